@@ -1,0 +1,15 @@
+// The four texts of the current call's log line.
+#pragma once
+
+#include <QString>
+
+namespace dialtaly {
+
+struct LogFields {
+    QString cost;      // cost text padded to 8
+    QString startTime; // 24-hour start time padded to 7
+    QString startDate; // long start date padded to 30
+    QString duration;  // hh:mm:ss, not padded
+};
+
+} // namespace dialtaly

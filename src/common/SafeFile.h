@@ -1,0 +1,38 @@
+// File reading and writing that never leaves a torn file behind and never hides a failure.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace dialtaly {
+
+// Empty error means success; otherwise the reason, fit to show the user.
+struct IoResult {
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+    static IoResult success() { return {}; }
+    static IoResult failure(const QString& reason) { return {reason.isEmpty() ? QStringLiteral("unknown error") : reason}; }
+};
+
+// Replaces the file whole: afterwards it holds the old contents or the new, never a mix.
+IoResult writeFileWhole(const QString& path, const QByteArray& data);
+
+// Appends and syncs to disk before reporting success. With startOnNewLine, a file whose
+// last line has no line end (torn by a crash) first gets CR LF so the new data starts a line.
+IoResult appendDurably(const QString& path, const QByteArray& data, bool startOnNewLine);
+
+// Reads a whole file of at most maxBytes.
+IoResult readWholeFile(const QString& path, QByteArray* contents, qint64 maxBytes = 64 * 1024 * 1024);
+
+// Removes the file; a file that is not there is a success.
+IoResult removeFile(const QString& path);
+
+} // namespace dialtaly
+
+namespace dialtaly {
+
+// Renames a damaged file out of the way, to "<name>.damaged" or, when that is taken,
+// "<name>.damaged-2" and so on. On success newPath holds the name it was given.
+IoResult moveAside(const QString& path, QString* newPath);
+
+} // namespace dialtaly

@@ -1,0 +1,37 @@
+// Colours, fonts and small building helpers shared by the program's windows.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace dialtaly {
+
+namespace colours {
+inline const QColor darkGrey{128, 128, 128};
+inline const QColor lightGrey{192, 192, 192};
+inline const QColor darkBlue{0, 0, 128};
+inline const QColor white{255, 255, 255};
+inline const QColor black{0, 0, 0};
+inline const QColor red{255, 0, 0};
+inline const QColor green{0, 255, 0};
+inline const QColor cyan{0, 255, 255};
+inline const QColor lightBlue{0, 0, 255};
+} // namespace colours
+
+// A label placed in twips, with the given object name and text.
+QLabel* placeLabel(QWidget* parent, const QString& objectName, const QString& text, int x, int y,
+                   int width, int height);
+// White bold text on dark grey, bordered: the panel headings.
+void styleHeading(QLabel* label);
+// Small dark-blue text.
+void styleNote(QLabel* label);
+void setTextColour(QWidget* widget, const QColor& colour);
+void setBackground(QWidget* widget, const QColor& colour);
+
+// Centres a top-level window on its screen.
+void centreOnScreen(QWidget* window);
+
+} // namespace dialtaly

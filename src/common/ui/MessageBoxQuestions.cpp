@@ -1,0 +1,18 @@
+#include "MessageBoxQuestions.h"
+
+#include <QMessageBox>
+
+namespace dialtaly {
+
+bool MessageBoxQuestions::askYesNo(const QString& title, const QString& text)
+{
+    return QMessageBox::question(m_parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void MessageBoxQuestions::tell(const QString& title, const QString& text)
+{
+    QMessageBox::warning(m_parent, title, text);
+}
+
+} // namespace dialtaly

@@ -1,0 +1,21 @@
+// Questions answered by the user in message boxes.
+#pragma once
+
+#include "common/Questions.h"
+
+class QWidget;
+
+namespace dialtaly {
+
+class MessageBoxQuestions final : public Questions {
+public:
+    explicit MessageBoxQuestions(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+    bool askYesNo(const QString& title, const QString& text) override;
+    void tell(const QString& title, const QString& text) override;
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace dialtaly

@@ -1,0 +1,94 @@
+#include "CallMeter.h"
+
+#include "common/Clock.h"
+#include "common/NumberText.h"
+#include "common/Regional.h"
+#include "tariff/TariffStore.h"
+
+namespace dialtaly {
+
+CallMeter::CallMeter(const Clock& clock, const TariffStore& tariffs, const Regional& regional)
+    : m_clock(clock), m_tariffs(tariffs), m_regional(regional),
+      m_clockText(QStringLiteral("00:00:00 AM")), m_startText(QStringLiteral("00:00")),
+      m_stopText(QStringLiteral("00:00")), m_durationText(QStringLiteral("00:00:00")),
+      m_costText(regional.currencyText(0)), m_rateText(RateLabel(0.01))
+{
+}
+
+QString CallMeter::RateLabel(double rate)
+{
+    return QStringLiteral("Call costs") + basicNumberText(rate * 100) + QStringLiteral("p a minute");
+}
+
+QString CallMeter::timeText(const QDateTime& moment) const
+{
+    return m_twentyFourHour ? m_regional.shortTime(moment.time())
+                            : m_regional.mediumTime(moment.time());
+}
+
+void CallMeter::lookUpRate()
+{
+    if (const std::optional<double> rate = m_tariffs.RateInForce(m_clock.now()))
+        m_currentRate = *rate;
+    m_rateText = RateLabel(m_currentRate);
+}
+
+void CallMeter::StartCall()
+{
+    const QDateTime now = m_clock.now();
+    m_stopText.clear();
+    m_startText = timeText(now);
+    m_logFields.startTime = padRight(m_regional.shortTime(now.time()), 7);
+    m_logFields.startDate = padRight(m_regional.longDate(now.date()), 30);
+    m_callCost = 0;
+    m_costBeforeChange = 0;
+    m_secondsAtChange = 0;
+    if (const std::optional<double> rate = m_tariffs.RateInForce(now))
+        m_currentRate = *rate;
+    m_rateText = RateLabel(m_currentRate);
+    m_startMoment = now;
+    m_online = true;
+}
+
+bool CallMeter::Tick()
+{
+    const QDateTime now = m_clock.now();
+    m_clockText = m_twentyFourHour ? m_regional.clockWithSeconds(now.time())
+                                   : m_regional.mediumTime(now.time());
+    m_tickCounter = (m_tickCounter + 1) % 60;
+    if (!m_online)
+        return false;
+    update(now);
+    return m_tickCounter == 0;
+}
+
+void CallMeter::update(const QDateTime& now)
+{
+    const double rate = m_tariffs.RateInForce(now).value_or(0.0);
+    if (rate != m_currentRate) {
+        const qint64 elapsed = wholeSecondsBetween(m_startMoment, now);
+        m_costBeforeChange += m_currentRate * static_cast<double>(elapsed - m_secondsAtChange) / 60;
+        m_secondsAtChange = elapsed;
+        m_currentRate = rate;
+        m_rateText = RateLabel(m_currentRate);
+    }
+    const qint64 segment = wholeSecondsBetween(m_startMoment, now) - m_secondsAtChange;
+    m_callCost = m_currentRate * static_cast<double>(segment) / 60 + m_costBeforeChange;
+    if (m_callCost < m_tariffs.MinCallCost())
+        m_callCost = m_tariffs.MinCallCost();
+    m_costText = m_regional.currencyText(m_callCost);
+    const qint64 total = segment + m_secondsAtChange;
+    m_durationText = twoDigit(total / 3600) + QLatin1Char(':') + twoDigit((total % 3600) / 60) +
+                     QLatin1Char(':') + twoDigit(total % 60);
+}
+
+void CallMeter::StopCall()
+{
+    const QDateTime now = m_clock.now();
+    if (m_online)
+        update(now);
+    m_online = false;
+    m_stopText = timeText(now);
+}
+
+} // namespace dialtaly

@@ -1,0 +1,79 @@
+// Times the current call and works out its running cost by the tariff in force, switching
+// rate at band boundaries and never showing less than the minimum charge. Holds the texts
+// the "This call" panel shows.
+#pragma once
+
+#include "common/LogFields.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace dialtaly {
+
+class Clock;
+class Regional;
+class TariffStore;
+
+class CallMeter {
+public:
+    CallMeter(const Clock& clock, const TariffStore& tariffs, const Regional& regional);
+
+    // "Call costs" + rate in pence as basic number text + "p a minute".
+    static QString RateLabel(double rate);
+
+    void setTwentyFourHour(bool on) { m_twentyFourHour = on; }
+    bool twentyFourHour() const { return m_twentyFourHour; }
+
+    // Takes the rate in force now, if a band applies (start-up).
+    void lookUpRate();
+    void StartCall();
+    // One timer tick. True when the call's line is due to be autosaved.
+    bool Tick();
+    // Brings cost and duration up to this moment, then ends the call.
+    void StopCall();
+
+    bool online() const { return m_online; }
+    int tickCounter() const { return m_tickCounter; }
+    double currentRate() const { return m_currentRate; }
+    double callCost() const { return m_callCost; }
+    qint64 secondsAtChange() const { return m_secondsAtChange; }
+    double costBeforeChange() const { return m_costBeforeChange; }
+    const QDateTime& startMoment() const { return m_startMoment; }
+
+    const QString& clockText() const { return m_clockText; }
+    const QString& startText() const { return m_startText; }
+    const QString& stopText() const { return m_stopText; }
+    const QString& durationText() const { return m_durationText; }
+    const QString& costText() const { return m_costText; }
+    const QString& rateText() const { return m_rateText; }
+    // Start time and date are filled at Start; cost and duration by whoever writes the line.
+    LogFields& logFields() { return m_logFields; }
+    const LogFields& logFields() const { return m_logFields; }
+
+private:
+    void update(const QDateTime& now);
+    QString timeText(const QDateTime& moment) const;
+
+    const Clock& m_clock;
+    const TariffStore& m_tariffs;
+    const Regional& m_regional;
+
+    bool m_online = false;
+    bool m_twentyFourHour = false;
+    QDateTime m_startMoment;
+    double m_currentRate = 0;
+    qint64 m_secondsAtChange = 0;
+    double m_costBeforeChange = 0;
+    double m_callCost = 0;
+    int m_tickCounter = 0;
+
+    QString m_clockText;
+    QString m_startText;
+    QString m_stopText;
+    QString m_durationText;
+    QString m_costText;
+    QString m_rateText;
+    LogFields m_logFields;
+};
+
+} // namespace dialtaly

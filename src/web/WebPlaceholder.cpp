@@ -1,0 +1,1 @@
+namespace dialtaly { void webPlaceholder() {} }

@@ -1,0 +1,183 @@
+#include "meter/CallMeter.h"
+
+#include "FakeClock.h"
+#include "common/Regional.h"
+#include "tariff/TariffStore.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace dialtaly;
+using dialtaly::test::FakeClock;
+
+namespace {
+
+const QDate wednesday(1997, 11, 26);
+
+class CallMeterTest : public ::testing::Test {
+protected:
+    // Ticks once a second (or every interval seconds) from now until the given time.
+    void tickUntil(const QTime& end, int interval = 1)
+    {
+        const QDateTime target(clock.now().date(), end);
+        while (clock.now().addSecs(interval) <= target) {
+            clock.advance(interval);
+            meter.Tick();
+        }
+    }
+
+    FakeClock clock{QDateTime(wednesday, QTime(7, 50))};
+    TariffStore tariffs; // the default tariff
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    CallMeter meter{clock, tariffs, regional};
+};
+
+TEST_F(CallMeterTest, ShortCallShowsTheMinimumCharge)
+{
+    meter.StartCall();
+    tickUntil(QTime(7, 52));
+    EXPECT_NEAR(meter.callCost(), 0.05, 1e-12);
+    EXPECT_EQ(meter.costText(), u"£0.05");
+    EXPECT_EQ(meter.durationText(), u"00:02:00");
+    meter.StopCall();
+    EXPECT_FALSE(meter.online());
+    EXPECT_EQ(meter.stopText(), u"07:52 AM");
+}
+
+TEST_F(CallMeterTest, RateChangeAtEightIsBookedAtTheFirstTickAfterIt)
+{
+    meter.StartCall();
+    EXPECT_EQ(meter.rateText(), u"Call costs 1.65p a minute");
+    tickUntil(QTime(8, 0));
+    EXPECT_DOUBLE_EQ(meter.currentRate(), 0.0395);
+    EXPECT_EQ(meter.secondsAtChange(), 600);
+    EXPECT_NEAR(meter.costBeforeChange(), 0.165, 1e-12);
+    EXPECT_EQ(meter.rateText(), u"Call costs 3.95p a minute");
+    tickUntil(QTime(8, 10));
+    EXPECT_NEAR(meter.callCost(), 0.56, 1e-9);
+    EXPECT_EQ(meter.costText(), u"£0.56");
+    EXPECT_EQ(meter.durationText(), u"00:20:00");
+}
+
+TEST_F(CallMeterTest, CallAcrossTwoChanges)
+{
+    meter.StartCall();
+    tickUntil(QTime(18, 10));
+    EXPECT_NEAR(meter.callCost(), 24.03, 1e-9);
+    EXPECT_EQ(meter.costText(), u"£24.03");
+    EXPECT_EQ(meter.durationText(), u"10:20:00");
+    EXPECT_EQ(meter.rateText(), u"Call costs 1.65p a minute");
+}
+
+TEST_F(CallMeterTest, ChangeNoticedLateWithATenSecondInterval)
+{
+    clock.set(QDateTime(wednesday, QTime(7, 59, 55)));
+    meter.StartCall();
+    tickUntil(QTime(8, 0, 5), 10); // the tick falls at 08:00:05
+    EXPECT_EQ(meter.secondsAtChange(), 10);
+    EXPECT_NEAR(meter.costBeforeChange(), 0.0165 * 10 / 60, 1e-12);
+}
+
+TEST_F(CallMeterTest, DurationGoesPastNinetyNineHours)
+{
+    meter.StartCall();
+    clock.advance(100 * 3600 + 5);
+    meter.Tick();
+    EXPECT_EQ(meter.durationText(), u"100:00:05");
+}
+
+TEST_F(CallMeterTest, StopBeforeTheFirstTickShowsThisCallNotThePrevious)
+{
+    meter.StartCall();
+    tickUntil(QTime(8, 10));
+    meter.StopCall();
+    ASSERT_EQ(meter.costText(), u"£0.56");
+
+    meter.StartCall();
+    clock.advance(3);
+    meter.StopCall();
+    EXPECT_EQ(meter.costText(), u"£0.05");
+    EXPECT_EQ(meter.durationText(), u"00:00:03");
+}
+
+TEST_F(CallMeterTest, StopCatchesUpTheSecondsSinceTheLastTick)
+{
+    meter.StartCall();
+    tickUntil(QTime(8, 20), 10);
+    clock.advance(9);
+    const int ticks = meter.tickCounter();
+    meter.StopCall();
+    EXPECT_EQ(meter.durationText(), u"00:30:09");
+    EXPECT_NEAR(meter.callCost(), 0.165 + 0.0395 * (20 * 60 + 9) / 60, 1e-9);
+    EXPECT_EQ(meter.tickCounter(), ticks);
+}
+
+TEST_F(CallMeterTest, StartFillsTheLogFieldsInTwentyFourHourTime)
+{
+    clock.set(QDateTime(wednesday, QTime(14, 5, 9)));
+    meter.StartCall();
+    EXPECT_EQ(meter.startText(), u"02:05 PM");
+    EXPECT_TRUE(meter.stopText().isEmpty());
+    EXPECT_EQ(meter.logFields().startTime, u"14:05  ");
+    EXPECT_EQ(meter.logFields().startDate, u"Wednesday, November 26 1997   ");
+    EXPECT_EQ(meter.logFields().startDate.size(), 30);
+    meter.setTwentyFourHour(true);
+    meter.Tick();
+    EXPECT_EQ(meter.clockText(), u"14:05:09");
+    meter.StopCall();
+    EXPECT_EQ(meter.stopText(), u"14:05");
+}
+
+TEST_F(CallMeterTest, TickCounterCountsEveryTickAndPacesAutosave)
+{
+    int due = 0;
+    for (int i = 0; i < 30; ++i) {
+        clock.advance(1);
+        due += meter.Tick();
+    }
+    EXPECT_EQ(meter.tickCounter(), 30);
+    EXPECT_EQ(due, 0); // idle ticks never autosave
+    meter.StartCall();
+    std::vector<int> dueAt;
+    for (int i = 1; i <= 150; ++i) {
+        clock.advance(1);
+        if (meter.Tick())
+            dueAt.push_back(i);
+    }
+    EXPECT_EQ(dueAt, (std::vector<int>{30, 90, 150}));
+}
+
+TEST_F(CallMeterTest, NoBandAtStartKeepsTheStaleRateUntilTheFirstTick)
+{
+    TelephoneTariffFile file = TelephoneTariffFile::defaults();
+    file.band(4, 0) = {1.65, 600};
+    tariffs.setTelephoneTariff(file);
+    clock.set(QDateTime(wednesday, QTime(5, 0)));
+    meter.lookUpRate();
+    EXPECT_EQ(meter.rateText(), u"Call costs 0p a minute");
+    meter.StartCall();
+    EXPECT_DOUBLE_EQ(meter.currentRate(), 0);
+    clock.advance(60);
+    meter.Tick();
+    EXPECT_NEAR(meter.callCost(), 0.05, 1e-12); // the minimum
+    EXPECT_EQ(meter.secondsAtChange(), 0);      // 0 equals the rate already held
+}
+
+TEST(CallMeterDaylightSaving, CallAcrossTheAutumnChangeLastsWhatItReallyLasted)
+{
+    const QTimeZone london("Europe/London");
+    ASSERT_TRUE(london.isValid());
+    // Sunday 25 October 2026: at 02:00 BST the clocks go back to 01:00 GMT.
+    FakeClock clock(QDateTime(QDate(2026, 10, 25), QTime(0, 30), london));
+    TariffStore tariffs;
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    CallMeter meter(clock, tariffs, regional);
+    meter.StartCall();
+    clock.advance(2 * 3600); // wall clock shows 01:30 GMT
+    ASSERT_EQ(clock.now().time(), QTime(1, 30));
+    meter.Tick();
+    EXPECT_EQ(meter.durationText(), u"02:00:00");
+    EXPECT_NEAR(meter.callCost(), 1.20, 1e-9); // Sunday: 1p a minute
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+// Questions answered from a script; every question and message is recorded.
+#pragma once
+
+#include "common/Questions.h"
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+namespace dialtaly::test {
+
+struct Asked {
+    QString title;
+    QString text;
+};
+
+class ScriptedQuestions final : public Questions {
+public:
+    // Answers to give, in order; once they run out every question is answered No.
+    void answer(bool yes) { m_answers.push_back(yes); }
+    bool askYesNo(const QString& title, const QString& text) override
+    {
+        asked.push_back({title, text});
+        if (m_answers.empty())
+            return false;
+        const bool yes = m_answers.front();
+        m_answers.pop_front();
+        return yes;
+    }
+    void tell(const QString& title, const QString& text) override { told.push_back({title, text}); }
+
+    std::vector<Asked> asked;
+    std::vector<Asked> told;
+
+private:
+    std::deque<bool> m_answers;
+};
+
+} // namespace dialtaly::test

@@ -1,0 +1,207 @@
+#include "tariff/TariffStore.h"
+
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+QByteArray defaultTariffBytes()
+{
+    QByteArray text = "5\r\n";
+    const QByteArray weekend = "1,0\r\n" + QByteArray("0,-1\r\n").repeated(5);
+    const QByteArray weekday = "1.65,0\r\n3.95,800\r\n1.65,1800\r\n" + QByteArray("0,-1\r\n").repeated(3);
+    text += weekend;
+    for (int day = 0; day < 5; ++day)
+        text += weekday;
+    text += weekend;
+    return text;
+}
+
+TEST(TariffStore, DefaultFilesByteForByte)
+{
+    TempDataDir data;
+    ASSERT_TRUE(TariffStore::WriteDefaultTelephoneTariff(data.dir()).ok());
+    ASSERT_TRUE(TariffStore::WriteDefaultIspPlan(data.dir()).ok());
+    const QByteArray tariff = data.read("TelCost.txt");
+    EXPECT_EQ(tariff, defaultTariffBytes());
+    EXPECT_EQ(tariff.count("\r\n"), 43);
+    EXPECT_EQ(data.read("ISPcost.txt"), QByteArray("5,5\r\n1.85,999\r\n"));
+}
+
+TEST(TariffStore, LoadsTheDefaultsIntoPounds)
+{
+    TempDataDir data;
+    TariffStore::WriteDefaultTelephoneTariff(data.dir());
+    TariffStore::WriteDefaultIspPlan(data.dir());
+    TariffStore store;
+    ASSERT_TRUE(store.LoadTariffs(data.dir()).empty());
+    EXPECT_DOUBLE_EQ(store.MinCallCost(), 0.05);
+    EXPECT_EQ(store.band(2, 1).start, 800);
+    EXPECT_DOUBLE_EQ(store.band(2, 1).rate, 0.0395);
+    EXPECT_EQ(store.band(1, 1).start, -1);
+    EXPECT_DOUBLE_EQ(store.ispPlan().fee(), 5);
+    EXPECT_DOUBLE_EQ(store.ispPlan().includedMinutes(), 300);
+    EXPECT_DOUBLE_EQ(store.ispPlan().hourlyRate(), 1.85);
+    EXPECT_DOUBLE_EQ(store.ispPlan().rows[1].minutes, 999 * 60);
+}
+
+TEST(TariffStore, SpacedFileLoadsToTheSameValuesAsTheCompactDefaults)
+{
+    const QByteArray spaced = TelephoneTariffFile::defaults().serialize(NumberStyle::Spaced);
+    EXPECT_TRUE(spaced.startsWith(" 5 \r\n 1 , 0 \r\n 0 ,-1 \r\n"));
+    EXPECT_TRUE(spaced.contains(" 1.65 , 0 \r\n 3.95 , 800 \r\n"));
+    const auto fromSpaced = TelephoneTariffFile::parse(spaced);
+    const auto fromCompact = TelephoneTariffFile::parse(defaultTariffBytes());
+    ASSERT_TRUE(fromSpaced && fromCompact);
+    EXPECT_EQ(fromSpaced->serialize(NumberStyle::Compact), fromCompact->serialize(NumberStyle::Compact));
+    EXPECT_EQ(IspPlanFile::defaults().serialize(NumberStyle::Spaced), QByteArray(" 5 , 5 \r\n 1.85 , 999 \r\n"));
+    const auto plan = IspPlanFile::parse(" 5 , 5 \r\n 1.85 , 999 \r\n");
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->serialize(NumberStyle::Compact), QByteArray("5,5\r\n1.85,999\r\n"));
+}
+
+TEST(TariffStore, StartsRoundHalfToEvenAndMustFitSixteenBits)
+{
+    QByteArray text = defaultTariffBytes();
+    text.replace("3.95,800", "3.95,800.5");
+    auto file = TelephoneTariffFile::parse(text);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->band(2, 1).start, 800);
+    text.replace("3.95,800.5", "3.95,801.5");
+    EXPECT_EQ(TelephoneTariffFile::parse(text)->band(2, 1).start, 802);
+    text.replace("3.95,801.5", "3.95,40000");
+    QString reason;
+    EXPECT_FALSE(TelephoneTariffFile::parse(text, &reason));
+    EXPECT_FALSE(reason.isEmpty());
+}
+
+struct RateCase {
+    const char* name;
+    QDateTime moment;
+    std::optional<double> rate;
+};
+
+class RateInForceTable : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(RateInForceTable, DefaultTariff)
+{
+    const TariffStore store; // holds the defaults
+    const std::optional<double> rate = store.RateInForce(GetParam().moment);
+    ASSERT_EQ(rate.has_value(), GetParam().rate.has_value());
+    if (rate) {
+        EXPECT_DOUBLE_EQ(*rate, *GetParam().rate);
+    }
+}
+
+const QDate wednesday(1997, 11, 26);
+const QDate saturday(1997, 11, 29);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RateInForceTable,
+    ::testing::Values(RateCase{"wednesday_0759", QDateTime(wednesday, QTime(7, 59, 59)), 0.0165},
+                      RateCase{"wednesday_0800", QDateTime(wednesday, QTime(8, 0)), 0.0395},
+                      RateCase{"wednesday_1759", QDateTime(wednesday, QTime(17, 59, 59)), 0.0395},
+                      RateCase{"wednesday_1800", QDateTime(wednesday, QTime(18, 0)), 0.0165},
+                      RateCase{"wednesday_midnight", QDateTime(wednesday, QTime(0, 0)), 0.0165},
+                      RateCase{"saturday_noon", QDateTime(saturday, QTime(12, 0)), 0.01},
+                      RateCase{"saturday_late", QDateTime(saturday, QTime(23, 59)), 0.01}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RateInForce, LastApplyingRowWinsWhateverTheOrder)
+{
+    TelephoneTariffFile file = TelephoneTariffFile::defaults();
+    file.band(4, 0) = {1, 0};
+    file.band(4, 1) = {2, 1800};
+    file.band(4, 2) = {3, 800};
+    TariffStore store;
+    store.setTelephoneTariff(file);
+    EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(19, 0))), 0.03);
+    EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(7, 0))), 0.01);
+
+    file.band(4, 3) = {9, 875}; // not a real time: compared as a plain number
+    store.setTelephoneTariff(file);
+    EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(8, 59))), 0.03);
+    EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(9, 0))), 0.09);
+}
+
+TEST(RateInForce, NoRowAppliesBeforeALateFirstStart)
+{
+    TelephoneTariffFile file = TelephoneTariffFile::defaults();
+    file.band(4, 0) = {1.65, 600};
+    TariffStore store;
+    store.setTelephoneTariff(file);
+    EXPECT_FALSE(store.RateInForce(QDateTime(wednesday, QTime(5, 59))).has_value());
+    EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(6, 0))), 0.0165);
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* file;
+    QByteArray contents;
+};
+
+class DamagedTariffFiles : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedTariffFiles, AreReportedAndLeaveTheStoreAsItWas)
+{
+    TempDataDir data;
+    TariffStore::WriteDefaultTelephoneTariff(data.dir());
+    TariffStore::WriteDefaultIspPlan(data.dir());
+    data.write(GetParam().file, GetParam().contents);
+    TariffStore store;
+    const auto errors = store.LoadTariffs(data.dir());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].fileName, QString::fromLatin1(GetParam().file));
+    EXPECT_FALSE(errors[0].reason.isEmpty());
+    EXPECT_DOUBLE_EQ(store.MinCallCost(), 0.05);
+    EXPECT_DOUBLE_EQ(store.ispPlan().fee(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedTariffFiles,
+    ::testing::Values(DamagedCase{"tariff_empty", "TelCost.txt", ""},
+                      DamagedCase{"tariff_cut_short", "TelCost.txt", defaultTariffBytes().left(200)},
+                      DamagedCase{"tariff_words", "TelCost.txt", "five\r\n"},
+                      DamagedCase{"tariff_binary", "TelCost.txt", QByteArray("\x00\xff\x01,\x02", 5)},
+                      DamagedCase{"plan_cut_short", "ISPcost.txt", "5,5\r\n"},
+                      DamagedCase{"plan_non_numeric", "ISPcost.txt", "5,five\r\n1.85,999\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DamagedTariffFiles, ReplacingKeepsTheDamagedFileAside)
+{
+    TempDataDir data;
+    TariffStore::WriteDefaultIspPlan(data.dir());
+    data.write("TelCost.txt", "9\r\n1,0\r\n");
+    TariffStore store;
+    ScriptedQuestions questions;
+    questions.answer(true);
+    loadTariffsWithRepair(store, data.dir(), questions);
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.asked[0].text.contains("TelCost.txt"));
+    EXPECT_EQ(data.read("TelCost.txt"), defaultTariffBytes());
+    EXPECT_EQ(data.read("TelCost.txt.damaged"), QByteArray("9\r\n1,0\r\n"));
+    EXPECT_DOUBLE_EQ(store.MinCallCost(), 0.05);
+}
+
+TEST(DamagedTariffFiles, DecliningLeavesTheFileUntouched)
+{
+    TempDataDir data;
+    TariffStore::WriteDefaultTelephoneTariff(data.dir());
+    data.write("ISPcost.txt", "garbage");
+    TariffStore store;
+    ScriptedQuestions questions;
+    questions.answer(false);
+    loadTariffsWithRepair(store, data.dir(), questions);
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.asked[0].text.contains("ISPcost.txt"));
+    EXPECT_EQ(data.read("ISPcost.txt"), QByteArray("garbage"));
+    EXPECT_FALSE(data.exists("ISPcost.txt.damaged"));
+    EXPECT_DOUBLE_EQ(store.ispPlan().fee(), 5);
+}
+
+} // namespace
