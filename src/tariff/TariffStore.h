@@ -83,4 +83,8 @@ private:
 // Declined, the store keeps what it held for that file.
 void loadTariffsWithRepair(TariffStore& store, const DataDir& dir, Questions& questions);
 
+// Tells the user which tariff file cannot be read and why, and offers to replace it with
+// the defaults, keeping the damaged file under another name. True when it was replaced.
+bool repairDamagedTariffFile(const DataDir& dir, const TariffLoadError& error, Questions& questions);
+
 } // namespace dialtaly
