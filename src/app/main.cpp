@@ -1,1 +1,29 @@
-int main() { return 0; }
+#include "Main.h"
+
+#include "common/Clock.h"
+#include "common/DataDir.h"
+#include "common/Regional.h"
+#include "common/ui/MessageBoxQuestions.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dialtaly"));
+    QApplication::setOrganizationName(QStringLiteral("Dialtaly"));
+    // The windows are laid out for a small sans-serif face; "Arial" maps to Liberation Sans.
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+
+    using namespace dialtaly;
+    const DataDir dataDir(DataDir::forProgram());
+    const SystemClock clock;
+    const Regional regional = Regional::fromSystem();
+    MessageBoxQuestions questions;
+    Main window(dataDir, clock, questions, regional);
+    questions.setParent(&window);
+    window.startUp();
+    window.show();
+    return QApplication::exec();
+}

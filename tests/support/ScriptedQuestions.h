@@ -1,6 +1,7 @@
 // Questions answered from a script; every question and message is recorded.
 #pragma once
 
+#include "QtPrinting.h"
 #include "common/Questions.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 // A fresh, empty data directory per test, with helpers to read and write its files.
 #pragma once
 
+#include "QtPrinting.h"
 #include "common/DataDir.h"
 
 #include <QByteArray>

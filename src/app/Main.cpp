@@ -1,0 +1,377 @@
+#include "Main.h"
+
+#include "common/Clock.h"
+#include "common/Questions.h"
+#include "common/ui/Look.h"
+#include "common/ui/Twips.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace dialtaly {
+
+namespace {
+
+const QString InitialCaption = QStringLiteral(" This is Dialtaly v1.5 - v2.0 is now available!");
+const QString RestoredCaption = QStringLiteral("This is Dialtaly v1.5 - v2.0 is now available");
+
+// Designed window sizes include a border and a caption bar that the window manager draws
+// here; what is left for the menu bar and the panels is the size less this allowance.
+constexpr int FrameAllowanceWidth = 120;
+constexpr int FrameAllowanceHeight = 460;
+
+const QSize ThisMonthSize(6340, 3200);
+const QSize ThisCallSize(3050, 2800);
+constexpr int LogViewHeight = 5000;
+constexpr int UpdateSeconds[] = {1, 2, 5, 10};
+
+QFrame* placeBox(QWidget* parent, const QString& name, const QColor& colour, const QRect& rect, bool border)
+{
+    auto* box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setGeometry(rect);
+    box->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: %2; }")
+                           .arg(colour.name(), border ? QStringLiteral("1px solid black") : QStringLiteral("none")));
+    return box;
+}
+
+QLabel* placeCaption(QWidget* parent, const QString& name, const QString& text, int x, int y, int width)
+{
+    QLabel* label = placeLabel(parent, name, text, x, y, width, 195);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* placeValue(QWidget* parent, const QString& name, const QString& text, int x, int y, int width)
+{
+    QLabel* label = placeLabel(parent, name, text, x, y, width, 195);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* placeCentred(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
+                     int height = 195)
+{
+    QLabel* label = placeLabel(parent, name, text, x, y, width, height);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions, const Regional& regional,
+           QWidget* parent)
+    : QMainWindow(parent), m_dataDir(dataDir), m_clock(clock), m_questions(questions),
+      m_regional(regional), m_meter(m_clock, m_tariffs, m_regional)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(InitialCaption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &Main::tick);
+
+    m_area = new QWidget(this);
+    m_area->setObjectName(QStringLiteral("MainArea"));
+    setCentralWidget(m_area);
+
+    m_topLines[0] = placeBox(m_area, QStringLiteral("Line1(0)"), colours::darkGrey, QRect(0, twips(0), 1, 1), false);
+    m_topLines[1] = placeBox(m_area, QStringLiteral("Line1(1)"), colours::white, QRect(0, twips(20), 1, 1), false);
+    buildThisCallPanel(m_area);
+    buildThisMonthPanel(m_area);
+    buildMenus();
+
+
+    applyViewSize(twipsSize(6240, 4290));
+}
+
+Main::~Main() = default;
+
+void Main::buildThisCallPanel(QWidget* area)
+{
+    styleHeading(placeLabel(area, QStringLiteral("Label18(0)"), QStringLiteral("T h i s    c a l l"), 420, 240, 2175, 255));
+    placeCaption(area, QStringLiteral("Label6"), QStringLiteral("Start time:"), 540, 540, 915);
+    m_startLabel = placeValue(area, QStringLiteral("Label3"), QStringLiteral("00:00"), 1500, 540, 915);
+    placeCaption(area, QStringLiteral("Label7"), QStringLiteral("Stop time:"), 540, 720, 915);
+    m_stopLabel = placeValue(area, QStringLiteral("Label4"), QStringLiteral("00:00"), 1500, 720, 915);
+    placeCaption(area, QStringLiteral("Label8"), QStringLiteral("Duration:"), 540, 900, 915);
+    m_durationLabel = placeValue(area, QStringLiteral("Label5"), QStringLiteral("00:00:00"), 1500, 900, 915);
+    placeCaption(area, QStringLiteral("Label9"), QStringLiteral("Cost:"), 660, 1080, 795);
+    m_costLabel = placeValue(area, QStringLiteral("Label10"), m_regional.currencyText(0), 1500, 1080, 915);
+    m_minimumLabel = placeCentred(area, QStringLiteral("Label12"),
+                                  QStringLiteral("Minimum call charge is ") + m_regional.currencyText(0.05),
+                                  360, 1320, 2175);
+    styleNote(m_minimumLabel);
+    m_rateLabel = placeCentred(area, QStringLiteral("Label20"), QStringLiteral("Call costs 1p a minute"), 360, 1500, 2295);
+    styleNote(m_rateLabel);
+
+    m_startButton = new QPushButton(QStringLiteral("Start timer"), area);
+    m_startButton->setObjectName(QStringLiteral("Command2"));
+    m_startButton->setGeometry(twipsRect(420, 1740, 1095, 315));
+    connect(m_startButton, &QPushButton::clicked, this, &Main::StartCall);
+    m_stopButton = new QPushButton(QStringLiteral("Stop timer"), area);
+    m_stopButton->setObjectName(QStringLiteral("Command3"));
+    m_stopButton->setGeometry(twipsRect(1500, 1740, 1095, 315));
+    m_stopButton->setEnabled(false);
+    connect(m_stopButton, &QPushButton::clicked, this, &Main::StopCall);
+
+    m_clockLabel = placeCentred(area, QStringLiteral("Label1"), QStringLiteral("00:00:00 AM"), 840, 2160, 1275, 180);
+}
+
+void Main::buildThisMonthPanel(QWidget* area)
+{
+    placeBox(area, QStringLiteral("Line2(0)"), colours::darkGrey, QRect(twips(3120), twips(240), 1, twips(2020)), false);
+    placeBox(area, QStringLiteral("Line2(1)"), colours::white, QRect(twips(3135), twips(240), 1, twips(2020)), false);
+
+    styleHeading(placeLabel(area, QStringLiteral("Label18(1)"), QStringLiteral("T h i s    m o n t h"), 3540, 240, 2235, 255));
+    m_totalTimeLabel = placeCentred(area, QStringLiteral("Label13"), QStringLiteral("Total time: 00:00"), 3540, 540, 2295);
+    m_freeTimeLabel = placeCentred(area, QStringLiteral("Label16"), QStringLiteral("Free time left: 999 hours"), 3540, 780, 2295);
+    placeBox(area, QStringLiteral("Shape3"), colours::red, twipsRect(3600, 1020, 2175, 135), true);
+    m_freeBar = placeBox(area, QStringLiteral("Shape4"), colours::green, twipsRect(3600, 1020, 1635, 135), true);
+    m_telCostLabel = placeCentred(area, QStringLiteral("Label14"), QStringLiteral("Tel cost: ") + m_regional.currencyText(0), 3540, 1260, 2295);
+    m_ispCostLabel = placeCentred(area, QStringLiteral("Label15"), QStringLiteral("ISP cost: ") + m_regional.currencyText(0), 3540, 1440, 2295);
+    m_totalCostLabel = placeCentred(area, QStringLiteral("Label17"), QStringLiteral("Total cost: ") + m_regional.currencyText(0), 3540, 1620, 2295);
+    placeBox(area, QStringLiteral("Shape1"), colours::red, twipsRect(3600, 1860, 2175, 135), true);
+    m_budgetBar = placeBox(area, QStringLiteral("Shape2"), colours::green, twipsRect(3600, 1860, 1875, 135), true);
+    m_dateLabel = placeCentred(area, QStringLiteral("Label2"), QStringLiteral("Wednesday, November 25 1997"), 3540, 2160, 2355, 180);
+    styleNote(m_dateLabel);
+}
+
+QAction* Main::addItem(QMenu* menu, const QString& objectName, const QString& caption)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(objectName);
+    return item;
+}
+
+void Main::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File"));
+    addItem(file, QStringLiteral("FileLoad"), QStringLiteral("Load access log"));
+    addItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log"))->setEnabled(false);
+    addItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log"))->setEnabled(false);
+    file->addSeparator();
+    addItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file"))->setEnabled(false);
+    file->addSeparator();
+    connect(addItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("Edit"));
+    addItem(edit, QStringLiteral("EditPhone"), QStringLiteral("Telephone charges  "));
+    addItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  "));
+    addItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget"));
+    addItem(edit, QStringLiteral("EditWebsites"), QStringLiteral("Go website list"));
+    edit->addSeparator();
+    addItem(edit, QStringLiteral("EditDefaultTel"), QStringLiteral("Restore defaults"));
+    edit->addSeparator();
+    QAction* clock24 = addItem(edit, QStringLiteral("Edit24Hour"), QStringLiteral("24-hour clock"));
+    QAction* clock12 = addItem(edit, QStringLiteral("Edit12Hour"), QStringLiteral("12-hour clock"));
+    auto* clockGroup = new QActionGroup(this);
+    for (QAction* item : {clock24, clock12}) {
+        item->setCheckable(true);
+        clockGroup->addAction(item);
+    }
+    clock12->setChecked(true);
+    edit->addSeparator();
+    auto* updateGroup = new QActionGroup(this);
+    for (int seconds : UpdateSeconds) {
+        QAction* item = addItem(edit, QStringLiteral("EditUpdate%1").arg(seconds),
+                                seconds == 1 ? QStringLiteral("Update every 1sec")
+                                             : QStringLiteral("Update every %1secs").arg(seconds));
+        item->setCheckable(true);
+        item->setChecked(seconds == 1);
+        updateGroup->addAction(item);
+        connect(item, &QAction::triggered, this, [this, seconds] { m_timer->setInterval(seconds * 1000); });
+    }
+
+    QMenu* go = menuBar()->addMenu(QStringLiteral("&Go"));
+    go->setObjectName(QStringLiteral("Go"));
+    for (int n = 1; n <= 5; ++n)
+        addItem(go, QStringLiteral("GoWeb%1").arg(n), QStringLiteral("Website %1").arg(n));
+
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+    window->setObjectName(QStringLiteral("Window"));
+    QAction* big = addItem(window, QStringLiteral("WindowBig"), QStringLiteral("This month"));
+    QAction* small = addItem(window, QStringLiteral("WindowSmall"), QStringLiteral("This call"));
+    big->setCheckable(true);
+    small->setCheckable(true);
+    big->setChecked(true);
+    connect(big, &QAction::triggered, this, &Main::showThisMonth);
+    connect(small, &QAction::triggered, this, &Main::showThisCall);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help"));
+    addItem(help, QStringLiteral("HelpHelp"), QStringLiteral("Read the manual"));
+    addItem(help, QStringLiteral("HelpUpgrade"), QStringLiteral("Upgrades + Contacts  "));
+    addItem(help, QStringLiteral("HelpQuorrel"), QStringLiteral("Go to Dialtaly website"));
+    help->addSeparator();
+    addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About Dialtaly...  "));
+}
+
+QAction* Main::action(const QString& objectName) const
+{
+    return findChild<QAction*>(objectName);
+}
+
+QSize Main::windowSizeFor(const QSize& outerTwips) const
+{
+    const QSize area = twipsSize(outerTwips.width() - FrameAllowanceWidth,
+                                 outerTwips.height() - FrameAllowanceHeight);
+    return QSize(area.width(), area.height() + menuBar()->sizeHint().height());
+}
+
+void Main::applyViewSize(const QSize& outerTwips)
+{
+    m_viewTwips = outerTwips;
+    setFixedSize(windowSizeFor(outerTwips));
+}
+
+void Main::writeMissingTariffFiles()
+{
+    const auto writeIfMissing = [this](const QString& name, IoResult (*write)(const DataDir&)) {
+        if (m_dataDir.exists(name))
+            return;
+        const IoResult result = write(m_dataDir);
+        if (!result.ok())
+            m_questions.tell(QStringLiteral("Dialtaly"),
+                             QStringLiteral("\"%1\" could not be written: %2.\nDialtaly uses its default charges for now.")
+                                 .arg(m_dataDir.filePath(name), result.error));
+    };
+    writeIfMissing(TelephoneTariffFileName, &TariffStore::WriteDefaultTelephoneTariff);
+    writeIfMissing(IspPlanFileName, &TariffStore::WriteDefaultIspPlan);
+}
+
+void Main::showMinimumCharge()
+{
+    m_minimumLabel->setText(QStringLiteral("Minimum call cost is ") + m_regional.currencyText(m_tariffs.MinCallCost()));
+}
+
+void Main::startUp()
+{
+    writeMissingTariffFiles();
+    loadTariffsWithRepair(m_tariffs, m_dataDir, m_questions);
+    showMinimumCharge();
+    m_meter.lookUpRate();
+    m_rateLabel->setText(m_meter.rateText());
+    showThisMonth();
+    centreOnScreen(this);
+    const int width = this->width();
+    for (QFrame* line : m_topLines)
+        line->setGeometry(0, line->y(), width, 1);
+    m_dateLabel->setText(QLatin1Char(' ') + m_regional.longDate(m_clock.now().date()));
+    m_timer->start();
+}
+
+void Main::showThisMonth()
+{
+    QAction* big = action(QStringLiteral("WindowBig"));
+    QAction* small = action(QStringLiteral("WindowSmall"));
+    if (action(QStringLiteral("FileClose"))->isEnabled()) {
+        // The log panel is open: nothing changes, the check marks included.
+        big->setChecked(m_view == View::ThisMonth);
+        small->setChecked(m_view == View::ThisCall);
+        return;
+    }
+    big->setChecked(true);
+    small->setChecked(false);
+    m_view = View::ThisMonth;
+    applyViewSize(ThisMonthSize);
+}
+
+void Main::showThisCall()
+{
+    QAction* big = action(QStringLiteral("WindowBig"));
+    QAction* small = action(QStringLiteral("WindowSmall"));
+    big->setChecked(false);
+    small->setChecked(true);
+    m_view = View::ThisCall;
+    applyViewSize(ThisCallSize);
+}
+
+void Main::showMeter()
+{
+    m_clockLabel->setText(m_meter.clockText());
+    m_startLabel->setText(m_meter.startText());
+    m_stopLabel->setText(m_meter.stopText());
+    m_durationLabel->setText(m_meter.durationText());
+    m_costLabel->setText(m_meter.costText());
+    m_rateLabel->setText(m_meter.rateText());
+}
+
+void Main::setCallRunning(bool running)
+{
+    m_stopButton->setEnabled(running);
+    m_startButton->setEnabled(!running);
+    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
+        action(QString::fromLatin1(name))->setEnabled(!running);
+}
+
+void Main::StartCall()
+{
+    if (m_meter.online())
+        return;
+    m_meter.setTwentyFourHour(action(QStringLiteral("Edit24Hour"))->isChecked());
+    setCallRunning(true);
+    m_meter.StartCall();
+    showMeter();
+}
+
+void Main::tick()
+{
+    m_meter.setTwentyFourHour(action(QStringLiteral("Edit24Hour"))->isChecked());
+    const bool autosaveDue = m_meter.Tick();
+    if (m_meter.online()) {
+        showMeter();
+        if (isMinimized())
+            setWindowTitle(QStringLiteral("Dialtaly ") + m_costLabel->text());
+    } else {
+        m_clockLabel->setText(m_meter.clockText());
+    }
+    (void)autosaveDue;
+}
+
+void Main::StopCall()
+{
+    if (!m_meter.online())
+        return;
+    m_meter.setTwentyFourHour(action(QStringLiteral("Edit24Hour"))->isChecked());
+    m_meter.StopCall();
+    showMeter();
+    setCallRunning(false);
+    m_questions.askYesNo(QStringLiteral("Record this call?"),
+                         QStringLiteral(" Do you want to add this \n\r call to the access log? "));
+}
+
+void Main::closeEvent(QCloseEvent* event)
+{
+    if (m_meter.online())
+        StopCall();
+    m_timer->stop();
+    event->accept();
+}
+
+void Main::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!isMinimized())
+        setWindowTitle(RestoredCaption);
+}
+
+void Main::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        setWindowTitle(RestoredCaption);
+}
+
+} // namespace dialtaly

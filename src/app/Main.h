@@ -1,0 +1,106 @@
+// The program's main window: the "This call" and "This month" panels, the menus, the
+// views, start-up and shut-down. The one place where the parts are wired together.
+#pragma once
+
+#include "common/DataDir.h"
+#include "common/Regional.h"
+#include "meter/CallMeter.h"
+#include "tariff/TariffStore.h"
+
+#include <QMainWindow>
+#include <QSize>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace dialtaly {
+
+class Clock;
+class Questions;
+
+class Main : public QMainWindow {
+    Q_OBJECT
+
+public:
+    Main(const DataDir& dataDir, const Clock& clock, Questions& questions, const Regional& regional,
+         QWidget* parent = nullptr);
+    ~Main() override;
+
+    // Runs the start-up sequence; the caller shows the window afterwards.
+    void startUp();
+
+    enum class View { ThisMonth, ThisCall, Log };
+    View view() const { return m_view; }
+    // The window's designed outer size for the current view, in twips.
+    QSize viewSizeTwips() const { return m_viewTwips; }
+    // The Qt size (menu bar included) that a designed outer size becomes.
+    QSize windowSizeFor(const QSize& outerTwips) const;
+
+    const CallMeter& meter() const { return m_meter; }
+    const TariffStore& tariffs() const { return m_tariffs; }
+    QTimer* timer() const { return m_timer; }
+    QAction* action(const QString& objectName) const;
+
+public slots:
+    void tick();
+    void StartCall();
+    void StopCall();
+    void showThisMonth();
+    void showThisCall();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildThisCallPanel(QWidget* area);
+    void buildThisMonthPanel(QWidget* area);
+    void buildMenus();
+    QAction* addItem(QMenu* menu, const QString& objectName, const QString& caption);
+    void applyViewSize(const QSize& outerTwips);
+    void showMeter();
+    void setCallRunning(bool running);
+    void showMinimumCharge();
+    void writeMissingTariffFiles();
+
+    DataDir m_dataDir;
+    const Clock& m_clock;
+    Questions& m_questions;
+    Regional m_regional;
+    TariffStore m_tariffs;
+    CallMeter m_meter;
+
+    View m_view = View::ThisMonth;
+    QSize m_viewTwips;
+    QTimer* m_timer = nullptr;
+    QWidget* m_area = nullptr;
+
+    // This call
+    QLabel* m_startLabel = nullptr;    // Label3
+    QLabel* m_stopLabel = nullptr;     // Label4
+    QLabel* m_durationLabel = nullptr; // Label5
+    QLabel* m_costLabel = nullptr;     // Label10
+    QLabel* m_minimumLabel = nullptr;  // Label12
+    QLabel* m_rateLabel = nullptr;     // Label20
+    QLabel* m_clockLabel = nullptr;    // Label1
+    QPushButton* m_startButton = nullptr; // Command2
+    QPushButton* m_stopButton = nullptr;  // Command3
+
+    // This month
+    QLabel* m_totalTimeLabel = nullptr; // Label13
+    QLabel* m_freeTimeLabel = nullptr;  // Label16
+    QLabel* m_telCostLabel = nullptr;   // Label14
+    QLabel* m_ispCostLabel = nullptr;   // Label15
+    QLabel* m_totalCostLabel = nullptr; // Label17
+    QLabel* m_dateLabel = nullptr;      // Label2
+    QFrame* m_freeBar = nullptr;        // Shape4 over Shape3
+    QFrame* m_budgetBar = nullptr;      // Shape2 over Shape1
+    QFrame* m_topLines[2] = {nullptr, nullptr}; // Line1(0), Line1(1)
+};
+
+} // namespace dialtaly

@@ -1,0 +1,78 @@
+// The log viewer: a panel over the main window that lists any month's access log with a
+// summary of time and costs, prints the listing and deletes the month's log file.
+#pragma once
+
+#include "common/DataDir.h"
+#include "common/Regional.h"
+
+#include <QFrame>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class QComboBox;
+class QListView;
+class QPrinter;
+class QPushButton;
+class QStringListModel;
+
+namespace dialtaly {
+
+class Questions;
+class TariffStore;
+struct IspPlan;
+
+// The five lines that follow a month's listing: a rule, the time online, the telephone cost
+// with the number of calls, the ISP's charge for that time and the total.
+QStringList LogSummary(double telCost, qint64 seconds, qint64 calls, const IspPlan& plan,
+                       const Regional& regional);
+
+class LogPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    // The ISP plan is taken from the store each time a summary is made, so a plan edited
+    // while the program runs is the one in force.
+    LogPanel(const DataDir& dataDir, const Regional& regional, const TariffStore& tariffs,
+             Questions& questions, QWidget* parent = nullptr);
+
+    // Puts the twelve month names into the selector and selects currentMonth (1..12).
+    void fillMonths(int currentMonth);
+
+    // 0..11 for the month chosen in the selector; -1 when none is (the user typed into it).
+    int selectedMonthIndex() const;
+    // The month the printout is titled with: the one selected, else the one whose lines
+    // are on show; empty when neither is known.
+    QString titleMonthName() const;
+
+    // Lists the selected month's log followed by its summary.
+    void LoadAccessLog();
+    // Asks, then removes the selected month's log file and empties the list.
+    void DeleteSelectedMonth();
+    // Draws the listing onto the printer; false when the printer could not be started or
+    // reported an error.
+    bool PrintList(QPrinter& printer);
+
+    // The lines on show, summary included.
+    QStringList lines() const;
+
+private:
+    void clearList();
+    void keepTypedTextUnselected(const QString& text);
+
+    DataDir m_dataDir;
+    Regional m_regional;
+    const TariffStore& m_tariffs;
+    Questions& m_questions;
+
+    QComboBox* m_monthSelector = nullptr;
+    QPushButton* m_loadButton = nullptr;
+    QListView* m_list = nullptr;
+    QStringListModel* m_model = nullptr;
+
+    int m_listedMonthIndex = -1;
+    // Loading and deleting let window events run; a second click must not start another.
+    bool m_busy = false;
+};
+
+} // namespace dialtaly

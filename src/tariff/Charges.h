@@ -1,0 +1,70 @@
+// The telephone charges editor: a wizard of one page per weekday, Monday to Sunday, that
+// edits its own copy of "TelCost.txt" and writes it back when "Done" is pressed on Sunday.
+#pragma once
+
+#include "TariffFiles.h"
+#include "common/DataDir.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace dialtaly {
+
+class Questions;
+
+class Charges : public QDialog {
+    Q_OBJECT
+
+public:
+    Charges(const DataDir& dir, Questions& questions, QWidget* parent = nullptr);
+
+    // Reads "TelCost.txt" and shows Monday. A file that cannot be read is offered for
+    // replacement by the defaults, as at start-up; false when it was not replaced, and then
+    // the editor must not be shown.
+    bool load();
+
+    // True once "Done" has written the file; exec() returns Accepted only then.
+    bool saved() const { return m_saved; }
+
+    // The weekday on show, 1 = Sunday ... 7 = Saturday.
+    int day() const { return m_day; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    using QDialog::done;
+
+    void build();
+    void showDay();
+    void nextDay();
+    bool pageIsValid() const;
+    void storePage();
+    // Writes the file; on failure tells the user and returns false.
+    bool done();
+    void showHelp();
+    void hideHelp();
+
+    DataDir m_dir;
+    Questions& m_questions;
+    TelephoneTariffFile m_tariff;
+    int m_day = 2;
+    bool m_saved = false;
+
+    QLabel* m_dayName = nullptr;
+    std::array<QLineEdit*, RowsPerDay> m_starts{};
+    std::array<QLineEdit*, RowsPerDay> m_prices{};
+    QLineEdit* m_minimum = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_help = nullptr;
+    QFrame* m_helpPanel = nullptr;
+    QPushButton* m_closeHelp = nullptr;
+};
+
+} // namespace dialtaly

@@ -1,0 +1,128 @@
+#include "Opener.h"
+
+#include "common/Questions.h"
+
+#include <QDesktopServices>
+#include <QRegularExpression>
+
+namespace dialtaly {
+
+bool DesktopOpener::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+namespace {
+
+AddressCheck refuse(const QString& reason)
+{
+    return {QUrl(), reason};
+}
+
+bool isLineBreakOrControl(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
+QString withoutSurroundingBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+AddressCheck webAddress(const QString& text)
+{
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return refuse(QStringLiteral("it is not a complete web address"));
+    return {url, QString()};
+}
+
+} // namespace
+
+AddressCheck checkAddress(const QString& address)
+{
+    const QString text = withoutSurroundingBlanks(address);
+    if (text.isEmpty())
+        return refuse(QStringLiteral("there is no address"));
+    for (QChar c : text)
+        if (isLineBreakOrControl(c))
+            return refuse(QStringLiteral("it holds a line break or another control character"));
+    // Would be read as an option by the program that opens it.
+    if (text.startsWith(QLatin1Char('-')))
+        return refuse(QStringLiteral("an address cannot start with \"-\""));
+
+    static const QRegularExpression schemePattern(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(.*)$"),
+                                                  QRegularExpression::DotMatchesEverythingOption);
+    // "host:8080/page" has no scheme: what follows the colon is a port.
+    static const QRegularExpression portPattern(QStringLiteral("^[0-9]+([/?#].*)?$"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = schemePattern.match(text);
+    if (match.hasMatch()) {
+        const QString scheme = match.captured(1).toLower();
+        const QString rest = match.captured(2);
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            return webAddress(text);
+        if (scheme == QLatin1String("mailto")) {
+            const QString mailbox = withoutSurroundingBlanks(rest);
+            if (mailbox.isEmpty())
+                return refuse(QStringLiteral("the mail link holds no mail address"));
+            const QUrl url(QStringLiteral("mailto:") + mailbox, QUrl::TolerantMode);
+            if (!url.isValid())
+                return refuse(QStringLiteral("it is not a valid mail link"));
+            return {url, QString()};
+        }
+        if (!portPattern.match(rest).hasMatch())
+            return refuse(QStringLiteral("only web addresses (http, https) and mail links (mailto) "
+                                         "are opened, and this one is \"%1:\"")
+                              .arg(match.captured(1)));
+    }
+
+    // Without a scheme it must start like a host name, not like a path.
+    if (!text[0].isLetterOrNumber())
+        return refuse(QStringLiteral("it is not a web address"));
+    return webAddress(QStringLiteral("http://") + text);
+}
+
+OpenResult openAddress(Opener& opener, const QString& address)
+{
+    const AddressCheck check = checkAddress(address);
+    if (!check.ok())
+        return {true, check.reason, false};
+    return {false, QString(), opener.openUrl(check.url)};
+}
+
+namespace {
+
+// The address as it may be shown in a message: control characters made visible, cut short.
+QString shownAddress(const QString& address)
+{
+    QString shown;
+    for (QChar c : address)
+        shown += isLineBreakOrControl(c) ? QChar(0xFFFD) : c;
+    constexpr qsizetype limit = 120;
+    if (shown.size() > limit)
+        shown = shown.left(limit) + QChar(0x2026);
+    return shown;
+}
+
+} // namespace
+
+OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString& address)
+{
+    const OpenResult result = openAddress(opener, address);
+    if (result.refused)
+        questions.tell(QStringLiteral("Address not opened"),
+                       QStringLiteral("The address \"%1\" was not opened: %2.")
+                           .arg(shownAddress(address), result.reason));
+    return result;
+}
+
+} // namespace dialtaly

@@ -1,0 +1,298 @@
+#include "app/Main.h"
+
+#include "FakeClock.h"
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+const QDate wednesday(1997, 11, 26);
+
+class MainTest : public ::testing::Test {
+protected:
+    Main& start()
+    {
+        window = std::make_unique<Main>(data.dir(), clock, questions, regional);
+        window->startUp();
+        return *window;
+    }
+    QString text(const char* name) const { return window->findChild<QLabel*>(name)->text(); }
+    QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(name); }
+    QAction* item(const char* name) const
+    {
+        QAction* found = window->action(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void trigger(const char* name)
+    {
+        QAction* found = item(name);
+        ASSERT_TRUE(found && found->isEnabled()) << name;
+        found->trigger();
+    }
+    void tickFor(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            clock.advance(1);
+            window->tick();
+        }
+    }
+
+    TempDataDir data;
+    FakeClock clock{QDateTime(wednesday, QTime(7, 50))};
+    ScriptedQuestions questions;
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    std::unique_ptr<Main> window;
+};
+
+TEST_F(MainTest, FirstRunWritesTheTariffFilesAndShowsTheMinimum)
+{
+    start();
+    EXPECT_TRUE(data.exists("TelCost.txt"));
+    EXPECT_TRUE(data.exists("ISPcost.txt"));
+    EXPECT_FALSE(data.exists("Budget.txt"));
+    EXPECT_EQ(text("Label12"), u"Minimum call cost is £0.05");
+    EXPECT_EQ(text("Label20"), u"Call costs 1.65p a minute");
+    EXPECT_EQ(text("Label2"), u" Wednesday, November 26 1997");
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_TRUE(window->timer()->isActive());
+    EXPECT_EQ(window->timer()->interval(), 1000);
+}
+
+TEST_F(MainTest, ExistingTariffFilesAreLoadedNotOverwritten)
+{
+    QByteArray tariff = TelephoneTariffFile::defaults().serialize(NumberStyle::Spaced);
+    tariff.replace(" 5 \r\n", " 8 \r\n");
+    data.write("TelCost.txt", tariff);
+    start();
+    EXPECT_EQ(data.read("TelCost.txt"), tariff);
+    EXPECT_EQ(text("Label12"), u"Minimum call cost is £0.08");
+}
+
+struct MenuItemCase {
+    const char* name;
+    const char* menu;
+    const char* caption;
+    bool enabled;
+    bool checked;
+};
+
+class MainMenus : public MainTest, public ::testing::WithParamInterface<MenuItemCase> {};
+
+TEST_P(MainMenus, CaptionsAndInitialStates)
+{
+    start();
+    const MenuItemCase& c = GetParam();
+    QAction* found = item(c.name);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->text(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(found->isEnabled(), c.enabled);
+    EXPECT_EQ(found->isChecked(), c.checked);
+    auto* menu = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(c.menu));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(found));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MainMenus,
+    ::testing::Values(MenuItemCase{"FileLoad", "File", "Load access log", true, false},
+                      MenuItemCase{"FileClose", "File", "Close access log", false, false},
+                      MenuItemCase{"FileDelete", "File", "Delete Access log", false, false},
+                      MenuItemCase{"FilePrint", "File", "Print log file", false, false},
+                      MenuItemCase{"FileExit", "File", "Exit", true, false},
+                      MenuItemCase{"EditPhone", "Edit", "Telephone charges  ", true, false},
+                      MenuItemCase{"EditISP", "Edit", "ISP charges  ", true, false},
+                      MenuItemCase{"EditWebsites", "Edit", "Go website list", true, false},
+                      MenuItemCase{"EditDefaultTel", "Edit", "Restore defaults", true, false},
+                      MenuItemCase{"Edit24Hour", "Edit", "24-hour clock", true, false},
+                      MenuItemCase{"Edit12Hour", "Edit", "12-hour clock", true, true},
+                      MenuItemCase{"EditUpdate1", "Edit", "Update every 1sec", true, true},
+                      MenuItemCase{"EditUpdate2", "Edit", "Update every 2secs", true, false},
+                      MenuItemCase{"EditUpdate5", "Edit", "Update every 5secs", true, false},
+                      MenuItemCase{"EditUpdate10", "Edit", "Update every 10secs", true, false},
+                      MenuItemCase{"WindowBig", "Window", "This month", true, true},
+                      MenuItemCase{"WindowSmall", "Window", "This call", true, false},
+                      MenuItemCase{"HelpHelp", "Help", "Read the manual", true, false},
+                      MenuItemCase{"HelpUpgrade", "Help", "Upgrades + Contacts  ", true, false},
+                      MenuItemCase{"HelpQuorrel", "Help", "Go to Dialtaly website", true, false},
+                      MenuItemCase{"HelpAbout", "Help", "About Dialtaly...  ", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainTest, MenusInOrderWithTheirSeparators)
+{
+    start();
+    const auto layout = [this](const char* menuName) {
+        QStringList names;
+        for (QAction* a : window->menuBar()->findChild<QMenu*>(menuName)->actions())
+            names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        return names.join(QLatin1Char(' '));
+    };
+    QStringList titles;
+    for (QAction* a : window->menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Go", "&Window", "&Help"}));
+    EXPECT_EQ(layout("File"), u"FileLoad FileClose FileDelete - FilePrint - FileExit");
+    EXPECT_EQ(layout("Edit").left(96),
+              u"EditPhone EditISP EditBudget EditWebsites - EditDefaultTel - Edit24Hour Edit12Hour - EditUpdate1");
+    EXPECT_EQ(layout("Help"), u"HelpHelp HelpUpgrade HelpQuorrel - HelpAbout");
+}
+
+TEST_F(MainTest, AMeteredCallDrivesTheLabelsAndTheMenus)
+{
+    start();
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    EXPECT_FALSE(button("Command2")->isEnabled());
+    EXPECT_TRUE(button("Command3")->isEnabled());
+    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+    EXPECT_TRUE(item("EditWebsites")->isEnabled());
+    EXPECT_EQ(text("Label3"), u"07:50 AM");
+    EXPECT_EQ(text("Label4"), u"");
+
+    tickFor(20 * 60);
+    EXPECT_EQ(text("Label10"), u"£0.56");
+    EXPECT_EQ(text("Label5"), u"00:20:00");
+    EXPECT_EQ(text("Label20"), u"Call costs 3.95p a minute");
+    EXPECT_EQ(text("Label1"), u"08:10 AM");
+
+    questions.answer(false);
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, u"Record this call?");
+    EXPECT_EQ(questions.asked[0].text, u" Do you want to add this \n\r call to the access log? ");
+    EXPECT_TRUE(button("Command2")->isEnabled());
+    EXPECT_FALSE(button("Command3")->isEnabled());
+    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    EXPECT_EQ(text("Label4"), u"08:10 AM");
+}
+
+TEST_F(MainTest, TwentyFourHourClockShowsSeconds)
+{
+    start();
+    trigger("Edit24Hour");
+    EXPECT_TRUE(item("Edit24Hour")->isChecked());
+    EXPECT_FALSE(item("Edit12Hour")->isChecked());
+    tickFor(9);
+    EXPECT_EQ(text("Label1"), u"07:50:09");
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    EXPECT_EQ(text("Label3"), u"07:50");
+}
+
+TEST_F(MainTest, ViewsResizeTheWindowAndCheckTheirItem)
+{
+    start();
+    EXPECT_EQ(window->viewSizeTwips(), QSize(6340, 3200));
+    EXPECT_EQ(window->size(), window->windowSizeFor(QSize(6340, 3200)));
+    trigger("WindowSmall");
+    EXPECT_EQ(window->viewSizeTwips(), QSize(3050, 2800));
+    EXPECT_EQ(window->size(), window->windowSizeFor(QSize(3050, 2800)));
+    EXPECT_TRUE(item("WindowSmall")->isChecked());
+    EXPECT_FALSE(item("WindowBig")->isChecked());
+    trigger("WindowBig");
+    EXPECT_EQ(window->viewSizeTwips(), QSize(6340, 3200));
+    EXPECT_TRUE(item("WindowBig")->isChecked());
+    EXPECT_FALSE(item("WindowSmall")->isChecked());
+    // Choosing the checked view again keeps it checked.
+    trigger("WindowBig");
+    EXPECT_TRUE(item("WindowBig")->isChecked());
+}
+
+TEST_F(MainTest, MinimizedCaptionShowsTheRunningCost)
+{
+    start();
+    window->show();
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    window->setWindowState(Qt::WindowMinimized);
+    tickFor(5 * 60);
+    EXPECT_EQ(window->windowTitle(), u"Dialtaly £0.08");
+    window->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(window->windowTitle(), u"This is Dialtaly v1.5 - v2.0 is now available");
+}
+
+TEST_F(MainTest, ClosingDuringACallAsksToRecordIt)
+{
+    start();
+    window->show();
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    tickFor(3);
+    window->close();
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, u"Record this call?");
+    EXPECT_FALSE(window->meter().online());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainTest, ClosingWhileIdleAsksNothing)
+{
+    start();
+    window->show();
+    trigger("FileExit");
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainTest, NoBandAtStartUpShowsZeroPence)
+{
+    TelephoneTariffFile tariff = TelephoneTariffFile::defaults();
+    tariff.band(4, 0).start = 900;
+    data.write("TelCost.txt", tariff.serialize(NumberStyle::Compact));
+    start();
+    EXPECT_EQ(text("Label20"), u"Call costs 0p a minute");
+}
+
+TEST_F(MainTest, DamagedTariffAtStartUpIsReportedAndKept)
+{
+    data.write("TelCost.txt", "5\r\n1,0\r\n0,");
+    questions.answer(false);
+    start();
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.asked[0].text.contains("TelCost.txt"));
+    EXPECT_EQ(data.read("TelCost.txt"), QByteArray("5\r\n1,0\r\n0,"));
+    EXPECT_EQ(text("Label12"), u"Minimum call cost is £0.05"); // built-in defaults meter the call
+}
+
+TEST_F(MainTest, TimerTicksDriveTheClock)
+{
+    start();
+    clock.advance(1);
+    QMetaObject::invokeMethod(window->timer(), "timeout", Qt::DirectConnection);
+    EXPECT_EQ(text("Label1"), u"07:50 AM");
+    EXPECT_EQ(window->meter().tickCounter(), 1);
+}
+
+} // namespace
+
+namespace {
+
+class UpdateItems : public MainTest, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(UpdateItems, SetTheTimerAndCheckOnlyThemselves)
+{
+    start();
+    trigger(GetParam().first);
+    EXPECT_EQ(window->timer()->interval(), GetParam().second);
+    for (const char* name : {"EditUpdate1", "EditUpdate2", "EditUpdate5", "EditUpdate10"})
+        EXPECT_EQ(item(name)->isChecked(), qstrcmp(name, GetParam().first) == 0) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UpdateItems,
+                         ::testing::Values(std::pair{"EditUpdate2", 2000}, std::pair{"EditUpdate5", 5000},
+                                           std::pair{"EditUpdate10", 10000}, std::pair{"EditUpdate1", 1000}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+} // namespace
