@@ -15,8 +15,15 @@ IoResult writeFileWhole(const QString& path, const QByteArray& data)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return IoResult::failure(file.errorString());
-    if (file.write(data) != data.size()) {
+    if (file.write(data) != data.size() || !file.flush()) {
         const QString reason = file.errorString();
+        file.cancelWriting();
+        return IoResult::failure(reason);
+    }
+    // The new contents reach the disk before they replace the old, so a power cut cannot
+    // leave an empty file behind the new name.
+    if (::fsync(file.handle()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         file.cancelWriting();
         return IoResult::failure(reason);
     }
