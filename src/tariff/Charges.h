@@ -23,6 +23,8 @@ class Charges : public QDialog {
 
 public:
     Charges(const DataDir& dir, Questions& questions, QWidget* parent = nullptr);
+    // The private done() below is the editor's save; QDialog's done(int) stays reachable.
+    using QDialog::done;
 
     // Reads "TelCost.txt" and shows Monday. A file that cannot be read is offered for
     // replacement by the defaults, as at start-up; false when it was not replaced, and then
@@ -32,15 +34,10 @@ public:
     // True once "Done" has written the file; exec() returns Accepted only then.
     bool saved() const { return m_saved; }
 
-    // The weekday on show, 1 = Sunday ... 7 = Saturday.
-    int day() const { return m_day; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    using QDialog::done;
-
     void build();
     void showDay();
     void nextDay();

@@ -7,27 +7,23 @@
 
 namespace dialtaly {
 
-bool DesktopOpener::openUrl(const QUrl& url)
-{
+bool DesktopOpener::openUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
 namespace {
 
-AddressCheck refuse(const QString& reason)
-{
+AddressCheck refuse(const QString& reason) {
     return {QUrl(), reason};
 }
 
-bool isLineBreakOrControl(QChar c)
-{
+bool isLineBreakOrControl(QChar c) {
     const QChar::Category category = c.category();
     return category == QChar::Other_Control || category == QChar::Separator_Line ||
            category == QChar::Separator_Paragraph;
 }
 
-QString withoutSurroundingBlanks(const QString& text)
-{
+QString withoutSurroundingBlanks(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text[first] == QLatin1Char(' '))
@@ -37,8 +33,7 @@ QString withoutSurroundingBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
-AddressCheck webAddress(const QString& text)
-{
+AddressCheck webAddress(const QString& text) {
     const QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid() || url.host().isEmpty())
         return refuse(QStringLiteral("it is not a complete web address"));
@@ -47,8 +42,7 @@ AddressCheck webAddress(const QString& text)
 
 } // namespace
 
-AddressCheck checkAddress(const QString& address)
-{
+AddressCheck checkAddress(const QString& address) {
     const QString text = withoutSurroundingBlanks(address);
     if (text.isEmpty())
         return refuse(QStringLiteral("there is no address"));
@@ -59,8 +53,9 @@ AddressCheck checkAddress(const QString& address)
     if (text.startsWith(QLatin1Char('-')))
         return refuse(QStringLiteral("an address cannot start with \"-\""));
 
-    static const QRegularExpression schemePattern(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(.*)$"),
-                                                  QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression schemePattern(
+        QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
     // "host:8080/page" has no scheme: what follows the colon is a port.
     static const QRegularExpression portPattern(QStringLiteral("^[0-9]+([/?#].*)?$"),
                                                 QRegularExpression::DotMatchesEverythingOption);
@@ -91,8 +86,7 @@ AddressCheck checkAddress(const QString& address)
     return webAddress(QStringLiteral("http://") + text);
 }
 
-OpenResult openAddress(Opener& opener, const QString& address)
-{
+OpenResult openAddress(Opener& opener, const QString& address) {
     const AddressCheck check = checkAddress(address);
     if (!check.ok())
         return {true, check.reason, false};
@@ -102,8 +96,7 @@ OpenResult openAddress(Opener& opener, const QString& address)
 namespace {
 
 // The address as it may be shown in a message: control characters made visible, cut short.
-QString shownAddress(const QString& address)
-{
+QString shownAddress(const QString& address) {
     QString shown;
     for (QChar c : address)
         shown += isLineBreakOrControl(c) ? QChar(0xFFFD) : c;
@@ -115,8 +108,7 @@ QString shownAddress(const QString& address)
 
 } // namespace
 
-OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString& address)
-{
+OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString& address) {
     const OpenResult result = openAddress(opener, address);
     if (result.refused)
         questions.tell(QStringLiteral("Address not opened"),

@@ -1,0 +1,283 @@
+#include "Charges.h"
+
+#include "TariffStore.h"
+#include "common/NumberText.h"
+#include "common/Questions.h"
+#include "common/SafeFile.h"
+#include "common/ui/Look.h"
+#include "common/ui/PictureStrip.h"
+#include "common/ui/Twips.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dialtaly {
+
+namespace {
+
+constexpr int MaxStart = 2400;
+constexpr int MaxPrice = 100;
+
+// The file as it stands, or nothing and why not.
+std::optional<TelephoneTariffFile> readTariff(const DataDir& dir, QString* reason)
+{
+    QByteArray contents;
+    const IoResult read =
+        readWholeFile(dir.filePath(TelephoneTariffFileName), &contents, 1024 * 1024);
+    if (!read.ok()) {
+        *reason = read.error;
+        return std::nullopt;
+    }
+    return TelephoneTariffFile::parse(contents, reason);
+}
+
+QLabel* wrappedLabel(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+Charges::Charges(const DataDir& dir, Questions& questions, QWidget* parent)
+    : QDialog(parent), m_dir(dir), m_questions(questions), m_tariff(TelephoneTariffFile::defaults())
+{
+    build();
+    centreOnScreen(this);
+}
+
+void Charges::build()
+{
+    setObjectName(QStringLiteral("Charges"));
+    setWindowTitle(QStringLiteral(" Telephone Charges"));
+    // Fixed border with a caption only: no minimize, maximize or close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twipsSize(6435, 4650));
+
+    auto* strip = new PictureStrip(this);
+    strip->setGeometry(twipsRect(0, 0, 1800, 4650));
+
+    m_dayName =
+        placeLabel(this, QStringLiteral("Label2"), QStringLiteral("Monday"), 1920, 90, 4395, 420);
+    QFont nameFont = m_dayName->font();
+    nameFont.setPointSizeF(15.75);
+    nameFont.setBold(true);
+    m_dayName->setFont(nameFont);
+    setTextColour(m_dayName, colours::darkBlue);
+
+    QLabel* intro = placeLabel(this, QStringLiteral("Label4(0)"),
+                               QStringLiteral("Starting at 0000am (midnight), enter the start "
+                                              "time and cost per minute of the telephone call "
+                                              "for each period."),
+                               1920, 540, 4395, 600);
+    intro->setWordWrap(true);
+
+    auto* group = new QFrame(this);
+    group->setObjectName(QStringLiteral("Frame1"));
+    group->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    group->setGeometry(twipsRect(1920, 1200, 4395, 2580));
+    styleHeading(placeLabel(group, QStringLiteral("Label18(0)"),
+                            QStringLiteral("Telephone charges"), 0, 0, 4395, 285));
+    placeLabel(group, QStringLiteral("Label19"), QStringLiteral("Start Time"), 660, 360, 1300, 255);
+    placeLabel(group, QStringLiteral("Label20"), QStringLiteral("Pence per minute"), 2520, 360,
+               1800, 255);
+    for (int row = 0; row < RowsPerDay; ++row) {
+        const int y = 690 + row * 300;
+        const auto index = static_cast<size_t>(row);
+        placeLabel(group, QStringLiteral("Label5(%1)").arg(row), QStringLiteral("Start:"), 120,
+                   y + 15, 540, 255);
+        m_starts[index] = new QLineEdit(group);
+        m_starts[index]->setObjectName(QStringLiteral("Text1(%1)").arg(row));
+        m_starts[index]->setMaxLength(4);
+        m_starts[index]->setGeometry(twipsRect(660, y, 900, 285));
+        placeLabel(group, QStringLiteral("Label6(%1)").arg(row), QStringLiteral("Cost:"), 1980,
+                   y + 15, 540, 255);
+        m_prices[index] = new QLineEdit(group);
+        m_prices[index]->setObjectName(QStringLiteral("Text1(%1)").arg(6 + row));
+        m_prices[index]->setMaxLength(5);
+        m_prices[index]->setGeometry(twipsRect(2520, y, 1000, 285));
+    }
+
+    placeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Minimum cost of a call:"), 1920,
+               3870, 1800, 255);
+    m_minimum = new QLineEdit(this);
+    m_minimum->setObjectName(QStringLiteral("Text2"));
+    m_minimum->setMaxLength(5);
+    m_minimum->setGeometry(twipsRect(3720, 3855, 800, 285));
+    placeLabel(this, QStringLiteral("Label8"), QStringLiteral("pence"), 4590, 3870, 900, 255);
+
+    m_next = new QPushButton(QStringLiteral("Next Day"), this);
+    m_next->setObjectName(QStringLiteral("Command1"));
+    m_next->setGeometry(twipsRect(1920, 4200, 1365, 360));
+    m_next->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setGeometry(twipsRect(3435, 4200, 1365, 360));
+    m_help = new QPushButton(QStringLiteral("Help"), this);
+    m_help->setObjectName(QStringLiteral("Command3"));
+    m_help->setGeometry(twipsRect(4950, 4200, 1365, 360));
+    connect(m_next, &QPushButton::clicked, this, &Charges::nextDay);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_help, &QPushButton::clicked, this, &Charges::showHelp);
+
+    m_helpPanel = new QFrame(this);
+    m_helpPanel->setObjectName(QStringLiteral("Frame2"));
+    m_helpPanel->setFrameStyle(QFrame::Box | QFrame::Raised);
+    setBackground(m_helpPanel, colours::lightGrey);
+    m_helpPanel->setGeometry(twipsRect(1860, 60, 4515, 4530));
+    auto* help = new QVBoxLayout(m_helpPanel);
+    help->setSpacing(twips(90));
+    help->addWidget(wrappedLabel(
+        m_helpPanel,
+        QStringLiteral("In the Start Time column, enter 0000 (that's 00:00am) and the cost of a "
+                       "call in pence per minute. If the rate changes during the day, then enter "
+                       "the time at which it changes and the new cost. Always enter times using a "
+                       "24-hour clock, so 8am is 0800 and 6.30pm is 1830.")));
+    help->addWidget(wrappedLabel(
+        m_helpPanel,
+        QStringLiteral("For instance, during weekdays, BT charges 3.95p per minute between 8am "
+                       "and 6pm. Outside these hours it costs 1.65p per minute. Here's what you "
+                       "should enter:")));
+    help->addWidget(wrappedLabel(
+        m_helpPanel, QStringLiteral("Start: 0000                          Cost: 1.65\n"
+                                    "Start: 0800                          Cost: 3.95\n"
+                                    "Start: 1800                          Cost: 1.65")));
+    help->addWidget(wrappedLabel(
+        m_helpPanel,
+        QStringLiteral("At weekends there is just one rate all day, so it is simply:")));
+    help->addWidget(wrappedLabel(
+        m_helpPanel, QStringLiteral("Start: 0000                          Cost: 1.65")));
+    help->addStretch();
+    m_closeHelp = new QPushButton(QStringLiteral("Close"), m_helpPanel);
+    m_closeHelp->setObjectName(QStringLiteral("Command4"));
+    m_closeHelp->setFixedSize(twipsSize(1215, 360));
+    help->addWidget(m_closeHelp, 0, Qt::AlignRight);
+    connect(m_closeHelp, &QPushButton::clicked, this, &Charges::hideHelp);
+    m_helpPanel->hide();
+}
+
+bool Charges::load()
+{
+    QString reason;
+    std::optional<TelephoneTariffFile> file = readTariff(m_dir, &reason);
+    if (!file) {
+        if (!repairDamagedTariffFile(m_dir, {TelephoneTariffFileName, reason}, m_questions))
+            return false;
+        file = TelephoneTariffFile::defaults();
+    }
+    m_tariff = *file;
+    m_minimum->setText(plainNumberText(m_tariff.minimumPence));
+    m_day = 2;
+    m_dayName->setText(QStringLiteral("Monday"));
+    m_next->setText(QStringLiteral("Next Day"));
+    showDay();
+    return true;
+}
+
+void Charges::showDay()
+{
+    for (int row = 0; row < RowsPerDay; ++row) {
+        const auto index = static_cast<size_t>(row);
+        const BandEntry& band = m_tariff.band(m_day, row);
+        if (band.start < 0) {
+            m_starts[index]->clear();
+            m_prices[index]->clear();
+        } else {
+            m_starts[index]->setText(QStringLiteral("%1").arg(band.start, 4, 10, QLatin1Char('0')));
+            m_prices[index]->setText(plainNumberText(band.pence));
+        }
+    }
+}
+
+bool Charges::pageIsValid() const
+{
+    for (int row = 0; row < RowsPerDay; ++row) {
+        const auto index = static_cast<size_t>(row);
+        const double start = numberFromText(m_starts[index]->text());
+        const double price = numberFromText(m_prices[index]->text());
+        // Written so that a value that is not a number fails too.
+        if (!(start >= 0 && start <= MaxStart) || !(price >= 0 && price <= MaxPrice))
+            return false;
+    }
+    return true;
+}
+
+void Charges::storePage()
+{
+    for (int row = 0; row < RowsPerDay; ++row) {
+        const auto index = static_cast<size_t>(row);
+        BandEntry& band = m_tariff.band(m_day, row);
+        band.pence = numberFromText(m_prices[index]->text());
+        band.start = startFromNumber(numberFromText(m_starts[index]->text())).value_or(0);
+        // An empty start means an unused row, except on the first row where 0 is midnight.
+        if (row > 0 && band.start == 0)
+            band.start = -1;
+    }
+}
+
+void Charges::nextDay()
+{
+    if (!pageIsValid())
+        return;
+    storePage();
+    if (m_day == 1) {
+        if (done()) {
+            m_saved = true;
+            accept();
+        }
+        return;
+    }
+    static const char* const names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                        "Thursday", "Friday", "Saturday"};
+    m_day = m_day == 7 ? 1 : m_day + 1;
+    m_dayName->setText(QString::fromLatin1(names[m_day - 1]));
+    if (m_day == 1)
+        m_next->setText(QStringLiteral("Done"));
+    showDay();
+}
+
+bool Charges::done()
+{
+    m_tariff.minimumPence = numberFromText(m_minimum->text());
+    const QString path = m_dir.filePath(TelephoneTariffFileName);
+    const IoResult written = writeFileWhole(path, m_tariff.serialize(NumberStyle::Spaced));
+    if (written.ok())
+        return true;
+    m_questions.tell(QStringLiteral("Telephone charges not saved"),
+                     QStringLiteral("The telephone charges could not be saved to \"%1\": %2.\n\n"
+                                    "The file is unchanged. Press \"Done\" to try again, or "
+                                    "\"Cancel\" to leave the charges as they were.")
+                         .arg(path, written.error));
+    return false;
+}
+
+void Charges::showHelp()
+{
+    m_helpPanel->show();
+    m_helpPanel->raise();
+    m_closeHelp->setFocus();
+}
+
+void Charges::hideHelp()
+{
+    m_helpPanel->hide();
+    m_starts[0]->setFocus();
+}
+
+void Charges::keyPressEvent(QKeyEvent* event)
+{
+    // "Help" is the window's cancel button, so Esc shows the help instead of closing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_help->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace dialtaly

@@ -1,0 +1,242 @@
+#include "Isp.h"
+
+#include "TariffStore.h"
+#include "common/NumberText.h"
+#include "common/Questions.h"
+#include "common/SafeFile.h"
+#include "common/ui/Look.h"
+#include "common/ui/PictureStrip.h"
+#include "common/ui/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dialtaly {
+
+namespace {
+
+constexpr double MaxMoney = 50;
+
+std::optional<IspPlanFile> readPlan(const DataDir& dir, QString* reason)
+{
+    QByteArray contents;
+    const IoResult read = readWholeFile(dir.filePath(IspPlanFileName), &contents, 1024 * 1024);
+    if (!read.ok()) {
+        *reason = read.error;
+        return std::nullopt;
+    }
+    return IspPlanFile::parse(contents, reason);
+}
+
+QLabel* wrappedLabel(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+QValidator::State DigitsAndPointValidator::validate(QString& input, int& position) const
+{
+    QString kept;
+    kept.reserve(input.size());
+    int keptBeforeCursor = 0;
+    for (int i = 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')) {
+            kept += c;
+            if (i < position)
+                ++keptBeforeCursor;
+        }
+    }
+    input = kept;
+    position = keptBeforeCursor;
+    return Acceptable;
+}
+
+ISP::ISP(const DataDir& dir, Questions& questions, const Regional& regional, QWidget* parent)
+    : QDialog(parent), m_dir(dir), m_questions(questions), m_regional(regional)
+{
+    build();
+    centreOnScreen(this);
+}
+
+void ISP::build()
+{
+    setObjectName(QStringLiteral("ISP"));
+    setWindowTitle(QStringLiteral(" ISP Charges"));
+    // Fixed border with a caption only: no minimize, maximize or close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twipsSize(5955, 4650));
+
+    auto* strip = new PictureStrip(this);
+    strip->setGeometry(twipsRect(0, 0, 1800, 4650));
+
+    QLabel* title = placeLabel(this, QStringLiteral("Label2"), QStringLiteral("ISP Charges"), 1920,
+                               90, 3915, 420);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(15.75);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    setTextColour(title, colours::darkBlue);
+
+    QLabel* intro =
+        placeLabel(this, QStringLiteral("Label4(0)"),
+                   QStringLiteral("Enter the monthly charge by your internet service provider, "
+                                  "and the number of hours at this rate. (999 hours means "
+                                  "unlimited access)"),
+                   1920, 540, 3915, 840);
+    intro->setWordWrap(true);
+
+    auto* group = new QFrame(this);
+    group->setObjectName(QStringLiteral("Frame2"));
+    group->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    group->setGeometry(twipsRect(1920, 1500, 3915, 1380));
+    styleHeading(placeLabel(group, QStringLiteral("Label18(0)"),
+                            QStringLiteral("Monthly ISP charges"), 0, 0, 3915, 285));
+
+    struct Row {
+        const char* hoursLabel;
+        const char* moneyLabel;
+    };
+    const Row rows[2] = {{"hours     \u00a3", "fixed cost"}, {"hours @ \u00a3", "per hour"}};
+    for (int row = 0; row < 2; ++row) {
+        const int y = 540 + row * 420;
+        auto* hours = new QLineEdit(group);
+        hours->setObjectName(QStringLiteral("Text2(%1)").arg(row));
+        hours->setMaxLength(3);
+        hours->setGeometry(twipsRect(120, y, 600, 285));
+        placeLabel(group, QStringLiteral("Label3(%1)").arg(row),
+                   QString::fromUtf8(rows[row].hoursLabel), 780, y + 15, 960, 255);
+        auto* money = new QLineEdit(group);
+        money->setObjectName(QStringLiteral("Text2(%1)").arg(row + 2));
+        money->setMaxLength(5);
+        money->setGeometry(twipsRect(1740, y, 780, 285));
+        placeLabel(group, QStringLiteral("Label5(%1)").arg(row),
+                   QString::fromUtf8(rows[row].moneyLabel), 2580, y + 15, 1200, 255);
+        m_boxes[static_cast<size_t>(row)] = hours;
+        m_boxes[static_cast<size_t>(row + 2)] = money;
+    }
+    for (QLineEdit* box : m_boxes)
+        box->setValidator(new DigitsAndPointValidator(box));
+    // The tab order follows the page: hours and money of row 0, then of row 1.
+    setTabOrder(m_boxes[0], m_boxes[2]);
+    setTabOrder(m_boxes[2], m_boxes[1]);
+    setTabOrder(m_boxes[1], m_boxes[3]);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(twipsRect(1920, 4200, 1215, 360));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setGeometry(twipsRect(3270, 4200, 1215, 360));
+    auto* helpButton = new QPushButton(QStringLiteral("Help"), this);
+    helpButton->setObjectName(QStringLiteral("Command3"));
+    helpButton->setGeometry(twipsRect(4620, 4200, 1215, 360));
+    connect(ok, &QPushButton::clicked, this, &ISP::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, &ISP::showHelp);
+
+    m_helpPanel = new QFrame(this);
+    m_helpPanel->setObjectName(QStringLiteral("Frame1"));
+    m_helpPanel->setFrameStyle(QFrame::Box | QFrame::Raised);
+    setBackground(m_helpPanel, colours::lightGrey);
+    m_helpPanel->setGeometry(twipsRect(1860, 60, 4035, 4530));
+    auto* help = new QVBoxLayout(m_helpPanel);
+    help->setSpacing(twips(90));
+    help->addWidget(wrappedLabel(
+        m_helpPanel,
+        QString::fromUtf8("Your internet service provider (ISP) may offer unlimited access for a "
+                          "fixed fee. In this case you would enter 999 for the hours (the maximum "
+                          "number you can enter), and the fixed cost like this:")));
+    help->addWidget(wrappedLabel(m_helpPanel,
+                                 QString::fromUtf8("999  hours           \u00a39.80  fixed cost")));
+    help->addWidget(wrappedLabel(m_helpPanel, QStringLiteral("(Leave the remaining boxes blank)")));
+    help->addWidget(wrappedLabel(
+        m_helpPanel,
+        QString::fromUtf8("On the other hand, you may pay a small fixed charge for a limited "
+                          "number of hours, and pay an hourly rate for anything over a set time. "
+                          "For instance, you may pay a fixed fee of \u00a35 and get 5 hours free, "
+                          "then anything over that is \u00a31.85 per hour. Here's what you'd "
+                          "enter:")));
+    help->addWidget(
+        wrappedLabel(m_helpPanel, QString::fromUtf8("5  hours            \u00a35.00  fixed cost\n"
+                                                    "999  hours  @  \u00a31.85  per hour")));
+    help->addStretch();
+    auto* closeHelp = new QPushButton(QStringLiteral("Close"), m_helpPanel);
+    closeHelp->setObjectName(QStringLiteral("Command4"));
+    closeHelp->setFixedSize(twipsSize(1215, 360));
+    help->addWidget(closeHelp, 0, Qt::AlignRight);
+    connect(closeHelp, &QPushButton::clicked, this, &ISP::hideHelp);
+    m_helpPanel->hide();
+}
+
+bool ISP::load()
+{
+    QString reason;
+    std::optional<IspPlanFile> plan = readPlan(m_dir, &reason);
+    if (!plan) {
+        if (!repairDamagedTariffFile(m_dir, {IspPlanFileName, reason}, m_questions))
+            return false;
+        plan = IspPlanFile::defaults();
+    }
+    showPlan(*plan);
+    return true;
+}
+
+void ISP::showPlan(const IspPlanFile& plan)
+{
+    for (size_t row = 0; row < 2; ++row) {
+        const IspPlanRow& values = plan.rows[row];
+        // The boxes take only "." as the decimal point, whatever the regional one, so the
+        // fee reads back as shown.
+        QString money = m_regional.fixedForm(values.pounds);
+        money.replace(m_regional.locale().decimalPoint(), QStringLiteral("."));
+        m_boxes[row + 2]->setText(values.pounds > 0 ? money : QString());
+        m_boxes[row]->setText(values.hours > 0 ? plainNumberText(values.hours) : QString());
+    }
+}
+
+void ISP::confirm()
+{
+    const double fee = numberFromText(m_boxes[2]->text());
+    const double rate = numberFromText(m_boxes[3]->text());
+    if (!(fee >= 0 && fee <= MaxMoney) || !(rate >= 0 && rate <= MaxMoney))
+        return;
+    IspPlanFile plan;
+    for (size_t row = 0; row < 2; ++row)
+        plan.rows[row] = {numberFromText(m_boxes[row + 2]->text()),
+                          numberFromText(m_boxes[row]->text())};
+    const QString path = m_dir.filePath(IspPlanFileName);
+    const IoResult written = writeFileWhole(path, plan.serialize(NumberStyle::Spaced));
+    if (!written.ok()) {
+        m_questions.tell(QStringLiteral("ISP charges not saved"),
+                         QStringLiteral("The ISP charges could not be saved to \"%1\": %2.\n\n"
+                                        "The file is unchanged. Press \"OK\" to try again, or "
+                                        "\"Cancel\" to leave the charges as they were.")
+                             .arg(path, written.error));
+        return;
+    }
+    m_saved = true;
+    accept();
+}
+
+void ISP::showHelp()
+{
+    m_helpPanel->show();
+    m_helpPanel->raise();
+    m_helpPanel->findChild<QPushButton*>(QStringLiteral("Command4"))->setFocus();
+}
+
+void ISP::hideHelp()
+{
+    m_helpPanel->hide();
+    m_boxes[0]->setFocus();
+}
+
+} // namespace dialtaly

@@ -1,0 +1,39 @@
+// "Read the manual": the user's manual ships inside the program. It is written out as a
+// file and opened with the desktop's viewer; where the desktop cannot open it, it is shown
+// in a window of the program's own, so it can always be read.
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+
+namespace dialtaly {
+
+class Opener;
+
+inline const QString ManualFileName = QStringLiteral("manual.html");
+
+// The manual's HTML as built into the program.
+QByteArray manualHtml();
+
+// A plain reader for the manual, closed by its button or the window's close box.
+class ManualWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ManualWindow(QWidget* parent = nullptr);
+};
+
+struct ManualShown {
+    bool inDesktopViewer = false;
+    // The program's own window when the desktop viewer could not be used; it deletes itself
+    // when closed.
+    ManualWindow* window = nullptr;
+};
+
+// Writes the manual to ManualFileName in the directory and hands that file to the opener.
+// When the file cannot be written or the opener refuses it, opens a ManualWindow instead
+// (not modal: the program does not wait for the reader).
+ManualShown showManual(Opener& opener, const QString& directory, QWidget* parent);
+
+} // namespace dialtaly

@@ -1,0 +1,128 @@
+#include "WebList.h"
+
+#include "DialogFrame.h"
+#include "common/Questions.h"
+#include "common/ui/Look.h"
+#include "common/ui/PictureStrip.h"
+#include "common/ui/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace dialtaly {
+
+namespace {
+
+const QString Title = QStringLiteral("Go website list");
+constexpr qint64 MaxFileBytes = 64 * 1024;
+
+QLineEdit* placeBox(QWidget* parent, const QString& name, int x, int y, int width, int maxLength) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(twipsRect(x, y, width, 285));
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+// The limit stops typing; a longer text already in the file is shown and kept whole, since
+// the box would otherwise cut it and OK would write it back shortened.
+void showKeepingWhole(QLineEdit* box, const QString& text, int limit) {
+    box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+QPushButton* placeButton(QWidget* parent, const QString& name, const QString& text, int x) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(twipsRect(x, 3300, 1095, 375));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+weblist::weblist(const DataDir& dir, Questions& questions, QWidget* parent)
+    : QDialog(parent), m_dir(dir), m_questions(questions) {
+    setUpFixedDialog(this, QStringLiteral("weblist"),
+                     QStringLiteral(" Favourite web sites around the world"), 7065, 4335);
+    setBackground(this, colours::lightGrey);
+    buildControls();
+    loadFile();
+}
+
+void weblist::buildControls() {
+    auto* strip = new PictureStrip(this);
+    strip->setObjectName(QStringLiteral("PictureStrip"));
+    strip->setGeometry(0, 0, twips(1800), height());
+
+    QLabel* intro = placeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("Here you can set the Go menu options that connect you to the Internet. "
+                       "The Menu Text is what appears on the Go menu and the Web Site Address is "
+                       "the web site to go to."),
+        1920, 120, 4905, 855);
+    intro->setWordWrap(true);
+    intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    placeLabel(this, QStringLiteral("Label1(0)"), QStringLiteral("Menu Text"), 2220, 1080, 2055,
+               240);
+    placeLabel(this, QStringLiteral("Label1(1)"), QStringLiteral(" Web Site Address"), 4320, 1080,
+               2505, 240);
+    for (int i = 0; i < WebShortcutCount; ++i) {
+        const int y = 1320 + i * 375;
+        QLabel* number = placeLabel(this, QStringLiteral("Label1(%1)").arg(i + 2),
+                                    QString::number(i + 1), 1920, y, 240, 285);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_menuTexts[static_cast<size_t>(i)] =
+            placeBox(this, QStringLiteral("Text1(%1)").arg(i), 2220, y, 2055, MenuTextMaxLength);
+        m_addresses[static_cast<size_t>(i)] =
+            placeBox(this, QStringLiteral("Text2(%1)").arg(i), 4380, y, 2445, AddressMaxLength);
+    }
+
+    QPushButton* ok = placeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 4380);
+    QPushButton* cancel =
+        placeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 5730);
+    // Esc rejects the dialog as well, which is the same as Cancel.
+    connect(ok, &QPushButton::clicked, this, &weblist::saveAndClose);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void weblist::loadFile() {
+    const QString path = m_dir.filePath(WebSitesFileName);
+    QByteArray contents;
+    const IoResult read = readWholeFile(path, &contents, MaxFileBytes);
+    if (!read.ok())
+        m_questions.tell(Title, QStringLiteral("The web site list \"%1\" could not be read: %2.\n"
+                                               "The boxes start empty; OK saves what you enter.")
+                                    .arg(path, read.error));
+    const WebShortcuts shortcuts = WebShortcuts::parse(contents);
+    for (size_t i = 0; i < shortcuts.entries.size(); ++i) {
+        showKeepingWhole(m_menuTexts[i], shortcuts.entries[i].menuText, MenuTextMaxLength);
+        showKeepingWhole(m_addresses[i], shortcuts.entries[i].address, AddressMaxLength);
+    }
+}
+
+WebShortcuts weblist::shortcuts() const {
+    WebShortcuts shortcuts;
+    for (size_t i = 0; i < shortcuts.entries.size(); ++i)
+        shortcuts.entries[i] = {m_menuTexts[i]->text(), m_addresses[i]->text()};
+    return shortcuts;
+}
+
+void weblist::saveAndClose() {
+    const IoResult saved = saveWebShortcuts(m_dir, shortcuts());
+    if (!saved.ok()) {
+        m_questions.tell(Title, QStringLiteral("The web site list \"%1\" could not be saved: %2.\n"
+                                               "Nothing was changed; your entries are still in "
+                                               "the window.")
+                                    .arg(m_dir.filePath(WebSitesFileName), saved.error));
+        return;
+    }
+    accept();
+}
+
+} // namespace dialtaly

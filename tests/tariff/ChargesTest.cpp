@@ -1,0 +1,411 @@
+#include "tariff/Charges.h"
+#include "tariff/TariffStore.h"
+
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+QString startBox(int row)
+{
+    return QStringLiteral("Text1(%1)").arg(row);
+}
+QString priceBox(int row)
+{
+    return QStringLiteral("Text1(%1)").arg(6 + row);
+}
+
+class ChargesEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(TariffStore::WriteDefaultTelephoneTariff(data.dir()).ok());
+        original = data.read(TelephoneTariffFileName);
+    }
+
+    // Opens the editor on the file as it stands, as the main window would.
+    Charges& open()
+    {
+        editor = std::make_unique<Charges>(data.dir(), questions);
+        EXPECT_TRUE(editor->load());
+        editor->show();
+        return *editor;
+    }
+
+    QLineEdit* box(const QString& name) const
+    {
+        auto* found = editor->findChild<QLineEdit*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QString text(const QString& name) const { return box(name)->text(); }
+    QString dayName() const { return editor->findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
+    QPushButton* button(const char* name) const
+    {
+        return editor->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    void type(const QString& name, const QString& value)
+    {
+        QLineEdit* target = box(name);
+        target->selectAll();
+        QTest::keyClick(target, Qt::Key_Backspace);
+        QTest::keyClicks(target, value);
+    }
+    void nextDay(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    }
+    TelephoneTariffFile savedFile() const
+    {
+        const auto file = TelephoneTariffFile::parse(data.read(TelephoneTariffFileName));
+        EXPECT_TRUE(file.has_value());
+        return file.value_or(TelephoneTariffFile{});
+    }
+
+    TempDataDir data;
+    ScriptedQuestions questions;
+    QByteArray original;
+    std::unique_ptr<Charges> editor;
+};
+
+TEST_F(ChargesEditor, DefaultTariffOpensOnMonday)
+{
+    open();
+    EXPECT_EQ(editor->windowTitle(), " Telephone Charges");
+    EXPECT_EQ(dayName(), "Monday");
+    EXPECT_EQ(button("Command1")->text(), "Next Day");
+    EXPECT_TRUE(button("Command1")->isDefault());
+    EXPECT_EQ(text("Text2"), "5");
+    const char* const starts[] = {"0000", "0800", "1800", "", "", ""};
+    const char* const prices[] = {"1.65", "3.95", "1.65", "", "", ""};
+    for (int row = 0; row < RowsPerDay; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(text(startBox(row)), starts[row]);
+        EXPECT_EQ(text(priceBox(row)), prices[row]);
+        EXPECT_EQ(box(startBox(row))->maxLength(), 4);
+        EXPECT_EQ(box(priceBox(row))->maxLength(), 5);
+    }
+    EXPECT_EQ(box("Text2")->maxLength(), 5);
+    EXPECT_FALSE(editor->findChild<QWidget*>("Frame2")->isVisible());
+}
+
+TEST_F(ChargesEditor, PagesRunMondayToSundayAndOnlyDoneWrites)
+{
+    open();
+    const char* const order[] = {"Tuesday", "Wednesday", "Thursday",
+                                 "Friday",  "Saturday",  "Sunday"};
+    for (const char* name : order) {
+        nextDay();
+        EXPECT_EQ(dayName(), name);
+        EXPECT_EQ(button("Command1")->text(), QString(name) == "Sunday" ? "Done" : "Next Day");
+    }
+    // The weekend page shows the weekend's single rate.
+    EXPECT_EQ(text(startBox(0)), "0000");
+    EXPECT_EQ(text(priceBox(0)), "1");
+    EXPECT_EQ(text(startBox(1)), "");
+    EXPECT_EQ(data.read(TelephoneTariffFileName), original);
+    EXPECT_TRUE(editor->isVisible());
+
+    nextDay();
+    EXPECT_TRUE(editor->saved());
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_NE(data.read(TelephoneTariffFileName), original);
+}
+
+TEST_F(ChargesEditor, SavingUnchangedDefaultsRewritesThemSpaced)
+{
+    open();
+    nextDay(7);
+    const QByteArray written = data.read(TelephoneTariffFileName);
+    EXPECT_TRUE(written.startsWith(" 5 \r\n 1 , 0 \r\n 0 ,-1 \r\n"));
+    EXPECT_TRUE(written.contains(" 1.65 , 0 \r\n 3.95 , 800 \r\n 1.65 , 1800 \r\n"));
+    EXPECT_EQ(written, TelephoneTariffFile::defaults().serialize(NumberStyle::Spaced));
+
+    TariffStore fromEditor;
+    TariffStore fromDefaults;
+    ASSERT_FALSE(fromEditor.loadTelephoneTariff(data.dir()).has_value());
+    EXPECT_DOUBLE_EQ(fromEditor.MinCallCost(), fromDefaults.MinCallCost());
+    for (int day = 1; day <= DaysPerWeek; ++day)
+        for (int row = 0; row < RowsPerDay; ++row) {
+            EXPECT_EQ(fromEditor.band(day, row).start, fromDefaults.band(day, row).start);
+            EXPECT_DOUBLE_EQ(fromEditor.band(day, row).rate, fromDefaults.band(day, row).rate);
+        }
+    EXPECT_TRUE(questions.told.empty());
+}
+
+TEST_F(ChargesEditor, ExecReportsAcceptedOnlyAfterDone)
+{
+    Charges dialog(data.dir(), questions);
+    ASSERT_TRUE(dialog.load());
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (int i = 0; i < 7; ++i)
+            dialog.findChild<QPushButton*>("Command1")->click();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+
+    Charges cancelled(data.dir(), questions);
+    ASSERT_TRUE(cancelled.load());
+    QTimer::singleShot(0, &cancelled,
+                       [&cancelled] { cancelled.findChild<QPushButton*>("Command2")->click(); });
+    EXPECT_EQ(cancelled.exec(), QDialog::Rejected);
+    EXPECT_FALSE(cancelled.saved());
+}
+
+TEST_F(ChargesEditor, CancelOnFridayLeavesTheFileUnchanged)
+{
+    open();
+    for (int day = 0; day < 4; ++day) {
+        type(priceBox(0), "9");
+        nextDay();
+    }
+    ASSERT_EQ(dayName(), "Friday");
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    EXPECT_EQ(editor->result(), QDialog::Rejected);
+    EXPECT_FALSE(editor->saved());
+    EXPECT_EQ(data.read(TelephoneTariffFileName), original);
+}
+
+TEST_F(ChargesEditor, ClearedStartMarksTheRowUnusedButKeepsItsPrice)
+{
+    open();
+    type(startBox(2), "");
+    nextDay(7);
+    const TelephoneTariffFile file = savedFile();
+    EXPECT_EQ(file.band(2, 2).start, -1);
+    EXPECT_DOUBLE_EQ(file.band(2, 2).pence, 1.65);
+    EXPECT_TRUE(data.read(TelephoneTariffFileName).contains(" 1.65 ,-1 \r\n"));
+
+    open();
+    EXPECT_EQ(text(startBox(2)), "");
+    EXPECT_EQ(text(priceBox(2)), "");
+    EXPECT_EQ(text(startBox(1)), "0800");
+}
+
+// What one start entry on Monday is stored as.
+struct StartCase {
+    const char* name;
+    int row;
+    const char* typed;
+    int stored;
+};
+
+void PrintTo(const StartCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class StartEntry : public ChargesEditor, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartEntry, IsStoredAs)
+{
+    const StartCase& entry = GetParam();
+    open();
+    type(startBox(entry.row), entry.typed);
+    type(priceBox(entry.row), "2.5");
+    nextDay(7);
+    const TelephoneTariffFile file = savedFile();
+    EXPECT_EQ(file.band(2, entry.row).start, entry.stored);
+    EXPECT_DOUBLE_EQ(file.band(2, entry.row).pence, 2.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Charges, StartEntry,
+                         ::testing::Values(StartCase{"EmptyFirstRowIsMidnight", 0, "", 0},
+                                           StartCase{"ZeroInLaterRowIsUnused", 3, "0000", -1},
+                                           StartCase{"LettersInLaterRowAreUnused", 4, "ab", -1},
+                                           StartCase{"MinutesAreNotChecked", 1, "0875", 875},
+                                           StartCase{"BlanksAreSkipped", 5, "1 30", 130},
+                                           StartCase{"FractionRoundsHalfToEven", 1, "12.5", 12},
+                                           StartCase{"FractionRoundingToZeroIsUnused", 1, "0.5",
+                                                     -1},
+                                           StartCase{"EndOfDayAccepted", 5, "2400", 2400}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Entries on the Monday page and whether "Next Day" accepts them.
+struct RangeCase {
+    const char* name;
+    const char* box;
+    const char* typed;
+    bool accepted;
+};
+
+void PrintTo(const RangeCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class RangeCheck : public ChargesEditor, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(RangeCheck, KeepsThePageSilentlyWhenOutOfRange)
+{
+    const RangeCase& entry = GetParam();
+    open();
+    type(entry.box, entry.typed);
+    nextDay();
+    EXPECT_EQ(dayName(), entry.accepted ? "Tuesday" : "Monday");
+    if (!entry.accepted) {
+        EXPECT_EQ(text(entry.box), entry.typed);
+    }
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_TRUE(questions.told.empty());
+    EXPECT_EQ(data.read(TelephoneTariffFileName), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charges, RangeCheck,
+    ::testing::Values(RangeCase{"StartPastEndOfDay", "Text1(0)", "2401", false},
+                      RangeCase{"StartAtEndOfDay", "Text1(1)", "2400", true},
+                      RangeCase{"NegativeStart", "Text1(1)", "-1", false},
+                      RangeCase{"BadStartInUnusedRow", "Text1(5)", "2401", false},
+                      RangeCase{"PriceOverOnePound", "Text1(6)", "100.5", false},
+                      RangeCase{"PriceOfOnePound", "Text1(7)", "100", true},
+                      RangeCase{"NegativePrice", "Text1(8)", "-0.5", false},
+                      RangeCase{"BadPriceInUnusedRow", "Text1(11)", "101", false},
+                      RangeCase{"PriceWithLettersReadsItsNumber", "Text1(6)", "12p", true},
+                      RangeCase{"MinimumIsNotChecked", "Text2", "-5", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChargesEditor, EachDayKeepsItsOwnEntries)
+{
+    open();
+    type(priceBox(0), "2"); // Monday
+    nextDay();
+    type(startBox(1), "0930"); // Tuesday
+    type(priceBox(1), "4");
+    nextDay(4); // to Saturday
+    type(priceBox(0), "0.5");
+    nextDay(); // Sunday
+    type(priceBox(0), "0.75");
+    type("Text2", "7.5");
+    nextDay();
+    const TelephoneTariffFile file = savedFile();
+    EXPECT_DOUBLE_EQ(file.minimumPence, 7.5);
+    EXPECT_DOUBLE_EQ(file.band(2, 0).pence, 2);
+    EXPECT_EQ(file.band(3, 1).start, 930);
+    EXPECT_DOUBLE_EQ(file.band(3, 1).pence, 4);
+    EXPECT_DOUBLE_EQ(file.band(3, 0).pence, 1.65);
+    EXPECT_DOUBLE_EQ(file.band(7, 0).pence, 0.5);
+    EXPECT_DOUBLE_EQ(file.band(1, 0).pence, 0.75);
+}
+
+TEST_F(ChargesEditor, HelpOpensWithHelpOrEscAndClosesWithClose)
+{
+    open();
+    QWidget* help = editor->findChild<QWidget*>("Frame2");
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->isVisible());
+
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    EXPECT_TRUE(help->isVisible());
+    QTest::mouseClick(button("Command4"), Qt::LeftButton);
+    EXPECT_FALSE(help->isVisible());
+
+    // Esc belongs to "Help": it must show the panel, not close the editor.
+    QSignalSpy finished(editor.get(), &QDialog::finished);
+    QTest::keyClick(box(startBox(0)), Qt::Key_Escape);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(finished.count(), 0);
+}
+
+TEST_F(ChargesEditor, EnterPressesNextDay)
+{
+    open();
+    QTest::keyClick(box(priceBox(0)), Qt::Key_Return);
+    EXPECT_EQ(dayName(), "Tuesday");
+}
+
+TEST_F(ChargesEditor, FailedSaveIsToldAndKeepsTheEntries)
+{
+    open();
+    nextDay(6);
+    type(priceBox(0), "2");
+    // The data directory vanishes between loading and saving.
+    ASSERT_TRUE(QDir(data.dir().path()).removeRecursively());
+    nextDay();
+
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(data.path(TelephoneTariffFileName)));
+    EXPECT_FALSE(editor->saved());
+    EXPECT_NE(editor->result(), QDialog::Accepted);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(dayName(), "Sunday");
+    EXPECT_EQ(text(priceBox(0)), "2");
+
+    // Once the directory is back, "Done" again saves what was entered.
+    ASSERT_TRUE(QDir().mkpath(data.dir().path()));
+    nextDay();
+    EXPECT_TRUE(editor->saved());
+    EXPECT_DOUBLE_EQ(savedFile().band(1, 0).pence, 2);
+    EXPECT_DOUBLE_EQ(savedFile().band(2, 0).pence, 1.65);
+}
+
+// A file that cannot be read when the editor opens.
+struct DamagedCase {
+    const char* name;
+    const char* contents; // nullptr: no file at all
+    bool replace;
+};
+
+void PrintTo(const DamagedCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class DamagedTariff : public ChargesEditor, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedTariff, IsOfferedForReplacement)
+{
+    const DamagedCase& entry = GetParam();
+    if (entry.contents)
+        data.write(TelephoneTariffFileName, entry.contents);
+    else
+        ASSERT_TRUE(QFile::remove(data.path(TelephoneTariffFileName)));
+    const QStringList filesBefore = data.files();
+    questions.answer(entry.replace);
+
+    Charges dialog(data.dir(), questions);
+    const bool opened = dialog.load();
+
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.asked[0].text.contains(data.path(TelephoneTariffFileName)));
+    EXPECT_EQ(opened, entry.replace);
+    if (entry.replace) {
+        EXPECT_EQ(data.read(TelephoneTariffFileName),
+                  TelephoneTariffFile::defaults().serialize(NumberStyle::Compact));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("Text1(1)")->text(), "0800");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("Text1(7)")->text(), "3.95");
+    } else {
+        EXPECT_EQ(data.files(), filesBefore);
+        if (entry.contents) {
+            EXPECT_EQ(data.read(TelephoneTariffFileName), QByteArray(entry.contents));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Charges, DamagedTariff,
+                         ::testing::Values(DamagedCase{"CutShortDeclined", "5\r\n1,0\r\n", false},
+                                           DamagedCase{"CutShortReplaced", "5\r\n1,0\r\n", true},
+                                           DamagedCase{"NotNumbersDeclined", "five\r\n", false},
+                                           DamagedCase{"MissingDeclined", nullptr, false},
+                                           DamagedCase{"MissingReplaced", nullptr, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

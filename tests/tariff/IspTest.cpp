@@ -1,0 +1,351 @@
+#include "tariff/Isp.h"
+#include "tariff/TariffStore.h"
+
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+const Regional british{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+
+class IspEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(TariffStore::WriteDefaultIspPlan(data.dir()).ok());
+        original = data.read(IspPlanFileName);
+    }
+
+    ISP& open(const Regional& regional = british)
+    {
+        editor = std::make_unique<ISP>(data.dir(), questions, regional);
+        EXPECT_TRUE(editor->load());
+        editor->show();
+        return *editor;
+    }
+
+    QLineEdit* box(int index) const
+    {
+        auto* found = editor->findChild<QLineEdit*>(QStringLiteral("Text2(%1)").arg(index));
+        EXPECT_NE(found, nullptr) << index;
+        return found;
+    }
+    QStringList boxes() const
+    {
+        return {box(0)->text(), box(2)->text(), box(1)->text(), box(3)->text()};
+    }
+    void type(int index, const QString& value)
+    {
+        box(index)->selectAll();
+        QTest::keyClick(box(index), Qt::Key_Backspace);
+        QTest::keyClicks(box(index), value);
+    }
+    void click(const char* name)
+    {
+        QTest::mouseClick(editor->findChild<QPushButton*>(QString::fromLatin1(name)),
+                          Qt::LeftButton);
+    }
+
+    TempDataDir data;
+    ScriptedQuestions questions;
+    QByteArray original;
+    std::unique_ptr<ISP> editor;
+};
+
+TEST_F(IspEditor, DefaultPlanShowsItsFourValues)
+{
+    open();
+    EXPECT_EQ(editor->windowTitle(), " ISP Charges");
+    EXPECT_EQ(editor->findChild<QLabel*>("Label2")->text(), "ISP Charges");
+    EXPECT_EQ(boxes(), QStringList({"5", "5.00", "999", "1.85"}));
+    EXPECT_EQ(box(0)->maxLength(), 3);
+    EXPECT_EQ(box(1)->maxLength(), 3);
+    EXPECT_EQ(box(2)->maxLength(), 5);
+    EXPECT_EQ(box(3)->maxLength(), 5);
+}
+
+// A plan file and what the four boxes show: hours 0, fee, hours 1, hourly rate.
+struct ShownCase {
+    const char* name;
+    const char* file;
+    const char* shown[4];
+};
+
+void PrintTo(const ShownCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class IspShown : public IspEditor, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(IspShown, Loads)
+{
+    data.write(IspPlanFileName, GetParam().file);
+    open();
+    const auto& shown = GetParam().shown;
+    EXPECT_EQ(boxes(), QStringList({shown[0], shown[1], shown[2], shown[3]}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Isp, IspShown,
+    ::testing::Values(
+        ShownCase{"Unlimited", " 9.8 , 999 \r\n 0 , 0 \r\n", {"999", "9.80", "", ""}},
+        ShownCase{"WholePoundsGetTwoDecimals", "12,10\r\n.5,20\r\n", {"10", "12.00", "20", "0.50"}},
+        ShownCase{"NegativeValuesShowEmpty", "-1,-5\r\n1.85,0\r\n", {"", "", "", "1.85"}},
+        ShownCase{"FractionalHours", "5,2.5\r\n1,999\r\n", {"2.5", "5.00", "999", "1.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Keys typed into a box and what the box then holds.
+struct KeyCase {
+    const char* name;
+    const char* typed;
+    const char* kept;
+};
+
+void PrintTo(const KeyCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class IspKeyFilter : public IspEditor, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(IspKeyFilter, PassesOnlyDigitsAndPoint)
+{
+    open();
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        type(index, GetParam().typed);
+        EXPECT_EQ(box(index)->text(),
+                  QString::fromUtf8(GetParam().kept).left(box(index)->maxLength()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Isp, IspKeyFilter,
+    ::testing::Values(KeyCase{"Letters", "ab", ""}, KeyCase{"LettersAmongDigits", "1x2", "12"},
+                      KeyCase{"Minus", "-5", "5"}, KeyCase{"Currency", "\u00a35", "5"},
+                      KeyCase{"Blanks", " 7 ", "7"}, KeyCase{"Comma", "1,5", "15"},
+                      KeyCase{"SeveralPoints", "1.2.3", "1.2.3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IspEditor, BackspaceStillDeletes)
+{
+    open();
+    type(2, "12");
+    QTest::keyClick(box(2), Qt::Key_Backspace);
+    EXPECT_EQ(box(2)->text(), "1");
+}
+
+TEST_F(IspEditor, PastedLettersAreDroppedToo)
+{
+    open();
+    box(3)->clear();
+    QApplication::clipboard()->setText(QStringLiteral("a1b."));
+    box(3)->paste();
+    EXPECT_EQ(box(3)->text(), "1.");
+    QTest::keyClicks(box(3), "5");
+    EXPECT_EQ(box(3)->text(), "1.5");
+    box(3)->insert(QStringLiteral("e9"));
+    EXPECT_EQ(box(3)->text(), "1.59");
+}
+
+// Fee and hourly rate entered, whether OK takes them and what the file then holds.
+struct OkCase {
+    const char* name;
+    const char* fee;
+    const char* rate;
+    const char* saved; // nullptr: refused, the file is left alone
+};
+
+void PrintTo(const OkCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class IspOk : public IspEditor, public ::testing::WithParamInterface<OkCase> {};
+
+TEST_P(IspOk, ChecksFeeAndRate)
+{
+    const OkCase& entry = GetParam();
+    open();
+    type(2, entry.fee);
+    type(3, entry.rate);
+    click("Command1");
+    EXPECT_TRUE(questions.told.empty());
+    if (entry.saved) {
+        EXPECT_TRUE(editor->saved());
+        EXPECT_EQ(editor->result(), QDialog::Accepted);
+        EXPECT_EQ(data.read(IspPlanFileName), QByteArray(entry.saved));
+    } else {
+        EXPECT_FALSE(editor->saved());
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(data.read(IspPlanFileName), original);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Isp, IspOk,
+    ::testing::Values(OkCase{"FeeAtLimit", "50", "1.85", " 50 , 5 \r\n 1.85 , 999 \r\n"},
+                      OkCase{"FeeOverLimit", "50.01", "1.85", nullptr},
+                      OkCase{"RateAtLimit", "5", "50", " 5 , 5 \r\n 50 , 999 \r\n"},
+                      OkCase{"RateOverLimit", "5", "50.01", nullptr},
+                      OkCase{"EmptyFeeIsZero", "", "1.85", " 0 , 5 \r\n 1.85 , 999 \r\n"},
+                      OkCase{"SeveralPointsReadToTheSecond", "1.2.3", ".5",
+                             " 1.2 , 5 \r\n .5 , 999 \r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IspEditor, UnchangedDefaultsAreWrittenSpaced)
+{
+    open();
+    click("Command1");
+    EXPECT_EQ(data.read(IspPlanFileName), QByteArray(" 5 , 5 \r\n 1.85 , 999 \r\n"));
+}
+
+TEST_F(IspEditor, UnlimitedPlanIsStoredWithAnEmptySecondRow)
+{
+    open();
+    type(0, "999");
+    type(2, "9.80");
+    type(1, "");
+    type(3, "");
+    click("Command1");
+    EXPECT_EQ(data.read(IspPlanFileName), QByteArray(" 9.8 , 999 \r\n 0 , 0 \r\n"));
+
+    TariffStore store;
+    ASSERT_FALSE(store.loadIspPlan(data.dir()).has_value());
+    EXPECT_DOUBLE_EQ(store.ispPlan().includedMinutes(), UNLIMITED_MINUTES);
+    EXPECT_DOUBLE_EQ(store.ispPlan().fee(), 9.8);
+    EXPECT_DOUBLE_EQ(store.ispPlan().hourlyRate(), 0);
+}
+
+TEST_F(IspEditor, CommaDecimalLocaleKeepsTheFeeItShows)
+{
+    // The boxes take only ".", so the fee must be shown with "." to read back the same.
+    open(Regional(QLocale(QLocale::German, QLocale::Germany)));
+    EXPECT_EQ(boxes(), QStringList({"5", "5.00", "999", "1.85"}));
+    click("Command1");
+    EXPECT_EQ(data.read(IspPlanFileName), QByteArray(" 5 , 5 \r\n 1.85 , 999 \r\n"));
+}
+
+TEST_F(IspEditor, CancelWritesNothing)
+{
+    open();
+    type(2, "7");
+    click("Command2");
+    EXPECT_EQ(editor->result(), QDialog::Rejected);
+    EXPECT_FALSE(editor->saved());
+    EXPECT_EQ(data.read(IspPlanFileName), original);
+}
+
+TEST_F(IspEditor, ExecReportsAcceptedOnlyAfterOk)
+{
+    ISP dialog(data.dir(), questions, british);
+    ASSERT_TRUE(dialog.load());
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.findChild<QLineEdit*>("Text2(2)")->setText("99");
+        dialog.findChild<QPushButton*>("Command1")->click(); // refused: over the limit
+        dialog.findChild<QLineEdit*>("Text2(2)")->setText("6");
+        dialog.findChild<QPushButton*>("Command1")->click();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(data.read(IspPlanFileName), QByteArray(" 6 , 5 \r\n 1.85 , 999 \r\n"));
+}
+
+TEST_F(IspEditor, HelpShowsAndCloses)
+{
+    open();
+    QWidget* help = editor->findChild<QWidget*>("Frame1");
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->isVisible());
+    click("Command3");
+    EXPECT_TRUE(help->isVisible());
+    click("Command4");
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_F(IspEditor, FailedSaveIsToldAndKeepsTheEntries)
+{
+    open();
+    type(2, "7.5");
+    ASSERT_TRUE(QDir(data.dir().path()).removeRecursively());
+    click("Command1");
+
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(data.path(IspPlanFileName)));
+    EXPECT_FALSE(editor->saved());
+    EXPECT_NE(editor->result(), QDialog::Accepted);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(box(2)->text(), "7.5");
+
+    ASSERT_TRUE(QDir().mkpath(data.dir().path()));
+    click("Command1");
+    EXPECT_TRUE(editor->saved());
+    EXPECT_EQ(data.read(IspPlanFileName), QByteArray(" 7.5 , 5 \r\n 1.85 , 999 \r\n"));
+}
+
+struct DamagedPlanCase {
+    const char* name;
+    const char* contents; // nullptr: no file at all
+    bool replace;
+};
+
+void PrintTo(const DamagedPlanCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class DamagedPlan : public IspEditor, public ::testing::WithParamInterface<DamagedPlanCase> {};
+
+TEST_P(DamagedPlan, IsOfferedForReplacement)
+{
+    const DamagedPlanCase& entry = GetParam();
+    if (entry.contents)
+        data.write(IspPlanFileName, entry.contents);
+    else
+        ASSERT_TRUE(QFile::remove(data.path(IspPlanFileName)));
+    const QStringList filesBefore = data.files();
+    questions.answer(entry.replace);
+
+    ISP dialog(data.dir(), questions, british);
+    const bool opened = dialog.load();
+
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.asked[0].text.contains(data.path(IspPlanFileName)));
+    EXPECT_EQ(opened, entry.replace);
+    if (entry.replace) {
+        EXPECT_EQ(data.read(IspPlanFileName), original);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("Text2(3)")->text(), "1.85");
+    } else {
+        EXPECT_EQ(data.files(), filesBefore);
+        if (entry.contents) {
+            EXPECT_EQ(data.read(IspPlanFileName), QByteArray(entry.contents));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Isp, DamagedPlan,
+                         ::testing::Values(DamagedPlanCase{"CutShortDeclined", "5,5\r\n", false},
+                                           DamagedPlanCase{"CutShortReplaced", "5,5\r\n", true},
+                                           DamagedPlanCase{"NotNumbersDeclined", "five,five\r\n",
+                                                           false},
+                                           DamagedPlanCase{"MissingReplaced", nullptr, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
