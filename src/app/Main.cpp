@@ -1,9 +1,20 @@
 #include "Main.h"
 
+#include "Preferences.h"
 #include "common/Clock.h"
 #include "common/Questions.h"
+#include "common/ui/AppIcon.h"
+#include "common/ui/DialogFrame.h"
 #include "common/ui/Look.h"
 #include "common/ui/Twips.h"
+#include "tariff/Charges.h"
+#include "tariff/Isp.h"
+#include "web/About.h"
+#include "web/Manual.h"
+#include "web/Opener.h"
+#include "web/Upgrades.h"
+#include "web/WebList.h"
+#include "web/WebShortcuts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,11 +31,6 @@ namespace {
 
 const QString InitialCaption = QStringLiteral(" This is Dialtaly v1.5 - v2.0 is now available!");
 const QString RestoredCaption = QStringLiteral("This is Dialtaly v1.5 - v2.0 is now available");
-
-// Designed window sizes include a border and a caption bar that the window manager draws
-// here; what is left for the menu bar and the panels is the size less this allowance.
-constexpr int FrameAllowanceWidth = 120;
-constexpr int FrameAllowanceHeight = 460;
 
 const QSize ThisMonthSize(6340, 3200);
 const QSize ThisCallSize(3050, 2800);
@@ -66,12 +72,13 @@ QLabel* placeCentred(QWidget* parent, const QString& name, const QString& text, 
 } // namespace
 
 Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions, const Regional& regional,
-           QWidget* parent)
+           Opener& opener, QWidget* parent)
     : QMainWindow(parent), m_dataDir(dataDir), m_clock(clock), m_questions(questions),
-      m_regional(regional), m_meter(m_clock, m_tariffs, m_regional)
+      m_regional(regional), m_opener(opener), m_meter(m_clock, m_tariffs, m_regional)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(InitialCaption);
+    setWindowIcon(appIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -167,12 +174,16 @@ void Main::buildMenus()
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit"));
-    addItem(edit, QStringLiteral("EditPhone"), QStringLiteral("Telephone charges  "));
-    addItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  "));
+    connect(addItem(edit, QStringLiteral("EditPhone"), QStringLiteral("Telephone charges  ")),
+            &QAction::triggered, this, &Main::EditPhone);
+    connect(addItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  ")),
+            &QAction::triggered, this, &Main::EditISP);
     addItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget"));
-    addItem(edit, QStringLiteral("EditWebsites"), QStringLiteral("Go website list"));
+    connect(addItem(edit, QStringLiteral("EditWebsites"), QStringLiteral("Go website list")),
+            &QAction::triggered, this, &Main::EditWebsites);
     edit->addSeparator();
-    addItem(edit, QStringLiteral("EditDefaultTel"), QStringLiteral("Restore defaults"));
+    connect(addItem(edit, QStringLiteral("EditDefaultTel"), QStringLiteral("Restore defaults")),
+            &QAction::triggered, this, &Main::RestoreDefaults);
     edit->addSeparator();
     QAction* clock24 = addItem(edit, QStringLiteral("Edit24Hour"), QStringLiteral("24-hour clock"));
     QAction* clock12 = addItem(edit, QStringLiteral("Edit12Hour"), QStringLiteral("12-hour clock"));
@@ -197,7 +208,8 @@ void Main::buildMenus()
     QMenu* go = menuBar()->addMenu(QStringLiteral("&Go"));
     go->setObjectName(QStringLiteral("Go"));
     for (int n = 1; n <= 5; ++n)
-        addItem(go, QStringLiteral("GoWeb%1").arg(n), QStringLiteral("Website %1").arg(n));
+        connect(addItem(go, QStringLiteral("GoWeb%1").arg(n), QStringLiteral("Website %1").arg(n)),
+                &QAction::triggered, this, [this, n] { GoWeb(n); });
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("Window"));
@@ -211,11 +223,21 @@ void Main::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
-    addItem(help, QStringLiteral("HelpHelp"), QStringLiteral("Read the manual"));
-    addItem(help, QStringLiteral("HelpUpgrade"), QStringLiteral("Upgrades + Contacts  "));
-    addItem(help, QStringLiteral("HelpQuorrel"), QStringLiteral("Go to Dialtaly website"));
+    connect(addItem(help, QStringLiteral("HelpHelp"), QStringLiteral("Read the manual")),
+            &QAction::triggered, this, &Main::ReadTheManual);
+    connect(addItem(help, QStringLiteral("HelpUpgrade"), QStringLiteral("Upgrades + Contacts  ")),
+            &QAction::triggered, this, [this] {
+                Upgrades dialog(m_opener, m_questions, this);
+                dialog.exec();
+            });
+    connect(addItem(help, QStringLiteral("HelpQuorrel"), QStringLiteral("Go to Dialtaly website")),
+            &QAction::triggered, this, [this] { openAddressOrTell(m_opener, m_questions, ProductWebAddress); });
     help->addSeparator();
-    addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About Dialtaly...  "));
+    connect(addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About Dialtaly...  ")),
+            &QAction::triggered, this, [this] {
+                About dialog(this);
+                dialog.exec();
+            });
 }
 
 QAction* Main::action(const QString& objectName) const
@@ -225,8 +247,9 @@ QAction* Main::action(const QString& objectName) const
 
 QSize Main::windowSizeFor(const QSize& outerTwips) const
 {
-    const QSize area = twipsSize(outerTwips.width() - FrameAllowanceWidth,
-                                 outerTwips.height() - FrameAllowanceHeight);
+    // The designed size includes the border and caption the window manager draws here.
+    const QSize area = twipsSize(outerTwips.width() - DialogFrameWidthTwips,
+                                 outerTwips.height() - DialogFrameHeightTwips);
     return QSize(area.width(), area.height() + menuBar()->sizeHint().height());
 }
 
@@ -259,8 +282,10 @@ void Main::showMinimumCharge()
 void Main::startUp()
 {
     writeMissingTariffFiles();
+    GetWebsites();
     loadTariffsWithRepair(m_tariffs, m_dataDir, m_questions);
     showMinimumCharge();
+    refreshMonthFigures();
     m_meter.lookUpRate();
     m_rateLabel->setText(m_meter.rateText());
     showThisMonth();
@@ -269,7 +294,128 @@ void Main::startUp()
     for (QFrame* line : m_topLines)
         line->setGeometry(0, line->y(), width, 1);
     m_dateLabel->setText(QLatin1Char(' ') + m_regional.longDate(m_clock.now().date()));
+    Read_INI();
     m_timer->start();
+}
+
+void Main::GetWebsites()
+{
+    const WebShortcuts shortcuts = dialtaly::GetWebsites(m_dataDir, m_questions);
+    for (size_t n = 0; n < m_webAddresses.size(); ++n) {
+        action(QStringLiteral("GoWeb%1").arg(n + 1))->setText(shortcuts.entries[n].menuText);
+        m_webAddresses[n] = shortcuts.entries[n].address;
+    }
+}
+
+void Main::GoWeb(int number)
+{
+    openAddressOrTell(m_opener, m_questions, m_webAddresses[static_cast<size_t>(number - 1)]);
+}
+
+void Main::ReadTheManual()
+{
+    showManual(m_opener, m_dataDir.path(), this);
+}
+
+void Main::Read_INI()
+{
+    IoResult problem;
+    const DisplayPreferences preferences = dialtaly::Read_INI(m_dataDir, &problem);
+    if (!problem.ok())
+        m_questions.tell(QStringLiteral("Dialtaly"),
+                         QStringLiteral("The settings file \"%1\" could not be used: %2.")
+                             .arg(m_dataDir.filePath(PreferencesFileName), problem.error));
+    action(QStringLiteral("EditUpdate1"))->trigger();
+    action(QStringLiteral("Edit12Hour"))->trigger();
+    if (preferences.twentyFourHour)
+        action(QStringLiteral("Edit24Hour"))->trigger();
+    if (QAction* update = action(QStringLiteral("EditUpdate%1").arg(preferences.updateSeconds)))
+        update->trigger();
+}
+
+void Main::Write_INI()
+{
+    DisplayPreferences preferences;
+    preferences.twentyFourHour = action(QStringLiteral("Edit24Hour"))->isChecked();
+    for (int seconds : UpdateSeconds)
+        if (action(QStringLiteral("EditUpdate%1").arg(seconds))->isChecked())
+            preferences.updateSeconds = seconds;
+    const IoResult result = dialtaly::Write_INI(m_dataDir, preferences);
+    if (!result.ok())
+        m_questions.tell(QStringLiteral("Dialtaly"),
+                         QStringLiteral("Your clock and update settings could not be saved to \"%1\": %2.")
+                             .arg(m_dataDir.filePath(PreferencesFileName), result.error));
+}
+
+void Main::refreshMonthFigures() {}
+
+template <typename Editor> bool Main::runEditor(Editor& editor)
+{
+    if (!editor.load())
+        return false;
+    hide();
+    editor.exec();
+    show();
+    return true;
+}
+
+void Main::EditPhone()
+{
+    if (m_meter.online())
+        return;
+    Charges editor(m_dataDir, m_questions, this);
+    if (!runEditor(editor))
+        return;
+    loadTariffsWithRepair(m_tariffs, m_dataDir, m_questions);
+    showMinimumCharge();
+    refreshMonthFigures();
+}
+
+void Main::EditISP()
+{
+    if (m_meter.online())
+        return;
+    ISP editor(m_dataDir, m_questions, m_regional, this);
+    if (!runEditor(editor))
+        return;
+    loadTariffsWithRepair(m_tariffs, m_dataDir, m_questions);
+    refreshMonthFigures();
+}
+
+void Main::EditWebsites()
+{
+    {
+        weblist editor(m_dataDir, m_questions, this);
+        hide();
+        editor.exec();
+        show();
+    }
+    GetWebsites();
+}
+
+void Main::RestoreDefaults()
+{
+    if (m_meter.online())
+        return;
+    const IoResult removed = removeFile(m_dataDir.filePath(WebSitesFileName));
+    if (!removed.ok())
+        m_questions.tell(QStringLiteral("Dialtaly"),
+                         QStringLiteral("\"%1\" could not be removed: %2.")
+                             .arg(m_dataDir.filePath(WebSitesFileName), removed.error));
+    GetWebsites();
+    action(QStringLiteral("Edit12Hour"))->trigger();
+    action(QStringLiteral("EditUpdate1"))->trigger();
+    for (const auto& [name, write] : {std::pair{TelephoneTariffFileName, &TariffStore::WriteDefaultTelephoneTariff},
+                                      std::pair{IspPlanFileName, &TariffStore::WriteDefaultIspPlan}}) {
+        const IoResult result = write(m_dataDir);
+        if (!result.ok())
+            m_questions.tell(QStringLiteral("Dialtaly"),
+                             QStringLiteral("The default charges could not be written to \"%1\": %2.")
+                                 .arg(m_dataDir.filePath(name), result.error));
+    }
+    loadTariffsWithRepair(m_tariffs, m_dataDir, m_questions);
+    showMinimumCharge();
+    refreshMonthFigures();
 }
 
 void Main::showThisMonth()
@@ -357,6 +503,7 @@ void Main::closeEvent(QCloseEvent* event)
     if (m_meter.online())
         StopCall();
     m_timer->stop();
+    Write_INI();
     event->accept();
 }
 

@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QSize>
 
+#include <array>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -20,6 +22,7 @@ class QTimer;
 namespace dialtaly {
 
 class Clock;
+class Opener;
 class Questions;
 
 class Main : public QMainWindow {
@@ -27,7 +30,7 @@ class Main : public QMainWindow {
 
 public:
     Main(const DataDir& dataDir, const Clock& clock, Questions& questions, const Regional& regional,
-         QWidget* parent = nullptr);
+         Opener& opener, QWidget* parent = nullptr);
     ~Main() override;
 
     // Runs the start-up sequence; the caller shows the window afterwards.
@@ -51,6 +54,12 @@ public slots:
     void StopCall();
     void showThisMonth();
     void showThisCall();
+    void EditPhone();
+    void EditISP();
+    void EditWebsites();
+    void RestoreDefaults();
+    void GoWeb(int number);
+    void ReadTheManual();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,11 +76,18 @@ private:
     void setCallRunning(bool running);
     void showMinimumCharge();
     void writeMissingTariffFiles();
+    void GetWebsites();
+    void Read_INI();
+    void Write_INI();
+    void refreshMonthFigures();
+    // Hides the main window while an editor is open, as the editors stand in for it.
+    template <typename Editor> bool runEditor(Editor& editor);
 
     DataDir m_dataDir;
     const Clock& m_clock;
     Questions& m_questions;
     Regional m_regional;
+    Opener& m_opener;
     TariffStore m_tariffs;
     CallMeter m_meter;
 
@@ -79,6 +95,7 @@ private:
     QSize m_viewTwips;
     QTimer* m_timer = nullptr;
     QWidget* m_area = nullptr;
+    std::array<QString, 5> m_webAddresses;
 
     // This call
     QLabel* m_startLabel = nullptr;    // Label3

@@ -4,6 +4,7 @@
 #include "common/DataDir.h"
 #include "common/Regional.h"
 #include "common/ui/MessageBoxQuestions.h"
+#include "web/Opener.h"
 
 #include <QApplication>
 #include <QFont>
@@ -21,7 +22,8 @@ int main(int argc, char** argv)
     const SystemClock clock;
     const Regional regional = Regional::fromSystem();
     MessageBoxQuestions questions;
-    Main window(dataDir, clock, questions, regional);
+    DesktopOpener opener;
+    Main window(dataDir, clock, questions, regional, opener);
     questions.setParent(&window);
     window.startUp();
     window.show();

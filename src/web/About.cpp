@@ -1,6 +1,6 @@
 #include "About.h"
 
-#include "DialogFrame.h"
+#include "common/ui/DialogFrame.h"
 #include "common/ui/AppIcon.h"
 #include "common/ui/Look.h"
 #include "common/ui/Twips.h"

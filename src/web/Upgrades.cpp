@@ -1,6 +1,6 @@
 #include "Upgrades.h"
 
-#include "DialogFrame.h"
+#include "common/ui/DialogFrame.h"
 #include "Opener.h"
 #include "common/ui/Look.h"
 #include "common/ui/Twips.h"

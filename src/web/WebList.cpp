@@ -1,6 +1,6 @@
 #include "WebList.h"
 
-#include "DialogFrame.h"
+#include "common/ui/DialogFrame.h"
 #include "common/Questions.h"
 #include "common/ui/Look.h"
 #include "common/ui/PictureStrip.h"

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "FakeClock.h"
+#include "RecordingOpener.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
@@ -26,7 +27,7 @@ class MainTest : public ::testing::Test {
 protected:
     Main& start()
     {
-        window = std::make_unique<Main>(data.dir(), clock, questions, regional);
+        window = std::make_unique<Main>(data.dir(), clock, questions, regional, opener);
         window->startUp();
         return *window;
     }
@@ -55,6 +56,7 @@ protected:
     TempDataDir data;
     FakeClock clock{QDateTime(wednesday, QTime(7, 50))};
     ScriptedQuestions questions;
+    RecordingOpener opener;
     Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     std::unique_ptr<Main> window;
 };

@@ -1,4 +1,4 @@
-// The frame shared by the Go list editor and the Help dialogs: a fixed dialog border with
+// The frame shared by the main window and the dialogs: a fixed dialog border with
 // a caption and nothing else (no minimize, maximize or close box), designed sizes in twips.
 #pragma once
 
