@@ -6,6 +6,10 @@
 #include "TempDataDir.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include "web/Upgrades.h"
+#include <functional>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -296,5 +300,162 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateItems,
                          ::testing::Values(std::pair{"EditUpdate2", 2000}, std::pair{"EditUpdate5", 5000},
                                            std::pair{"EditUpdate10", 10000}, std::pair{"EditUpdate1", 1000}),
                          [](const auto& info) { return std::string(info.param.first); });
+
+} // namespace
+
+namespace {
+
+// Runs once the next modal dialog is up: checks the main window is hidden when it should be,
+// lets the test act on the dialog, then closes it with the button named.
+void whenDialogOpens(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        act(dialog);
+    });
+}
+
+void click(QWidget* dialog, const char* name)
+{
+    auto* button = dialog->findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+TEST_F(MainTest, GoMenuShowsTheShortcutsAndOpensTheirAddresses)
+{
+    start();
+    EXPECT_TRUE(data.exists("websites.txt"));
+    EXPECT_EQ(item("GoWeb1")->text(), u"Alta Vista Search");
+    EXPECT_EQ(item("GoWeb5")->text(), u"The Times");
+    trigger("GoWeb2");
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0].scheme(), u"https");
+    trigger("HelpQuorrel");
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(opener.opened[1].toString(), ProductWebAddress);
+}
+
+TEST_F(MainTest, AnUnsafeShortcutIsRefusedAndTheUserTold)
+{
+    QByteArray lines;
+    for (int n = 0; n < 5; ++n)
+        lines += "Site\r\n" + QByteArray(n == 2 ? "file:///etc/passwd" : "www.example.org") + "\r\n";
+    data.write("websites.txt", lines);
+    start();
+    trigger("GoWeb3");
+    EXPECT_TRUE(opener.opened.empty());
+    ASSERT_EQ(questions.told.size(), 1u);
+    trigger("GoWeb1");
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0].toString(), u"http://www.example.org");
+}
+
+TEST_F(MainTest, PreferencesSurviveARestart)
+{
+    start();
+    EXPECT_EQ(data.read("Dialtaly.ini"), QByteArray("Clock=12\r\nUpdate=1\r\n"));
+    trigger("EditUpdate5");
+    trigger("Edit24Hour");
+    window->close();
+    EXPECT_EQ(data.read("Dialtaly.ini"), QByteArray("Clock=24\r\nUpdate=5\r\n"));
+    start();
+    EXPECT_EQ(window->timer()->interval(), 5000);
+    EXPECT_TRUE(item("EditUpdate5")->isChecked());
+    EXPECT_FALSE(item("EditUpdate1")->isChecked());
+    EXPECT_TRUE(item("Edit24Hour")->isChecked());
+}
+
+TEST_F(MainTest, RestoreDefaultsPutsTariffsShortcutsAndPreferencesBack)
+{
+    start();
+    TelephoneTariffFile tariff = TelephoneTariffFile::defaults();
+    tariff.minimumPence = 20;
+    data.write("TelCost.txt", tariff.serialize(NumberStyle::Spaced));
+    data.write("ISPcost.txt", " 9.8 , 999 \r\n 0 , 0 \r\n");
+    QByteArray lines;
+    for (int n = 0; n < 5; ++n)
+        lines += "Mine\r\nwww.example.org\r\n";
+    data.write("websites.txt", lines);
+    trigger("EditUpdate10");
+    trigger("Edit24Hour");
+
+    trigger("EditDefaultTel");
+    EXPECT_EQ(data.read("TelCost.txt"), TelephoneTariffFile::defaults().serialize(NumberStyle::Compact));
+    EXPECT_EQ(data.read("ISPcost.txt"), QByteArray("5,5\r\n1.85,999\r\n"));
+    EXPECT_EQ(item("GoWeb1")->text(), u"Alta Vista Search");
+    EXPECT_TRUE(item("Edit12Hour")->isChecked());
+    EXPECT_TRUE(item("EditUpdate1")->isChecked());
+    EXPECT_EQ(window->timer()->interval(), 1000);
+    EXPECT_EQ(text("Label12"), u"Minimum call cost is £0.05");
+    // The settings file changes only when the program closes.
+    EXPECT_EQ(data.read("Dialtaly.ini"), QByteArray("Clock=12\r\nUpdate=1\r\n"));
+}
+
+TEST_F(MainTest, TheTariffEditorHidesTheWindowAndTheStoreIsReloadedAfter)
+{
+    start();
+    window->show();
+    bool hiddenWhileOpen = false;
+    whenDialogOpens([&](QWidget* dialog) {
+        hiddenWhileOpen = !window->isVisible();
+        EXPECT_EQ(dialog->objectName(), u"Charges");
+        // Another copy of the program could have changed the file meanwhile.
+        TelephoneTariffFile tariff = TelephoneTariffFile::defaults();
+        tariff.minimumPence = 12;
+        data.write("TelCost.txt", tariff.serialize(NumberStyle::Spaced));
+        click(dialog, "Command2"); // Cancel
+    });
+    trigger("EditPhone");
+    EXPECT_TRUE(hiddenWhileOpen);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(text("Label12"), u"Minimum call cost is £0.12");
+}
+
+TEST_F(MainTest, TheIspEditorSavesAndTheStoreIsReloaded)
+{
+    start();
+    window->show();
+    whenDialogOpens([&](QWidget* dialog) {
+        EXPECT_EQ(dialog->objectName(), u"ISP");
+        auto* fee = dialog->findChild<QLineEdit*>("Text2(2)");
+        ASSERT_NE(fee, nullptr);
+        fee->clear();
+        QTest::keyClicks(fee, "9.80");
+        click(dialog, "Command1"); // OK
+    });
+    trigger("EditISP");
+    EXPECT_DOUBLE_EQ(window->tariffs().ispPlan().fee(), 9.8);
+    EXPECT_EQ(data.read("ISPcost.txt"), QByteArray(" 9.8 , 5 \r\n 1.85 , 999 \r\n"));
+}
+
+TEST_F(MainTest, TheEditorsAreNotOfferedDuringACall)
+{
+    start();
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    window->EditPhone();
+    window->EditISP();
+    window->RestoreDefaults();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(item("EditWebsites")->isEnabled());
+}
+
+TEST_F(MainTest, TheWebSiteEditorReloadsTheGoMenu)
+{
+    start();
+    window->show();
+    whenDialogOpens([&](QWidget* dialog) {
+        EXPECT_FALSE(window->isVisible());
+        auto* caption = dialog->findChild<QLineEdit*>("Text1(0)");
+        ASSERT_NE(caption, nullptr);
+        caption->clear();
+        click(dialog, "Command1"); // OK
+    });
+    trigger("EditWebsites");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(item("GoWeb1")->text(), u"");
+    EXPECT_EQ(item("GoWeb2")->text(), u"Yahoo Search");
+}
 
 } // namespace
