@@ -1,0 +1,71 @@
+// Start-up to the shown main window on the offscreen platform, beside an empty
+// QMainWindow shown in the same run. Each iteration starts in a fresh data directory after
+// the first run has written the default files, as a user's normal start does.
+#include "app/Main.h"
+#include "common/Clock.h"
+#include "common/Questions.h"
+#include "web/Opener.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoQuestions final : public dialtaly::Questions {
+public:
+    bool askYesNo(const QString&, const QString&) override { return false; }
+    void tell(const QString&, const QString&) override {}
+};
+
+class NoOpener final : public dialtaly::Opener {
+public:
+    bool openUrl(const QUrl&) override { return true; }
+};
+
+void BM_EmptyMainWindowShown(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow window;
+        window.resize(422, 190);
+        window.show();
+        benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
+    }
+}
+BENCHMARK(BM_EmptyMainWindowShown)->Unit(benchmark::kMicrosecond);
+
+void BM_DialtalyStartUpShown(benchmark::State& state)
+{
+    QTemporaryDir temp;
+    const dialtaly::DataDir dir(temp.path());
+    const dialtaly::SystemClock clock;
+    const dialtaly::Regional regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    NoQuestions questions;
+    NoOpener opener;
+    {
+        dialtaly::Main first(dir, clock, questions, regional, opener);
+        first.startUp(); // writes the default files once
+    }
+    for (auto _ : state) {
+        dialtaly::Main window(dir, clock, questions, regional, opener);
+        window.startUp();
+        window.show();
+        benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
+    }
+}
+BENCHMARK(BM_DialtalyStartUpShown)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
