@@ -7,7 +7,12 @@
 #include "common/ui/DialogFrame.h"
 #include "common/ui/Look.h"
 #include "common/ui/Twips.h"
+#include "log/LogPanel.h"
+#include "log/LogPrinting.h"
+#include "log/MonthSummary.h"
+#include "tariff/Budget.h"
 #include "tariff/Charges.h"
+#include "tariff/GetBudget.h"
 #include "tariff/Isp.h"
 #include "web/About.h"
 #include "web/Manual.h"
@@ -74,7 +79,8 @@ QLabel* placeCentred(QWidget* parent, const QString& name, const QString& text, 
 Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions, const Regional& regional,
            Opener& opener, QWidget* parent)
     : QMainWindow(parent), m_dataDir(dataDir), m_clock(clock), m_questions(questions),
-      m_regional(regional), m_opener(opener), m_meter(m_clock, m_tariffs, m_regional)
+      m_regional(regional), m_opener(opener), m_meter(m_clock, m_tariffs, m_regional),
+      m_accessLog(m_dataDir, m_questions, m_clock)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(InitialCaption);
@@ -95,6 +101,7 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions, con
     m_topLines[1] = placeBox(m_area, QStringLiteral("Line1(1)"), colours::white, QRect(0, twips(20), 1, 1), false);
     buildThisCallPanel(m_area);
     buildThisMonthPanel(m_area);
+    m_logPanel = new LogPanel(m_dataDir, m_regional, m_tariffs, m_questions, m_area);
     buildMenus();
 
 
@@ -164,11 +171,16 @@ void Main::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File"));
-    addItem(file, QStringLiteral("FileLoad"), QStringLiteral("Load access log"));
-    addItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log"))->setEnabled(false);
-    addItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log"))->setEnabled(false);
+    connect(addItem(file, QStringLiteral("FileLoad"), QStringLiteral("Load access log")),
+            &QAction::triggered, this, &Main::OpenLogView);
+    connect(addItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log")),
+            &QAction::triggered, this, &Main::CloseLogView);
+    connect(addItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log")),
+            &QAction::triggered, m_logPanel, &LogPanel::DeleteSelectedMonth);
     file->addSeparator();
-    addItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file"))->setEnabled(false);
+    connect(addItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file")),
+            &QAction::triggered, this, [this] { printToDefaultPrinter(*m_logPanel, m_dataDir, m_questions); });
+    setLogMenuStates(false);
     file->addSeparator();
     connect(addItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
 
@@ -178,7 +190,8 @@ void Main::buildMenus()
             &QAction::triggered, this, &Main::EditPhone);
     connect(addItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  ")),
             &QAction::triggered, this, &Main::EditISP);
-    addItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget"));
+    connect(addItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget")),
+            &QAction::triggered, this, &Main::EditBudget);
     connect(addItem(edit, QStringLiteral("EditWebsites"), QStringLiteral("Go website list")),
             &QAction::triggered, this, &Main::EditWebsites);
     edit->addSeparator();
@@ -283,9 +296,11 @@ void Main::startUp()
 {
     writeMissingTariffFiles();
     GetWebsites();
+    SetBudget();
     loadTariffsWithRepair(m_tariffs, m_dataDir, m_questions);
     showMinimumCharge();
     refreshMonthFigures();
+    m_logPanel->fillMonths(m_clock.now().date().month());
     m_meter.lookUpRate();
     m_rateLabel->setText(m_meter.rateText());
     showThisMonth();
@@ -295,6 +310,7 @@ void Main::startUp()
         line->setGeometry(0, line->y(), width, 1);
     m_dateLabel->setText(QLatin1Char(' ') + m_regional.longDate(m_clock.now().date()));
     Read_INI();
+    m_accessLog.OfferRecovery();
     m_timer->start();
 }
 
@@ -347,7 +363,69 @@ void Main::Write_INI()
                              .arg(m_dataDir.filePath(PreferencesFileName), result.error));
 }
 
-void Main::refreshMonthFigures() {}
+void Main::SetBudget()
+{
+    m_budget = dialtaly::SetBudget(m_dataDir, m_questions);
+    action(QStringLiteral("EditBudget"))->setText(budgetCaption(m_budget, m_regional));
+}
+
+void Main::EditBudget()
+{
+    if (m_meter.online())
+        return;
+    {
+        GetBudget dialog(m_dataDir, m_questions, m_regional, this);
+        dialog.exec();
+    }
+    SetBudget();
+    refreshMonthFigures();
+}
+
+void Main::refreshMonthFigures()
+{
+    const MonthFigures figures =
+        MonthCost(m_dataDir, m_clock.now().date(), m_tariffs.ispPlan(), m_budget, m_regional);
+    if (!figures.problem.isEmpty())
+        m_questions.tell(QStringLiteral("Dialtaly"), figures.problem);
+    m_freeTimeLabel->setText(figures.freeTimeText);
+    if (!figures.totals)
+        return;
+    const MonthTotals& totals = *figures.totals;
+    m_totalTimeLabel->setText(totals.totalTimeText);
+    m_telCostLabel->setText(totals.telCostText);
+    m_ispCostLabel->setText(totals.ispCostText);
+    m_totalCostLabel->setText(totals.totalCostText);
+    m_freeBar->setFixedWidth(twips(totals.freeTimeBar));
+    m_budgetBar->setFixedWidth(twips(totals.budgetBar));
+    // A bar of no width would still show its border as a sliver of green.
+    m_freeBar->setVisible(totals.freeTimeBar > 0);
+    m_budgetBar->setVisible(totals.budgetBar > 0);
+}
+
+void Main::setLogMenuStates(bool panelOpen)
+{
+    action(QStringLiteral("FileLoad"))->setEnabled(!panelOpen);
+    for (const char* name : {"FileClose", "FilePrint", "FileDelete"})
+        action(QString::fromLatin1(name))->setEnabled(panelOpen);
+}
+
+void Main::OpenLogView()
+{
+    showThisMonth();
+    m_view = View::Log;
+    applyViewSize(QSize(ThisMonthSize.width(), LogViewHeight));
+    m_logPanel->show();
+    m_logPanel->raise();
+    setLogMenuStates(true);
+    m_logPanel->LoadAccessLog();
+}
+
+void Main::CloseLogView()
+{
+    m_logPanel->hide();
+    setLogMenuStates(false);
+    showThisMonth();
+}
 
 template <typename Editor> bool Main::runEditor(Editor& editor)
 {
@@ -424,7 +502,7 @@ void Main::showThisMonth()
     QAction* small = action(QStringLiteral("WindowSmall"));
     if (action(QStringLiteral("FileClose"))->isEnabled()) {
         // The log panel is open: nothing changes, the check marks included.
-        big->setChecked(m_view == View::ThisMonth);
+        big->setChecked(m_view != View::ThisCall);
         small->setChecked(m_view == View::ThisCall);
         return;
     }
@@ -436,6 +514,8 @@ void Main::showThisMonth()
 
 void Main::showThisCall()
 {
+    if (m_logPanel->isVisible() || action(QStringLiteral("FileClose"))->isEnabled())
+        CloseLogView();
     QAction* big = action(QStringLiteral("WindowBig"));
     QAction* small = action(QStringLiteral("WindowSmall"));
     big->setChecked(false);
@@ -476,14 +556,15 @@ void Main::tick()
 {
     m_meter.setTwentyFourHour(action(QStringLiteral("Edit24Hour"))->isChecked());
     const bool autosaveDue = m_meter.Tick();
-    if (m_meter.online()) {
-        showMeter();
-        if (isMinimized())
-            setWindowTitle(QStringLiteral("Dialtaly ") + m_costLabel->text());
-    } else {
+    if (!m_meter.online()) {
         m_clockLabel->setText(m_meter.clockText());
+        return;
     }
-    (void)autosaveDue;
+    showMeter();
+    if (isMinimized())
+        setWindowTitle(QStringLiteral("Dialtaly ") + m_costLabel->text());
+    if (autosaveDue)
+        m_accessLog.Autosave(m_meter.logFields(), m_costLabel->text(), m_durationLabel->text());
 }
 
 void Main::StopCall()
@@ -494,8 +575,8 @@ void Main::StopCall()
     m_meter.StopCall();
     showMeter();
     setCallRunning(false);
-    m_questions.askYesNo(QStringLiteral("Record this call?"),
-                         QStringLiteral(" Do you want to add this \n\r call to the access log? "));
+    if (m_accessLog.offerToRecord(m_meter.logFields(), m_costLabel->text(), m_durationLabel->text()))
+        refreshMonthFigures();
 }
 
 void Main::closeEvent(QCloseEvent* event)

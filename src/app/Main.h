@@ -4,6 +4,7 @@
 
 #include "common/DataDir.h"
 #include "common/Regional.h"
+#include "log/AccessLog.h"
 #include "meter/CallMeter.h"
 #include "tariff/TariffStore.h"
 
@@ -22,6 +23,7 @@ class QTimer;
 namespace dialtaly {
 
 class Clock;
+class LogPanel;
 class Opener;
 class Questions;
 
@@ -45,6 +47,7 @@ public:
 
     const CallMeter& meter() const { return m_meter; }
     const TariffStore& tariffs() const { return m_tariffs; }
+    double budget() const { return m_budget; }
     QTimer* timer() const { return m_timer; }
     QAction* action(const QString& objectName) const;
 
@@ -56,6 +59,9 @@ public slots:
     void showThisCall();
     void EditPhone();
     void EditISP();
+    void EditBudget();
+    void OpenLogView();
+    void CloseLogView();
     void EditWebsites();
     void RestoreDefaults();
     void GoWeb(int number);
@@ -80,6 +86,8 @@ private:
     void Read_INI();
     void Write_INI();
     void refreshMonthFigures();
+    void SetBudget();
+    void setLogMenuStates(bool panelOpen);
     // Hides the main window while an editor is open, as the editors stand in for it.
     template <typename Editor> bool runEditor(Editor& editor);
 
@@ -90,11 +98,14 @@ private:
     Opener& m_opener;
     TariffStore m_tariffs;
     CallMeter m_meter;
+    AccessLog m_accessLog;
+    double m_budget = 0;
 
     View m_view = View::ThisMonth;
     QSize m_viewTwips;
     QTimer* m_timer = nullptr;
     QWidget* m_area = nullptr;
+    LogPanel* m_logPanel = nullptr; // Frame3
     std::array<QString, 5> m_webAddresses;
 
     // This call

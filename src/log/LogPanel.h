@@ -11,9 +11,7 @@
 #include <QtGlobal>
 
 class QComboBox;
-class QListView;
 class QPrinter;
-class QPushButton;
 class QStringListModel;
 
 namespace dialtaly {
@@ -66,8 +64,6 @@ private:
     Questions& m_questions;
 
     QComboBox* m_monthSelector = nullptr;
-    QPushButton* m_loadButton = nullptr;
-    QListView* m_list = nullptr;
     QStringListModel* m_model = nullptr;
 
     int m_listedMonthIndex = -1;

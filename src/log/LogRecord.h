@@ -4,6 +4,8 @@
 
 #include "common/LogFields.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -18,16 +20,25 @@ struct IspPlan;
 QString LogFileName(int month);
 
 // The four fields joined, followed by CR LF: cost in columns 1-8, start time 9-15, start
-// date 16-45, duration from 46 on.
+// date 16-45, duration from 46 on. Fields are padded to their widths here too. A cost text
+// longer than its 8 columns, or a date that fills all 30 of its columns, is followed by
+// one blank so that the line still reads back to the same cost and duration.
 QString LogRecord(const LogFields& fields);
+// The same line as the log files hold it (UTF-8).
+QByteArray LogRecordBytes(const LogFields& fields);
 
 struct ParsedLogRecord {
-    double cost = 0;     // pounds
-    qint64 seconds = 0;  // duration
+    double cost = 0;    // pounds
+    qint64 seconds = 0; // duration
 };
 
-// Cost and duration of a log line; nothing for a line that cannot be read as a call.
+// Cost and duration of a log line (trailing blanks and CR LF are allowed); nothing for a
+// line that cannot be read as a call: no digits after the currency symbol, no blank and
+// "h:m:s" in digits at the end, or a number far too long to be a call's. The cost is read with
+// "." as decimal point and "," as group separator, as the British currency text writes it.
 std::optional<ParsedLogRecord> ParseLogRecord(QStringView line);
+// The same for a line as the file holds it, UTF-8, without decoding it first.
+std::optional<ParsedLogRecord> ParseLogRecordUtf8(QByteArrayView line);
 
 // (seconds + 59) div 60
 qint64 RoundUpMinutes(qint64 seconds);

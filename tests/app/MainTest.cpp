@@ -6,6 +6,8 @@
 #include "TempDataDir.h"
 
 #include <QAction>
+#include <QFrame>
+#include "common/ui/Twips.h"
 #include <QApplication>
 #include <QLineEdit>
 #include "web/Upgrades.h"
@@ -456,6 +458,150 @@ TEST_F(MainTest, TheWebSiteEditorReloadsTheGoMenu)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(item("GoWeb1")->text(), u"");
     EXPECT_EQ(item("GoWeb2")->text(), u"Yahoo Search");
+}
+
+} // namespace
+
+namespace {
+
+QFrame* frame(const Main& window, const char* name)
+{
+    return window.findChild<QFrame*>(name);
+}
+
+TEST_F(MainTest, AMonthWithoutALogChangesOnlyTheFreeTimeText)
+{
+    start();
+    EXPECT_EQ(text("Label16"), u"Free time left: 05:00");
+    EXPECT_EQ(text("Label13"), u"Total time: 00:00");
+    EXPECT_EQ(text("Label15"), u"ISP cost: £0.00");
+    EXPECT_EQ(text("Label17"), u"Total cost: £0.00");
+    EXPECT_EQ(frame(*window, "Shape4")->width(), twips(1635));
+    EXPECT_EQ(frame(*window, "Shape2")->width(), twips(1875));
+    EXPECT_EQ(item("EditBudget")->text(), u"Budget  (£20.00)");
+    EXPECT_FALSE(data.exists("Budget.txt"));
+}
+
+TEST_F(MainTest, ARecordedCallGoesIntoTheMonthsLogAndTheFigures)
+{
+    start();
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    tickFor(2 * 60);
+    bool autosaveHeldTheCallDuringTheQuestion = false;
+    questions.onAsk = [&](const Asked&) {
+        autosaveHeldTheCallDuringTheQuestion = data.read("autosave.txt").startsWith("£0.05   07:50  ");
+    };
+    questions.answer(true);
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    EXPECT_TRUE(autosaveHeldTheCallDuringTheQuestion);
+    EXPECT_EQ(data.read("DialtalyLog.11"), QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:02:00\r\n"));
+    EXPECT_FALSE(data.exists("autosave.txt"));
+    EXPECT_EQ(text("Label13"), u"Total time: 00:02");
+    EXPECT_EQ(text("Label14"), u"Tel cost: £0.05");
+    EXPECT_EQ(text("Label15"), u"ISP cost: £5.00");
+    EXPECT_EQ(text("Label17"), u"Total cost: £5.05");
+    EXPECT_EQ(text("Label16"), u"Free time left: 04:58");
+}
+
+TEST_F(MainTest, DecliningToRecordLeavesNoTrace)
+{
+    start();
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    tickFor(3 * 60);
+    questions.answer(false);
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    EXPECT_FALSE(data.exists("autosave.txt"));
+    EXPECT_FALSE(data.exists("DialtalyLog.11"));
+}
+
+TEST_F(MainTest, ARunningCallIsAutosavedEverySixtyTicks)
+{
+    start();
+    tickFor(10); // ticks count from program start, not from the call's
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    tickFor(49);
+    EXPECT_FALSE(data.exists("autosave.txt"));
+    tickFor(1);
+    EXPECT_EQ(data.read("autosave.txt"), QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:00:50\r\n"));
+    tickFor(60);
+    EXPECT_TRUE(data.read("autosave.txt").endsWith("00:01:50\r\n"));
+}
+
+TEST_F(MainTest, ACallLeftByACrashIsOfferedAtTheNextStart)
+{
+    data.write("autosave.txt", "£0.20   21:00  Tuesday, November 25 1997     00:12:00\r\n");
+    questions.answer(true);
+    start();
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, u" Dialtaly");
+    EXPECT_EQ(questions.asked[0].text, u" The program quit unexpectedly \r\n last time without saving the \r\n access log. Do you want to \r\n save it now?\r\n");
+    EXPECT_EQ(data.read("DialtalyLog.11"), QByteArray("£0.20   21:00  Tuesday, November 25 1997     00:12:00\r\n"));
+    EXPECT_FALSE(data.exists("autosave.txt"));
+    // The figures were worked out before the recovery and wait for their next refresh.
+    EXPECT_EQ(text("Label14"), u"Tel cost: £0.00");
+}
+
+TEST_F(MainTest, TheBudgetDialogSetsTheCaptionAndTheBar)
+{
+    start();
+    window->show();
+    whenDialogOpens([&](QWidget* dialog) {
+        EXPECT_TRUE(window->isVisible()); // shown over the main window, not instead of it
+        auto* amount = dialog->findChild<QLineEdit*>("Text1");
+        ASSERT_NE(amount, nullptr);
+        EXPECT_EQ(amount->text(), u"20");
+        amount->clear();
+        QTest::keyClicks(amount, "12.5");
+        click(dialog, "Command1");
+    });
+    trigger("EditBudget");
+    EXPECT_EQ(data.read("Budget.txt"), QByteArray(" 12.5 \r\n"));
+    EXPECT_EQ(item("EditBudget")->text(), u"Budget  (£12.50)");
+    EXPECT_DOUBLE_EQ(window->budget(), 12.5);
+}
+
+TEST_F(MainTest, TheLogViewOpensClosesAndLeavesThisMonthAlone)
+{
+    data.write("DialtalyLog.11", "£0.05   14:05  Wednesday, November 26 1997   00:05:23\r\n");
+    start();
+    trigger("FileLoad");
+    EXPECT_EQ(window->view(), Main::View::Log);
+    EXPECT_EQ(window->viewSizeTwips(), QSize(6340, 5000));
+    EXPECT_FALSE(item("FileLoad")->isEnabled());
+    for (const char* name : {"FileClose", "FileDelete", "FilePrint"})
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    auto* panel = window->findChild<QFrame*>("Frame3");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isHidden());
+
+    trigger("WindowBig"); // does nothing while the log is open
+    EXPECT_EQ(window->viewSizeTwips(), QSize(6340, 5000));
+    EXPECT_TRUE(item("WindowBig")->isChecked());
+    EXPECT_FALSE(item("WindowSmall")->isChecked());
+
+    trigger("WindowSmall"); // closes the log first
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(window->viewSizeTwips(), QSize(3050, 2800));
+    EXPECT_TRUE(item("WindowSmall")->isChecked());
+    EXPECT_TRUE(item("FileLoad")->isEnabled());
+    EXPECT_FALSE(item("FileClose")->isEnabled());
+
+    trigger("FileLoad");
+    trigger("FileClose");
+    EXPECT_EQ(window->viewSizeTwips(), QSize(6340, 3200));
+    EXPECT_TRUE(item("WindowBig")->isChecked());
+}
+
+TEST_F(MainTest, DeletingThisMonthsLogKeepsThePanelFiguresUntilTheNextRefresh)
+{
+    data.write("DialtalyLog.11", "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");
+    start();
+    EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
+    trigger("FileLoad");
+    questions.answer(true);
+    trigger("FileDelete");
+    EXPECT_FALSE(data.exists("DialtalyLog.11"));
+    EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
 }
 
 } // namespace

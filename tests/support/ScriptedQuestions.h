@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace dialtaly::test {
@@ -22,6 +23,8 @@ public:
     bool askYesNo(const QString& title, const QString& text) override
     {
         asked.push_back({title, text});
+        if (onAsk)
+            onAsk(asked.back());
         if (m_answers.empty())
             return false;
         const bool yes = m_answers.front();
@@ -30,6 +33,8 @@ public:
     }
     void tell(const QString& title, const QString& text) override { told.push_back({title, text}); }
 
+    // Runs while a question is open, before it is answered.
+    std::function<void(const Asked&)> onAsk;
     std::vector<Asked> asked;
     std::vector<Asked> told;
 

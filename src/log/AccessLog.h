@@ -1,0 +1,82 @@
+// The monthly access logs as the running program writes them: the call in progress kept in
+// "autosave.txt", a stopped call appended to the log of the month it is recorded in, and
+// the start-up offer to record a call that a crash left behind.
+//
+// A call's line stays in "autosave.txt" from its first autosave until it is safely in the
+// log or the user has declined it, so no crash and no failed write loses it unseen.
+#pragma once
+
+#include "common/DataDir.h"
+#include "common/LogFields.h"
+#include "common/SafeFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace dialtaly {
+
+class Clock;
+class Questions;
+
+inline const QString AutosaveFileName = QStringLiteral("autosave.txt");
+
+enum class RecoveryOutcome {
+    NothingLeft,     // no "autosave.txt"
+    Recorded,        // the left-over call was appended to this month's log
+    Declined,        // the user said No; the file is gone
+    AlreadyRecorded, // the line was already the log's last line; the file is gone, no question
+    Damaged,         // the file held no call line; the user was told and the file is gone
+    Failed,          // it could not be read or appended; the user was told, the file is kept
+};
+
+class AccessLog {
+public:
+    // Today's date, for the month a call is recorded in, comes from the clock.
+    AccessLog(const DataDir& dir, Questions& questions, const Clock& clock);
+
+    // Cost and duration of the line from the texts the "This call" panel shows; the start
+    // fields were filled when the call started.
+    static void fillCallFields(LogFields& fields, const QString& costText,
+                               const QString& durationText);
+
+    // Every 60th tick of a call: rewrites "autosave.txt" whole with the call's line. A
+    // failure is told once, not again until an autosave has succeeded. True when written.
+    bool Autosave(LogFields& fields, const QString& costText, const QString& durationText);
+
+    // Right after the call is stopped, before asking whether to record it: the final line
+    // goes to "autosave.txt", so a crash while the question is open still leaves the call
+    // for recovery. A failure is told. True when written.
+    bool keepStoppedCall(LogFields& fields, const QString& costText, const QString& durationText);
+
+    // On Yes: appends the call's line to the log of today's month, then removes
+    // "autosave.txt". True when the call is in the log (refresh the month figures then).
+    // When the append fails the user is told which file and why, and the line is left in
+    // "autosave.txt" for the next start to offer.
+    bool RecordCall(LogFields& fields, const QString& costText, const QString& durationText);
+
+    // On No: removes "autosave.txt". A failure is told. True when it is gone.
+    bool DiscardAutosave();
+
+    // The whole of what follows a stop: keepStoppedCall, the question "Record this call?",
+    // then RecordCall or DiscardAutosave. True when the call was recorded.
+    bool offerToRecord(LogFields& fields, const QString& costText, const QString& durationText);
+
+    // Last step of start-up: offers to append a call left in "autosave.txt" to the log of
+    // today's month.
+    RecoveryOutcome OfferRecovery();
+
+    QString logPathForToday() const;
+
+private:
+    IoResult writeAutosave(const QByteArray& line);
+    bool autosaveHolds(const QByteArray& line) const;
+    bool isLastLineOf(const QString& logPath, const QByteArray& line) const;
+    void tellProblem(const QString& text);
+
+    DataDir m_dir;
+    Questions& m_questions;
+    const Clock& m_clock;
+    bool m_autosaveFailureTold = false;
+};
+
+} // namespace dialtaly

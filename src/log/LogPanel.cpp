@@ -1,0 +1,317 @@
+#include "LogPanel.h"
+
+#include "LogRecord.h"
+#include "common/NumberText.h"
+#include "common/Questions.h"
+#include "common/SafeFile.h"
+#include "common/ui/Look.h"
+#include "common/ui/Twips.h"
+#include "tariff/TariffStore.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStringListModel>
+
+#include <array>
+
+namespace dialtaly {
+
+namespace {
+
+// The selector always holds the English names, whatever the regional settings.
+const std::array<const char*, 12> MonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// Window events run this often while a long log is read, so the window keeps repainting.
+constexpr int LinesBetweenEvents = 8192;
+
+QFont fixedPitchFont(double points)
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QString lineWithoutEnd(const QByteArray& raw)
+{
+    qsizetype length = raw.size();
+    if (length > 0 && raw.at(length - 1) == '\n')
+        --length;
+    if (length > 0 && raw.at(length - 1) == '\r')
+        --length;
+    return QString::fromUtf8(raw.constData(), length);
+}
+
+// Writes lines down the page the way a line printer would, starting a new page when the
+// next line would not fit.
+class PrintedLines {
+public:
+    PrintedLines(QPainter& painter, QPrinter& printer) : m_painter(painter), m_printer(printer) {}
+
+    void setFont(const QFont& font) { m_painter.setFont(font); }
+
+    void print(const QString& text)
+    {
+        const QFontMetricsF metrics(m_painter.font(), &m_printer);
+        const qreal height = metrics.lineSpacing();
+        if (m_y > 0 && m_y + height > m_printer.height()) {
+            m_printer.newPage();
+            m_y = 0;
+        }
+        if (!text.isEmpty())
+            m_painter.drawText(QPointF(0, m_y + metrics.ascent()), text);
+        m_y += height;
+    }
+
+private:
+    QPainter& m_painter;
+    QPrinter& m_printer;
+    qreal m_y = 0;
+};
+
+} // namespace
+
+QStringList LogSummary(double telCost, qint64 seconds, qint64 calls, const IspPlan& plan,
+                       const Regional& regional)
+{
+    const qint64 minutes = RoundUpMinutes(seconds);
+    const double ispCost = IspCharge(plan, minutes);
+    return {
+        QString(53, QLatin1Char('-')),
+        QStringLiteral("      Time: ") + twoDigit(minutes / 60) + QLatin1Char(':') +
+            twoDigit(minutes % 60),
+        QStringLiteral("  Tel cost: ") + regional.currencyText(telCost) + QStringLiteral("    (") +
+            QString::number(calls) + QStringLiteral(" calls)"),
+        QStringLiteral("  ISP cost: ") + regional.currencyText(ispCost),
+        QStringLiteral("Total cost: ") + regional.currencyText(telCost + ispCost),
+    };
+}
+
+LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const TariffStore& tariffs,
+                   Questions& questions, QWidget* parent)
+    : QFrame(parent), m_dataDir(dataDir), m_regional(regional), m_tariffs(tariffs),
+      m_questions(questions)
+{
+    setObjectName(QStringLiteral("Frame3"));
+    setGeometry(twipsRect(60, 60, 6095, 4145));
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    // It lies over the figure panels and must hide them.
+    setAutoFillBackground(true);
+
+    m_monthSelector = new QComboBox(this);
+    m_monthSelector->setObjectName(QStringLiteral("Combo1"));
+    m_monthSelector->setEditable(true);
+    m_monthSelector->setInsertPolicy(QComboBox::NoInsert);
+    m_monthSelector->setCompleter(nullptr);
+    m_monthSelector->setGeometry(twips(60), twips(240), twips(1815),
+                                 m_monthSelector->sizeHint().height());
+    // A typed name selects nothing, even one that matches a month: Qt would otherwise pick
+    // the matching entry when editing finishes.
+    QObject::disconnect(m_monthSelector->lineEdit(), &QLineEdit::editingFinished, m_monthSelector,
+                        nullptr);
+    connect(m_monthSelector->lineEdit(), &QLineEdit::textEdited, this,
+            &LogPanel::keepTypedTextUnselected);
+
+    auto* loadButton = new QPushButton(QStringLiteral("Load"), this);
+    loadButton->setObjectName(QStringLiteral("Command5"));
+    loadButton->setGeometry(twipsRect(4920, 240, 1095, 315));
+    connect(loadButton, &QPushButton::clicked, this, &LogPanel::LoadAccessLog);
+
+    QLabel* heading = placeLabel(this, QStringLiteral("Label21"),
+                                 QStringLiteral("Internet access log"), 2400, 300, 2415, 255);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    setTextColour(heading, colours::darkBlue);
+
+    QLabel* columns =
+        placeLabel(this, QStringLiteral("Label19"),
+                   QStringLiteral(" Cost   Time   Date                          Duration"), 60, 600,
+                   5955, 255);
+    columns->setFont(fixedPitchFont(8.25));
+    columns->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setBackground(columns, colours::lightGrey);
+
+    m_model = new QStringListModel(this);
+    auto* list = new QListView(this);
+    list->setObjectName(QStringLiteral("List1"));
+    list->setGeometry(twipsRect(60, 840, 5955, 3210));
+    list->setFont(fixedPitchFont(8.25));
+    list->setModel(m_model);
+    // Every row has the same height, which keeps a list of many thousands of lines quick.
+    list->setUniformItemSizes(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    hide();
+}
+
+void LogPanel::fillMonths(int currentMonth)
+{
+    m_monthSelector->clear();
+    for (const char* name : MonthNames)
+        m_monthSelector->addItem(QString::fromLatin1(name));
+    m_monthSelector->setCurrentIndex(currentMonth >= 1 && currentMonth <= 12 ? currentMonth - 1
+                                                                              : -1);
+}
+
+int LogPanel::selectedMonthIndex() const
+{
+    return m_monthSelector->currentIndex();
+}
+
+QString LogPanel::titleMonthName() const
+{
+    const int index = selectedMonthIndex() >= 0 ? selectedMonthIndex() : m_listedMonthIndex;
+    if (index < 0 || index >= static_cast<int>(MonthNames.size()))
+        return {};
+    return QString::fromLatin1(MonthNames[static_cast<size_t>(index)]);
+}
+
+QStringList LogPanel::lines() const
+{
+    return m_model->stringList();
+}
+
+void LogPanel::keepTypedTextUnselected(const QString& text)
+{
+    if (m_monthSelector->currentIndex() < 0)
+        return;
+    QLineEdit* edit = m_monthSelector->lineEdit();
+    const int cursor = edit->cursorPosition();
+    m_monthSelector->setCurrentIndex(-1); // this empties the edit field
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+}
+
+void LogPanel::clearList()
+{
+    m_model->setStringList({});
+    QCoreApplication::processEvents();
+}
+
+void LogPanel::LoadAccessLog()
+{
+    const int index = selectedMonthIndex();
+    if (index < 0 || m_busy)
+        return;
+    m_busy = true;
+    m_listedMonthIndex = index;
+    clearList();
+
+    const QString path = m_dataDir.filePath(LogFileName(index + 1));
+    QFile file(path);
+    if (!file.exists()) {
+        m_busy = false;
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_busy = false;
+        m_questions.tell(QStringLiteral("Internet access log"),
+                         QStringLiteral("The access log %1 cannot be read: %2")
+                             .arg(path, file.errorString()));
+        return;
+    }
+
+    // One pass: the lines are collected and summed together.
+    QStringList listed;
+    double telCost = 0;
+    qint64 seconds = 0;
+    qint64 calls = 0;
+    while (!file.atEnd()) {
+        const QByteArray raw = file.readLine();
+        if (raw.isEmpty() && file.error() != QFileDevice::NoError)
+            break;
+        QString line = lineWithoutEnd(raw);
+        // A line that cannot be read as a call is shown as it stands and counts for nothing.
+        if (const auto call = ParseLogRecord(line)) {
+            telCost += call->cost;
+            seconds += call->seconds;
+            ++calls;
+        }
+        listed.append(std::move(line));
+        if (listed.size() % LinesBetweenEvents == 0)
+            QCoreApplication::processEvents();
+    }
+    const QFileDevice::FileError error = file.error();
+    const QString reason = file.errorString();
+    file.close();
+    if (error != QFileDevice::NoError) {
+        m_busy = false;
+        m_questions.tell(QStringLiteral("Internet access log"),
+                         QStringLiteral("The access log %1 cannot be read: %2").arg(path, reason));
+        return;
+    }
+
+    listed.append(LogSummary(telCost, seconds, calls, m_tariffs.ispPlan(), m_regional));
+    m_model->setStringList(listed);
+    QCoreApplication::processEvents();
+    m_busy = false;
+}
+
+void LogPanel::DeleteSelectedMonth()
+{
+    const int index = selectedMonthIndex();
+    if (index < 0 || m_busy)
+        return;
+    const QString month = m_monthSelector->itemText(index);
+    if (!m_questions.askYesNo(QStringLiteral("Delete Log"),
+                              QStringLiteral("Are you sure you want to delete \n\r") + month +
+                                  QStringLiteral("'s access log?")))
+        return;
+    m_busy = true;
+    m_listedMonthIndex = index;
+    clearList();
+    const QString path = m_dataDir.filePath(LogFileName(index + 1));
+    const IoResult removed = removeFile(path);
+    QCoreApplication::processEvents();
+    m_busy = false;
+    if (!removed.ok())
+        m_questions.tell(QStringLiteral("Delete Log"),
+                         QStringLiteral("The access log %1 could not be deleted: %2")
+                             .arg(path, removed.error));
+}
+
+bool LogPanel::PrintList(QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    PrintedLines page(painter, printer);
+
+    QFont title(QStringLiteral("Arial"));
+    title.setStyleHint(QFont::SansSerif);
+    title.setPointSize(24);
+    title.setBold(true);
+    title.setUnderline(false);
+    page.setFont(title);
+    page.print({});
+    page.print({});
+    const QString month = titleMonthName();
+    page.print(month.isEmpty() ? QStringLiteral("      Access log")
+                               : QStringLiteral("      Access log for ") + month);
+    page.print({});
+
+    page.setFont(fixedPitchFont(11));
+    page.print(QStringLiteral("     Cost   Time   Date                          Duration"));
+    page.print(QStringLiteral("   ") + QString(55, QLatin1Char('-')));
+    const QStringList listed = lines();
+    for (const QString& line : listed)
+        page.print(QStringLiteral("    ") + line);
+
+    const bool ended = painter.end();
+    return ended && printer.printerState() != QPrinter::Error;
+}
+
+} // namespace dialtaly

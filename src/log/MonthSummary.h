@@ -1,0 +1,80 @@
+// The figures of the "This month" panel, worked out from the current month's access log,
+// the ISP plan and the budget. Plain values: the main window puts them into its labels
+// and bars.
+#pragma once
+
+#include "common/SafeFile.h"
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace dialtaly {
+
+class DataDir;
+class Regional;
+struct IspPlan;
+
+// Design widths of the red bars, in twips.
+constexpr int FreeTimeBarWidth = 2175; // Shape3
+constexpr int BudgetBarWidth = 2175;   // Shape1
+
+// Sums over the lines of one log file.
+struct LogSums {
+    double tel = 0;        // pounds
+    qint64 seconds = 0;    // online time
+    qint64 lines = 0;      // every line, readable or not
+    qint64 unreadable = 0; // lines that are not a call; they add nothing
+};
+
+// Reads the log file once, in large blocks. A file that is not there is an error too;
+// callers test for it first where that matters.
+IoResult sumLogFile(const QString& path, LogSums* sums);
+
+// Everything but the free-time text, which exists only when the month has a log.
+struct MonthTotals {
+    QString totalTimeText; // Label13: "Total time: HH:MM"
+    QString telCostText;   // Label14: "Tel cost: £..."
+    QString ispCostText;   // Label15: "ISP cost: £..."
+    QString totalCostText; // Label17: "Total cost: £..."
+    int freeTimeBar = 0;   // Shape4 width, twips
+    int budgetBar = 0;     // Shape2 width, twips
+
+    double tel = 0;
+    qint64 minutes = 0;
+    double isp = 0;
+    double total = 0;
+};
+
+struct MonthFigures {
+    // Label16, always set.
+    QString freeTimeText;
+    // Empty when the month has no log yet (or it cannot be read): then only the free-time
+    // text changes and every other label and both bars keep what they show.
+    std::optional<MonthTotals> totals;
+    // Set when the log is there but cannot be read: which file and why, fit to tell the
+    // user. The figures are then those of a month without a log.
+    QString problem;
+};
+
+// The figures for the log of today's month.
+MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,
+                       const Regional& regional);
+
+// The figures for given sums: what MonthCost shows for a month whose log adds up to them.
+MonthTotals monthTotals(const LogSums& sums, const IspPlan& plan, double budget,
+                        const Regional& regional);
+
+// "Free time left: HH:MM" of the whole included time: the text for a month without a log.
+QString freeTimeWithoutLog(const IspPlan& plan);
+
+// Green width of the budget bar for a month's total. With a budget below one pound the
+// pounds per twip are taken from the budget itself, as the whole part would be 0.
+int budgetBarWidth(double total, double budget);
+
+// Green width of the free-time bar; an included time of 0 gives an empty bar.
+int freeTimeBarWidth(qint64 minutes, double includedMinutes);
+
+} // namespace dialtaly

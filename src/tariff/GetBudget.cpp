@@ -1,0 +1,85 @@
+#include "GetBudget.h"
+
+#include "Budget.h"
+#include "common/NumberText.h"
+#include "common/Questions.h"
+#include "common/Regional.h"
+#include "common/ui/Look.h"
+#include "common/ui/Twips.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace dialtaly {
+
+namespace {
+constexpr double MaxBudget = 200;
+} // namespace
+
+QString GetBudget::prompt(const Regional& regional)
+{
+    return QStringLiteral(" How do much do you want to") + QStringLiteral("\r\n") +
+           QStringLiteral(" spend on the internet each") + QStringLiteral("\r\n") +
+           QStringLiteral(" month? Enter the amount in ") + regional.currencySymbol();
+}
+
+GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& regional,
+                     QWidget* parent)
+    : QDialog(parent), m_dir(dir), m_questions(questions)
+{
+    setObjectName(QStringLiteral("GetBudget"));
+    setWindowTitle(QStringLiteral(" Budget"));
+    // Fixed border with a caption only: no minimize, maximize or close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twipsSize(3360, 2685));
+
+    QLabel* title = placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Monthly Budget"),
+                               120, 120, 3120, 405);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(14.25);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+
+    QLabel* question =
+        placeLabel(this, QStringLiteral("Label2"), prompt(regional), 120, 600, 3120, 780);
+    question->setTextFormat(Qt::PlainText);
+    question->setAlignment(Qt::AlignCenter);
+    setTextColour(question, colours::darkBlue);
+
+    m_amount = new QLineEdit(QStringLiteral("20"), this);
+    m_amount->setObjectName(QStringLiteral("Text1"));
+    m_amount->setMaxLength(5);
+    m_amount->setGeometry(twipsRect(1080, 1500, 1200, 315));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(twipsRect(1080, 2010, 1200, 375));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &GetBudget::confirm);
+
+    m_amount->setFocus();
+    m_amount->selectAll();
+    centreOnScreen(this);
+}
+
+void GetBudget::confirm()
+{
+    const double amount = numberFromText(m_amount->text());
+    if (!(amount > 0) || amount > MaxBudget)
+        return;
+    const IoResult written = saveBudget(m_dir, amount);
+    if (written.ok())
+        m_saved = true;
+    else
+        m_questions.tell(
+            QStringLiteral(" Dialtaly"),
+            QStringLiteral("The budget could not be saved to \"%1\":\n%2\n\n"
+                           "The budget stays as it was.")
+                .arg(QDir::toNativeSeparators(m_dir.filePath(BudgetFileName)), written.error));
+    accept();
+}
+
+} // namespace dialtaly

@@ -1,0 +1,468 @@
+#include "log/AccessLog.h"
+
+#include "FakeClock.h"
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+#include "common/NumberText.h"
+#include "common/Regional.h"
+#include "common/SafeFile.h"
+#include "log/LogRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace dialtaly {
+namespace {
+
+using test::FakeClock;
+using test::ScriptedQuestions;
+using test::TempDataDir;
+
+const QString Autosave = QStringLiteral("autosave.txt");
+
+Regional british()
+{
+    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+// The start fields as the meter fills them when the call starts.
+LogFields startedAt(const QDateTime& start)
+{
+    LogFields fields;
+    fields.startTime = padRight(british().shortTime(start.time()), 7);
+    fields.startDate = padRight(british().longDate(start.date()), 30);
+    return fields;
+}
+
+QByteArray utf8(const char* text)
+{
+    return QByteArray(text);
+}
+
+const QByteArray MarchCall = utf8("\xC2\xA3"
+                                  "0.19   23:55  Monday, March 31 2025         00:15:00\r\n");
+
+class AccessLogTest : public ::testing::Test {
+protected:
+    TempDataDir data;
+    ScriptedQuestions questions;
+    FakeClock clock{QDateTime(QDate(2025, 1, 31), QTime(23, 55))};
+    AccessLog log{data.dir(), questions, clock};
+};
+
+TEST_F(AccessLogTest, CallIsRecordedInTheMonthItEndsWithItsStartDate)
+{
+    LogFields fields = startedAt(clock.now());
+    clock.set(QDateTime(QDate(2025, 2, 1), QTime(0, 10)));
+
+    EXPECT_TRUE(log.RecordCall(fields, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
+
+    EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.2")),
+              utf8("\xC2\xA3"
+                   "0.19   23:55  Friday, January 31 2025       00:15:00\r\n"));
+    EXPECT_FALSE(data.exists(QStringLiteral("DialtalyLog.1")));
+    EXPECT_TRUE(questions.told.empty());
+}
+
+TEST_F(AccessLogTest, RecordedCallsFollowOneAnotherOldestFirst)
+{
+    LogFields fields = startedAt(clock.now());
+    ASSERT_TRUE(log.RecordCall(fields, QStringLiteral("£0.05"), QStringLiteral("00:01:00")));
+    fields = startedAt(clock.now().addSecs(120));
+    ASSERT_TRUE(log.RecordCall(fields, QStringLiteral("£1.20"), QStringLiteral("00:40:00")));
+
+    const QList<QByteArray> lines = data.read(QStringLiteral("DialtalyLog.1")).split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(utf8("\xC2\xA3"
+                                         "0.05   23:55  ")));
+    EXPECT_TRUE(lines[1].startsWith(utf8("\xC2\xA3"
+                                         "1.20   23:57  ")));
+    EXPECT_TRUE(lines[2].isEmpty());
+}
+
+TEST_F(AccessLogTest, LogWithTornLastLineGetsTheCallOnALineOfItsOwn)
+{
+    const QByteArray torn = utf8("\xC2\xA3"
+                                 "0.05   14:05  Wednesday, Janu");
+    data.write(QStringLiteral("DialtalyLog.1"), torn);
+    LogFields fields = startedAt(clock.now());
+
+    ASSERT_TRUE(log.RecordCall(fields, QStringLiteral("£0.07"), QStringLiteral("00:02:00")));
+
+    const QByteArray line = LogRecordBytes(fields);
+    EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.1")), torn + "\r\n" + line);
+    EXPECT_TRUE(ParseLogRecordUtf8(line).has_value());
+}
+
+TEST_F(AccessLogTest, AutosaveWritesTheCallsSingleLineWhole)
+{
+    LogFields fields = startedAt(clock.now());
+    ASSERT_TRUE(log.Autosave(fields, QStringLiteral("£0.05"), QStringLiteral("00:01:00")));
+    ASSERT_TRUE(log.Autosave(fields, QStringLiteral("£0.12"), QStringLiteral("00:02:00")));
+
+    EXPECT_EQ(data.read(Autosave),
+              utf8("\xC2\xA3"
+                   "0.12   23:55  Friday, January 31 2025       00:02:00\r\n"));
+    EXPECT_EQ(fields.cost, QStringLiteral("£0.12   "));
+    EXPECT_EQ(fields.duration, QStringLiteral("00:02:00"));
+    EXPECT_EQ(data.files(), QStringList{Autosave});
+}
+
+// Answers the question and notes what "autosave.txt" held while it was open.
+class WatchingQuestions final : public Questions {
+public:
+    WatchingQuestions(const TempDataDir& data, bool answer) : m_data(data), m_answer(answer) {}
+    bool askYesNo(const QString& title, const QString& text) override
+    {
+        asked.push_back({title, text});
+        autosaveDuringQuestion = m_data.read(Autosave);
+        return m_answer;
+    }
+    void tell(const QString& title, const QString& text) override { told.push_back({title, text}); }
+
+    std::vector<test::Asked> asked;
+    std::vector<test::Asked> told;
+    QByteArray autosaveDuringQuestion;
+
+private:
+    const TempDataDir& m_data;
+    bool m_answer;
+};
+
+struct StopCase {
+    const char* name;
+    bool answer;
+    bool autosavedBefore; // stopped after or before its first autosave
+};
+
+void PrintTo(const StopCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StoppedCall : public ::testing::TestWithParam<StopCase> {};
+
+// The call is in "autosave.txt" for as long as the question is open, so a crash then
+// loses nothing; afterwards it is in the log (Yes) or gone (No).
+TEST_P(StoppedCall, IsKeptUntilTheAnswerThenRecordedOrDropped)
+{
+    TempDataDir data;
+    FakeClock clock(QDateTime(QDate(2025, 3, 31), QTime(23, 55)));
+    WatchingQuestions questions(data, GetParam().answer);
+    AccessLog log(data.dir(), questions, clock);
+    LogFields fields = startedAt(clock.now());
+    if (GetParam().autosavedBefore) {
+        ASSERT_TRUE(log.Autosave(fields, QStringLiteral("£0.05"), QStringLiteral("00:01:00")));
+    }
+    clock.advance(15 * 60);
+
+    const bool recorded =
+        log.offerToRecord(fields, QStringLiteral("£0.19"), QStringLiteral("00:15:00"));
+
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, QStringLiteral("Record this call?"));
+    EXPECT_EQ(questions.asked[0].text,
+              QStringLiteral(" Do you want to add this \n\r call to the access log? "));
+    EXPECT_EQ(questions.autosaveDuringQuestion, MarchCall);
+    EXPECT_FALSE(data.exists(Autosave));
+    EXPECT_EQ(recorded, GetParam().answer);
+    if (GetParam().answer) {
+        EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.4")), MarchCall);
+    } else {
+        EXPECT_EQ(data.files(), QStringList());
+    }
+    EXPECT_TRUE(questions.told.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StoppedCall,
+                         ::testing::Values(StopCase{"YesAfterAutosaves", true, true},
+                                           StopCase{"YesBeforeFirstAutosave", true, false},
+                                           StopCase{"NoAfterAutosaves", false, true},
+                                           StopCase{"NoBeforeFirstAutosave", false, false}),
+                         [](const ::testing::TestParamInfo<StopCase>& info) {
+                             return info.param.name;
+                         });
+
+// A log that cannot be written: the call is not reported as recorded, the user learns
+// which file and why, and the line waits in "autosave.txt" for the next start.
+TEST_F(AccessLogTest, FullDiskKeepsTheCallForTheNextStart)
+{
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/dev/full"), data.path(QStringLiteral("DialtalyLog.1"))));
+    questions.answer(true);
+    LogFields fields = startedAt(clock.now());
+
+    EXPECT_FALSE(log.offerToRecord(fields, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
+
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("DialtalyLog.1")));
+    EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("No space left on device")));
+    EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("autosave.txt")));
+    const QByteArray line = LogRecordBytes(fields);
+    EXPECT_EQ(data.read(Autosave), line);
+
+    // Next start, with room again: the call is offered and lands in the log.
+    QFile::remove(data.path(QStringLiteral("DialtalyLog.1")));
+    ScriptedQuestions nextStart;
+    nextStart.answer(true);
+    AccessLog restarted(data.dir(), nextStart, clock);
+    EXPECT_EQ(restarted.OfferRecovery(), RecoveryOutcome::Recorded);
+    EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.1")), line);
+    EXPECT_FALSE(data.exists(Autosave));
+}
+
+TEST_F(AccessLogTest, RecordingWithoutEarlierAutosaveStillKeepsTheCallOnFailure)
+{
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/dev/full"), data.path(QStringLiteral("DialtalyLog.1"))));
+    LogFields fields = startedAt(clock.now());
+
+    EXPECT_FALSE(log.RecordCall(fields, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
+
+    EXPECT_EQ(data.read(Autosave), LogRecordBytes(fields));
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("will be offered again")));
+}
+
+TEST(AccessLogMissingDirectory, EveryWriteFailureIsToldWithFileAndReason)
+{
+    TempDataDir parent;
+    const DataDir gone(parent.path(QStringLiteral("missing")));
+    ScriptedQuestions questions;
+    questions.answer(true);
+    FakeClock clock;
+    AccessLog log(gone, questions, clock);
+    LogFields fields = startedAt(clock.now());
+
+    EXPECT_FALSE(log.offerToRecord(fields, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
+
+    // The stopped call could not be kept, then not recorded: two messages, neither
+    // claiming the call is safe.
+    ASSERT_EQ(questions.told.size(), 2u);
+    EXPECT_TRUE(questions.told[0].text.contains(gone.filePath(QStringLiteral("autosave.txt"))));
+    EXPECT_TRUE(questions.told[1].text.contains(gone.filePath(QStringLiteral("DialtalyLog.11"))));
+    EXPECT_TRUE(questions.told[1].text.contains(QStringLiteral("not recorded")));
+    for (const test::Asked& message : questions.told) {
+        EXPECT_TRUE(message.text.contains(QStringLiteral("No such file or directory")))
+            << message.text.toStdString();
+    }
+}
+
+TEST(AccessLogMissingDirectory, FailingAutosaveIsToldOnceUntilItWorksAgain)
+{
+    TempDataDir parent;
+    const DataDir later(parent.path(QStringLiteral("later")));
+    ScriptedQuestions questions;
+    FakeClock clock;
+    AccessLog log(later, questions, clock);
+    LogFields fields = startedAt(clock.now());
+    const QString cost = QStringLiteral("£0.05");
+
+    EXPECT_FALSE(log.Autosave(fields, cost, QStringLiteral("00:01:00")));
+    EXPECT_FALSE(log.Autosave(fields, cost, QStringLiteral("00:02:00")));
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(later.filePath(QStringLiteral("autosave.txt"))));
+
+    ASSERT_TRUE(QDir().mkpath(later.path()));
+    EXPECT_TRUE(log.Autosave(fields, cost, QStringLiteral("00:03:00")));
+    ASSERT_TRUE(QDir(later.path()).removeRecursively());
+    EXPECT_FALSE(log.Autosave(fields, cost, QStringLiteral("00:04:00")));
+    EXPECT_EQ(questions.told.size(), 2u);
+}
+
+struct RecoveryCase {
+    const char* name;
+    const char* autosave; // nullptr: no file
+    const char* log;      // today's log before; nullptr: no file
+    bool answer;
+    RecoveryOutcome outcome;
+    bool asked;
+    bool told;
+    const char* logAfter; // nullptr: no file
+};
+
+void PrintTo(const RecoveryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const char* const Call = "\xC2\xA3"
+                         "0.19   23:55  Monday, March 31 2025         00:15:00\r\n";
+const char* const Other = "\xC2\xA3"
+                          "1.20   09:00  Tuesday, April 1 2025         00:40:00\r\n";
+
+class Recovery : public ::testing::TestWithParam<RecoveryCase> {};
+
+// A call left in "autosave.txt" by a crash in March, offered at a start-up in April.
+TEST_P(Recovery, OfferAtStartUp)
+{
+    const RecoveryCase& c = GetParam();
+    TempDataDir data;
+    ScriptedQuestions questions;
+    questions.answer(c.answer);
+    FakeClock clock(QDateTime(QDate(2025, 4, 2), QTime(8, 0)));
+    AccessLog log(data.dir(), questions, clock);
+    if (c.autosave)
+        data.write(Autosave, c.autosave);
+    if (c.log)
+        data.write(QStringLiteral("DialtalyLog.4"), c.log);
+
+    EXPECT_EQ(log.OfferRecovery(), c.outcome);
+
+    EXPECT_EQ(questions.asked.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+        EXPECT_EQ(questions.asked[0].title, QStringLiteral(" Dialtaly"));
+        EXPECT_EQ(questions.asked[0].text,
+                  QStringLiteral(" The program quit unexpectedly \r\n last time without saving "
+                                 "the \r\n access log. Do you want to \r\n save it now?\r\n"));
+    }
+    EXPECT_EQ(questions.told.size(), c.told ? 1u : 0u);
+    if (c.told) {
+        EXPECT_TRUE(questions.told[0].text.contains(data.path(Autosave)));
+    }
+    EXPECT_FALSE(data.exists(Autosave));
+    EXPECT_EQ(data.exists(QStringLiteral("DialtalyLog.4")), c.logAfter != nullptr);
+    if (c.logAfter) {
+        EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.4")), QByteArray(c.logAfter));
+    }
+    EXPECT_FALSE(data.exists(QStringLiteral("DialtalyLog.3")));
+}
+
+const std::string CallThenOther = std::string(Call) + Other;
+const std::string OtherThenCall = std::string(Other) + Call;
+const std::string TornThenCall = std::string("\xC2\xA3"
+                                             "0.0") +
+                                 "\r\n" + Call;
+const std::string CallOtherCall = CallThenOther + Call;
+const std::string CallWithoutLineEnd(Call, std::strlen(Call) - 2);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Recovery,
+    ::testing::Values(
+        RecoveryCase{"NothingLeft", nullptr, nullptr, true, RecoveryOutcome::NothingLeft, false,
+                     false, nullptr},
+        RecoveryCase{"YesGoesIntoThisMonth", Call, nullptr, true, RecoveryOutcome::Recorded, true,
+                     false, Call},
+        RecoveryCase{"YesAfterEarlierCalls", Call, Other, true, RecoveryOutcome::Recorded, true,
+                     false, OtherThenCall.c_str()},
+        RecoveryCase{"YesOntoTornLog", Call,
+                     "\xC2\xA3"
+                     "0.0",
+                     true, RecoveryOutcome::Recorded, true, false, TornThenCall.c_str()},
+        RecoveryCase{"YesFromLineWithoutLineEnd", CallWithoutLineEnd.c_str(), nullptr, true,
+                     RecoveryOutcome::Recorded, true, false, Call},
+        RecoveryCase{"NoTouchesNoLog", Call, nullptr, false, RecoveryOutcome::Declined, true, false,
+                     nullptr},
+        RecoveryCase{"NoLeavesLogAsItWas", Call, Other, false, RecoveryOutcome::Declined, true,
+                     false, Other},
+        // Recorded, then the program died before removing the autosave.
+        RecoveryCase{"AlreadyLastLine", Call, OtherThenCall.c_str(), true,
+                     RecoveryOutcome::AlreadyRecorded, false, false, OtherThenCall.c_str()},
+        RecoveryCase{"SameLineEarlierIsNotLast", Call, CallThenOther.c_str(), true,
+                     RecoveryOutcome::Recorded, true, false, CallOtherCall.c_str()},
+        // Truncated by a crash before the line was written.
+        RecoveryCase{"EmptyFile", "", Other, true, RecoveryOutcome::Damaged, false, true, Other},
+        RecoveryCase{"NotALogLine", "garbage\r\n", nullptr, true, RecoveryOutcome::Damaged, false,
+                     true, nullptr},
+        RecoveryCase{"TornLine",
+                     "\xC2\xA3"
+                     "0.19   23:55  Mon",
+                     nullptr, true, RecoveryOutcome::Damaged, false, true, nullptr}),
+    [](const ::testing::TestParamInfo<RecoveryCase>& info) { return info.param.name; });
+
+TEST_F(AccessLogTest, RecoveryThatCannotAppendKeepsTheAutosave)
+{
+    data.write(Autosave, MarchCall);
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/dev/full"), data.path(QStringLiteral("DialtalyLog.1"))));
+    questions.answer(true);
+
+    EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Failed);
+
+    EXPECT_EQ(data.read(Autosave), MarchCall);
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("DialtalyLog.1"))));
+    EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("No space left on device")));
+}
+
+TEST_F(AccessLogTest, RecoveryThatCannotReadKeepsTheAutosave)
+{
+    // A directory where the file should be cannot be read as one.
+    ASSERT_TRUE(QDir().mkpath(data.path(Autosave)));
+    questions.answer(true);
+
+    EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Failed);
+
+    EXPECT_TRUE(questions.asked.empty());
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(data.path(Autosave)));
+    EXPECT_TRUE(data.exists(Autosave));
+}
+
+// Autosaving replaces the file whole: killed at any moment, the writer leaves the old
+// line or the new one, never a torn or empty file.
+TEST(AutosaveAtomicity, KilledWriterLeavesOneWholeLine)
+{
+    TempDataDir data;
+    ScriptedQuestions questions;
+    FakeClock clock(QDateTime(QDate(2025, 3, 31), QTime(23, 55)));
+    AccessLog log(data.dir(), questions, clock);
+    LogFields fields = startedAt(clock.now());
+    const QString firstCost = QStringLiteral("£0.19");
+    const QString secondCost = QStringLiteral("£12.34");
+    const QString firstDuration = QStringLiteral("00:15:00");
+    const QString secondDuration = QStringLiteral("100:15:00");
+    const QByteArray first = MarchCall;
+    const QByteArray second = utf8("\xC2\xA3"
+                                   "12.34  23:55  Monday, March 31 2025         100:15:00\r\n");
+    ASSERT_TRUE(log.Autosave(fields, firstCost, firstDuration));
+
+    int interrupted = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (int round = 0; round < 200; ++round) {
+        if (std::chrono::steady_clock::now() - started > std::chrono::seconds(20))
+            break;
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            for (int n = 0; n < 100000; ++n) {
+                if (n % 2 == 0)
+                    log.Autosave(fields, secondCost, secondDuration);
+                else
+                    log.Autosave(fields, firstCost, firstDuration);
+            }
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(50 + (round * 97) % 3000));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFSIGNALED(status))
+            ++interrupted;
+        const QByteArray now = data.read(Autosave);
+        ASSERT_TRUE(now == first || now == second)
+            << "round " << round << ": " << now.toStdString();
+    }
+    EXPECT_GT(interrupted, 0);
+    // A kill between the save file's link and rename may leave its temporary copy behind;
+    // nothing else may appear.
+    for (const QString& name : data.files()) {
+        EXPECT_TRUE(name == Autosave || name.startsWith(Autosave + QLatin1Char('.')))
+            << name.toStdString();
+    }
+}
+
+} // namespace
+} // namespace dialtaly

@@ -1,0 +1,315 @@
+#include "log/LogPanel.h"
+
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+#include "common/NumberText.h"
+#include "common/Regional.h"
+#include "tariff/TariffStore.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+const QString Rule(53, QLatin1Char('-'));
+
+// A log line laid out as the recorder writes it.
+QString call(const QString& cost, const QString& duration,
+             const QString& date = QStringLiteral("Wednesday, November 25 1997"))
+{
+    return padRight(cost, 8) + padRight(QStringLiteral("14:05"), 7) + padRight(date, 30) +
+           duration;
+}
+
+QByteArray fileOf(const QStringList& lines, const char* lineEnd = "\r\n")
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + lineEnd;
+    return bytes;
+}
+
+class LogPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override { panel.fillMonths(3); }
+
+    void writeLog(int month, const QByteArray& contents)
+    {
+        data.write(QStringLiteral("DialtalyLog.%1").arg(month), contents);
+    }
+    QComboBox* selector() { return panel.findChild<QComboBox*>(QStringLiteral("Combo1")); }
+    void clickLoad()
+    {
+        QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("Command5")),
+                          Qt::LeftButton);
+    }
+    void choose(int month) { selector()->setCurrentIndex(month - 1); }
+
+    TempDataDir data;
+    ScriptedQuestions questions;
+    TariffStore tariffs; // the default plan: £5 with 5 hours, then £1.85 an hour
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    LogPanel panel{data.dir(), regional, tariffs, questions};
+};
+
+TEST_F(LogPanelTest, TheMainWindowFindsTheControlsByName)
+{
+    EXPECT_EQ(panel.objectName(), u"Frame3");
+    EXPECT_TRUE(panel.isHidden());
+    ASSERT_NE(selector(), nullptr);
+    EXPECT_TRUE(selector()->isEditable());
+    ASSERT_EQ(selector()->count(), 12);
+    EXPECT_EQ(selector()->itemText(0), u"January");
+    EXPECT_EQ(selector()->itemText(11), u"December");
+    EXPECT_EQ(selector()->currentText(), u"March");
+    EXPECT_EQ(panel.findChild<QPushButton*>(QStringLiteral("Command5"))->text(), u"Load");
+    EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("Label21"))->text(), u"Internet access log");
+    EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("Label19"))->text(),
+              u" Cost   Time   Date                          Duration");
+    EXPECT_NE(panel.findChild<QListView*>(QStringLiteral("List1")), nullptr);
+
+    panel.fillMonths(3); // filled again: still twelve
+    EXPECT_EQ(selector()->count(), 12);
+}
+
+struct ListingCase {
+    const char* name;
+    QStringList fileLines;
+    QStringList summary; // after the rule
+};
+
+void PrintTo(const ListingCase& row, std::ostream* out) { *out << row.name; }
+
+class ListingTest : public LogPanelTest, public ::testing::WithParamInterface<ListingCase> {};
+
+TEST_P(ListingTest, ListsTheLinesThenTheSummary)
+{
+    writeLog(3, fileOf(GetParam().fileLines));
+    clickLoad();
+    EXPECT_EQ(panel.lines(), GetParam().fileLines + QStringList{Rule} + GetParam().summary);
+    EXPECT_TRUE(questions.told.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogPanel, ListingTest,
+    ::testing::Values(
+        ListingCase{"TwoCallsOfTheExampleMonth",
+                    {call("£0.05", "00:05:23"), call("£1.20", "00:40:00")},
+                    {"      Time: 00:46", "  Tel cost: £1.25    (2 calls)", "  ISP cost: £5.00",
+                     "Total cost: £6.25"}},
+        ListingCase{"OneCallKeepsThePlural",
+                    {call("£0.05", "00:00:01")},
+                    {"      Time: 00:01", "  Tel cost: £0.05    (1 calls)", "  ISP cost: £5.00",
+                     "Total cost: £5.05"}},
+        ListingCase{"SecondsRoundUpToTheIncludedFiveHours",
+                    {call("£2.00", "04:59:01")},
+                    {"      Time: 05:00", "  Tel cost: £2.00    (1 calls)", "  ISP cost: £5.00",
+                     "Total cost: £7.00"}},
+        ListingCase{"OneMinuteOverCostsAWholeHour",
+                    {call("£2.00", "04:59:01"), call("£0.05", "00:01:00")},
+                    {"      Time: 05:01", "  Tel cost: £2.05    (2 calls)", "  ISP cost: £6.85",
+                     "Total cost: £8.90"}},
+        ListingCase{"HoursBeyondTwoDigits",
+                    {call("£999.99", "100:05:23")},
+                    {"      Time: 100:06", "  Tel cost: £999.99    (1 calls)",
+                     "  ISP cost: £182.60", "Total cost: £1,182.59"}},
+        ListingCase{"UnreadableLinesAreListedButNotCountedAsCalls",
+                    {"added by hand", call("£0.05", "00:05:23"), "", call("£1.20", "00:40:00")},
+                    {"      Time: 00:46", "  Tel cost: £1.25    (2 calls)", "  ISP cost: £5.00",
+                     "Total cost: £6.25"}}),
+    [](const ::testing::TestParamInfo<ListingCase>& info) { return info.param.name; });
+
+struct LineEndCase {
+    const char* name;
+    QByteArray contents;
+};
+
+void PrintTo(const LineEndCase& row, std::ostream* out) { *out << row.name; }
+
+class LineEndTest : public LogPanelTest, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(LineEndTest, LinesAreListedWithoutTheirEnds)
+{
+    writeLog(3, GetParam().contents);
+    panel.LoadAccessLog();
+    const QStringList lines = panel.lines();
+    ASSERT_EQ(lines.size(), 2 + 5);
+    EXPECT_EQ(lines[0], call("£0.05", "00:05:23"));
+    EXPECT_EQ(lines[1], call("£1.20", "00:40:00"));
+    EXPECT_EQ(lines[3], u"      Time: 00:46");
+}
+
+const QStringList exampleLines{call("£0.05", "00:05:23"), call("£1.20", "00:40:00")};
+
+INSTANTIATE_TEST_SUITE_P(
+    LogPanel, LineEndTest,
+    ::testing::Values(LineEndCase{"CarriageReturnLineFeed", fileOf(exampleLines)},
+                      LineEndCase{"LineFeedOnly", fileOf(exampleLines, "\n")},
+                      LineEndCase{"LastLineCutShort", fileOf(exampleLines).chopped(2)}),
+    [](const ::testing::TestParamInfo<LineEndCase>& info) { return info.param.name; });
+
+TEST_F(LogPanelTest, EachMonthOfTheSelectorHasItsOwnFile)
+{
+    writeLog(1, fileOf({call("£0.01", "00:00:10")}));
+    writeLog(12, fileOf({call("£0.12", "00:00:10")}));
+    choose(1);
+    clickLoad();
+    ASSERT_FALSE(panel.lines().isEmpty());
+    EXPECT_EQ(panel.lines().first(), call("£0.01", "00:00:10"));
+    choose(12);
+    clickLoad();
+    ASSERT_FALSE(panel.lines().isEmpty());
+    EXPECT_EQ(panel.lines().first(), call("£0.12", "00:00:10"));
+}
+
+TEST_F(LogPanelTest, MonthWithoutAFileShowsAnEmptyListWithoutSummary)
+{
+    writeLog(3, fileOf(exampleLines));
+    clickLoad();
+    ASSERT_FALSE(panel.lines().isEmpty());
+    choose(4);
+    clickLoad();
+    EXPECT_TRUE(panel.lines().isEmpty());
+    EXPECT_TRUE(questions.told.empty());
+}
+
+TEST_F(LogPanelTest, SummaryUsesThePlanInForceWhenLoading)
+{
+    IspPlanFile plan;
+    plan.rows = {IspPlanRow{10, 0.5}, IspPlanRow{2, 999}}; // £10 with 30 minutes, £2 an hour
+    tariffs.setIspPlan(plan);
+    writeLog(3, fileOf(exampleLines));
+    panel.LoadAccessLog();
+    ASSERT_EQ(panel.lines().size(), 7);
+    EXPECT_EQ(panel.lines()[5], u"  ISP cost: £12.00");
+    EXPECT_EQ(panel.lines()[6], u"Total cost: £13.25");
+}
+
+TEST_F(LogPanelTest, AHundredThousandLinesAreAllListedAndSummed)
+{
+    const QByteArray line = call("£0.05", "00:01:00").toUtf8() + "\r\n";
+    writeLog(3, line.repeated(100000));
+    panel.LoadAccessLog();
+    const QStringList lines = panel.lines();
+    ASSERT_EQ(lines.size(), 100000 + 5);
+    EXPECT_EQ(lines[99999], call("£0.05", "00:01:00"));
+    EXPECT_EQ(lines.mid(100001), (QStringList{"      Time: 1666:40",
+                                              "  Tel cost: £5,000.00    (100000 calls)",
+                                              "  ISP cost: £3,079.70", "Total cost: £8,079.70"}));
+}
+
+TEST_F(LogPanelTest, UnreadableFileIsToldAndListsNothing)
+{
+    QDir(data.dir().path()).mkdir(QStringLiteral("DialtalyLog.3"));
+    panel.LoadAccessLog();
+    EXPECT_TRUE(panel.lines().isEmpty());
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("DialtalyLog.3"))));
+}
+
+// Typing into the selector leaves no month selected, whatever is typed.
+class TypedMonthTest : public LogPanelTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TypedMonthTest, LoadAndDeleteDoNothing)
+{
+    writeLog(3, fileOf(exampleLines));
+    writeLog(4, fileOf({call("£0.04", "00:04:00")}));
+    choose(4);
+    clickLoad();
+    const QStringList aprilLines = panel.lines();
+
+    selector()->lineEdit()->selectAll();
+    QTest::keyClicks(selector(), QString::fromUtf8(GetParam()));
+    QTest::keyClick(selector(), Qt::Key_Return);
+    EXPECT_EQ(selector()->currentIndex(), -1);
+    EXPECT_EQ(selector()->currentText(), QString::fromUtf8(GetParam()));
+
+    clickLoad();
+    EXPECT_EQ(panel.lines(), aprilLines);
+    panel.DeleteSelectedMonth();
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_TRUE(data.exists(QStringLiteral("DialtalyLog.3")));
+    EXPECT_TRUE(data.exists(QStringLiteral("DialtalyLog.4")));
+}
+
+INSTANTIATE_TEST_SUITE_P(LogPanel, TypedMonthTest,
+                         ::testing::Values("March", "march", "Smarch", "Apr"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+TEST_F(LogPanelTest, ChoosingFromTheListAfterTypingSelectsAgain)
+{
+    selector()->lineEdit()->selectAll();
+    QTest::keyClicks(selector(), QStringLiteral("Smarch"));
+    ASSERT_EQ(selector()->currentIndex(), -1);
+    writeLog(5, fileOf(exampleLines));
+    choose(5);
+    EXPECT_EQ(selector()->currentText(), u"May");
+    clickLoad();
+    EXPECT_EQ(panel.lines().size(), 7);
+}
+
+struct DeleteCase {
+    const char* name;
+    bool answer;
+};
+
+void PrintTo(const DeleteCase& row, std::ostream* out) { *out << row.name; }
+
+class DeleteTest : public LogPanelTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteTest, AsksFirst)
+{
+    writeLog(3, fileOf(exampleLines));
+    panel.LoadAccessLog();
+    const QStringList listed = panel.lines();
+    questions.answer(GetParam().answer);
+    panel.DeleteSelectedMonth();
+
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, u"Delete Log");
+    EXPECT_EQ(questions.asked[0].text, u"Are you sure you want to delete \n\rMarch's access log?");
+    EXPECT_EQ(data.exists(QStringLiteral("DialtalyLog.3")), !GetParam().answer);
+    EXPECT_EQ(panel.lines(), GetParam().answer ? QStringList{} : listed);
+    EXPECT_TRUE(questions.told.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LogPanel, DeleteTest,
+                         ::testing::Values(DeleteCase{"YesRemovesTheFile", true},
+                                           DeleteCase{"NoKeepsIt", false}),
+                         [](const ::testing::TestParamInfo<DeleteCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(LogPanelTest, DeletingAMonthWithoutAFileIsQuiet)
+{
+    questions.answer(true);
+    panel.DeleteSelectedMonth();
+    EXPECT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.told.empty());
+}
+
+TEST_F(LogPanelTest, AFailedDeleteIsTold)
+{
+    // A directory with something in it cannot be removed as a file.
+    QDir dir(data.dir().path());
+    dir.mkpath(QStringLiteral("DialtalyLog.3/inside"));
+    questions.answer(true);
+    panel.DeleteSelectedMonth();
+    EXPECT_TRUE(data.exists(QStringLiteral("DialtalyLog.3")));
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(questions.told[0].title, u"Delete Log");
+    EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("DialtalyLog.3"))));
+}
+
+} // namespace

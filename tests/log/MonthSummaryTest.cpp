@@ -1,0 +1,359 @@
+#include "log/MonthSummary.h"
+
+#include "TempDataDir.h"
+#include "common/NumberText.h"
+#include "common/Regional.h"
+#include "log/LogRecord.h"
+#include "tariff/TariffStore.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QDir>
+#include <QLocale>
+
+#include <vector>
+
+namespace dialtaly {
+namespace {
+
+using test::TempDataDir;
+
+Regional british()
+{
+    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+IspPlan planOf(double fee, double includedMinutes, double hourly = 1.85)
+{
+    IspPlan plan;
+    plan.rows[0] = {fee, includedMinutes};
+    plan.rows[1] = {hourly, 0};
+    return plan;
+}
+
+const QDate Today(2025, 4, 15);
+
+struct Call {
+    double cost;
+    const char* duration;
+};
+
+QByteArray logOf(const std::vector<Call>& calls)
+{
+    QByteArray bytes;
+    for (const Call& call : calls)
+        bytes += LogRecordBytes({padRight(british().currencyText(call.cost), 8),
+                                 QStringLiteral("14:05  "), padRight(british().longDate(Today), 30),
+                                 QString::fromLatin1(call.duration)});
+    return bytes;
+}
+
+struct MonthCase {
+    const char* name;
+    std::vector<Call> calls;
+    double fee;
+    double includedMinutes;
+    double budget;
+    const char* totalTime;
+    const char* freeTime;
+    const char* tel;
+    const char* isp;
+    const char* total;
+    int freeBar;
+    int budgetBar;
+};
+
+void PrintTo(const MonthCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MonthFiguresFromLog : public ::testing::TestWithParam<MonthCase> {};
+
+TEST_P(MonthFiguresFromLog, EveryTextAndBothBars)
+{
+    const MonthCase& c = GetParam();
+    TempDataDir data;
+    data.write(LogFileName(4), logOf(c.calls));
+
+    const MonthFigures figures =
+        MonthCost(data.dir(), Today, planOf(c.fee, c.includedMinutes), c.budget, british());
+
+    EXPECT_TRUE(figures.problem.isEmpty());
+    EXPECT_EQ(figures.freeTimeText, QString::fromUtf8(c.freeTime));
+    ASSERT_TRUE(figures.totals.has_value());
+    const MonthTotals& t = *figures.totals;
+    EXPECT_EQ(t.totalTimeText, QString::fromUtf8(c.totalTime));
+    EXPECT_EQ(t.telCostText, QString::fromUtf8(c.tel));
+    EXPECT_EQ(t.ispCostText, QString::fromUtf8(c.isp));
+    EXPECT_EQ(t.totalCostText, QString::fromUtf8(c.total));
+    EXPECT_EQ(t.freeTimeBar, c.freeBar);
+    EXPECT_EQ(t.budgetBar, c.budgetBar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, MonthFiguresFromLog,
+    ::testing::Values(
+        MonthCase{"Rounds299m1sUpTo300",
+                  {{2.5, "04:00:00"}, {2.5, "00:59:01"}},
+                  5,
+                  300,
+                  20,
+                  "Total time: 05:00",
+                  "No free time left!",
+                  "Tel cost: £5.00",
+                  "ISP cost: £5.00",
+                  "Total cost: £10.00",
+                  0,
+                  2175 - 1080},
+        MonthCase{"OneMinuteOverIsAWholeHour",
+                  {{0.05, "05:01:00"}},
+                  5,
+                  300,
+                  20,
+                  "Total time: 05:01",
+                  "No free time left!",
+                  "Tel cost: £0.05",
+                  "ISP cost: £6.85",
+                  "Total cost: £6.90",
+                  0,
+                  2175 - 745},
+        MonthCase{"SixtyMinutesOverIsOneHour",
+                  {{0, "06:00:00"}},
+                  5,
+                  300,
+                  20,
+                  "Total time: 06:00",
+                  "No free time left!",
+                  "Tel cost: £0.00",
+                  "ISP cost: £6.85",
+                  "Total cost: £6.85",
+                  0,
+                  2175 - 740},
+        MonthCase{"SixtyOneOverIsTwoHours",
+                  {{0, "06:01:00"}},
+                  5,
+                  300,
+                  20,
+                  "Total time: 06:01",
+                  "No free time left!",
+                  "Tel cost: £0.00",
+                  "ISP cost: £8.70",
+                  "Total cost: £8.70",
+                  0,
+                  2175 - 940},
+        MonthCase{"FreeTimeLeft",
+                  {{1, "01:30:00"}},
+                  5,
+                  300,
+                  20,
+                  "Total time: 01:30",
+                  "Free time left: 03:30",
+                  "Tel cost: £1.00",
+                  "ISP cost: £5.00",
+                  "Total cost: £6.00",
+                  1522,
+                  2175 - 648},
+        MonthCase{"UnlimitedPlan",
+                  {{24.03, "100:00:00"}},
+                  5,
+                  59940,
+                  20,
+                  "Total time: 100:00",
+                  "No time limit",
+                  "Tel cost: £24.03",
+                  "ISP cost: £5.00",
+                  "Total cost: £29.03",
+                  2175,
+                  0},
+        // 108 twips a pound: the red bar is full only at about £20.14.
+        MonthCase{"BudgetTwentySliverAtTwentyPounds",
+                  {{15, "01:00:00"}},
+                  5,
+                  300,
+                  20,
+                  "Total time: 01:00",
+                  "Free time left: 04:00",
+                  "Tel cost: £15.00",
+                  "ISP cost: £5.00",
+                  "Total cost: £20.00",
+                  1740,
+                  15},
+        MonthCase{"BudgetTwoHundredTenTwipsAPound",
+                  {{15, "01:00:00"}},
+                  5,
+                  300,
+                  200,
+                  "Total time: 01:00",
+                  "Free time left: 04:00",
+                  "Tel cost: £15.00",
+                  "ISP cost: £5.00",
+                  "Total cost: £20.00",
+                  1740,
+                  2175 - 200},
+        MonthCase{"BudgetTwelveAndAHalfUsesTwelve",
+                  {{1, "00:10:00"}},
+                  5,
+                  300,
+                  12.5,
+                  "Total time: 00:10",
+                  "Free time left: 04:50",
+                  "Tel cost: £1.00",
+                  "ISP cost: £5.00",
+                  "Total cost: £6.00",
+                  2102,
+                  2175 - 1086},
+        // Below one pound the bar still shrinks as money is spent: 4350 twips a pound.
+        MonthCase{"BudgetBelowOnePound",
+                  {{0.25, "00:10:00"}},
+                  0,
+                  300,
+                  0.5,
+                  "Total time: 00:10",
+                  "Free time left: 04:50",
+                  "Tel cost: £0.25",
+                  "ISP cost: £0.00",
+                  "Total cost: £0.25",
+                  2102,
+                  2175 - 1088},
+        MonthCase{"BudgetBelowOnePoundUntouched",
+                  {{0, "00:00:00"}},
+                  0,
+                  300,
+                  0.5,
+                  "Total time: 00:00",
+                  "Free time left: 05:00",
+                  "Tel cost: £0.00",
+                  "ISP cost: £0.00",
+                  "Total cost: £0.00",
+                  2175,
+                  2175},
+        MonthCase{"NothingIncludedNothingUsed",
+                  {{0, "00:00:00"}},
+                  5,
+                  0,
+                  20,
+                  "Total time: 00:00",
+                  "No free time left!",
+                  "Tel cost: £0.00",
+                  "ISP cost: £5.00",
+                  "Total cost: £5.00",
+                  0,
+                  2175 - 540},
+        MonthCase{"ThousandPoundsReadBack",
+                  {{1234.5, "00:00:01"}},
+                  5,
+                  300,
+                  200,
+                  "Total time: 00:01",
+                  "Free time left: 04:59",
+                  "Tel cost: £1,234.50",
+                  "ISP cost: £5.00",
+                  "Total cost: £1,239.50",
+                  2167,
+                  0}),
+    [](const ::testing::TestParamInfo<MonthCase>& info) { return info.param.name; });
+
+struct NoLogCase {
+    const char* name;
+    double includedMinutes;
+    const char* freeTime;
+};
+
+void PrintTo(const NoLogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MonthWithoutLog : public ::testing::TestWithParam<NoLogCase> {};
+
+// Only the free-time text changes; everything else keeps what the panel shows.
+TEST_P(MonthWithoutLog, OnlyTheFreeTimeText)
+{
+    TempDataDir data;
+    data.write(LogFileName(3), logOf({{1, "01:00:00"}})); // last month's log is not read
+    const MonthFigures figures =
+        MonthCost(data.dir(), Today, planOf(5, GetParam().includedMinutes), 20, british());
+    EXPECT_EQ(figures.freeTimeText, QString::fromUtf8(GetParam().freeTime));
+    EXPECT_FALSE(figures.totals.has_value());
+    EXPECT_TRUE(figures.problem.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, MonthWithoutLog,
+                         ::testing::Values(NoLogCase{"DefaultPlan", 300, "Free time left: 05:00"},
+                                           NoLogCase{"Unlimited", 59940, "Free time left: 999:00"}),
+                         [](const ::testing::TestParamInfo<NoLogCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(MonthSummary, UnreadableLinesAddNothing)
+{
+    TempDataDir data;
+    QByteArray log = logOf({{0.05, "00:05:23"}});
+    log += "\r\n";            // empty line
+    log += "my own note\r\n"; // added by hand
+    log += QByteArray("\xC2\xA3"
+                      "9.99   14:05  Tue"); // torn by a crash ...
+    log += "\r\n";                          // ... then mended by the next append
+    log += logOf({{1.2, "00:40:00"}});
+    log += "\xC2\xA3"
+           "7.00   14:05  Wed"; // torn last line
+    data.write(LogFileName(4), log);
+
+    LogSums sums;
+    ASSERT_TRUE(sumLogFile(data.path(LogFileName(4)), &sums).ok());
+    EXPECT_NEAR(sums.tel, 1.25, 1e-9);
+    EXPECT_EQ(sums.seconds, 2723);
+    EXPECT_EQ(sums.lines, 6);
+    EXPECT_EQ(sums.unreadable, 4);
+
+    const MonthFigures figures = MonthCost(data.dir(), Today, planOf(5, 300), 20, british());
+    ASSERT_TRUE(figures.totals.has_value());
+    EXPECT_EQ(figures.totals->totalTimeText, QStringLiteral("Total time: 00:46"));
+    EXPECT_EQ(figures.totals->telCostText, QStringLiteral("Tel cost: £1.25"));
+}
+
+// Lines cross the reader's block boundaries; a "line" longer than a block is skipped whole.
+TEST(MonthSummary, LargeLogIsReadWhole)
+{
+    TempDataDir data;
+    const QByteArray one = logOf({{0.05, "00:00:07"}});
+    QByteArray log;
+    const int calls = 50000; // about 2.7 MB
+    log.reserve(one.size() * calls + (3 << 20));
+    for (int i = 0; i < calls; ++i) {
+        log += one;
+        if (i == calls / 2)
+            log += QByteArray(3 << 20, 'x') + "\r\n";
+    }
+    data.write(LogFileName(4), log);
+
+    LogSums sums;
+    ASSERT_TRUE(sumLogFile(data.path(LogFileName(4)), &sums).ok());
+    EXPECT_EQ(sums.seconds, 7 * calls);
+    EXPECT_NEAR(sums.tel, 0.05 * calls, 1e-6);
+    EXPECT_EQ(sums.lines, calls + 1);
+    EXPECT_EQ(sums.unreadable, 1);
+}
+
+TEST(MonthSummary, LogThatCannotBeReadIsToldAndLeftOut)
+{
+    TempDataDir data;
+    ASSERT_TRUE(QDir().mkpath(data.path(LogFileName(4))));
+    const MonthFigures figures = MonthCost(data.dir(), Today, planOf(5, 300), 20, british());
+    EXPECT_FALSE(figures.totals.has_value());
+    EXPECT_EQ(figures.freeTimeText, QStringLiteral("Free time left: 05:00"));
+    EXPECT_TRUE(figures.problem.contains(data.path(LogFileName(4))));
+}
+
+TEST(MonthSummary, BudgetThatIsNotPositiveGivesAnEmptyBar)
+{
+    EXPECT_EQ(budgetBarWidth(5, 0), 0);
+    EXPECT_EQ(budgetBarWidth(5, -3), 0);
+    EXPECT_EQ(budgetBarWidth(0, 1e12), 2175);
+}
+
+} // namespace
+} // namespace dialtaly

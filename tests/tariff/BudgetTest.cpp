@@ -1,0 +1,221 @@
+#include "tariff/Budget.h"
+#include "tariff/GetBudget.h"
+
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+#include "common/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+namespace dialtaly {
+namespace {
+
+using test::ScriptedQuestions;
+using test::TempDataDir;
+
+Regional british()
+{
+    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+struct ReadCase {
+    const char* name;
+    const char* contents; // nullptr: no file
+    double budget;
+    bool told;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BudgetFile : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(BudgetFile, FirstFieldOrTwenty)
+{
+    TempDataDir data;
+    if (GetParam().contents)
+        data.write(QStringLiteral("Budget.txt"), GetParam().contents);
+    ScriptedQuestions questions;
+
+    EXPECT_DOUBLE_EQ(SetBudget(data.dir(), questions), GetParam().budget);
+
+    EXPECT_EQ(questions.told.size(), GetParam().told ? 1u : 0u);
+    if (GetParam().told) {
+        EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("Budget.txt"))));
+    }
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BudgetFile,
+    ::testing::Values(ReadCase{"NoFile", nullptr, 20, false},
+                      ReadCase{"Spaced", " 12.5 \r\n", 12.5, false},
+                      ReadCase{"BelowOneWithoutLeadingZero", " .5 \r\n", 0.5, false},
+                      ReadCase{"CompactWithoutLineEnd", "150", 150, false},
+                      ReadCase{"FirstFieldOnly", " 30 , 40\r\n 50\r\n", 30, false},
+                      ReadCase{"NotANumber", "lots\r\n", 20, true},
+                      ReadCase{"NumberWithJunk", " 12.5abc \r\n", 20, true},
+                      ReadCase{"Empty", "", 20, true}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(BudgetFileUnreadable, GivesTwentyAndTellsWhy)
+{
+    TempDataDir data;
+    ASSERT_TRUE(QDir().mkpath(data.path(QStringLiteral("Budget.txt"))));
+    ScriptedQuestions questions;
+    EXPECT_DOUBLE_EQ(SetBudget(data.dir(), questions), 20);
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("Budget.txt"))));
+}
+
+TEST(BudgetText, SavedSpacedAndShownAsCurrency)
+{
+    TempDataDir data;
+    ASSERT_TRUE(saveBudget(data.dir(), 12.5).ok());
+    EXPECT_EQ(data.read(QStringLiteral("Budget.txt")), QByteArray(" 12.5 \r\n"));
+    ASSERT_TRUE(saveBudget(data.dir(), 0.5).ok());
+    EXPECT_EQ(data.read(QStringLiteral("Budget.txt")), QByteArray(" .5 \r\n"));
+    EXPECT_EQ(budgetCaption(20, british()), QStringLiteral("Budget  (£20.00)"));
+    EXPECT_EQ(budgetCaption(12.5, british()), QStringLiteral("Budget  (£12.50)"));
+}
+
+class GetBudgetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dialog.show();
+        amount = dialog.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        ok = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+        ASSERT_NE(amount, nullptr);
+        ASSERT_NE(ok, nullptr);
+    }
+    void enter(const QString& text)
+    {
+        amount->clear();
+        QTest::keyClicks(amount, text);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+
+    TempDataDir data;
+    ScriptedQuestions questions;
+    Regional regional = british();
+    GetBudget dialog{data.dir(), questions, regional};
+    QLineEdit* amount = nullptr;
+    QPushButton* ok = nullptr;
+};
+
+TEST_F(GetBudgetTest, ShowsItsControls)
+{
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Budget"));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    const auto* title = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
+    const auto* prompt = dialog.findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Monthly Budget"));
+    EXPECT_EQ(prompt->text(),
+              QStringLiteral(" How do much do you want to\r\n spend on the internet each\r\n "
+                             "month? Enter the amount in £"));
+    EXPECT_EQ(amount->text(), QStringLiteral("20"));
+    EXPECT_EQ(amount->maxLength(), 5);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok->isDefault());
+}
+
+TEST(GetBudgetStart, AlwaysStartsAtTwenty)
+{
+    TempDataDir data;
+    data.write(QStringLiteral("Budget.txt"), " 150 \r\n");
+    ScriptedQuestions questions;
+    const Regional regional = british();
+    GetBudget dialog(data.dir(), questions, regional);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("20"));
+}
+
+struct EntryCase {
+    const char* name;
+    const char* typed;
+    const char* stored; // nullptr: refused, the dialog stays open
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GetBudgetEntry : public GetBudgetTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(GetBudgetEntry, AcceptedOrRefusedSilently)
+{
+    enter(QString::fromLatin1(GetParam().typed));
+
+    EXPECT_TRUE(questions.told.empty());
+    if (GetParam().stored) {
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(dialog.saved());
+        EXPECT_EQ(data.read(QStringLiteral("Budget.txt")), QByteArray(GetParam().stored));
+    } else {
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(data.exists(QStringLiteral("Budget.txt")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, GetBudgetEntry,
+    ::testing::Values(
+        EntryCase{"Highest", "200", " 200 \r\n"}, EntryCase{"Fraction", "12.5", " 12.5 \r\n"},
+        EntryCase{"BelowOne", "0.5", " .5 \r\n"}, EntryCase{"BlanksSkipped", "1 2", " 12 \r\n"},
+        EntryCase{"JustAboveHighest", "200.5", nullptr}, EntryCase{"AboveHighest", "201", nullptr},
+        EntryCase{"Zero", "0", nullptr}, EntryCase{"Empty", "", nullptr},
+        EntryCase{"Words", "lots", nullptr}, EntryCase{"Negative", "-5", nullptr}),
+    [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
+
+TEST_F(GetBudgetTest, StoredBudgetShowsInTheMenuCaption)
+{
+    enter(QStringLiteral("12.5"));
+    const double budget = SetBudget(data.dir(), questions);
+    EXPECT_EQ(budgetCaption(budget, regional), QStringLiteral("Budget  (£12.50)"));
+}
+
+TEST_F(GetBudgetTest, EscapeAndCloseDoNothing)
+{
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(data.exists(QStringLiteral("Budget.txt")));
+}
+
+TEST(GetBudgetWriteFailure, TellsWhichFileAndClosesWithBudgetUnchanged)
+{
+    TempDataDir parent;
+    const DataDir gone(parent.path(QStringLiteral("missing")));
+    ScriptedQuestions questions;
+    const Regional regional = british();
+    GetBudget dialog(gone, questions, regional);
+    dialog.show();
+    auto* amount = dialog.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    amount->setText(QStringLiteral("50"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(gone.filePath(QStringLiteral("Budget.txt"))));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.saved());
+    EXPECT_DOUBLE_EQ(SetBudget(gone, questions), 20);
+}
+
+} // namespace
+} // namespace dialtaly
