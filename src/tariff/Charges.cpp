@@ -22,27 +22,6 @@ namespace {
 constexpr int MaxStart = 2400;
 constexpr int MaxPrice = 100;
 
-// The file as it stands, or nothing and why not.
-std::optional<TelephoneTariffFile> readTariff(const DataDir& dir, QString* reason)
-{
-    QByteArray contents;
-    const IoResult read =
-        readWholeFile(dir.filePath(TelephoneTariffFileName), &contents, 1024 * 1024);
-    if (!read.ok()) {
-        *reason = read.error;
-        return std::nullopt;
-    }
-    return TelephoneTariffFile::parse(contents, reason);
-}
-
-QLabel* wrappedLabel(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 Charges::Charges(const DataDir& dir, Questions& questions, QWidget* parent)
@@ -165,7 +144,7 @@ void Charges::build()
 bool Charges::load()
 {
     QString reason;
-    std::optional<TelephoneTariffFile> file = readTariff(m_dir, &reason);
+    std::optional<TelephoneTariffFile> file = TelephoneTariffFile::read(m_dir, &reason);
     if (!file) {
         if (!repairDamagedTariffFile(m_dir, {TelephoneTariffFileName, reason}, m_questions))
             return false;

@@ -20,25 +20,6 @@ namespace {
 
 constexpr double MaxMoney = 50;
 
-std::optional<IspPlanFile> readPlan(const DataDir& dir, QString* reason)
-{
-    QByteArray contents;
-    const IoResult read = readWholeFile(dir.filePath(IspPlanFileName), &contents, 1024 * 1024);
-    if (!read.ok()) {
-        *reason = read.error;
-        return std::nullopt;
-    }
-    return IspPlanFile::parse(contents, reason);
-}
-
-QLabel* wrappedLabel(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 QValidator::State DigitsAndPointValidator::validate(QString& input, int& position) const
@@ -179,7 +160,7 @@ void ISP::build()
 bool ISP::load()
 {
     QString reason;
-    std::optional<IspPlanFile> plan = readPlan(m_dir, &reason);
+    std::optional<IspPlanFile> plan = IspPlanFile::read(m_dir, &reason);
     if (!plan) {
         if (!repairDamagedTariffFile(m_dir, {IspPlanFileName, reason}, m_questions))
             return false;

@@ -1,6 +1,8 @@
 #include "TariffFiles.h"
 
+#include "common/DataDir.h"
 #include "common/FieldReader.h"
+#include "common/SafeFile.h"
 #include "common/NumberText.h"
 
 #include <cmath>
@@ -19,6 +21,21 @@ void setReason(QString* reason, const QString& text)
 {
     if (reason)
         *reason = text;
+}
+
+// The data files are a few hundred bytes; anything far larger is not one of them.
+constexpr qint64 MaxTariffFileBytes = 1024 * 1024;
+
+template <typename File>
+std::optional<File> readFile(const DataDir& dir, const QString& name, QString* reason)
+{
+    QByteArray contents;
+    const IoResult read = readWholeFile(dir.filePath(name), &contents, MaxTariffFileBytes);
+    if (!read.ok()) {
+        setReason(reason, read.error);
+        return std::nullopt;
+    }
+    return File::parse(contents, reason);
 }
 
 } // namespace
@@ -86,6 +103,16 @@ std::optional<TelephoneTariffFile> TelephoneTariffFile::parse(const QByteArray& 
         }
     }
     return file;
+}
+
+std::optional<TelephoneTariffFile> TelephoneTariffFile::read(const DataDir& dir, QString* reason)
+{
+    return readFile<TelephoneTariffFile>(dir, TelephoneTariffFileName, reason);
+}
+
+std::optional<IspPlanFile> IspPlanFile::read(const DataDir& dir, QString* reason)
+{
+    return readFile<IspPlanFile>(dir, IspPlanFileName, reason);
 }
 
 QByteArray TelephoneTariffFile::serialize(NumberStyle style) const

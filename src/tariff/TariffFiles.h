@@ -12,6 +12,8 @@
 
 namespace dialtaly {
 
+class DataDir;
+
 inline const QString TelephoneTariffFileName = QStringLiteral("TelCost.txt");
 inline const QString IspPlanFileName = QStringLiteral("ISPcost.txt");
 
@@ -36,6 +38,8 @@ struct TelephoneTariffFile {
     static TelephoneTariffFile defaults();
     // Nothing and a reason when the text is cut short or holds a field that is not a number.
     static std::optional<TelephoneTariffFile> parse(const QByteArray& contents, QString* reason = nullptr);
+    // Reads and parses "TelCost.txt"; nothing and a reason when it cannot be read or parsed.
+    static std::optional<TelephoneTariffFile> read(const DataDir& dir, QString* reason);
     QByteArray serialize(NumberStyle style) const;
 };
 
@@ -49,6 +53,7 @@ struct IspPlanFile {
 
     static IspPlanFile defaults();
     static std::optional<IspPlanFile> parse(const QByteArray& contents, QString* reason = nullptr);
+    static std::optional<IspPlanFile> read(const DataDir& dir, QString* reason);
     QByteArray serialize(NumberStyle style) const;
 };
 

@@ -45,12 +45,8 @@ void TariffStore::setIspPlan(const IspPlanFile& file)
 
 std::optional<TariffLoadError> TariffStore::loadTelephoneTariff(const DataDir& dir)
 {
-    QByteArray contents;
-    const IoResult read = readWholeFile(dir.filePath(TelephoneTariffFileName), &contents, 1024 * 1024);
-    if (!read.ok())
-        return TariffLoadError{TelephoneTariffFileName, read.error};
     QString reason;
-    const std::optional<TelephoneTariffFile> file = TelephoneTariffFile::parse(contents, &reason);
+    const std::optional<TelephoneTariffFile> file = TelephoneTariffFile::read(dir, &reason);
     if (!file)
         return TariffLoadError{TelephoneTariffFileName, reason};
     setTelephoneTariff(*file);
@@ -59,12 +55,8 @@ std::optional<TariffLoadError> TariffStore::loadTelephoneTariff(const DataDir& d
 
 std::optional<TariffLoadError> TariffStore::loadIspPlan(const DataDir& dir)
 {
-    QByteArray contents;
-    const IoResult read = readWholeFile(dir.filePath(IspPlanFileName), &contents, 1024 * 1024);
-    if (!read.ok())
-        return TariffLoadError{IspPlanFileName, read.error};
     QString reason;
-    const std::optional<IspPlanFile> file = IspPlanFile::parse(contents, &reason);
+    const std::optional<IspPlanFile> file = IspPlanFile::read(dir, &reason);
     if (!file)
         return TariffLoadError{IspPlanFileName, reason};
     setIspPlan(*file);

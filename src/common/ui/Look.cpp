@@ -18,6 +18,14 @@ QLabel* placeLabel(QWidget* parent, const QString& objectName, const QString& te
     return label;
 }
 
+QLabel* wrappedLabel(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
 void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();

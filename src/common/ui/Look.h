@@ -24,6 +24,8 @@ inline const QColor lightBlue{0, 0, 255};
 // A label placed in twips, with the given object name and text.
 QLabel* placeLabel(QWidget* parent, const QString& objectName, const QString& text, int x, int y,
                    int width, int height);
+// A plain-text label that wraps, for help texts laid out by a layout.
+QLabel* wrappedLabel(QWidget* parent, const QString& text);
 // White bold text on dark grey, bordered: the panel headings.
 void styleHeading(QLabel* label);
 // Small dark-blue text.
