@@ -206,6 +206,7 @@ void Main::buildMenus()
         clockGroup->addAction(item);
     }
     clock12->setChecked(true);
+    connect(clock24, &QAction::toggled, this, [this](bool on) { m_meter.setTwentyFourHour(on); });
     edit->addSeparator();
     auto* updateGroup = new QActionGroup(this);
     for (int seconds : UpdateSeconds) {
@@ -546,7 +547,6 @@ void Main::StartCall()
 {
     if (m_meter.online())
         return;
-    m_meter.setTwentyFourHour(action(QStringLiteral("Edit24Hour"))->isChecked());
     setCallRunning(true);
     m_meter.StartCall();
     showMeter();
@@ -554,7 +554,6 @@ void Main::StartCall()
 
 void Main::tick()
 {
-    m_meter.setTwentyFourHour(action(QStringLiteral("Edit24Hour"))->isChecked());
     const bool autosaveDue = m_meter.Tick();
     if (!m_meter.online()) {
         m_clockLabel->setText(m_meter.clockText());
@@ -571,7 +570,6 @@ void Main::StopCall()
 {
     if (!m_meter.online())
         return;
-    m_meter.setTwentyFourHour(action(QStringLiteral("Edit24Hour"))->isChecked());
     m_meter.StopCall();
     showMeter();
     setCallRunning(false);
