@@ -34,25 +34,40 @@ IoResult writeFileWhole(const QString& path, const QByteArray& data)
 
 IoResult appendDurably(const QString& path, const QByteArray& data, bool startOnNewLine)
 {
+    // Unbuffered, so that bytes a failed write left behind are not written after all when
+    // the file is closed.
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+    const bool existed = file.exists();
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         return IoResult::failure(file.errorString());
+    const qint64 sizeBefore = file.size();
     QByteArray bytes;
-    if (startOnNewLine && file.size() > 0) {
+    if (startOnNewLine && sizeBefore > 0) {
         char last = '\n';
-        if (!file.seek(file.size() - 1) || file.read(&last, 1) != 1)
+        if (!file.seek(sizeBefore - 1) || file.read(&last, 1) != 1)
             return IoResult::failure(file.errorString());
         if (last != '\n')
             bytes = "\r\n";
     }
     bytes += data;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return IoResult::failure(file.errorString());
+    // A failed append is cut back off, so that what is reported as not added is not there,
+    // whole or in part, to be found or added again later.
+    const auto undo = [&](const QString& reason) {
+        if (!existed)
+            file.remove();
+        else if (file.isOpen())
+            file.resize(sizeBefore);
+        else
+            QFile::resize(path, sizeBefore);
+        return IoResult::failure(reason);
+    };
+    if (file.write(bytes) != bytes.size())
+        return undo(file.errorString());
     if (::fsync(file.handle()) != 0)
-        return IoResult::failure(QString::fromLocal8Bit(std::strerror(errno)));
+        return undo(QString::fromLocal8Bit(std::strerror(errno)));
     file.close();
     if (file.error() != QFileDevice::NoError)
-        return IoResult::failure(file.errorString());
+        return undo(file.errorString());
     return IoResult::success();
 }
 

@@ -172,6 +172,26 @@ bool AccessLog::isLastLineOf(const QString& logPath, const QByteArray& line) con
     return before == 0 ? from == 0 : tail.at(before - 1) == '\n';
 }
 
+qsizetype AccessLog::tornStartOf(const QString& logPath, const QByteArray& record) const
+{
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 size = log.size();
+    const qint64 from = std::max<qint64>(0, size - record.size());
+    if (!log.seek(from))
+        return 0;
+    const QByteArray tail = log.read(size - from);
+    if (tail.isEmpty() || tail.endsWith('\n'))
+        return 0;
+    const qsizetype lineStart = tail.lastIndexOf('\n') + 1;
+    // A last line that began before the tail is longer than the record.
+    if (lineStart == 0 && from > 0)
+        return 0;
+    const QByteArray piece = tail.mid(lineStart);
+    return record.startsWith(piece) ? piece.size() : 0;
+}
+
 RecoveryOutcome AccessLog::OfferRecovery()
 {
     const QString autosavePath = m_dir.filePath(AutosaveFileName);
@@ -210,7 +230,23 @@ RecoveryOutcome AccessLog::OfferRecovery()
     }
 
     const QString logPath = logPathForToday();
-    if (isLastLineOf(logPath, line)) {
+    const QByteArray record = line + "\r\n";
+    const auto appendFailed = [&](const IoResult& appended) {
+        tellProblem(QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n"
+                                   "It is kept in \"%3\" and will be offered again when "
+                                   "Dialtaly next starts.")
+                        .arg(shown(logPath), appended.error, shown(autosavePath)));
+        return RecoveryOutcome::Failed;
+    };
+    const qsizetype torn = tornStartOf(logPath, record);
+    if (torn > 0) {
+        // The program stopped while this call was being appended, after the user had said
+        // Yes to it: its rest finishes the line, which then counts once.
+        const IoResult appended = appendDurably(logPath, record.mid(torn), false);
+        if (!appended.ok())
+            return appendFailed(appended);
+    }
+    if (torn > 0 || isLastLineOf(logPath, line)) {
         // Recorded just before the program stopped; only the clean-up was missed.
         const IoResult removed = removeFile(autosavePath);
         if (!removed.ok())
@@ -224,14 +260,9 @@ RecoveryOutcome AccessLog::OfferRecovery()
         QStringLiteral(" The program quit unexpectedly \r\n last time without saving the \r\n "
                        "access log. Do you want to \r\n save it now?\r\n"));
     if (yes) {
-        const IoResult appended = appendDurably(logPath, line + "\r\n", true);
-        if (!appended.ok()) {
-            tellProblem(QStringLiteral("The call could not be added to the access log \"%1\":\n"
-                                       "%2\n\nIt is kept in \"%3\" and will be offered again "
-                                       "when Dialtaly next starts.")
-                            .arg(shown(logPath), appended.error, shown(autosavePath)));
-            return RecoveryOutcome::Failed;
-        }
+        const IoResult appended = appendDurably(logPath, record, true);
+        if (!appended.ok())
+            return appendFailed(appended);
     }
     const IoResult removed = removeFile(autosavePath);
     if (!removed.ok())

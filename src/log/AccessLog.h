@@ -24,7 +24,8 @@ enum class RecoveryOutcome {
     NothingLeft,     // no "autosave.txt"
     Recorded,        // the left-over call was appended to this month's log
     Declined,        // the user said No; the file is gone
-    AlreadyRecorded, // the line was already the log's last line; the file is gone, no question
+    AlreadyRecorded, // the line was already the log's last line, or its torn start, which its
+                     // rest now finishes; the file is gone, no question
     Damaged,         // the file held no call line; the user was told and the file is gone
     Failed,          // it could not be read or appended; the user was told, the file is kept
 };
@@ -71,6 +72,9 @@ private:
     IoResult writeAutosave(const QByteArray& line);
     bool autosaveHolds(const QByteArray& line) const;
     bool isLastLineOf(const QString& logPath, const QByteArray& line) const;
+    // How many bytes of record end the log as a last line without its line end: what a
+    // crash while record was being appended leaves. 0 when the log does not end so.
+    qsizetype tornStartOf(const QString& logPath, const QByteArray& record) const;
     void tellProblem(const QString& text);
 
     DataDir m_dir;

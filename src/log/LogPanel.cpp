@@ -234,8 +234,15 @@ void LogPanel::LoadAccessLog()
         if (raw.isEmpty() && file.error() != QFileDevice::NoError)
             break;
         QString line = lineWithoutEnd(raw);
-        // A line that cannot be read as a call is shown as it stands and counts for nothing.
-        if (const auto call = ParseLogRecord(line)) {
+        // A line that cannot be read as a call is shown as it stands and counts for nothing,
+        // and so does a last line torn by a crash. Lines are read from the file's bytes, as
+        // the month figures read them, so that a line that is not valid UTF-8 counts the
+        // same in both.
+        const QByteArrayView bytes =
+            raw.endsWith('\n') ? QByteArrayView(raw).chopped(1) : QByteArrayView(raw);
+        const std::optional<ParsedLogRecord> call =
+            raw.endsWith('\n') || isWholeLastLine(bytes) ? ParseLogRecordUtf8(bytes) : std::nullopt;
+        if (call) {
             telCost += call->cost;
             seconds += call->seconds;
             ++calls;

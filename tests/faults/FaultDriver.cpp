@@ -1,0 +1,263 @@
+// Runs one of the program's writing operations on a data directory, through the program's
+// own code, and prints what the user would see, one item a line:
+//   TOLD: <title> | <text>      every message (line ends shown as \n)
+//   ASKED: <title>              every question; all are answered Yes
+//   ENTERED: <values>           an editor's boxes just before its save button is pressed
+//   SHOWN: <values>             the same boxes afterwards
+//   OPEN: yes|no                whether the editor is still open
+//   RESULT: ok|failed|silent    what the operation reported; silent when it reports nothing
+// Usage: FaultDriver <scenario> <data directory>. Run under the fault shim by the fault table.
+#include "FakeClock.h"
+#include "RecordingOpener.h"
+#include "app/Main.h"
+#include "common/DataDir.h"
+#include "common/LogFields.h"
+#include "common/NumberText.h"
+#include "common/Questions.h"
+#include "common/Regional.h"
+#include "log/AccessLog.h"
+#include "tariff/Charges.h"
+#include "tariff/GetBudget.h"
+#include "tariff/Isp.h"
+#include "tariff/TariffStore.h"
+#include "web/WebList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace dialtaly {
+namespace {
+
+class PrintingQuestions final : public Questions {
+public:
+    bool askYesNo(const QString& title, const QString& /*text*/) override
+    {
+        print(QStringLiteral("ASKED: ") + title);
+        return true;
+    }
+    void tell(const QString& title, const QString& text) override
+    {
+        QString shown = text;
+        shown.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+        shown.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        print(QStringLiteral("TOLD: ") + title + QStringLiteral(" | ") + shown);
+    }
+    static void print(const QString& line)
+    {
+        std::fputs(line.toUtf8().constData(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+};
+
+// The call the log scenarios stop or recover: Wednesday 12 March 2025, 10:00 to 10:31.
+const QDateTime CallStart(QDate(2025, 3, 12), QTime(10, 0));
+const QDateTime Now(QDate(2025, 3, 12), QTime(10, 31));
+
+struct Context {
+    explicit Context(const QString& path) : dir(path) {}
+    DataDir dir;
+    PrintingQuestions questions;
+    test::FakeClock clock{Now};
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+};
+
+void result(bool ok)
+{
+    PrintingQuestions::print(ok ? QStringLiteral("RESULT: ok") : QStringLiteral("RESULT: failed"));
+}
+
+LogFields callFields(const Regional& regional)
+{
+    LogFields fields;
+    fields.startTime = padRight(regional.shortTime(CallStart.time()), 7);
+    fields.startDate = padRight(regional.longDate(CallStart.date()), 30);
+    return fields;
+}
+
+QLineEdit* box(QWidget& window, const QString& name)
+{
+    auto* found = window.findChild<QLineEdit*>(name);
+    if (!found)
+        qFatal("no box %s", qPrintable(name));
+    return found;
+}
+
+void click(QWidget& window, const QString& name)
+{
+    auto* button = window.findChild<QPushButton*>(name);
+    if (!button)
+        qFatal("no button %s", qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Every box of the window, by object name, in a fixed order.
+QString boxValues(QWidget& window)
+{
+    std::map<QString, QString> values;
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+        values[edit->objectName()] = edit->text();
+    QStringList parts;
+    for (const auto& [name, text] : values)
+        parts << name + QLatin1Char('=') + text;
+    return parts.join(QLatin1Char(';'));
+}
+
+// Presses the editor's save button and reports what is left on the screen.
+void pressSave(QDialog& editor, const QString& button)
+{
+    PrintingQuestions::print(QStringLiteral("ENTERED: ") + boxValues(editor));
+    click(editor, button);
+    PrintingQuestions::print(QStringLiteral("SHOWN: ") + boxValues(editor));
+    PrintingQuestions::print(editor.isVisible() ? QStringLiteral("OPEN: yes")
+                                                : QStringLiteral("OPEN: no"));
+}
+
+void autosave(Context& c)
+{
+    AccessLog log(c.dir, c.questions, c.clock);
+    LogFields fields = callFields(c.regional);
+    result(log.Autosave(fields, QStringLiteral("£0.51"), QStringLiteral("00:31:00")));
+}
+
+void record(Context& c)
+{
+    AccessLog log(c.dir, c.questions, c.clock);
+    LogFields fields = callFields(c.regional);
+    result(log.offerToRecord(fields, QStringLiteral("£0.51"), QStringLiteral("00:31:00")));
+}
+
+void recovery(Context& c)
+{
+    AccessLog log(c.dir, c.questions, c.clock);
+    const RecoveryOutcome outcome = log.OfferRecovery();
+    result(outcome == RecoveryOutcome::Recorded || outcome == RecoveryOutcome::AlreadyRecorded);
+}
+
+void tariff(Context& c)
+{
+    Charges editor(c.dir, c.questions);
+    if (!editor.load()) {
+        result(false);
+        return;
+    }
+    editor.show();
+    box(editor, QStringLiteral("Text1(7)"))->setText(QStringLiteral("4.2"));
+    for (int day = 0; day < 6; ++day)
+        click(editor, QStringLiteral("Command1"));
+    box(editor, QStringLiteral("Text1(6)"))->setText(QStringLiteral("1.1"));
+    box(editor, QStringLiteral("Text2"))->setText(QStringLiteral("7"));
+    pressSave(editor, QStringLiteral("Command1"));
+    result(editor.saved());
+}
+
+void plan(Context& c)
+{
+    ISP editor(c.dir, c.questions, c.regional);
+    if (!editor.load()) {
+        result(false);
+        return;
+    }
+    editor.show();
+    box(editor, QStringLiteral("Text2(0)"))->setText(QStringLiteral("12"));
+    box(editor, QStringLiteral("Text2(2)"))->setText(QStringLiteral("7.50"));
+    box(editor, QStringLiteral("Text2(3)"))->setText(QStringLiteral("1.20"));
+    pressSave(editor, QStringLiteral("Command1"));
+    result(editor.saved());
+}
+
+void budget(Context& c)
+{
+    GetBudget dialog(c.dir, c.questions, c.regional);
+    dialog.show();
+    box(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("35"));
+    pressSave(dialog, QStringLiteral("Command1"));
+    result(dialog.saved());
+}
+
+void shortcuts(Context& c)
+{
+    weblist editor(c.dir, c.questions);
+    editor.show();
+    box(editor, QStringLiteral("Text1(0)"))->setText(QStringLiteral("BBC News"));
+    box(editor, QStringLiteral("Text2(0)"))->setText(QStringLiteral("https://www.bbc.co.uk/news"));
+    pressSave(editor, QStringLiteral("Command1"));
+    result(editor.result() == QDialog::Accepted);
+}
+
+// The main window's own paths; they report only by telling the user.
+void withMainWindow(Context& c, const std::function<void(Main&)>& run)
+{
+    test::RecordingOpener opener;
+    Main window(c.dir, c.clock, c.questions, c.regional, opener);
+    run(window);
+    PrintingQuestions::print(QStringLiteral("RESULT: silent"));
+}
+
+void settings(Context& c)
+{
+    withMainWindow(c, [](Main& window) {
+        window.action(QStringLiteral("Edit24Hour"))->trigger();
+        window.action(QStringLiteral("EditUpdate5"))->trigger();
+        window.show();
+        window.close();
+    });
+}
+
+void firstStart(Context& c)
+{
+    withMainWindow(c, [](Main& window) { window.startUp(); });
+}
+
+void restoreDefaults(Context& c)
+{
+    withMainWindow(c, [](Main& window) { window.RestoreDefaults(); });
+}
+
+void repair(Context& c)
+{
+    TariffStore store;
+    loadTariffsWithRepair(store, c.dir, c.questions);
+    PrintingQuestions::print(QStringLiteral("RESULT: silent"));
+}
+
+const std::map<QString, void (*)(Context&)> Scenarios = {
+    {QStringLiteral("autosave"), autosave},
+    {QStringLiteral("record"), record},
+    {QStringLiteral("recovery"), recovery},
+    {QStringLiteral("tariff"), tariff},
+    {QStringLiteral("plan"), plan},
+    {QStringLiteral("budget"), budget},
+    {QStringLiteral("shortcuts"), shortcuts},
+    {QStringLiteral("settings"), settings},
+    {QStringLiteral("first-start"), firstStart},
+    {QStringLiteral("restore"), restoreDefaults},
+    {QStringLiteral("repair"), repair},
+};
+
+} // namespace
+} // namespace dialtaly
+
+int main(int argc, char** argv)
+{
+    using namespace dialtaly;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const auto scenario = args.size() == 3 ? Scenarios.find(args[1]) : Scenarios.end();
+    if (scenario == Scenarios.end()) {
+        std::fprintf(stderr, "usage: FaultDriver <scenario> <data directory>\n");
+        return 2;
+    }
+    Context context(args[2]);
+    scenario->second(context);
+    return 0;
+}

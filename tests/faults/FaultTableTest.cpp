@@ -1,0 +1,473 @@
+// Every place the program writes a file, run with each open, write, fsync, rename and close
+// failing in turn (1st, 2nd, ... until none is left to fail), with each of ENOSPC, EIO and
+// EFBIG. The driver performs one operation through the program's own code under the fault
+// shim; afterwards every file it writes must hold its old contents or all of its new ones,
+// a file left without its new contents must have been named to the user without success
+// being claimed, and what the user did must still be there to try again.
+#include "TempDataDir.h"
+#include "common/LogFields.h"
+#include "common/NumberText.h"
+#include "common/Regional.h"
+#include "log/LogRecord.h"
+#include "tariff/TariffFiles.h"
+#include "web/WebShortcuts.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace dialtaly {
+namespace {
+
+using test::TempDataDir;
+
+// The driver's call: Wednesday 12 March 2025 from 10:00, recorded in March's log.
+const QString MarchLog = QStringLiteral("DialtalyLog.3");
+const QString Autosave = QStringLiteral("autosave.txt");
+
+QByteArray callLine(const QString& cost, const QString& duration)
+{
+    const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    LogFields fields;
+    fields.startTime = padRight(british.shortTime(QTime(10, 0)), 7);
+    fields.startDate = padRight(british.longDate(QDate(2025, 3, 12)), 30);
+    fields.cost = padRight(cost, 8);
+    fields.duration = duration;
+    return LogRecordBytes(fields);
+}
+
+// The last autosave of the call before it stopped (or before the crash).
+QByteArray earlierAutosave()
+{
+    return callLine(QStringLiteral("£0.33"), QStringLiteral("00:20:00"));
+}
+
+QByteArray earlierCalls()
+{
+    return QByteArray("\xC2\xA3"
+                      "0.05   08:10  Monday, March 3 2025          00:02:00\r\n"
+                      "\xC2\xA3"
+                      "1.20   19:40  Tuesday, March 4 2025         01:12:30\r\n");
+}
+
+QByteArray customTariff()
+{
+    TelephoneTariffFile tariff = TelephoneTariffFile::defaults();
+    tariff.minimumPence = 9;
+    tariff.band(3, 1).pence = 4.5;
+    return tariff.serialize(NumberStyle::Spaced);
+}
+
+QByteArray customPlan()
+{
+    IspPlanFile plan = IspPlanFile::defaults();
+    plan.rows[0] = {9.8, 999};
+    return plan.serialize(NumberStyle::Spaced);
+}
+
+QByteArray customShortcuts()
+{
+    WebShortcuts shortcuts = WebShortcuts::defaults();
+    shortcuts.entries[2] = {QStringLiteral("Weather"), QStringLiteral("https://weather.example/")};
+    return shortcuts.serialize();
+}
+
+// What else may stand in for a file that did not get its new contents.
+enum class Also {
+    Nothing,
+    // Restore defaults deletes the file before writing the defaults: the user asked to be
+    // rid of its contents, and the defaults are written again at the next start.
+    Removed,
+    // A damaged file is renamed aside before the defaults replace it.
+    MovedAside,
+};
+
+struct Target {
+    QString name;
+    Also also = Also::Nothing;
+};
+
+// What shows that the user's work survives a failed save.
+enum class Retry {
+    None,
+    // The editor is still open with what was entered.
+    EditorKeepsValues,
+    // The call is in "autosave.txt" for the next start, and that start records it once.
+    NextStartRecords,
+};
+
+struct Scenario {
+    const char* label;
+    const char* driver; // the driver's scenario
+    std::map<QString, QByteArray> seeds;
+    std::vector<Target> targets;
+    Retry retry = Retry::None;
+};
+
+const std::vector<Scenario>& scenarios()
+{
+    const QByteArray tornLine = QByteArray("\xC2\xA3"
+                                           "0.07   21:02  Sunday, March 9 20");
+    static const std::vector<Scenario> all = {
+        {"autosave", "autosave", {{Autosave, earlierAutosave()}}, {{Autosave}}},
+        {"first_autosave", "autosave", {}, {{Autosave}}},
+        {"record",
+         "record",
+         {{Autosave, earlierAutosave()}, {MarchLog, earlierCalls()}},
+         {{MarchLog}},
+         Retry::NextStartRecords},
+        {"record_month_without_log",
+         "record",
+         {{Autosave, earlierAutosave()}},
+         {{MarchLog}},
+         Retry::NextStartRecords},
+        {"record_after_torn_line",
+         "record",
+         {{Autosave, earlierAutosave()}, {MarchLog, earlierCalls() + tornLine}},
+         {{MarchLog}},
+         Retry::NextStartRecords},
+        {"recovery",
+         "recovery",
+         {{Autosave, earlierAutosave()}, {MarchLog, earlierCalls()}},
+         {{MarchLog}},
+         Retry::NextStartRecords},
+        {"tariff",
+         "tariff",
+         {{TelephoneTariffFileName,
+           TelephoneTariffFile::defaults().serialize(NumberStyle::Compact)}},
+         {{TelephoneTariffFileName}},
+         Retry::EditorKeepsValues},
+        {"plan",
+         "plan",
+         {{IspPlanFileName, IspPlanFile::defaults().serialize(NumberStyle::Compact)}},
+         {{IspPlanFileName}},
+         Retry::EditorKeepsValues},
+        {"budget",
+         "budget",
+         {{QStringLiteral("Budget.txt"), " 20 \r\n"}},
+         {{QStringLiteral("Budget.txt")}}},
+        {"shortcuts",
+         "shortcuts",
+         {{WebSitesFileName, WebShortcuts::defaults().serialize()}},
+         {{WebSitesFileName}},
+         Retry::EditorKeepsValues},
+        {"settings",
+         "settings",
+         {{QStringLiteral("Dialtaly.ini"), "Clock=12\r\nUpdate=1\r\n"}},
+         {{QStringLiteral("Dialtaly.ini")}}},
+        {"first_start",
+         "first-start",
+         {},
+         {{TelephoneTariffFileName},
+          {IspPlanFileName},
+          {WebSitesFileName},
+          {QStringLiteral("Dialtaly.ini")}}},
+        {"restore_defaults",
+         "restore",
+         {{TelephoneTariffFileName, customTariff()},
+          {IspPlanFileName, customPlan()},
+          {WebSitesFileName, customShortcuts()}},
+         {{TelephoneTariffFileName}, {IspPlanFileName}, {WebSitesFileName, Also::Removed}}},
+        {"repair_damaged_tariff",
+         "repair",
+         {{TelephoneTariffFileName, "1.65,0\r\n3.95,8OO\r\n"},
+          {IspPlanFileName, IspPlanFile::defaults().serialize(NumberStyle::Compact)}},
+         {{TelephoneTariffFileName, Also::MovedAside}}},
+    };
+    return all;
+}
+
+using Contents = std::optional<QByteArray>; // nothing: no such file
+
+Contents contentsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+std::string describe(const Contents& contents)
+{
+    return contents ? '"' + contents->toStdString() + '"' : std::string("<no file>");
+}
+
+struct DriverRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString errors;
+    QStringList told;
+    QString entered;
+    QString shown;
+    QString open;
+    QString result;
+    QString injected; // the shim's report: empty when nothing was made to fail
+
+    std::string transcript() const
+    {
+        return QStringLiteral("injected: %1\nresult: %2\ntold:\n  %3\nerrors: %4")
+            .arg(injected.trimmed(), result, told.join(QStringLiteral("\n  ")), errors)
+            .toStdString();
+    }
+};
+
+struct Fault {
+    QString op;
+    QString errnoName;
+    int n = 0;
+};
+
+// One run of the driver, started at once and collected later, so that a few runs can go
+// side by side.
+class Driver {
+public:
+    Driver(const QString& scenario, const QString& dataDir, const std::optional<Fault>& fault)
+        : m_process(std::make_unique<QProcess>())
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (fault) {
+            environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAULT_SHIM));
+            environment.insert(QStringLiteral("DIALTALY_FAULT_DIR"), dataDir);
+            environment.insert(QStringLiteral("DIALTALY_FAULT_OP"), fault->op);
+            environment.insert(QStringLiteral("DIALTALY_FAULT_N"), QString::number(fault->n));
+            environment.insert(QStringLiteral("DIALTALY_FAULT_ERRNO"), fault->errnoName);
+            environment.insert(QStringLiteral("DIALTALY_FAULT_REPORT"), reportPath());
+        }
+        m_process->setProcessEnvironment(environment);
+        m_process->start(QStringLiteral(FAULT_DRIVER), {scenario, dataDir});
+    }
+
+    DriverRun finish()
+    {
+        DriverRun run;
+        // Far beyond the fraction of a second a run takes: only a hang reaches it.
+        run.finished = m_process->waitForFinished(60000);
+        if (!run.finished) {
+            m_process->kill();
+            m_process->waitForFinished();
+        }
+        run.exitCode = m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
+        run.errors = QString::fromUtf8(m_process->readAllStandardError());
+        const QStringList lines = QString::fromUtf8(m_process->readAllStandardOutput())
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            const qsizetype colon = line.indexOf(QStringLiteral(": "));
+            const QString key = line.left(colon);
+            const QString value = line.mid(colon + 2);
+            if (key == QLatin1String("TOLD"))
+                run.told << value;
+            else if (key == QLatin1String("ENTERED"))
+                run.entered = value;
+            else if (key == QLatin1String("SHOWN"))
+                run.shown = value;
+            else if (key == QLatin1String("OPEN"))
+                run.open = value;
+            else if (key == QLatin1String("RESULT"))
+                run.result = value;
+        }
+        QFile report(reportPath());
+        if (report.open(QIODevice::ReadOnly))
+            run.injected = QString::fromUtf8(report.readAll());
+        return run;
+    }
+
+private:
+    QString reportPath() const { return m_reportDir.filePath(QStringLiteral("report")); }
+
+    QTemporaryDir m_reportDir;
+    std::unique_ptr<QProcess> m_process;
+};
+
+DriverRun runDriver(const QString& scenario, const QString& dataDir,
+                    const std::optional<Fault>& fault)
+{
+    return Driver(scenario, dataDir, fault).finish();
+}
+
+void seed(const TempDataDir& data, const Scenario& scenario)
+{
+    for (const auto& [name, contents] : scenario.seeds)
+        data.write(name, contents);
+}
+
+bool toldAbout(const DriverRun& run, const QString& fileName)
+{
+    for (const QString& message : run.told)
+        if (message.contains(fileName))
+            return true;
+    return false;
+}
+
+struct FaultCase {
+    const Scenario* scenario;
+    const char* op;
+    const char* errnoName;
+};
+
+void PrintTo(const FaultCase& fault, std::ostream* out)
+{
+    *out << fault.scenario->label << ' ' << fault.op << ' ' << fault.errnoName;
+}
+
+// One run of the driver with the n-th operation failing, and the directory it left.
+struct Outcome {
+    int n = 0;
+    std::unique_ptr<TempDataDir> data = std::make_unique<TempDataDir>();
+    DriverRun run;
+};
+
+class FaultTable : public ::testing::TestWithParam<FaultCase> {
+protected:
+    const Scenario& scenario() const { return *GetParam().scenario; }
+
+    Contents before(const Target& target) const
+    {
+        const auto seeded = scenario().seeds.find(target.name);
+        return seeded == scenario().seeds.end() ? std::nullopt : Contents(seeded->second);
+    }
+
+    // Starts the driver with the n-th operation failing, in a freshly seeded directory.
+    struct Pending {
+        Outcome outcome;
+        std::unique_ptr<Driver> driver;
+    };
+    Pending startWithFault(int n) const
+    {
+        Pending pending;
+        pending.outcome.n = n;
+        seed(*pending.outcome.data, scenario());
+        pending.driver = std::make_unique<Driver>(
+            QString::fromLatin1(scenario().driver), pending.outcome.data->dir().path(),
+            Fault{QString::fromLatin1(GetParam().op), QString::fromLatin1(GetParam().errnoName),
+                  n});
+        return pending;
+    }
+
+    void checkTarget(const Outcome& outcome, const Target& target, const Contents& after) const
+    {
+        const DriverRun& run = outcome.run;
+        const Contents old = before(target);
+        const Contents now = contentsOf(outcome.data->path(target.name));
+        if (run.result == QLatin1String("failed")) {
+            EXPECT_TRUE(now == old)
+                << "a save reported as failed changed " << target.name.toStdString() << " to "
+                << describe(now) << "\nold: " << describe(old);
+        }
+        if (now == after)
+            return;
+        EXPECT_NE(run.result, QStringLiteral("ok"))
+            << target.name.toStdString() << " was not saved, yet success was reported";
+        EXPECT_TRUE(toldAbout(run, target.name))
+            << "the user was not told that " << target.name.toStdString() << " was not saved";
+        if (now == old)
+            return;
+        if (target.also == Also::Removed && !now)
+            return;
+        if (target.also == Also::MovedAside && !now &&
+            contentsOf(outcome.data->path(target.name + QStringLiteral(".damaged"))) == old)
+            return;
+        ADD_FAILURE() << target.name.toStdString()
+                      << " is neither its old nor its new self: " << describe(now)
+                      << "\nold: " << describe(old) << "\nnew: " << describe(after);
+    }
+
+    void checkRetry(const Outcome& outcome, const std::map<QString, Contents>& after) const
+    {
+        const DriverRun& run = outcome.run;
+        if (scenario().retry == Retry::EditorKeepsValues && run.result != QLatin1String("ok")) {
+            EXPECT_EQ(run.open, QStringLiteral("yes")) << "the editor closed without saving";
+            EXPECT_EQ(run.shown, run.entered) << "the editor lost what was entered";
+        }
+        if (scenario().retry == Retry::NextStartRecords) {
+            const TempDataDir& data = *outcome.data;
+            const QString log = scenario().targets.front().name;
+            if (contentsOf(data.path(log)) != after.at(log)) {
+                EXPECT_TRUE(data.exists(Autosave)) << "the call is neither in the log nor kept";
+            }
+            if (data.exists(Autosave)) {
+                const DriverRun nextStart =
+                    runDriver(QStringLiteral("recovery"), data.dir().path(), std::nullopt);
+                EXPECT_TRUE(contentsOf(data.path(log)) == after.at(log))
+                    << "the next start did not leave the call in the log once: "
+                    << describe(contentsOf(data.path(log))) << "\n"
+                    << nextStart.transcript();
+                EXPECT_FALSE(data.exists(Autosave));
+            }
+        }
+    }
+};
+
+TEST_P(FaultTable, OldOrNewContentsAndNothingLostUnseen)
+{
+    // The n-th operation fails, for n = 1, 2, ... until there is no n-th operation: that last
+    // run is a fault-free one and gives every file its new contents. Runs go a few at a
+    // time; those past the first fault-free one are dropped.
+    constexpr int RunsAtOnce = 3;
+    constexpr int MostOperations = 40;
+    std::vector<Outcome> outcomes;
+    bool ranOut = false;
+    while (!ranOut && outcomes.size() < MostOperations) {
+        std::vector<Pending> batch;
+        for (int i = 1; i <= RunsAtOnce; ++i)
+            batch.push_back(startWithFault(static_cast<int>(outcomes.size()) + i));
+        for (Pending& pending : batch) {
+            pending.outcome.run = pending.driver->finish();
+            if (ranOut)
+                continue;
+            ranOut = pending.outcome.run.injected.isEmpty();
+            outcomes.push_back(std::move(pending.outcome));
+        }
+    }
+
+    const Outcome& clean = outcomes.back();
+    ASSERT_TRUE(clean.run.injected.isEmpty()) << "the operations never ran out";
+    ASSERT_TRUE(clean.run.finished && clean.run.exitCode == 0) << clean.run.transcript();
+    ASSERT_NE(clean.run.result, QStringLiteral("failed")) << clean.run.transcript();
+    std::map<QString, Contents> after;
+    for (const Target& target : scenario().targets) {
+        after[target.name] = contentsOf(clean.data->path(target.name));
+        ASSERT_NE(after[target.name], before(target))
+            << target.name.toStdString() << " is not changed by the operation";
+    }
+
+    for (size_t i = 0; i + 1 < outcomes.size(); ++i) {
+        const Outcome& outcome = outcomes[i];
+        SCOPED_TRACE(testing::Message() << GetParam().op << " #" << outcome.n << " fails\n"
+                                        << outcome.run.transcript());
+        EXPECT_TRUE(outcome.run.finished) << "the driver hung";
+        EXPECT_EQ(outcome.run.exitCode, 0) << "the driver crashed";
+        for (const Target& target : scenario().targets)
+            checkTarget(outcome, target, after.at(target.name));
+        checkRetry(outcome, after);
+    }
+}
+
+std::vector<FaultCase> allCases()
+{
+    std::vector<FaultCase> cases;
+    for (const Scenario& scenario : scenarios())
+        for (const char* op : {"open", "write", "fsync", "rename", "close"})
+            for (const char* errnoName : {"ENOSPC", "EIO", "EFBIG"})
+                cases.push_back({&scenario, op, errnoName});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, FaultTable, ::testing::ValuesIn(allCases()),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                             return std::string(info.param.scenario->label) + "_" + info.param.op +
+                                    "_" + info.param.errnoName;
+                         });
+
+} // namespace
+} // namespace dialtaly
