@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Dialtaly and runs every test: once in a normal build,
-# once built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# once built with AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the readers
+# of files and addresses for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,29 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDIALTALY_SANITIZE=O
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== fuzz every reader for 30 seconds each (clang, libFuzzer)"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DDIALTALY_FUZZ=ON -DDIALTALY_TESTS=OFF -DDIALTALY_BENCH=OFF >/dev/null
+fuzzers=()
+for source in fuzz/fuzz_*.cpp; do
+  fuzzers+=("$(basename "$source" .cpp)")
+done
+cmake --build build-fuzz -j"$jobs" --target "${fuzzers[@]}"
+# New inputs go to a temporary folder, never into the committed corpus; an input that makes
+# a target fail is kept under build-fuzz/failures/.
+fuzz_work=$(mktemp -d)
+trap 'rm -rf "$fuzz_work"' EXIT
+mkdir -p build-fuzz/failures
+for fuzzer in "${fuzzers[@]}"; do
+  name=${fuzzer#fuzz_}
+  mkdir -p "$fuzz_work/$name"
+  if ! "build-fuzz/fuzz/$fuzzer" -max_total_time=30 -timeout=10 -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/failures/$name-" "$fuzz_work/$name" "fuzz/corpus/$name" \
+      >"$fuzz_work/$name.log" 2>&1; then
+    tail -n 60 "$fuzz_work/$name.log"
+    echo "FAILED: $fuzzer; the input is in build-fuzz/failures/"
+    exit 1
+  fi
+  echo "$fuzzer: $(grep -o 'number_of_executed_units: [0-9]*' "$fuzz_work/$name.log" | grep -o '[0-9]*') inputs, no failure"
+done

@@ -47,8 +47,14 @@ QFrame* placeBox(QWidget* parent, const QString& name, const QColor& colour, con
     auto* box = new QFrame(parent);
     box->setObjectName(name);
     box->setGeometry(rect);
-    box->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: %2; }")
-                           .arg(colour.name(), border ? QStringLiteral("1px solid black") : QStringLiteral("none")));
+    // Palette and frame rather than a style sheet: parsing one per box was a good part of
+    // the window's start-up.
+    setBackground(box, colour);
+    if (border) {
+        setTextColour(box, colours::black);
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setLineWidth(1);
+    }
     return box;
 }
 

@@ -1,5 +1,7 @@
 #include "LogRecord.h"
 
+#include "UsualLogLine.h"
+
 #include "common/NumberText.h"
 #include "tariff/TariffStore.h"
 
@@ -204,6 +206,9 @@ std::optional<ParsedLogRecord> ParseLogRecord(QStringView line)
 
 std::optional<ParsedLogRecord> ParseLogRecordUtf8(QByteArrayView line)
 {
+    usual::Reading reading;
+    if (usual::readLine(line.data(), line.size(), &reading))
+        return ParsedLogRecord{static_cast<double>(reading.hundredths) / 100, reading.seconds};
     return parseLine(line.data(), line.size());
 }
 

@@ -40,6 +40,19 @@ std::optional<ParsedLogRecord> ParseLogRecord(QStringView line);
 // The same for a line as the file holds it, UTF-8, without decoding it first.
 std::optional<ParsedLogRecord> ParseLogRecordUtf8(QByteArrayView line);
 
+// Whether a log's last line, found without its line end, holds its whole record: it ends
+// in the two digits of the duration's seconds (blanks or a CR after them allowed). A crash
+// while a line is appended can cut it anywhere; cut inside its seconds it would read as a
+// shorter call.
+inline bool isWholeLastLine(QByteArrayView line)
+{
+    qsizetype n = line.size();
+    while (n > 0 && (line[n - 1] == ' ' || line[n - 1] == '\r'))
+        --n;
+    const auto digit = [&](qsizetype i) { return line[i] >= '0' && line[i] <= '9'; };
+    return n >= 3 && line[n - 3] == ':' && digit(n - 2) && digit(n - 1);
+}
+
 // (seconds + 59) div 60
 qint64 RoundUpMinutes(qint64 seconds);
 

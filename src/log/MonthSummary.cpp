@@ -1,6 +1,7 @@
 #include "MonthSummary.h"
 
 #include "LogRecord.h"
+#include "UsualLogLine.h"
 #include "common/DataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -17,32 +18,53 @@ namespace dialtaly {
 
 namespace {
 
-constexpr qint64 BlockSize = 1 << 20;
+constexpr qint64 BlockSize = 256 << 10;
 
 QString hoursAndMinutes(double minutes)
 {
     return twoDigit(wholeDiv(minutes, 60)) + QLatin1Char(':') + twoDigit(wholeMod(minutes, 60));
 }
 
-void addLine(const char* data, qsizetype size, LogSums* sums)
+qint64 saturatedSum(qint64 a, qint64 b)
 {
-    ++sums->lines;
-    const std::optional<ParsedLogRecord> record = ParseLogRecordUtf8(QByteArrayView(data, size));
-    if (!record) {
-        ++sums->unreadable;
-        return;
-    }
-    sums->tel += record->cost;
     constexpr qint64 largest = std::numeric_limits<qint64>::max();
-    sums->seconds =
-        record->seconds > largest - sums->seconds ? largest : sums->seconds + record->seconds;
+    return b > largest - a ? largest : a + b;
 }
+
+// The sums kept in locals while the file is read, so that they need not be stored after
+// every line (a line's bytes might alias them as far as the compiler knows). The usual
+// lines are added up exactly, their costs in hundredths; they are too small to overflow
+// their sums short of some 10^13 lines.
+struct Sums {
+    qint64 usualHundredths = 0;
+    qint64 usualSeconds = 0;
+    double otherTel = 0;
+    qint64 otherSeconds = 0;
+    qint64 lines = 0;
+    qint64 unreadable = 0;
+
+    void add(const char* data, qsizetype size)
+    {
+        ++lines;
+        usual::Reading reading;
+        if (usual::readLine(data, size, &reading)) {
+            usualHundredths += reading.hundredths;
+            usualSeconds += reading.seconds;
+        } else if (const std::optional<ParsedLogRecord> record =
+                       ParseLogRecordUtf8(QByteArrayView(data, size))) {
+            otherTel += record->cost;
+            otherSeconds = saturatedSum(otherSeconds, record->seconds);
+        } else {
+            ++unreadable;
+        }
+    }
+};
 
 } // namespace
 
-IoResult sumLogFile(const QString& path, LogSums* sums)
+IoResult sumLogFile(const QString& path, LogSums* result)
 {
-    *sums = LogSums{};
+    *result = LogSums{};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return IoResult::failure(file.errorString());
@@ -52,6 +74,7 @@ IoResult sumLogFile(const QString& path, LogSums* sums)
     // counted once and skipped.
     QByteArray buffer(BlockSize, Qt::Uninitialized);
     char* const data = buffer.data();
+    Sums sums;
     qint64 kept = 0;
     bool skippingLongLine = false;
     for (;;) {
@@ -62,19 +85,32 @@ IoResult sumLogFile(const QString& path, LogSums* sums)
             break;
         const char* const end = data + kept + got;
         const char* line = data;
-        while (const char* newline = static_cast<const char*>(
-                   std::memchr(line, '\n', static_cast<size_t>(end - line)))) {
+        // A log's lines are mostly of one length, their fields being padded: the next line
+        // end is looked for first where the last one's was. Testing that spot does not wait
+        // for a search to end, so the processor can work on several lines at once.
+        qsizetype lastLength = -1;
+        for (;;) {
+            const char* newline;
+            if (lastLength >= 0 && end - line > lastLength && line[lastLength] == '\n' &&
+                !std::memchr(line, '\n', static_cast<size_t>(lastLength)))
+                newline = line + lastLength;
+            else
+                newline = static_cast<const char*>(
+                    std::memchr(line, '\n', static_cast<size_t>(end - line)));
+            if (!newline)
+                break;
+            lastLength = newline - line;
             if (skippingLongLine)
                 skippingLongLine = false;
             else
-                addLine(line, newline - line, sums);
+                sums.add(line, newline - line);
             line = newline + 1;
         }
         kept = end - line;
         if (kept == BlockSize) {
             if (!skippingLongLine) {
-                ++sums->lines;
-                ++sums->unreadable;
+                ++sums.lines;
+                ++sums.unreadable;
             }
             skippingLongLine = true;
             kept = 0;
@@ -82,8 +118,21 @@ IoResult sumLogFile(const QString& path, LogSums* sums)
             std::memmove(data, line, static_cast<size_t>(kept));
         }
     }
-    if (kept > 0 && !skippingLongLine)
-        addLine(data, kept, sums);
+    // A last line without its line end may have been torn by a crash while it was being
+    // appended (the call is then still in "autosave.txt", for the next start); torn, it
+    // counts for nothing.
+    if (kept > 0 && !skippingLongLine) {
+        if (isWholeLastLine(QByteArrayView(data, kept))) {
+            sums.add(data, kept);
+        } else {
+            ++sums.lines;
+            ++sums.unreadable;
+        }
+    }
+    result->tel = static_cast<double>(sums.usualHundredths) / 100 + sums.otherTel;
+    result->seconds = saturatedSum(sums.usualSeconds, sums.otherSeconds);
+    result->lines = sums.lines;
+    result->unreadable = sums.unreadable;
     return IoResult::success();
 }
 

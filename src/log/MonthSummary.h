@@ -29,7 +29,8 @@ struct LogSums {
     qint64 unreadable = 0; // lines that are not a call; they add nothing
 };
 
-// Reads the log file once, in large blocks. A file that is not there is an error too;
+// Reads the log file once, in large blocks. A last line without its line end that is not
+// whole (isWholeLastLine) counts as unreadable. A file that is not there is an error too;
 // callers test for it first where that matters.
 IoResult sumLogFile(const QString& path, LogSums* sums);
 

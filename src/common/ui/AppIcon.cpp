@@ -1,5 +1,6 @@
 #include "AppIcon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace dialtaly {
 
@@ -82,11 +84,42 @@ QPixmap appPicture(int size) {
     return picture;
 }
 
+namespace {
+
+// Draws the stopwatch at the sizes asked for, when they are asked for: drawing every size up
+// front took most of the main window's start-up, and a window system asks for a few sizes
+// at most (an offscreen one for none).
+class StopwatchIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const int side = std::min(rect.width(), rect.height());
+        if (side <= 0)
+            return;
+        painter->drawPixmap(rect.x() + (rect.width() - side) / 2,
+                            rect.y() + (rect.height() - side) / 2,
+                            pixmap(QSize(side, side), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return QPixmap();
+        QPixmap& drawn = m_drawn[side];
+        if (drawn.isNull())
+            drawn = appPicture(side);
+        return drawn;
+    }
+
+    QIconEngine* clone() const override { return new StopwatchIconEngine(*this); }
+
+private:
+    std::map<int, QPixmap> m_drawn;
+};
+
+} // namespace
+
 QIcon appIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(appPicture(size));
-    return icon;
+    return QIcon(new StopwatchIconEngine);
 }
 
 } // namespace dialtaly

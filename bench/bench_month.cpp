@@ -1,0 +1,177 @@
+// The month figures of a large access log, beside a baseline in the same run that only
+// reads the same file and counts its lines: QFile, unbuffered, in 1 MiB blocks, '\n'
+// found with memchr. A readLine loop into a reused buffer is shown too, for scale.
+// The file sits in the page cache after the first pass, so this measures the reading
+// code, not the disk.
+#include "common/DataDir.h"
+#include "common/NumberText.h"
+#include "common/Regional.h"
+#include "log/LogRecord.h"
+#include "log/MonthSummary.h"
+#include "tariff/TariffStore.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <map>
+
+namespace {
+
+using namespace dialtaly;
+
+const QDate Today(2025, 4, 15);
+
+const Regional& british()
+{
+    static const Regional regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    return regional;
+}
+
+QTemporaryDir& tempDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A log of the given number of calls as the program writes them, the same every run.
+// Written once per size and kept for the whole run.
+QString logOfLines(qint64 lines)
+{
+    static std::map<qint64, QString> made;
+    if (const auto found = made.find(lines); found != made.end())
+        return found->second;
+    const QString path = tempDir().filePath(QStringLiteral("log-%1").arg(lines));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    QRandomGenerator random(1997);
+    QByteArray block;
+    for (qint64 i = 0; i < lines; ++i) {
+        const double cost = random.bounded(5, 2500) / 100.0;
+        const QDate day = Today.addDays(-random.bounded(3650));
+        const int seconds = random.bounded(10, 4 * 3600);
+        const QString duration = twoDigit(seconds / 3600) + QLatin1Char(':') +
+                                 twoDigit(seconds / 60 % 60) + QLatin1Char(':') +
+                                 twoDigit(seconds % 60);
+        block += LogRecordBytes({padRight(british().currencyText(cost), 8),
+                                 padRight(british().shortTime(QTime(random.bounded(24),
+                                                                    random.bounded(60))),
+                                          7),
+                                 padRight(british().longDate(day), 30), duration});
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+    file.close();
+    made[lines] = path;
+    return path;
+}
+
+qint64 countLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return -1;
+    constexpr qint64 BlockSize = 256 << 10;
+    QByteArray buffer(BlockSize, Qt::Uninitialized); // as the month figures have it
+    qint64 lines = 0;
+    qint64 got;
+    while ((got = file.read(buffer.data(), BlockSize)) > 0) {
+        const char* p = buffer.constData();
+        const char* const end = p + got;
+        while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))))) {
+            ++lines;
+            ++p;
+        }
+    }
+    return lines;
+}
+
+qint64 countLinesByReadLine(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    char line[1024];
+    qint64 lines = 0;
+    while (file.readLine(line, sizeof line) > 0)
+        ++lines;
+    return lines;
+}
+
+void BM_BaselineCountLines(benchmark::State& state)
+{
+    const QString path = logOfLines(state.range(0));
+    for (auto _ : state)
+        if (countLines(path) != state.range(0))
+            state.SkipWithError("miscounted");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_BaselineReadLine(benchmark::State& state)
+{
+    const QString path = logOfLines(state.range(0));
+    for (auto _ : state)
+        if (countLinesByReadLine(path) != state.range(0))
+            state.SkipWithError("miscounted");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_SumLogFile(benchmark::State& state)
+{
+    const QString path = logOfLines(state.range(0));
+    for (auto _ : state) {
+        LogSums sums;
+        if (!sumLogFile(path, &sums).ok() || sums.lines != state.range(0) || sums.unreadable != 0)
+            state.SkipWithError("misread");
+        benchmark::DoNotOptimize(sums);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The whole refresh of the "This month" panel, texts and bars included.
+void BM_MonthCost(benchmark::State& state)
+{
+    const QString path = logOfLines(state.range(0));
+    const QString monthLog = tempDir().filePath(LogFileName(Today.month()));
+    QFile::remove(monthLog);
+    if (!QFile::link(path, monthLog)) {
+        state.SkipWithError("cannot link the log");
+        return;
+    }
+    const DataDir dir(tempDir().path());
+    const IspPlan plan = TariffStore().ispPlan();
+    for (auto _ : state) {
+        const MonthFigures figures = MonthCost(dir, Today, plan, 20, british());
+        if (!figures.totals)
+            state.SkipWithError("no figures");
+        benchmark::DoNotOptimize(figures);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+// Size by size, so each figure stands beside its baselines measured moments before.
+int main(int argc, char** argv)
+{
+    for (const qint64 lines : {10000, 100000, 1000000}) {
+        const auto add = [lines](const char* name, void (*run)(benchmark::State&)) {
+            benchmark::RegisterBenchmark(name, run)->Arg(lines)->Unit(benchmark::kMillisecond);
+        };
+        add("BM_BaselineCountLines", BM_BaselineCountLines);
+        add("BM_BaselineReadLine", BM_BaselineReadLine);
+        add("BM_SumLogFile", BM_SumLogFile);
+        add("BM_MonthCost", BM_MonthCost);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

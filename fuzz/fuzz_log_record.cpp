@@ -1,0 +1,95 @@
+#include "FuzzTargets.h"
+
+#include "common/NumberText.h"
+#include "common/Regional.h"
+#include "log/LogRecord.h"
+
+#include <QLocale>
+
+#include <cstring>
+
+namespace {
+
+// Takes fixed-size numbers from the front of the input and hands out the rest as text.
+class Bytes {
+public:
+    Bytes(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+
+    quint64 number()
+    {
+        quint64 value = 0;
+        const size_t take = m_size < sizeof value ? m_size : sizeof value;
+        std::memcpy(&value, m_data, take);
+        m_data += take;
+        m_size -= take;
+        return value;
+    }
+    // Up to the next 0 byte (dropped), or the rest.
+    QString text()
+    {
+        const auto* stop = static_cast<const uint8_t*>(std::memchr(m_data, 0, m_size));
+        const size_t length = stop ? static_cast<size_t>(stop - m_data) : m_size;
+        const QString result = QString::fromUtf8(reinterpret_cast<const char*>(m_data),
+                                                 static_cast<qsizetype>(length));
+        const size_t used = stop ? length + 1 : length;
+        m_data += used;
+        m_size -= used;
+        return result;
+    }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+};
+
+bool same(const std::optional<dialtaly::ParsedLogRecord>& a,
+          const std::optional<dialtaly::ParsedLogRecord>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->cost == b->cost && a->seconds == b->seconds;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace dialtaly;
+    const QByteArrayView raw(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+    // Any line: the two readers agree whenever the bytes are text, and what they read is a
+    // call's cost and duration.
+    const std::optional<ParsedLogRecord> fromBytes = ParseLogRecordUtf8(raw);
+    const QString decoded = QString::fromUtf8(raw);
+    const std::optional<ParsedLogRecord> fromText = ParseLogRecord(decoded);
+    if (decoded.toUtf8() == raw && !same(fromBytes, fromText))
+        __builtin_trap();
+    for (const auto& record : {fromBytes, fromText})
+        if (record && (!(record->cost >= 0) || record->seconds < 0))
+            __builtin_trap();
+
+    // A line the writer makes reads back to its cost and duration, whatever the time and
+    // date texts hold.
+    Bytes in(data, size);
+    const quint64 pence = in.number() % 1000000000000000ull; // up to 15 digits
+    const quint64 parts = in.number();
+    const quint64 hours = (parts >> 12) % 1000000000ull;
+    const quint64 minutes = (parts >> 6) % 60;
+    const quint64 seconds = parts % 60;
+    static const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const double pounds = static_cast<double>(pence) / 100;
+    LogFields fields;
+    fields.cost = padRight(british.currencyText(pounds), 8);
+    fields.startTime = padRight(in.text(), 7);
+    fields.startDate = padRight(in.text(), 30);
+    const auto h = static_cast<qint64>(hours);
+    const auto m = static_cast<qint64>(minutes);
+    const auto s = static_cast<qint64>(seconds);
+    fields.duration = twoDigit(h) + QLatin1Char(':') + twoDigit(m) + QLatin1Char(':') + twoDigit(s);
+    const qint64 total = h * 3600 + m * 60 + s;
+    const QString line = LogRecord(fields);
+    for (const auto& record : {ParseLogRecord(line), ParseLogRecordUtf8(LogRecordBytes(fields))})
+        if (!record || record->cost != pounds || record->seconds != total)
+            __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,73 @@
+// A quick reading of the usual log line as the file holds it (UTF-8), for the month
+// figures, which read every line of a file that only grows. The usual line has a cost of
+// "d.dd" to "ddd.dd" right after a one- or two-byte currency symbol, within the cost field,
+// and ends in " hh:mm:ss" before an optional CR. For such a line it gives exactly what the
+// general reading gives; for any other it gives false, and the general reading must run.
+// It tests and reads eight bytes at a time, so that costs of varying length cost no
+// mispredicted branches.
+#pragma once
+
+#include <QtEndian>
+#include <QtGlobal>
+
+namespace dialtaly::usual {
+
+struct Reading {
+    qint64 hundredths = 0;
+    qint64 seconds = 0;
+};
+
+constexpr quint64 everyByte(unsigned char byte)
+{
+    return 0x0101010101010101ull * byte;
+}
+
+// The high bit of every byte of x that is not an ASCII digit.
+inline quint64 nonDigits(quint64 x)
+{
+    const quint64 v = x ^ everyByte('0'); // a digit becomes 0..9
+    return (((v & everyByte(0x7F)) + everyByte(0x76)) | v) & everyByte(0x80);
+}
+
+inline bool readLine(const char* data, qsizetype size, Reading* reading)
+{
+    constexpr int CostWidth = 8;
+    if (size < 24)
+        return false;
+    size -= data[size - 1] == '\r';
+
+    // Cost: "ddd.dd" with one to three whole digits, then a character that ends it.
+    const qsizetype begin = 1 + ((static_cast<unsigned char>(data[1]) & 0xC0u) == 0x80u);
+    const quint64 cost = qFromLittleEndian<quint64>(data + begin);
+    const quint64 costStops = nonDigits(cost);
+    const unsigned whole =
+        static_cast<unsigned>(qCountTrailingZeroBits(costStops | (1ull << 63))) / 8;
+    if (whole - 1 > 2 || begin + whole + 3 > CostWidth ||
+        ((cost >> (8 * whole)) & 0xFF) != '.' ||
+        ((costStops >> (8 * whole)) & 0x80808080u) != 0x80000080u)
+        return false;
+
+    // Duration: " hh:mm:ss".
+    const quint64 duration = qFromLittleEndian<quint64>(data + size - 8);
+    constexpr quint64 ColonBytes = (0xFFull << 16) | (0xFFull << 40);
+    if (data[size - 9] != ' ' || nonDigits(duration) != (everyByte(0x80) & ColonBytes) ||
+        (duration & ColonBytes) != (everyByte(':') & ColonBytes))
+        return false;
+
+    // The cost's digits moved up to "ddd.dd" (zero bytes before a shorter one), the point
+    // taken out, and the five read at once.
+    const quint64 aligned = (cost << (8 * (3 - whole))) & 0x00000F0F000F0F0Full;
+    quint64 v = ((aligned & 0x0F0F0Full) | ((aligned >> 8) & 0x0F0F000000ull)) << 24;
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;    // pairs of digits
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;  // fours
+    reading->hundredths = static_cast<qint64>((v * 10000 + (v >> 32)) & 0xFFFFFFFFull);
+
+    const quint64 d = duration & 0x0F0F000F0F000F0Full;
+    const quint64 pairs = d * 10 + (d >> 8); // hours in byte 0, minutes in 3, seconds in 6
+    reading->seconds = static_cast<qint64>(pairs & 0xFF) * 3600 +
+                       static_cast<qint64>((pairs >> 24) & 0xFF) * 60 +
+                       static_cast<qint64>((pairs >> 48) & 0xFF);
+    return true;
+}
+
+} // namespace dialtaly::usual
