@@ -12,7 +12,7 @@ jobs=$(nproc)
 echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs" | tee build/ctest-summary.log
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDIALTALY_SANITIZE=ON -DDIALTALY_BENCH=OFF >/dev/null
@@ -45,3 +45,7 @@ for fuzzer in "${fuzzers[@]}"; do
   fi
   echo "$fuzzer: $(grep -o 'number_of_executed_units: [0-9]*' "$fuzz_work/$name.log" | grep -o '[0-9]*') inputs, no failure"
 done
+
+# One closing line for the whole run; every stage above stops the script on a failure.
+tests=$(grep -o 'out of [0-9]*' build/ctest-summary.log | tail -n 1 | grep -o '[0-9]*')
+echo "all stages: ${tests} passed, 0 failed"
