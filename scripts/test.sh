@@ -48,4 +48,4 @@ done
 
 # One closing line for the whole run; every stage above stops the script on a failure.
 tests=$(grep -o 'out of [0-9]*' build/ctest-summary.log | tail -n 1 | grep -o '[0-9]*')
-echo "all stages: ${tests} passed, 0 failed"
+echo "summary: ${tests} passed, 0 failed"
