@@ -57,11 +57,10 @@ QString logOfLines(qint64 lines)
         const QString duration = twoDigit(seconds / 3600) + QLatin1Char(':') +
                                  twoDigit(seconds / 60 % 60) + QLatin1Char(':') +
                                  twoDigit(seconds % 60);
-        block += LogRecordBytes({padRight(british().currencyText(cost), 8),
-                                 padRight(british().shortTime(QTime(random.bounded(24),
-                                                                    random.bounded(60))),
-                                          7),
-                                 padRight(british().longDate(day), 30), duration});
+        block += LogRecordBytes(
+            {padRight(british().currencyText(cost), 8),
+             padRight(british().shortTime(QTime(random.bounded(24), random.bounded(60))), 7),
+             padRight(british().longDate(day), 30), duration});
         if (block.size() > (1 << 20)) {
             file.write(block);
             block.clear();

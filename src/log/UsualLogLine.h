@@ -42,8 +42,7 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
     const quint64 costStops = nonDigits(cost);
     const unsigned whole =
         static_cast<unsigned>(qCountTrailingZeroBits(costStops | (1ull << 63))) / 8;
-    if (whole - 1 > 2 || begin + whole + 3 > CostWidth ||
-        ((cost >> (8 * whole)) & 0xFF) != '.' ||
+    if (whole - 1 > 2 || begin + whole + 3 > CostWidth || ((cost >> (8 * whole)) & 0xFF) != '.' ||
         ((costStops >> (8 * whole)) & 0x80808080u) != 0x80000080u)
         return false;
 
@@ -58,8 +57,8 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
     // taken out, and the five read at once.
     const quint64 aligned = (cost << (8 * (3 - whole))) & 0x00000F0F000F0F0Full;
     quint64 v = ((aligned & 0x0F0F0Full) | ((aligned >> 8) & 0x0F0F000000ull)) << 24;
-    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;    // pairs of digits
-    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;  // fours
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;   // pairs of digits
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull; // fours
     reading->hundredths = static_cast<qint64>((v * 10000 + (v >> 32)) & 0xFFFFFFFFull);
 
     const quint64 d = duration & 0x0F0F000F0F000F0Full;

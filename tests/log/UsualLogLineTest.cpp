@@ -1,8 +1,8 @@
 // The month figures read the usual log line by a quick way of their own; it must read every
 // line exactly as the general reader does, and leave every other line to it.
+#include "log/UsualLogLine.h"
 #include "log/LogRecord.h"
 #include "log/MonthSummary.h"
-#include "log/UsualLogLine.h"
 
 #include "TempDataDir.h"
 
@@ -19,9 +19,13 @@ using test::TempDataDir;
 // The fields after the cost, as the writer lays them out, up to the duration.
 const char* const Middle = "14:05  Wednesday, November 25 1997   ";
 
+const char* const Pound = "\xC2\xA3";
+const char* const Euro = "\xE2\x82\xAC";
+
 struct LineCase {
     const char* name;
-    const char* cost;     // UTF-8, padded as in the file
+    const char* symbol;
+    const char* cost;     // after the symbol, padded as in the file
     const char* duration; // everything after the date field
     bool quick;           // read the quick way
     std::optional<double> pounds;
@@ -38,7 +42,7 @@ class UsualLogLine : public ::testing::TestWithParam<LineCase> {};
 TEST_P(UsualLogLine, ReadsAsTheGeneralReaderDoes)
 {
     const LineCase& c = GetParam();
-    const QByteArray line = QByteArray(c.cost) + Middle + c.duration;
+    const QByteArray line = QByteArray(c.symbol) + c.cost + Middle + c.duration;
 
     usual::Reading reading;
     EXPECT_EQ(usual::readLine(line.constData(), line.size(), &reading), c.quick);
@@ -59,47 +63,48 @@ TEST_P(UsualLogLine, ReadsAsTheGeneralReaderDoes)
     }
 }
 
+const std::optional<double> None;
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, UsualLogLine,
     ::testing::Values(
         // Usual lines.
-        LineCase{"OneWholeDigit", "\xC2\xA3" "0.05   ", "00:05:23\r", true, 0.05, 323},
-        LineCase{"TwoWholeDigits", "\xC2\xA3" "12.50  ", "01:00:00\r", true, 12.5, 3600},
-        LineCase{"ThreeWholeDigitsFillTheField", "\xC2\xA3" "999.99 ", "99:59:59\r", true,
-                 999.99, 359999},
-        LineCase{"WithoutCarriageReturn", "\xC2\xA3" "0.05   ", "00:05:23", true, 0.05, 323},
-        LineCase{"OneByteSymbol", "$7.25   ", "00:00:01\r", true, 7.25, 1},
+        LineCase{"OneWholeDigit", Pound, "0.05   ", "00:05:23\r", true, 0.05, 323},
+        LineCase{"TwoWholeDigits", Pound, "12.50  ", "01:00:00\r", true, 12.5, 3600},
+        LineCase{"ThreeWholeDigitsFillTheField", Pound, "999.99 ", "99:59:59\r", true, 999.99,
+                 359999},
+        LineCase{"WithoutCarriageReturn", Pound, "0.05   ", "00:05:23", true, 0.05, 323},
+        LineCase{"OneByteSymbol", "$", "7.25   ", "00:00:01\r", true, 7.25, 1},
         // Everything else goes to the general reader.
-        LineCase{"ThreeByteSymbol", "\xE2\x82\xAC" "5.00   ", "00:00:10\r", false, 5, 10},
-        LineCase{"GroupSeparator", "\xC2\xA3" "1,000.00 ", "00:00:10\r", false, 1000, 10},
-        LineCase{"OneDecimal", "\xC2\xA3" "5.5    ", "00:00:10\r", false, 5.5, 10},
-        LineCase{"ThreeDecimals", "\xC2\xA3" "5.555  ", "00:00:10\r", false, 5.555, 10},
-        LineCase{"WholeOnly", "\xC2\xA3" "5      ", "00:00:10\r", false, 5, 10},
-        LineCase{"NoWholeDigit", "\xC2\xA3" ".50    ", "00:00:10\r", false, 0.5, 10},
-        LineCase{"BlankBeforeNumber", "\xC2\xA3" " 0.05  ", "00:00:10\r", false, 0.05, 10},
-        LineCase{"CostRunsIntoTime", "\xC2\xA3" "0.0512:", "00:00:10\r", false, 0.0512, 10},
-        LineCase{"ThreeDigitHours", "\xC2\xA3" "0.05   ", "100:05:23\r", false, 0.05, 360323},
-        LineCase{"OneDigitHours", "\xC2\xA3" "0.05   ", "0:05:23\r", false, 0.05, 323},
-        LineCase{"BlanksAfterDuration", "\xC2\xA3" "0.05   ", "00:05:23  \r", false, 0.05, 323},
-        LineCase{"LineFeedKept", "\xC2\xA3" "0.05   ", "00:05:23\r\n", false, 0.05, 323},
-        LineCase{"TornInsideSeconds", "\xC2\xA3" "0.05   ", "00:05:2", false, 0.05, 302},
-        LineCase{"TabBeforeHours", "\xC2\xA3" "0.05   ", "\t00:05:23\r", false, std::nullopt, 0},
-        LineCase{"SemicolonForColon", "\xC2\xA3" "0.05   ", "00;05:23\r", false, std::nullopt,
-                 0},
-        LineCase{"NoCost", "\xC2\xA3" "abc    ", "00:05:23\r", false, std::nullopt, 0}),
+        LineCase{"ThreeByteSymbol", Euro, "5.00   ", "00:00:10\r", false, 5, 10},
+        LineCase{"GroupSeparator", Pound, "1,000.00 ", "00:00:10\r", false, 1000, 10},
+        LineCase{"OneDecimal", Pound, "5.5    ", "00:00:10\r", false, 5.5, 10},
+        LineCase{"ThreeDecimals", Pound, "5.555  ", "00:00:10\r", false, 5.555, 10},
+        LineCase{"WholeOnly", Pound, "5      ", "00:00:10\r", false, 5, 10},
+        LineCase{"NoWholeDigit", Pound, ".50    ", "00:00:10\r", false, 0.5, 10},
+        LineCase{"BlankBeforeNumber", Pound, " 0.05  ", "00:00:10\r", false, 0.05, 10},
+        LineCase{"CostRunsIntoTime", Pound, "0.0512:", "00:00:10\r", false, 0.0512, 10},
+        LineCase{"ThreeDigitHours", Pound, "0.05   ", "100:05:23\r", false, 0.05, 360323},
+        LineCase{"OneDigitHours", Pound, "0.05   ", "0:05:23\r", false, 0.05, 323},
+        LineCase{"BlanksAfterDuration", Pound, "0.05   ", "00:05:23  \r", false, 0.05, 323},
+        LineCase{"LineFeedKept", Pound, "0.05   ", "00:05:23\r\n", false, 0.05, 323},
+        LineCase{"TornInsideSeconds", Pound, "0.05   ", "00:05:2", false, 0.05, 302},
+        LineCase{"TabBeforeHours", Pound, "0.05   ", "\t00:05:23\r", false, None, 0},
+        LineCase{"SemicolonForColon", Pound, "0.05   ", "00;05:23\r", false, None, 0},
+        LineCase{"NoCost", Pound, "abc    ", "00:05:23\r", false, None, 0}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 // Lines of one length and then others: the reader looks for each line end where the last
 // line's was first, and must not take one that lies beyond a nearer line end.
 TEST(UsualLogLineSums, LinesOfChangingLengthAreEachCountedOnce)
 {
-    const QByteArray usual = QByteArray("\xC2\xA3" "0.05   ") + Middle + "00:05:23\r\n";
+    const QByteArray usual = QByteArray(Pound) + "0.05   " + Middle + "00:05:23\r\n";
     ASSERT_EQ(usual.size(), 56);
     const QByteArray shortLine = "note\r\n";
     // Ends right where a usual line would, counted from the short line's start.
     const QByteArray filler = QByteArray(56 - 1 - shortLine.size(), 'x') + "\n";
     QByteArray log = usual + usual + shortLine + filler + usual;
-    log += QByteArray("\xC2\xA3" "1,000.00 ") + Middle + "100:00:00\r\n";
+    log += QByteArray(Pound) + "1,000.00 " + Middle + "100:00:00\r\n";
     log += usual;
 
     TempDataDir data;
