@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace dialtaly {
 
@@ -105,40 +104,22 @@ void Charges::build()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_help, &QPushButton::clicked, this, &Charges::showHelp);
 
-    m_helpPanel = new QFrame(this);
-    m_helpPanel->setObjectName(QStringLiteral("Frame2"));
-    m_helpPanel->setFrameStyle(QFrame::Box | QFrame::Raised);
-    setBackground(m_helpPanel, colours::lightGrey);
-    m_helpPanel->setGeometry(twipsRect(1860, 60, 4515, 4530));
-    auto* help = new QVBoxLayout(m_helpPanel);
-    help->setSpacing(twips(90));
-    help->addWidget(wrappedLabel(
-        m_helpPanel,
-        QStringLiteral("In the Start Time column, enter 0000 (that's 00:00am) and the cost of a "
-                       "call in pence per minute. If the rate changes during the day, then enter "
-                       "the time at which it changes and the new cost. Always enter times using a "
-                       "24-hour clock, so 8am is 0800 and 6.30pm is 1830.")));
-    help->addWidget(wrappedLabel(
-        m_helpPanel,
-        QStringLiteral("For instance, during weekdays, BT charges 3.95p per minute between 8am "
-                       "and 6pm. Outside these hours it costs 1.65p per minute. Here's what you "
-                       "should enter:")));
-    help->addWidget(wrappedLabel(
-        m_helpPanel, QStringLiteral("Start: 0000                          Cost: 1.65\n"
-                                    "Start: 0800                          Cost: 3.95\n"
-                                    "Start: 1800                          Cost: 1.65")));
-    help->addWidget(wrappedLabel(
-        m_helpPanel,
-        QStringLiteral("At weekends there is just one rate all day, so it is simply:")));
-    help->addWidget(wrappedLabel(
-        m_helpPanel, QStringLiteral("Start: 0000                          Cost: 1.65")));
-    help->addStretch();
-    m_closeHelp = new QPushButton(QStringLiteral("Close"), m_helpPanel);
-    m_closeHelp->setObjectName(QStringLiteral("Command4"));
-    m_closeHelp->setFixedSize(twipsSize(1215, 360));
-    help->addWidget(m_closeHelp, 0, Qt::AlignRight);
+    m_helpPanel = helpPanel(
+        this, QStringLiteral("Frame2"), 1860, 60, 4515, 4530,
+        {QStringLiteral("In the Start Time column, enter 0000 (that's 00:00am) and the cost of a "
+                        "call in pence per minute. If the rate changes during the day, then enter "
+                        "the time at which it changes and the new cost. Always enter times using a "
+                        "24-hour clock, so 8am is 0800 and 6.30pm is 1830."),
+         QStringLiteral("For instance, during weekdays, BT charges 3.95p per minute between 8am "
+                        "and 6pm. Outside these hours it costs 1.65p per minute. Here's what you "
+                        "should enter:"),
+         QStringLiteral("Start: 0000                          Cost: 1.65\n"
+                        "Start: 0800                          Cost: 3.95\n"
+                        "Start: 1800                          Cost: 1.65"),
+         QStringLiteral("At weekends there is just one rate all day, so it is simply:"),
+         QStringLiteral("Start: 0000                          Cost: 1.65")},
+        &m_closeHelp);
     connect(m_closeHelp, &QPushButton::clicked, this, &Charges::hideHelp);
-    m_helpPanel->hide();
 }
 
 bool Charges::load()

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace dialtaly {
 
@@ -123,38 +122,23 @@ void ISP::build()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, &ISP::showHelp);
 
-    m_helpPanel = new QFrame(this);
-    m_helpPanel->setObjectName(QStringLiteral("Frame1"));
-    m_helpPanel->setFrameStyle(QFrame::Box | QFrame::Raised);
-    setBackground(m_helpPanel, colours::lightGrey);
-    m_helpPanel->setGeometry(twipsRect(1860, 60, 4035, 4530));
-    auto* help = new QVBoxLayout(m_helpPanel);
-    help->setSpacing(twips(90));
-    help->addWidget(wrappedLabel(
-        m_helpPanel,
-        QString::fromUtf8("Your internet service provider (ISP) may offer unlimited access for a "
-                          "fixed fee. In this case you would enter 999 for the hours (the maximum "
-                          "number you can enter), and the fixed cost like this:")));
-    help->addWidget(wrappedLabel(m_helpPanel,
-                                 QString::fromUtf8("999  hours           \u00a39.80  fixed cost")));
-    help->addWidget(wrappedLabel(m_helpPanel, QStringLiteral("(Leave the remaining boxes blank)")));
-    help->addWidget(wrappedLabel(
-        m_helpPanel,
-        QString::fromUtf8("On the other hand, you may pay a small fixed charge for a limited "
-                          "number of hours, and pay an hourly rate for anything over a set time. "
-                          "For instance, you may pay a fixed fee of \u00a35 and get 5 hours free, "
-                          "then anything over that is \u00a31.85 per hour. Here's what you'd "
-                          "enter:")));
-    help->addWidget(
-        wrappedLabel(m_helpPanel, QString::fromUtf8("5  hours            \u00a35.00  fixed cost\n"
-                                                    "999  hours  @  \u00a31.85  per hour")));
-    help->addStretch();
-    auto* closeHelp = new QPushButton(QStringLiteral("Close"), m_helpPanel);
-    closeHelp->setObjectName(QStringLiteral("Command4"));
-    closeHelp->setFixedSize(twipsSize(1215, 360));
-    help->addWidget(closeHelp, 0, Qt::AlignRight);
+    QPushButton* closeHelp = nullptr;
+    m_helpPanel = helpPanel(
+        this, QStringLiteral("Frame1"), 1860, 60, 4035, 4530,
+        {QString::fromUtf8("Your internet service provider (ISP) may offer unlimited access for a "
+                           "fixed fee. In this case you would enter 999 for the hours (the maximum "
+                           "number you can enter), and the fixed cost like this:"),
+         QString::fromUtf8("999  hours           \u00a39.80  fixed cost"),
+         QStringLiteral("(Leave the remaining boxes blank)"),
+         QString::fromUtf8("On the other hand, you may pay a small fixed charge for a limited "
+                           "number of hours, and pay an hourly rate for anything over a set time. "
+                           "For instance, you may pay a fixed fee of \u00a35 and get 5 hours free, "
+                           "then anything over that is \u00a31.85 per hour. Here's what you'd "
+                           "enter:"),
+         QString::fromUtf8("5  hours            \u00a35.00  fixed cost\n"
+                           "999  hours  @  \u00a31.85  per hour")},
+        &closeHelp);
     connect(closeHelp, &QPushButton::clicked, this, &ISP::hideHelp);
-    m_helpPanel->hide();
 }
 
 bool ISP::load()

@@ -4,6 +4,9 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -24,6 +27,28 @@ QLabel* wrappedLabel(QWidget* parent, const QString& text)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
+}
+
+QFrame* helpPanel(QWidget* parent, const QString& objectName, int x, int y, int width, int height,
+                  const QStringList& texts, QPushButton** closeButton)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(objectName);
+    panel->setFrameStyle(QFrame::Box | QFrame::Raised);
+    setBackground(panel, colours::lightGrey);
+    panel->setGeometry(twipsRect(x, y, width, height));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setSpacing(twips(90));
+    for (const QString& text : texts)
+        layout->addWidget(wrappedLabel(panel, text));
+    layout->addStretch();
+    auto* close = new QPushButton(QStringLiteral("Close"), panel);
+    close->setObjectName(QStringLiteral("Command4"));
+    close->setFixedSize(twipsSize(1215, 360));
+    layout->addWidget(close, 0, Qt::AlignRight);
+    panel->hide();
+    *closeButton = close;
+    return panel;
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

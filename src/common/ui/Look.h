@@ -3,8 +3,11 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
+class QFrame;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace dialtaly {
@@ -26,6 +29,10 @@ QLabel* placeLabel(QWidget* parent, const QString& objectName, const QString& te
                    int width, int height);
 // A plain-text label that wraps, for help texts laid out by a layout.
 QLabel* wrappedLabel(QWidget* parent, const QString& text);
+// The editors' help panel: the texts one under another and a "Close" button (Command4)
+// at the bottom right, hidden at first. The Close button is returned through closeButton.
+QFrame* helpPanel(QWidget* parent, const QString& objectName, int x, int y, int width, int height,
+                  const QStringList& texts, QPushButton** closeButton);
 // White bold text on dark grey, bordered: the panel headings.
 void styleHeading(QLabel* label);
 // Small dark-blue text.
