@@ -2,12 +2,16 @@
 
 namespace dialtaly {
 
+QDateTime wholeSecondAt(qint64 msecsSinceEpoch)
+{
+    const qint64 remainder = msecsSinceEpoch % 1000;
+    const qint64 whole = msecsSinceEpoch - (remainder < 0 ? remainder + 1000 : remainder);
+    return QDateTime::fromMSecsSinceEpoch(whole);
+}
+
 QDateTime SystemClock::now() const
 {
-    QDateTime now = QDateTime::currentDateTime();
-    const QTime t = now.time();
-    now.setTime(QTime(t.hour(), t.minute(), t.second()));
-    return now;
+    return wholeSecondAt(m_source());
 }
 
 qint64 wholeSecondsBetween(const QDateTime& from, const QDateTime& to)

@@ -1,6 +1,8 @@
 #include "meter/CallMeter.h"
 
 #include "FakeClock.h"
+#include "LocalZone.h"
+#include "common/Clock.h"
 #include "common/Regional.h"
 #include "tariff/TariffStore.h"
 
@@ -179,5 +181,96 @@ TEST(CallMeterDaylightSaving, CallAcrossTheAutumnChangeLastsWhatItReallyLasted)
     EXPECT_EQ(meter.durationText(), u"02:00:00");
     EXPECT_NEAR(meter.callCost(), 1.20, 1e-9); // Sunday: 1p a minute
 }
+
+// The system clock under the real rules of Europe/London: the moments come from a count
+// of milliseconds, as the system hands them out, and go through the program's own
+// conversion to local time.
+qint64 systemMillis = 0;
+qint64 systemNow()
+{
+    return systemMillis;
+}
+
+qint64 utcMillis(const QDate& date, const QTime& time)
+{
+    return QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+}
+
+struct ZoneCall {
+    const char* name;
+    qint64 start; // milliseconds since the epoch
+    qint64 stop;
+    const char* duration;
+    double cost; // pounds
+};
+
+void PrintTo(const ZoneCall& call, std::ostream* out)
+{
+    *out << call.name;
+}
+
+class CallMeterInLondon : public ::testing::TestWithParam<ZoneCall> {};
+
+TEST_P(CallMeterInLondon, LastsWhatItReallyLastedAndNeverGoesBack)
+{
+    const test::LocalZone zone("Europe/London");
+    const ZoneCall& call = GetParam();
+    TariffStore tariffs;
+    // Sunday: 1p a minute, 2p from 02:00 on the wall clock.
+    TelephoneTariffFile file = TelephoneTariffFile::defaults();
+    file.band(1, 1) = {2, 200};
+    tariffs.setTelephoneTariff(file);
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    const SystemClock clock(&systemNow);
+    CallMeter meter(clock, tariffs, regional);
+
+    systemMillis = call.start + 250;
+    meter.StartCall();
+    qint64 last = 0;
+    while (systemMillis + 1000 <= call.stop + 250) {
+        systemMillis += 1000;
+        meter.Tick();
+        const qint64 shown = QTime(0, 0).secsTo(QTime::fromString(meter.durationText(), u"hh:mm:ss"));
+        ASSERT_EQ(shown, last + 1) << "at " << systemMillis;
+        last = shown;
+    }
+    meter.StopCall();
+    EXPECT_EQ(meter.durationText(), QString::fromLatin1(call.duration));
+    EXPECT_NEAR(meter.callCost(), call.cost, 1e-9);
+}
+
+// Sunday 25 October 2026: at 02:00 BST (01:00 UTC) the clocks go back to 01:00 GMT, so the
+// wall clock shows 01:00 to 01:59 twice. Sunday 29 March 2026: at 01:00 GMT the clocks go
+// forward to 02:00 BST, so 01:00 to 01:59 never shows.
+const QDate autumn(2026, 10, 25);
+const QDate spring(2026, 3, 29);
+const QDate saturday(2026, 10, 24);
+
+INSTANTIATE_TEST_SUITE_P(
+    DaylightSaving, CallMeterInLondon,
+    ::testing::Values(
+        // 01:30 BST to 01:45 GMT: 75 minutes, not the 15 the wall clock suggests.
+        ZoneCall{"InsideTheRepeatToInsideIt", utcMillis(autumn, QTime(0, 30)),
+                 utcMillis(autumn, QTime(1, 45)), "01:15:00", 0.75},
+        // 00:30 BST to 01:15 GMT.
+        ZoneCall{"BeforeTheRepeatToInsideIt", utcMillis(saturday, QTime(23, 30)),
+                 utcMillis(autumn, QTime(1, 15)), "01:45:00", 1.05},
+        // 01:10 to 01:50 GMT, both in the second pass.
+        ZoneCall{"InsideTheSecondPass", utcMillis(autumn, QTime(1, 10)),
+                 utcMillis(autumn, QTime(1, 50)), "00:40:00", 0.40},
+        // 01:30 BST to 02:30 GMT: the 2p band starts at the wall clock's first 02:00.
+        ZoneCall{"InsideTheRepeatToAfterIt", utcMillis(autumn, QTime(0, 30)),
+                 utcMillis(autumn, QTime(2, 30)), "02:00:00", 0.90 + 0.60},
+        // 00:50 BST to 02:10 GMT spans the whole change.
+        ZoneCall{"AcrossTheWholeRepeat", utcMillis(saturday, QTime(23, 50)),
+                 utcMillis(autumn, QTime(2, 10)), "02:20:00", 1.30 + 0.20},
+        ZoneCall{"AfterTheRepeat", utcMillis(autumn, QTime(2, 10)), utcMillis(autumn, QTime(3, 0)),
+                 "00:50:00", 1.00},
+        // 00:30 GMT to 02:30 BST: one hour, and the 2p band from the wall clock's 02:00.
+        ZoneCall{"AcrossTheSpringGap", utcMillis(spring, QTime(0, 30)),
+                 utcMillis(spring, QTime(1, 30)), "01:00:00", 0.30 + 0.60},
+        ZoneCall{"JustAcrossTheSpringGap", utcMillis(spring, QTime(0, 59, 30)),
+                 utcMillis(spring, QTime(1, 0, 30)), "00:01:00", 0.05}),
+    [](const ::testing::TestParamInfo<ZoneCall>& info) { return std::string(info.param.name); });
 
 } // namespace
