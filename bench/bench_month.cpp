@@ -148,8 +148,8 @@ void BM_MonthCost(benchmark::State& state)
     const IspPlan plan = TariffStore().ispPlan();
     for (auto _ : state) {
         const MonthFigures figures = MonthCost(dir, Today, plan, 20, british());
-        if (!figures.totals)
-            state.SkipWithError("no figures");
+        if (!figures.problem.isEmpty())
+            state.SkipWithError("the log could not be read");
         benchmark::DoNotOptimize(figures);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -47,7 +48,22 @@ bool same(const std::optional<dialtaly::ParsedLogRecord>& a,
 {
     if (!a || !b)
         return !a && !b;
-    return a->cost == b->cost && a->seconds == b->seconds;
+    return a->cost == b->cost && a->seconds == b->seconds && a->year == b->year;
+}
+
+// Locales whose currency texts differ in every way the reader must cope with: symbol or code
+// before or after, decimal comma, grouping by ".", blank, apostrophe or in twos, no-break
+// spaces, native digits and marks.
+const dialtaly::Regional& writerLocale(quint64 choice)
+{
+    static const std::vector<dialtaly::Regional> regionals = [] {
+        std::vector<dialtaly::Regional> all;
+        for (const char* name : {"en_GB", "en_US", "de_DE", "de_CH", "fr_FR", "hi_IN", "ja_JP",
+                                 "ar_EG", "fa_IR", "bn_BD", "pt_BR", "ff_Adlm_GN"})
+            all.emplace_back(QLocale(QString::fromLatin1(name)));
+        return all;
+    }();
+    return regionals[choice % regionals.size()];
 }
 
 } // namespace
@@ -57,30 +73,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace dialtaly;
     const QByteArrayView raw(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
-    // Any line: the two readers agree whenever the bytes are text, and what they read is a
-    // call's cost and duration.
+    // Any line: the file's reading agrees with the reading of the text the viewer shows for
+    // it (UTF-8, or Windows-1252 where it is not valid UTF-8), and what they read is a call's
+    // cost and duration.
     const std::optional<ParsedLogRecord> fromBytes = ParseLogRecordUtf8(raw);
-    const QString decoded = QString::fromUtf8(raw);
-    const std::optional<ParsedLogRecord> fromText = ParseLogRecord(decoded);
-    if (decoded.toUtf8() == raw && !same(fromBytes, fromText))
+    const std::optional<ParsedLogRecord> fromText = ParseLogRecord(LogLineText(raw));
+    if (!same(fromBytes, fromText))
         __builtin_trap();
     for (const auto& record : {fromBytes, fromText})
         if (record && (!(record->cost >= 0) || record->seconds < 0))
             __builtin_trap();
 
-    // A line the writer makes reads back to its cost and duration, whatever the time and
-    // date texts hold.
+    // A line the writer makes in any of the locales reads back to its cost and duration,
+    // whatever the date text holds.
     Bytes in(data, size);
     const quint64 pence = in.number() % 1000000000000000ull; // up to 15 digits
     const quint64 parts = in.number();
     const quint64 hours = (parts >> 12) % 1000000000ull;
     const quint64 minutes = (parts >> 6) % 60;
     const quint64 seconds = parts % 60;
-    static const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const quint64 choice = in.number();
+    const Regional& regional = writerLocale(choice);
     const double pounds = static_cast<double>(pence) / 100;
     LogFields fields;
-    fields.cost = padRight(british.currencyText(pounds), 8);
-    fields.startTime = padRight(in.text(), 7);
+    fields.cost = padRight(regional.currencyText(pounds), 8);
+    fields.startTime =
+        padRight(regional.shortTime(QTime(static_cast<int>((choice >> 8) % 24), static_cast<int>((choice >> 16) % 60))), 7);
     fields.startDate = padRight(in.text(), 30);
     const auto h = static_cast<qint64>(hours);
     const auto m = static_cast<qint64>(minutes);

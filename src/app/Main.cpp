@@ -183,6 +183,10 @@ void Main::buildMenus()
             &QAction::triggered, this, &Main::CloseLogView);
     connect(addItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log")),
             &QAction::triggered, m_logPanel, &LogPanel::DeleteSelectedMonth);
+    connect(m_logPanel, &LogPanel::logDeleted, this, [this](int month) {
+        if (month == m_clock.now().date().month())
+            refreshMonthFigures();
+    });
     file->addSeparator();
     connect(addItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file")),
             &QAction::triggered, this, [this] { printToDefaultPrinter(*m_logPanel, m_dataDir, m_questions); });
@@ -317,7 +321,9 @@ void Main::startUp()
         line->setGeometry(0, line->y(), width, 1);
     m_dateLabel->setText(QLatin1Char(' ') + m_regional.longDate(m_clock.now().date()));
     Read_INI();
-    m_accessLog.OfferRecovery();
+    const RecoveryOutcome recovery = m_accessLog.OfferRecovery();
+    if (recovery == RecoveryOutcome::Recorded || recovery == RecoveryOutcome::AlreadyRecorded)
+        refreshMonthFigures();
     m_timer->start();
 }
 
@@ -390,14 +396,13 @@ void Main::EditBudget()
 
 void Main::refreshMonthFigures()
 {
-    const MonthFigures figures =
-        MonthCost(m_dataDir, m_clock.now().date(), m_tariffs.ispPlan(), m_budget, m_regional);
+    const QDate today = m_clock.now().date();
+    m_figuresMonth = QDate(today.year(), today.month(), 1);
+    const MonthFigures figures = MonthCost(m_dataDir, today, m_tariffs.ispPlan(), m_budget, m_regional);
     if (!figures.problem.isEmpty())
         m_questions.tell(QStringLiteral("Dialtaly"), figures.problem);
     m_freeTimeLabel->setText(figures.freeTimeText);
-    if (!figures.totals)
-        return;
-    const MonthTotals& totals = *figures.totals;
+    const MonthTotals& totals = figures.totals;
     m_totalTimeLabel->setText(totals.totalTimeText);
     m_telCostLabel->setText(totals.telCostText);
     m_ispCostLabel->setText(totals.ispCostText);
@@ -561,6 +566,10 @@ void Main::StartCall()
 void Main::tick()
 {
     const bool autosaveDue = m_meter.Tick();
+    // The first tick of a new month shows that month's figures.
+    const QDate today = m_clock.now().date();
+    if (QDate(today.year(), today.month(), 1) != m_figuresMonth)
+        refreshMonthFigures();
     if (!m_meter.online()) {
         m_clockLabel->setText(m_meter.clockText());
         return;

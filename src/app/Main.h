@@ -9,6 +9,7 @@
 #include "tariff/TariffStore.h"
 
 #include <QMainWindow>
+#include <QDate>
 #include <QSize>
 
 #include <array>
@@ -100,6 +101,7 @@ private:
     CallMeter m_meter;
     AccessLog m_accessLog;
     double m_budget = 0;
+    QDate m_figuresMonth; // first day of the month the panel shows
 
     View m_view = View::ThisMonth;
     QSize m_viewTwips;

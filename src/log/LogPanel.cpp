@@ -50,7 +50,7 @@ QString lineWithoutEnd(const QByteArray& raw)
         --length;
     if (length > 0 && raw.at(length - 1) == '\r')
         --length;
-    return QString::fromUtf8(raw.constData(), length);
+    return LogLineText(QByteArrayView(raw.constData(), length));
 }
 
 // Writes lines down the page the way a line printer would, starting a new page when the
@@ -284,10 +284,13 @@ void LogPanel::DeleteSelectedMonth()
     const IoResult removed = removeFile(path);
     QCoreApplication::processEvents();
     m_busy = false;
-    if (!removed.ok())
+    if (!removed.ok()) {
         m_questions.tell(QStringLiteral("Delete Log"),
                          QStringLiteral("The access log %1 could not be deleted: %2")
                              .arg(path, removed.error));
+        return;
+    }
+    emit logDeleted(index + 1);
 }
 
 bool LogPanel::PrintList(QPrinter& printer)

@@ -54,6 +54,10 @@ public:
     // The lines on show, summary included.
     QStringList lines() const;
 
+signals:
+    // The log of this month (1..12) is gone.
+    void logDeleted(int month);
+
 private:
     void clearList();
     void keepTypedTextUnselected(const QString& text);

@@ -30,15 +30,28 @@ QByteArray LogRecordBytes(const LogFields& fields);
 struct ParsedLogRecord {
     double cost = 0;    // pounds
     qint64 seconds = 0; // duration
+    int year = 0;       // of the start date; 0 when the date field names none
 };
 
-// Cost and duration of a log line (trailing blanks and CR LF are allowed); nothing for a
-// line that cannot be read as a call: no digits after the currency symbol, no blank and
-// "h:m:s" in digits at the end, or a number far too long to be a call's. The cost is read with
-// "." as decimal point and "," as group separator, as the British currency text writes it.
+// Cost, duration and year of a log line (trailing blanks and CR LF are allowed); nothing for
+// a line that cannot be read as a call: no start time's colon with a cost field before it,
+// no digits in that field, no blank and "h:m:s" in digits at the end, or a number far too
+// long to be a call's.
+//
+// The cost is read as any locale's currency text writes it, whatever the locale now is, since
+// a log outlives a change of language: the currency symbol or code before or after the
+// number is passed over; the last "." or "," with one or two digits after it ends the number
+// is the decimal mark; every other mark between digits groups them ("£1,234.50",
+// "1.234,50 €", "1 234,50 €", "CHF 1’234.50", "₹1,23,456.00", native digits too). The year
+// is the last run of four digits in the date field.
 std::optional<ParsedLogRecord> ParseLogRecord(QStringView line);
-// The same for a line as the file holds it, UTF-8, without decoding it first.
+// The same for a line as the file holds it: UTF-8, or Windows-1252 where it is not valid
+// UTF-8 (older copies wrote that).
 std::optional<ParsedLogRecord> ParseLogRecordUtf8(QByteArrayView line);
+
+// The text of a log line as the file holds it, for showing and printing: UTF-8 when the
+// bytes are valid UTF-8, else Windows-1252, in which older copies wrote "£" as one byte.
+QString LogLineText(QByteArrayView line);
 
 // Whether a log's last line, found without its line end, holds its whole record: it ends
 // in the two digits of the duration's seconds (blanks or a CR after them allowed). A crash

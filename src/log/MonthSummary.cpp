@@ -36,24 +36,37 @@ qint64 saturatedSum(qint64 a, qint64 b)
 // lines are added up exactly, their costs in hundredths; they are too small to overflow
 // their sums short of some 10^13 lines.
 struct Sums {
+    int year = 0; // 0: every year
     qint64 usualHundredths = 0;
     qint64 usualSeconds = 0;
     double otherTel = 0;
     qint64 otherSeconds = 0;
     qint64 lines = 0;
     qint64 unreadable = 0;
+    qint64 otherYears = 0;
+
+    bool counts(int lineYear)
+    {
+        const bool counted = year == 0 || lineYear == 0 || lineYear == year;
+        otherYears += !counted;
+        return counted;
+    }
 
     void add(const char* data, qsizetype size)
     {
         ++lines;
         usual::Reading reading;
         if (usual::readLine(data, size, &reading)) {
-            usualHundredths += reading.hundredths;
-            usualSeconds += reading.seconds;
+            if (counts(reading.year)) {
+                usualHundredths += reading.hundredths;
+                usualSeconds += reading.seconds;
+            }
         } else if (const std::optional<ParsedLogRecord> record =
                        ParseLogRecordUtf8(QByteArrayView(data, size))) {
-            otherTel += record->cost;
-            otherSeconds = saturatedSum(otherSeconds, record->seconds);
+            if (counts(record->year)) {
+                otherTel += record->cost;
+                otherSeconds = saturatedSum(otherSeconds, record->seconds);
+            }
         } else {
             ++unreadable;
         }
@@ -62,7 +75,7 @@ struct Sums {
 
 } // namespace
 
-IoResult sumLogFile(const QString& path, LogSums* result)
+IoResult sumLogFile(const QString& path, LogSums* result, int year)
 {
     *result = LogSums{};
     QFile file(path);
@@ -75,6 +88,7 @@ IoResult sumLogFile(const QString& path, LogSums* result)
     QByteArray buffer(BlockSize, Qt::Uninitialized);
     char* const data = buffer.data();
     Sums sums;
+    sums.year = year;
     qint64 kept = 0;
     bool skippingLongLine = false;
     for (;;) {
@@ -133,12 +147,8 @@ IoResult sumLogFile(const QString& path, LogSums* result)
     result->seconds = saturatedSum(sums.usualSeconds, sums.otherSeconds);
     result->lines = sums.lines;
     result->unreadable = sums.unreadable;
+    result->otherYears = sums.otherYears;
     return IoResult::success();
-}
-
-QString freeTimeWithoutLog(const IspPlan& plan)
-{
-    return QStringLiteral("Free time left: ") + hoursAndMinutes(plan.includedMinutes());
 }
 
 int freeTimeBarWidth(qint64 minutes, double includedMinutes)
@@ -188,29 +198,25 @@ MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& pl
 {
     MonthFigures figures;
     const QString name = LogFileName(today.month());
-    if (!dir.exists(name)) {
-        figures.freeTimeText = freeTimeWithoutLog(plan);
-        return figures;
-    }
     LogSums sums;
-    const IoResult read = sumLogFile(dir.filePath(name), &sums);
-    if (!read.ok()) {
-        figures.freeTimeText = freeTimeWithoutLog(plan);
-        figures.problem = QStringLiteral("The access log \"%1\" could not be read:\n%2\n\n"
-                                         "This month's figures leave it out.")
-                              .arg(dir.filePath(name), read.error);
-        return figures;
+    if (dir.exists(name)) {
+        const IoResult read = sumLogFile(dir.filePath(name), &sums, today.year());
+        if (!read.ok()) {
+            sums = LogSums{};
+            figures.problem = QStringLiteral("The access log \"%1\" could not be read:\n%2\n\n"
+                                             "This month's figures leave it out.")
+                                  .arg(dir.filePath(name), read.error);
+        }
     }
-    MonthTotals totals = monthTotals(sums, plan, budget, regional);
+    figures.totals = monthTotals(sums, plan, budget, regional);
     const double included = plan.includedMinutes();
-    const double left = included - static_cast<double>(totals.minutes);
+    const double left = included - static_cast<double>(figures.totals.minutes);
     if (included == UNLIMITED_MINUTES)
         figures.freeTimeText = QStringLiteral("No time limit");
     else if (left > 0)
         figures.freeTimeText = QStringLiteral("Free time left: ") + hoursAndMinutes(left);
     else
         figures.freeTimeText = QStringLiteral("No free time left!");
-    figures.totals = std::move(totals);
     return figures;
 }
 

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <optional>
 
 namespace dialtaly {
 
@@ -27,14 +26,16 @@ struct LogSums {
     qint64 seconds = 0;    // online time
     qint64 lines = 0;      // every line, readable or not
     qint64 unreadable = 0; // lines that are not a call; they add nothing
+    qint64 otherYears = 0; // calls of another year than the one asked for; they add nothing
 };
 
 // Reads the log file once, in large blocks. A last line without its line end that is not
 // whole (isWholeLastLine) counts as unreadable. A file that is not there is an error too;
-// callers test for it first where that matters.
-IoResult sumLogFile(const QString& path, LogSums* sums);
+// callers test for it first where that matters. With a year, only the calls whose date
+// carries that year (or none) are added: a month's log holds that month of every year.
+IoResult sumLogFile(const QString& path, LogSums* sums, int year = 0);
 
-// Everything but the free-time text, which exists only when the month has a log.
+// The figures of the panel but the free-time text.
 struct MonthTotals {
     QString totalTimeText; // Label13: "Total time: HH:MM"
     QString telCostText;   // Label14: "Tel cost: £..."
@@ -50,26 +51,21 @@ struct MonthTotals {
 };
 
 struct MonthFigures {
-    // Label16, always set.
-    QString freeTimeText;
-    // Empty when the month has no log yet (or it cannot be read): then only the free-time
-    // text changes and every other label and both bars keep what they show.
-    std::optional<MonthTotals> totals;
+    QString freeTimeText; // Label16
+    MonthTotals totals;
     // Set when the log is there but cannot be read: which file and why, fit to tell the
     // user. The figures are then those of a month without a log.
     QString problem;
 };
 
-// The figures for the log of today's month.
+// The figures for this year's calls in the log of today's month. A month without a log is
+// an empty month: no time, no telephone cost, the ISP's fee.
 MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,
                        const Regional& regional);
 
 // The figures for given sums: what MonthCost shows for a month whose log adds up to them.
 MonthTotals monthTotals(const LogSums& sums, const IspPlan& plan, double budget,
                         const Regional& regional);
-
-// "Free time left: HH:MM" of the whole included time: the text for a month without a log.
-QString freeTimeWithoutLog(const IspPlan& plan);
 
 // Green width of the budget bar for a month's total. With a budget below one pound the
 // pounds per twip are taken from the budget itself, as the whole part would be 0.

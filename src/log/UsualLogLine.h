@@ -1,8 +1,10 @@
 // A quick reading of the usual log line as the file holds it (UTF-8), for the month
 // figures, which read every line of a file that only grows. The usual line has a cost of
-// "d.dd" to "ddd.dd" right after a one- or two-byte currency symbol, within the cost field,
-// and ends in " hh:mm:ss" before an optional CR. For such a line it gives exactly what the
-// general reading gives; for any other it gives false, and the general reading must run.
+// "d.dd" to "ddd.dd" right after a one- or two-byte currency symbol, blanks after it to the
+// end of the cost field, the start time's colon where it belongs, a four-digit year last in
+// the date field, and ends in " hh:mm:ss" before an optional CR. For such a line it gives
+// exactly what the general reading gives; for any other it gives false, and the general
+// reading must run.
 // It tests and reads eight bytes at a time, so that costs of varying length cost no
 // mispredicted branches.
 #pragma once
@@ -15,6 +17,7 @@ namespace dialtaly::usual {
 struct Reading {
     qint64 hundredths = 0;
     qint64 seconds = 0;
+    int year = 0;
 };
 
 constexpr quint64 everyByte(unsigned char byte)
@@ -36,8 +39,13 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
         return false;
     size -= data[size - 1] == '\r';
 
-    // Cost: "ddd.dd" with one to three whole digits, then a character that ends it.
+    // Cost: a symbol that is no digit, "ddd.dd" with one to three whole digits, then blanks
+    // to the end of the field, where the start time's "hh:" stands.
     const qsizetype begin = 1 + ((static_cast<unsigned char>(data[1]) & 0xC0u) == 0x80u);
+    // (Two-byte characters starting D9, DB or DF include the Arabic and N'Ko digits.)
+    const unsigned char lead = static_cast<unsigned char>(data[0]);
+    if ((lead >= '0' && lead <= '9') || lead == ':' || lead == 0xD9 || lead == 0xDB || lead == 0xDF)
+        return false;
     const quint64 cost = qFromLittleEndian<quint64>(data + begin);
     const quint64 costStops = nonDigits(cost);
     const unsigned whole =
@@ -45,12 +53,28 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
     if (whole - 1 > 2 || begin + whole + 3 > CostWidth || ((cost >> (8 * whole)) & 0xFF) != '.' ||
         ((costStops >> (8 * whole)) & 0x80808080u) != 0x80000080u)
         return false;
+    // The field's last CostWidth - 1 bytes after the symbol's first one: blanks after the
+    // number (the bytes from whole + 3 on).
+    const quint64 padding = (0x00FFFFFFFFFFFFFFull >> (8 * (whole + 3))) << (8 * (whole + 3));
+    const qsizetype timeStart = begin + CostWidth - 1;
+    const auto digit = [data](qsizetype i) { return static_cast<unsigned>(data[i] - '0') <= 9; };
+    if ((cost & padding) != (everyByte(' ') & padding) || !digit(timeStart) ||
+        !digit(timeStart + 1) || data[timeStart + 2] != ':')
+        return false;
 
     // Duration: " hh:mm:ss".
     const quint64 duration = qFromLittleEndian<quint64>(data + size - 8);
     constexpr quint64 ColonBytes = (0xFFull << 16) | (0xFFull << 40);
     if (data[size - 9] != ' ' || nonDigits(duration) != (everyByte(0x80) & ColonBytes) ||
         (duration & ColonBytes) != (everyByte(':') & ColonBytes))
+        return false;
+
+    // Year: the four digits before the blanks that end the date field.
+    qsizetype last = size - 10;
+    while (last > timeStart + 6 && data[last] == ' ')
+        --last;
+    const quint32 year = qFromLittleEndian<quint32>(data + last - 3);
+    if (data[last - 4] != ' ' || (nonDigits(year) & 0x80808080u) != 0 || last - 4 <= timeStart + 2)
         return false;
 
     // The cost's digits moved up to "ddd.dd" (zero bytes before a shorter one), the point
@@ -63,6 +87,9 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
 
     const quint64 d = duration & 0x0F0F000F0F000F0Full;
     const quint64 pairs = d * 10 + (d >> 8); // hours in byte 0, minutes in 3, seconds in 6
+    const quint32 y = year & 0x0F0F0F0Fu;
+    const quint32 yearPairs = (y * 10 + (y >> 8)) & 0x00FF00FFu;
+    reading->year = static_cast<int>((yearPairs & 0xFF) * 100 + (yearPairs >> 16));
     reading->seconds = static_cast<qint64>(pairs & 0xFF) * 3600 +
                        static_cast<qint64>((pairs >> 24) & 0xFF) * 60 +
                        static_cast<qint64>((pairs >> 48) & 0xFF);

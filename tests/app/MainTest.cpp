@@ -9,6 +9,7 @@
 #include <QFrame>
 #include "common/ui/Twips.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include "web/Upgrades.h"
 #include <functional>
@@ -469,17 +470,53 @@ QFrame* frame(const Main& window, const char* name)
     return window.findChild<QFrame*>(name);
 }
 
-TEST_F(MainTest, AMonthWithoutALogChangesOnlyTheFreeTimeText)
+// Every label and both bars of a month without a log show an empty month, and agree.
+void expectEmptyMonth(const Main& window)
+{
+    const auto shown = [&](const char* name) { return window.findChild<QLabel*>(name)->text(); };
+    EXPECT_EQ(shown("Label16"), u"Free time left: 05:00");
+    EXPECT_EQ(shown("Label13"), u"Total time: 00:00");
+    EXPECT_EQ(shown("Label14"), u"Tel cost: £0.00");
+    EXPECT_EQ(shown("Label15"), u"ISP cost: £5.00");
+    EXPECT_EQ(shown("Label17"), u"Total cost: £5.00");
+    EXPECT_EQ(frame(window, "Shape4")->width(), twips(2175)); // all the free time is left
+    EXPECT_EQ(frame(window, "Shape2")->width(), twips(2175 - 5 * 108)); // the fee is spent
+}
+
+TEST_F(MainTest, AMonthWithoutALogShowsAnEmptyMonth)
 {
     start();
-    EXPECT_EQ(text("Label16"), u"Free time left: 05:00");
-    EXPECT_EQ(text("Label13"), u"Total time: 00:00");
-    EXPECT_EQ(text("Label15"), u"ISP cost: £0.00");
-    EXPECT_EQ(text("Label17"), u"Total cost: £0.00");
-    EXPECT_EQ(frame(*window, "Shape4")->width(), twips(1635));
-    EXPECT_EQ(frame(*window, "Shape2")->width(), twips(1875));
+    expectEmptyMonth(*window);
     EXPECT_EQ(item("EditBudget")->text(), u"Budget  (£20.00)");
     EXPECT_FALSE(data.exists("Budget.txt"));
+}
+
+TEST_F(MainTest, ThisMonthCountsOnlyThisYearsCalls)
+{
+    data.write("DialtalyLog.11", "£9.00   14:05  Tuesday, November 26 1996     01:00:00\r\n"
+                                 "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");
+    start();
+    EXPECT_EQ(text("Label13"), u"Total time: 00:40");
+    EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
+}
+
+TEST_F(MainTest, TheFirstTickOfANewMonthShowsItsFigures)
+{
+    data.write("DialtalyLog.11", "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");
+    data.write("DialtalyLog.12", "£0.30   09:00  Monday, December 1 1997       00:10:00\r\n"
+                                 "£0.70   14:05  Tuesday, December 17 1996     00:50:00\r\n");
+    clock.set(QDateTime(QDate(1997, 11, 30), QTime(23, 59, 58)));
+    start();
+    tickFor(1);
+    EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
+    tickFor(1); // 1 December 00:00:00
+    EXPECT_EQ(text("Label14"), u"Tel cost: £0.30");
+    EXPECT_EQ(text("Label13"), u"Total time: 00:10");
+    // And into a month without a log, during a call.
+    clock.set(QDateTime(QDate(1997, 12, 31), QTime(23, 59, 59)));
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    tickFor(1);
+    expectEmptyMonth(*window);
 }
 
 TEST_F(MainTest, ARecordedCallGoesIntoTheMonthsLogAndTheFigures)
@@ -537,8 +574,9 @@ TEST_F(MainTest, ACallLeftByACrashIsOfferedAtTheNextStart)
     EXPECT_EQ(questions.asked[0].text, u" The program quit unexpectedly \r\n last time without saving the \r\n access log. Do you want to \r\n save it now?\r\n");
     EXPECT_EQ(data.read("DialtalyLog.11"), QByteArray("£0.20   21:00  Tuesday, November 25 1997     00:12:00\r\n"));
     EXPECT_FALSE(data.exists("autosave.txt"));
-    // The figures were worked out before the recovery and wait for their next refresh.
-    EXPECT_EQ(text("Label14"), u"Tel cost: £0.00");
+    // The recovered call is in the figures at once.
+    EXPECT_EQ(text("Label14"), u"Tel cost: £0.20");
+    EXPECT_EQ(text("Label13"), u"Total time: 00:12");
 }
 
 TEST_F(MainTest, TheBudgetDialogSetsTheCaptionAndTheBar)
@@ -592,16 +630,26 @@ TEST_F(MainTest, TheLogViewOpensClosesAndLeavesThisMonthAlone)
     EXPECT_TRUE(item("WindowBig")->isChecked());
 }
 
-TEST_F(MainTest, DeletingThisMonthsLogKeepsThePanelFiguresUntilTheNextRefresh)
+TEST_F(MainTest, DeletingThisMonthsLogEmptiesThePanel)
 {
     data.write("DialtalyLog.11", "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");
+    data.write("DialtalyLog.10", "£2.00   14:05  Sunday, October 26 1997       01:40:00\r\n");
     start();
     EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
     trigger("FileLoad");
+    auto* months = window->findChild<QComboBox*>("Combo1");
+    ASSERT_NE(months, nullptr);
+    months->setCurrentIndex(9); // October: not this month's figures
+    questions.answer(true);
+    trigger("FileDelete");
+    EXPECT_FALSE(data.exists("DialtalyLog.10"));
+    EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
+    months->setCurrentIndex(10);
     questions.answer(true);
     trigger("FileDelete");
     EXPECT_FALSE(data.exists("DialtalyLog.11"));
-    EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
+    trigger("FileClose");
+    expectEmptyMonth(*window);
 }
 
 } // namespace

@@ -358,8 +358,7 @@ public:
         const MonthFigures figures =
             MonthCost(data.dir(), QDate(2025, 3, 20), m_tariffs.ispPlan(), 20, m_regional);
         EXPECT_TRUE(figures.problem.isEmpty());
-        ASSERT_TRUE(figures.totals.has_value());
-        EXPECT_NEAR(figures.totals->tel, expected.tel, 1e-9);
+        EXPECT_NEAR(figures.totals.tel, expected.tel, 1e-9);
 
         // The viewer lists every line as the file holds it, and sums as the month does.
         m_panel.LoadAccessLog();

@@ -188,10 +188,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xC2\xA3"
                   "0.05   14:05  Monday, May 1 2000   00:05:23  \r\n",
                   0.05, 323},
-        ParseCase{"CostStopsAtSecondPoint",
+        // Only the last mark with one or two digits after it is the decimal mark.
+        ParseCase{"EveryOtherMarkGroups",
                   "\xC2\xA3"
                   "1.2.3  14:05  Monday  00:00:10",
-                  1.2, 10}),
+                  12.3, 10},
+        // Costs as other locales write them: the symbol or code before or after the number.
+        ParseCase{"German", "0,56 \xE2\x82\xAC 14:05  Mittwoch, November 25 1997   00:05:23",
+                  0.56, 323},
+        ParseCase{"GermanThousands",
+                  "1.234,50\xC2\xA0\xE2\x82\xAC 14:05  Mittwoch, November 25 1997   00:05:23",
+                  1234.5, 323},
+        ParseCase{"FrenchNarrowNoBreakSpaces",
+                  "1\xE2\x80\xAF"
+                  "234,50\xC2\xA0\xE2\x82\xAC 14:05  mercredi, novembre 25 1997   00:05:23",
+                  1234.5, 323},
+        ParseCase{"SwissApostrophe",
+                  "1\xE2\x80\x99"
+                  "234.50\xC2\xA0"
+                  "CHF 14:05  Mittwoch, November 25 1997   00:05:23",
+                  1234.5, 323},
+        ParseCase{"IndianLakh", "\xE2\x82\xB9"
+                                "1,23,456.00 14:05  Wednesday, November 25 1997   00:05:23",
+                  123456, 323},
+        ParseCase{"BrazilianCodeFirst", "R$\xC2\xA0"
+                                        "0,56 14:05  quarta-feira, novembro 25 1997 00:05:23",
+                  0.56, 323},
+        ParseCase{"ArabicDigitsAndMarks",
+                  "\xD9\xA1\xD9\xAC\xD9\xA2\xD9\xA3\xD9\xA4\xD9\xAB\xD9\xA5\xD9\xA0"
+                  "\xC2\xA0\xD8\xAC.\xD9\x85.\xE2\x80\x8F 14:05  x 25 1997   00:05:23",
+                  1234.5, 323},
+        ParseCase{"BritishThousands",
+                  "\xC2\xA3"
+                  "1,234.50 14:05  Wednesday, November 25 1997   00:05:23",
+                  1234.5, 323},
+        ParseCase{"LeadingDecimalMark",
+                  "\xC2\xA3"
+                  ".50    14:05  Monday  00:00:10",
+                  0.5, 10}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
 struct UnreadableCase {
@@ -244,6 +278,149 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"HugeCost", "\xC2\xA3"
                                    "12345678901234567890 14:05  Monday   00:00:01"}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
+
+// The amount a line holds, read back both ways; a message names the line when it is not.
+::testing::AssertionResult readsBack(const Regional& regional, qint64 hundredths)
+{
+    const double pounds = static_cast<double>(hundredths) / 100;
+    const LogFields fields = fieldsOf(regional.currencyText(pounds), QStringLiteral("14:05"),
+                                      regional.longDate(QDate(2026, 12, 13)),
+                                      QStringLiteral("00:05:23"));
+    const QString line = LogRecord(fields);
+    const std::optional<ParsedLogRecord> text = ParseLogRecord(line);
+    const std::optional<ParsedLogRecord> bytes = ParseLogRecordUtf8(LogRecordBytes(fields));
+    if (text && bytes && text->cost == pounds && bytes->cost == pounds && text->seconds == 323 &&
+        bytes->seconds == 323 && text->year == 2026 && bytes->year == 2026)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << regional.locale().name().toStdString() << ": \"" << line.trimmed().toStdString()
+           << "\" reads as " << (text ? text->cost : -1) << " / " << (bytes ? bytes->cost : -1)
+           << ", not " << pounds;
+}
+
+class LogRecordInLocale : public ::testing::TestWithParam<const char*> {};
+
+// Every amount up to 99,999.99 that the writer writes in this locale reads back to the same
+// hundredth: all of the first 100 pounds, then a spread of the rest.
+TEST_P(LogRecordInLocale, WrittenAmountsReadBackExactly)
+{
+    const Regional regional{QLocale(QString::fromLatin1(GetParam()))};
+    for (qint64 hundredths = 0; hundredths < 10000; ++hundredths)
+        ASSERT_TRUE(readsBack(regional, hundredths));
+    quint64 state = 12345;
+    for (int n = 0; n < 20000; ++n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        ASSERT_TRUE(readsBack(regional, static_cast<qint64>((state >> 33) % 10000000)));
+    }
+    for (const qint64 hundredths : {99999, 100000, 123456, 1234567, 9999999})
+        ASSERT_TRUE(readsBack(regional, hundredths));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LogRecordInLocale,
+                         ::testing::Values("en_GB", "en_US", "de_DE", "de_CH", "fr_FR", "hi_IN",
+                                           "ja_JP", "ar_EG", "fa_IR", "bn_BD", "pt_BR"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+TEST(LogRecordInLocale, EveryLocaleQtKnowsReadsBack)
+{
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 300);
+    for (const QLocale& locale : locales) {
+        const Regional regional(locale);
+        for (const qint64 hundredths : {0, 5, 56, 1250, 99999, 123450, 1234567, 9999999})
+            EXPECT_TRUE(readsBack(regional, hundredths));
+    }
+}
+
+TEST(LogRecordInLocale, BritishLinesReadTheSameUnderAnyLocale)
+{
+    // The reader takes no locale: what a British copy wrote reads the same after the desktop's
+    // language changed.
+    const QLocale before = QLocale();
+    for (const char* name : {"de_DE", "fr_FR", "ar_EG"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        const std::optional<ParsedLogRecord> call = ParseLogRecordUtf8(
+            "\xC2\xA3"
+            "1,234.50 14:05  Wednesday, November 25 1997   00:05:23\r\n");
+        ASSERT_TRUE(call.has_value());
+        EXPECT_EQ(call->cost, 1234.5) << name;
+    }
+    QLocale::setDefault(before);
+}
+
+struct YearCase {
+    const char* name;
+    const char* line;
+    int year;
+};
+
+void PrintTo(const YearCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LogRecordYear : public ::testing::TestWithParam<YearCase> {};
+
+TEST_P(LogRecordYear, IsTheLastFourDigitsOfTheDate)
+{
+    const QByteArray bytes(GetParam().line);
+    const std::optional<ParsedLogRecord> fromText = ParseLogRecord(QString::fromUtf8(bytes));
+    const std::optional<ParsedLogRecord> fromBytes = ParseLogRecordUtf8(bytes);
+    ASSERT_TRUE(fromText.has_value());
+    ASSERT_TRUE(fromBytes.has_value());
+    EXPECT_EQ(fromText->year, GetParam().year);
+    EXPECT_EQ(fromBytes->year, GetParam().year);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LogRecordYear,
+    ::testing::Values(
+        YearCase{"Usual", "\xC2\xA3"
+                          "0.05   14:05  Wednesday, November 25 1997   00:05:23\r\n",
+                 1997},
+        YearCase{"DateFillingItsField", "\xC2\xA3"
+                                        "0.05   14:05  Mittwoch, 29. September 202712 00:05:23",
+                 0},
+        YearCase{"TwoDigitYear", "\xC2\xA3"
+                                 "0.05   14:05  Monday, May 1 26   00:05:23",
+                 0},
+        YearCase{"NoDate", "\xC2\xA3"
+                           "0.05   14:05  00:05:23",
+                 0},
+        YearCase{"YearBeforeDay", "\xC2\xA3"
+                                  "0.05   14:05  2026-12-13 Sunday 00:05:23",
+                 2026},
+        YearCase{"German", "0,56 \xE2\x82\xAC 14:05  Mittwoch, Dezember 9 2026    00:05:23", 2026}),
+    [](const ::testing::TestParamInfo<YearCase>& info) { return info.param.name; });
+
+TEST(LogLineText, OlderSingleByteLinesShowTheirPoundSign)
+{
+    // Older copies wrote Windows-1252: "£" is the byte A3, "€" the byte 80.
+    const QByteArray older("\xA3"
+                           "0.05   14:05  Wednesday, November 25 1997   00:05:23");
+    EXPECT_EQ(LogLineText(older),
+              QStringLiteral("£0.05   14:05  Wednesday, November 25 1997   00:05:23"));
+    EXPECT_EQ(LogLineText("\x80"
+                          "1,50"),
+              QStringLiteral("€1,50"));
+    // Valid UTF-8 is read as such, even where Windows-1252 would also give text.
+    EXPECT_EQ(LogLineText("\xC2\xA3"
+                          "0.05"),
+              QStringLiteral("£0.05"));
+    const std::optional<ParsedLogRecord> call = ParseLogRecordUtf8(older);
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(call->cost, 0.05);
+    EXPECT_EQ(call->seconds, 323);
+    EXPECT_EQ(call->year, 1997);
+    const std::optional<ParsedLogRecord> euro = ParseLogRecordUtf8(
+        "\x80"
+        "1.234,50 14:05  Mittwoch, November 25 1997 \xE4  00:05:23");
+    ASSERT_TRUE(euro.has_value());
+    EXPECT_EQ(euro->cost, 1234.5);
+}
 
 TEST(RoundUpMinutes, StartedMinutesCount)
 {

@@ -83,8 +83,7 @@ TEST_P(MonthFiguresFromLog, EveryTextAndBothBars)
 
     EXPECT_TRUE(figures.problem.isEmpty());
     EXPECT_EQ(figures.freeTimeText, QString::fromUtf8(c.freeTime));
-    ASSERT_TRUE(figures.totals.has_value());
-    const MonthTotals& t = *figures.totals;
+    const MonthTotals& t = figures.totals;
     EXPECT_EQ(t.totalTimeText, QString::fromUtf8(c.totalTime));
     EXPECT_EQ(t.telCostText, QString::fromUtf8(c.tel));
     EXPECT_EQ(t.ispCostText, QString::fromUtf8(c.isp));
@@ -260,6 +259,7 @@ struct NoLogCase {
     const char* name;
     double includedMinutes;
     const char* freeTime;
+    int freeBar;
 };
 
 void PrintTo(const NoLogCase& c, std::ostream* os)
@@ -269,24 +269,82 @@ void PrintTo(const NoLogCase& c, std::ostream* os)
 
 class MonthWithoutLog : public ::testing::TestWithParam<NoLogCase> {};
 
-// Only the free-time text changes; everything else keeps what the panel shows.
-TEST_P(MonthWithoutLog, OnlyTheFreeTimeText)
+// A month without a log is an empty month: every figure says so, and they agree.
+TEST_P(MonthWithoutLog, ShowsAnEmptyMonth)
 {
     TempDataDir data;
     data.write(LogFileName(3), logOf({{1, "01:00:00"}})); // last month's log is not read
     const MonthFigures figures =
         MonthCost(data.dir(), Today, planOf(5, GetParam().includedMinutes), 20, british());
     EXPECT_EQ(figures.freeTimeText, QString::fromUtf8(GetParam().freeTime));
-    EXPECT_FALSE(figures.totals.has_value());
+    EXPECT_EQ(figures.totals.totalTimeText, QStringLiteral("Total time: 00:00"));
+    EXPECT_EQ(figures.totals.telCostText, QStringLiteral("Tel cost: £0.00"));
+    EXPECT_EQ(figures.totals.ispCostText, QStringLiteral("ISP cost: £5.00"));
+    EXPECT_EQ(figures.totals.totalCostText, QStringLiteral("Total cost: £5.00"));
+    EXPECT_EQ(figures.totals.freeTimeBar, GetParam().freeBar);
+    EXPECT_EQ(figures.totals.budgetBar, 2175 - 5 * 108);
     EXPECT_TRUE(figures.problem.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Plans, MonthWithoutLog,
-                         ::testing::Values(NoLogCase{"DefaultPlan", 300, "Free time left: 05:00"},
-                                           NoLogCase{"Unlimited", 59940, "Free time left: 999:00"}),
-                         [](const ::testing::TestParamInfo<NoLogCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Plans, MonthWithoutLog,
+    ::testing::Values(NoLogCase{"DefaultPlan", 300, "Free time left: 05:00", 2175},
+                      NoLogCase{"Unlimited", 59940, "No time limit", 2175},
+                      NoLogCase{"NothingIncluded", 0, "No free time left!", 0}),
+    [](const ::testing::TestParamInfo<NoLogCase>& info) { return info.param.name; });
+
+// A month's log holds that month of every year; the panel counts this year's calls and those
+// whose date names no year.
+TEST(MonthSummary, EarlierYearsOfTheMonthAreLeftOut)
+{
+    const auto line = [](const char* cost, const QDate& date, const char* duration) {
+        return LogRecordBytes({padRight(QString::fromUtf8(cost), 8), QStringLiteral("14:05  "),
+                               padRight(british().longDate(date), 30),
+                               QString::fromLatin1(duration)});
+    };
+    QByteArray log;
+    log += line("\xC2\xA3" "1.00", QDate(2024, 4, 2), "01:00:00");  // quick reading
+    log += line("\xC2\xA3" "1,000.00", QDate(2024, 4, 3), "10:00:00"); // general reading
+    log += line("\xC2\xA3" "0.50", QDate(2025, 4, 2), "00:10:00");
+    log += line("\xC2\xA3" "1,000.00", QDate(2025, 4, 3), "00:20:00");
+    log += "\xC2\xA3" "0.25   14:05  added by hand   00:05:00\r\n"; // no year: counted
+    TempDataDir data;
+    data.write(LogFileName(4), log);
+
+    LogSums sums;
+    ASSERT_TRUE(sumLogFile(data.path(LogFileName(4)), &sums, 2025).ok());
+    EXPECT_NEAR(sums.tel, 1000.75, 1e-9);
+    EXPECT_EQ(sums.seconds, 35 * 60);
+    EXPECT_EQ(sums.lines, 5);
+    EXPECT_EQ(sums.otherYears, 2);
+    EXPECT_EQ(sums.unreadable, 0);
+
+    const MonthFigures figures = MonthCost(data.dir(), Today, planOf(5, 300), 20, british());
+    EXPECT_EQ(figures.totals.totalTimeText, QStringLiteral("Total time: 00:35"));
+    EXPECT_EQ(figures.totals.telCostText, QStringLiteral("Tel cost: £1,000.75"));
+
+    // Without a year every call counts, as the viewer lists them.
+    ASSERT_TRUE(sumLogFile(data.path(LogFileName(4)), &sums).ok());
+    EXPECT_NEAR(sums.tel, 2001.75, 1e-9);
+    EXPECT_EQ(sums.otherYears, 0);
+}
+
+// Costs written under a locale with a decimal comma add up to what they say.
+TEST(MonthSummary, GermanLogAddsUpInAnyLocale)
+{
+    const Regional german{QLocale(QLocale::German, QLocale::Germany)};
+    QByteArray log;
+    for (const double cost : {0.56, 1234.5, 0.05})
+        log += LogRecordBytes({padRight(german.currencyText(cost), 8), QStringLiteral("14:05  "),
+                               padRight(german.longDate(Today), 30), QStringLiteral("00:10:00")});
+    ASSERT_TRUE(log.startsWith("0,56\xC2\xA0\xE2\x82\xAC"));
+    TempDataDir data;
+    data.write(LogFileName(4), log);
+    const MonthFigures figures = MonthCost(data.dir(), Today, planOf(5, 300), 20, german);
+    EXPECT_NEAR(figures.totals.tel, 1235.11, 1e-9);
+    EXPECT_EQ(figures.totals.telCostText, QString::fromUtf8("Tel cost: 1.235,11\xC2\xA0\xE2\x82\xAC"));
+    EXPECT_EQ(figures.totals.totalTimeText, QStringLiteral("Total time: 00:30"));
+}
 
 TEST(MonthSummary, UnreadableLinesAddNothing)
 {
@@ -310,9 +368,8 @@ TEST(MonthSummary, UnreadableLinesAddNothing)
     EXPECT_EQ(sums.unreadable, 4);
 
     const MonthFigures figures = MonthCost(data.dir(), Today, planOf(5, 300), 20, british());
-    ASSERT_TRUE(figures.totals.has_value());
-    EXPECT_EQ(figures.totals->totalTimeText, QStringLiteral("Total time: 00:46"));
-    EXPECT_EQ(figures.totals->telCostText, QStringLiteral("Tel cost: £1.25"));
+    EXPECT_EQ(figures.totals.totalTimeText, QStringLiteral("Total time: 00:46"));
+    EXPECT_EQ(figures.totals.telCostText, QStringLiteral("Tel cost: £1.25"));
 }
 
 // Lines cross the reader's block boundaries; a "line" longer than a block is skipped whole.
@@ -343,7 +400,7 @@ TEST(MonthSummary, LogThatCannotBeReadIsToldAndLeftOut)
     TempDataDir data;
     ASSERT_TRUE(QDir().mkpath(data.path(LogFileName(4))));
     const MonthFigures figures = MonthCost(data.dir(), Today, planOf(5, 300), 20, british());
-    EXPECT_FALSE(figures.totals.has_value());
+    EXPECT_EQ(figures.totals.telCostText, QStringLiteral("Tel cost: £0.00"));
     EXPECT_EQ(figures.freeTimeText, QStringLiteral("Free time left: 05:00"));
     EXPECT_TRUE(figures.problem.contains(data.path(LogFileName(4))));
 }

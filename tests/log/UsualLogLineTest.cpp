@@ -79,11 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ThreeByteSymbol", Euro, "5.00   ", "00:00:10\r", false, 5, 10},
         LineCase{"GroupSeparator", Pound, "1,000.00 ", "00:00:10\r", false, 1000, 10},
         LineCase{"OneDecimal", Pound, "5.5    ", "00:00:10\r", false, 5.5, 10},
-        LineCase{"ThreeDecimals", Pound, "5.555  ", "00:00:10\r", false, 5.555, 10},
+        // Three digits after the last mark: a group, as in "5.555 €".
+        LineCase{"ThreeDigitsAfterThePoint", Pound, "5.555  ", "00:00:10\r", false, 5555, 10},
         LineCase{"WholeOnly", Pound, "5      ", "00:00:10\r", false, 5, 10},
         LineCase{"NoWholeDigit", Pound, ".50    ", "00:00:10\r", false, 0.5, 10},
         LineCase{"BlankBeforeNumber", Pound, " 0.05  ", "00:00:10\r", false, 0.05, 10},
-        LineCase{"CostRunsIntoTime", Pound, "0.0512:", "00:00:10\r", false, 0.0512, 10},
+        // The line's first colon is the start time's: the cost field ends two characters
+        // before it.
+        LineCase{"ColonInTheCostField", Pound, "0.0512:", "00:00:10\r", false, 0.05, 10},
+        LineCase{"DigitBeforeTheSymbol", "1$", "0.05  ", "00:00:10\r", false, 1, 10},
+        LineCase{"ArabicDigitAsSymbol", "\xD9\xA1", "0.05   ", "00:00:10\r", false, 10.05, 10},
+        LineCase{"BlankThenDigitInTheField", Pound, "0.05 1 ", "00:00:10\r", false, 51, 10},
         LineCase{"ThreeDigitHours", Pound, "0.05   ", "100:05:23\r", false, 0.05, 360323},
         LineCase{"OneDigitHours", Pound, "0.05   ", "0:05:23\r", false, 0.05, 323},
         LineCase{"BlanksAfterDuration", Pound, "0.05   ", "00:05:23  \r", false, 0.05, 323},
