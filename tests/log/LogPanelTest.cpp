@@ -171,6 +171,21 @@ TEST_F(LogPanelTest, EachMonthOfTheSelectorHasItsOwnFile)
     EXPECT_EQ(panel.lines().first(), call("£0.12", "00:00:10"));
 }
 
+// Older copies wrote single-byte (Windows-1252) lines, "£" as the byte A3; a German one wrote
+// decimal commas. Each line shows as written and adds up to what it says.
+TEST_F(LogPanelTest, OlderAndForeignLinesShowAndAddUpAsWritten)
+{
+    QByteArray log = "\xA3"
+                     "0.05   14:05  Wednesday, November 25 1997   00:05:23\r\n";
+    log += call(QString::fromUtf8("1.234,50\xC2\xA0\xE2\x82\xAC"), "00:40:00").toUtf8() + "\r\n";
+    writeLog(3, log);
+    clickLoad();
+    ASSERT_EQ(panel.lines().size(), 7);
+    EXPECT_EQ(panel.lines()[0], call("£0.05", "00:05:23"));
+    EXPECT_EQ(panel.lines()[1], call(QString::fromUtf8("1.234,50\xC2\xA0\xE2\x82\xAC"), "00:40:00"));
+    EXPECT_EQ(panel.lines()[4], u"  Tel cost: £1,234.55    (2 calls)");
+}
+
 TEST_F(LogPanelTest, MonthWithoutAFileShowsAnEmptyListWithoutSummary)
 {
     writeLog(3, fileOf(exampleLines));
