@@ -57,10 +57,10 @@ struct Sums {
         ++lines;
         usual::Reading reading;
         if (usual::readLine(data, size, &reading)) {
-            if (counts(reading.year)) {
-                usualHundredths += reading.hundredths;
-                usualSeconds += reading.seconds;
-            }
+            // Without a branch: lines of several years may alternate.
+            const qint64 keep = -static_cast<qint64>(counts(reading.year));
+            usualHundredths += reading.hundredths & keep;
+            usualSeconds += reading.seconds & keep;
         } else if (const std::optional<ParsedLogRecord> record =
                        ParseLogRecordUtf8(QByteArrayView(data, size))) {
             if (counts(record->year)) {

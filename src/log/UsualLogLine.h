@@ -35,7 +35,8 @@ inline quint64 nonDigits(quint64 x)
 inline bool readLine(const char* data, qsizetype size, Reading* reading)
 {
     constexpr int CostWidth = 8;
-    if (size < 24)
+    // The usual line has 53 characters; shorter ones are not worth the quick way.
+    if (size < 48)
         return false;
     size -= data[size - 1] == '\r';
 
@@ -69,10 +70,17 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
         (duration & ColonBytes) != (everyByte(':') & ColonBytes))
         return false;
 
-    // Year: the four digits before the blanks that end the date field.
-    qsizetype last = size - 10;
-    while (last > timeStart + 6 && data[last] == ' ')
-        --last;
+    // Year: the four digits before the blanks that end the date field, found within the 16
+    // bytes before the duration's blank without a loop.
+    const quint64 near = qFromLittleEndian<quint64>(data + size - 17) ^ everyByte(' ');
+    const quint64 far = qFromLittleEndian<quint64>(data + size - 25) ^ everyByte(' ');
+    const auto nonBlanks = [](quint64 v) {
+        return (((v & everyByte(0x7F)) + everyByte(0x7F)) | v) & everyByte(0x80);
+    };
+    const quint64 nearStops = nonBlanks(near);
+    const quint64 farStops = nonBlanks(far) | 1; // all blank: ends at a byte that fails below
+    const qsizetype last = nearStops ? size - 17 + (63 - qCountLeadingZeroBits(nearStops)) / 8
+                                     : size - 25 + (63 - qCountLeadingZeroBits(farStops)) / 8;
     const quint32 year = qFromLittleEndian<quint32>(data + last - 3);
     if (data[last - 4] != ' ' || (nonDigits(year) & 0x80808080u) != 0 || last - 4 <= timeStart + 2)
         return false;
