@@ -162,8 +162,12 @@ void ISP::showPlan(const IspPlanFile& plan)
         // fee reads back as shown.
         QString money = m_regional.fixedForm(values.pounds);
         money.replace(m_regional.locale().decimalPoint(), QStringLiteral("."));
-        m_boxes[row + 2]->setText(values.pounds > 0 ? money : QString());
-        m_boxes[row]->setText(values.hours > 0 ? plainNumberText(values.hours) : QString());
+        // Pounds and pence unless the file holds finer amounts, which would be lost.
+        const QString plain = plainNumberText(values.pounds);
+        if (numberFromText(money) != numberFromText(plain))
+            money = plain;
+        showWhole(m_boxes[row + 2], values.pounds > 0 ? money : QString());
+        showWhole(m_boxes[row], values.hours > 0 ? plainNumberText(values.hours) : QString());
     }
 }
 

@@ -111,6 +111,44 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"FractionalHours", "5,2.5\r\n1,999\r\n", {"2.5", "5.00", "999", "1.00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A plan file with values longer than their boxes: all four show whole, and OK writes the
+// file's numbers back unchanged.
+class IspLongValues : public IspEditor, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(IspLongValues, AreShownWholeAndSavedUnchanged)
+{
+    data.write(IspPlanFileName, GetParam().file);
+    open();
+    const auto& shown = GetParam().shown;
+    EXPECT_EQ(boxes(), QStringList({shown[0], shown[1], shown[2], shown[3]}));
+    click("Command1");
+    EXPECT_TRUE(editor->saved());
+    EXPECT_EQ(data.read(IspPlanFileName), QByteArray(GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Isp, IspLongValues,
+                         ::testing::Values(ShownCase{"QuarterOfAnHour",
+                                                     " 5 , .25 \r\n 1.85 , 999 \r\n",
+                                                     {"0.25", "5.00", "999", "1.85"}},
+                                           ShownCase{"HoursOfFourDigits",
+                                                     " 5 , 1000 \r\n 1.85 , 2.125 \r\n",
+                                                     {"1000", "5.00", "2.125", "1.85"}},
+                                           ShownCase{"FeeOfThreeDecimals",
+                                                     " 12.345 , 5 \r\n 1.85 , 999 \r\n",
+                                                     {"5", "12.345", "999", "1.85"}},
+                                           ShownCase{"RateOfFourDecimals",
+                                                     " 5 , 5 \r\n .1255 , 999 \r\n",
+                                                     {"5", "5.00", "999", "0.1255"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IspEditor, TypingKeepsTheBoxLimitAfterALongValue)
+{
+    data.write(IspPlanFileName, " 5 , .25 \r\n 1.85 , 999 \r\n");
+    open();
+    type(0, "1234");
+    EXPECT_EQ(box(0)->text(), "123");
+}
+
 // Keys typed into a box and what the box then holds.
 struct KeyCase {
     const char* name;
