@@ -20,6 +20,8 @@ namespace {
 
 constexpr int MaxStart = 2400;
 constexpr int MaxPrice = 100;
+// The most the five-character box holds as digits.
+constexpr double MaxMinimum = 99999;
 
 } // namespace
 
@@ -158,6 +160,10 @@ void Charges::showDay()
 
 bool Charges::pageIsValid() const
 {
+    // An infinite minimum would be written as "inf", which makes the file unreadable.
+    const double minimum = numberFromText(m_minimum->text());
+    if (!(minimum >= 0 && minimum <= MaxMinimum))
+        return false;
     for (int row = 0; row < RowsPerDay; ++row) {
         const auto index = static_cast<size_t>(row);
         const double start = numberFromText(m_starts[index]->text());

@@ -279,8 +279,36 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"NegativePrice", "Text1(8)", "-0.5", false},
                       RangeCase{"BadPriceInUnusedRow", "Text1(11)", "101", false},
                       RangeCase{"PriceWithLettersReadsItsNumber", "Text1(6)", "12p", true},
-                      RangeCase{"MinimumIsNotChecked", "Text2", "-5", true}),
+                      RangeCase{"MinimumOverflowing", "Text2", "1e999", false},
+                      RangeCase{"NegativeMinimum", "Text2", "-5", false},
+                      RangeCase{"MinimumOfNothing", "Text2", "0", true},
+                      RangeCase{"MinimumOfFivePence", "Text2", "5", true},
+                      RangeCase{"LargestMinimum", "Text2", "99999", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A minimum too large to type comes only from the file; "Done" must refuse it as "Next Day"
+// does, rather than write it back.
+TEST_F(ChargesEditor, MinimumFromTheFileIsCheckedToo)
+{
+    TelephoneTariffFile file = TelephoneTariffFile::defaults();
+    file.minimumPence = 100000;
+    data.write(TelephoneTariffFileName, file.serialize(NumberStyle::Spaced));
+    original = data.read(TelephoneTariffFileName);
+    open();
+    EXPECT_EQ(text("Text2"), "100000");
+    nextDay();
+    EXPECT_EQ(dayName(), "Monday");
+
+    type("Text2", "5");
+    nextDay(6);
+    ASSERT_EQ(dayName(), "Sunday");
+    type("Text2", "1e999");
+    nextDay();
+    EXPECT_EQ(dayName(), "Sunday");
+    EXPECT_FALSE(editor->saved());
+    EXPECT_EQ(data.read(TelephoneTariffFileName), original);
+    EXPECT_TRUE(questions.told.empty());
+}
 
 // A value in the file longer than its box, on the day its page shows it.
 struct LongValueCase {
