@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 #include <QDir>
@@ -197,6 +198,61 @@ TEST_F(GetBudgetTest, EscapeAndCloseDoNothing)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(data.exists(QStringLiteral("Budget.txt")));
 }
+
+const QLocale britishLocale(QLocale::English, QLocale::UnitedKingdom);
+const QLocale germanLocale(QLocale::German, QLocale::Germany);
+const QLocale frenchLocale(QLocale::French, QLocale::France);
+
+// The budget dialog opened under a given locale on whatever "Budget.txt" holds.
+class BudgetDialog : public ::testing::Test {
+protected:
+    GetBudget& open(const QLocale& locale)
+    {
+        regional = std::make_unique<Regional>(locale);
+        dialog = std::make_unique<GetBudget>(data.dir(), questions, *regional);
+        dialog->show();
+        return *dialog;
+    }
+    QLineEdit* amount() const { return dialog->findChild<QLineEdit*>(QStringLiteral("Text1")); }
+    double storedBudget() { return SetBudget(data.dir(), questions); }
+
+    TempDataDir data;
+    ScriptedQuestions questions;
+    std::unique_ptr<Regional> regional;
+    std::unique_ptr<GetBudget> dialog;
+};
+
+// The prompt ends in the locale's whole currency symbol, wherever the locale puts it.
+struct PromptCase {
+    const char* name;
+    QLocale locale;
+    const char* symbol;
+};
+
+void PrintTo(const PromptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BudgetDialogPrompt : public BudgetDialog, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(BudgetDialogPrompt, EndsInTheCurrencySymbol)
+{
+    open(GetParam().locale);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+              QStringLiteral(" How do much do you want to\r\n spend on the internet each\r\n "
+                             "month? Enter the amount in ") +
+                  QString::fromUtf8(GetParam().symbol));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BudgetDialogPrompt,
+                         ::testing::Values(PromptCase{"British", britishLocale, "£"},
+                                           PromptCase{"CTakenAsBritish", QLocale::c(), "£"},
+                                           PromptCase{"German", germanLocale, "€"},
+                                           PromptCase{"French", frenchLocale, "€"}),
+                         [](const ::testing::TestParamInfo<PromptCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(GetBudgetWriteFailure, TellsWhichFileAndClosesWithBudgetUnchanged)
 {
