@@ -8,6 +8,7 @@
 #include "common/ui/PictureStrip.h"
 #include "common/ui/Twips.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,21 @@ namespace dialtaly {
 namespace {
 
 constexpr double MaxMoney = 50;
+
+// A symbol of several letters ("CHF") would run under the box beside its label: the label's
+// font shrinks until the text fits.
+void shrinkToFit(QLabel* label)
+{
+    QFont font = label->font();
+    if (font.pointSizeF() <= 0)
+        return;
+    const QFont original = font;
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() &&
+           font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != original)
+        label->setFont(font);
+}
 
 } // namespace
 
@@ -93,8 +109,8 @@ void ISP::build()
         hours->setObjectName(QStringLiteral("Text2(%1)").arg(row));
         hours->setMaxLength(3);
         hours->setGeometry(twipsRect(120, y, 600, 285));
-        placeLabel(group, QStringLiteral("Label3(%1)").arg(row), rows[row].hoursLabel, 780, y + 15,
-                   960, 255);
+        shrinkToFit(placeLabel(group, QStringLiteral("Label3(%1)").arg(row), rows[row].hoursLabel,
+                               780, y + 15, 960, 255));
         auto* money = new QLineEdit(group);
         money->setObjectName(QStringLiteral("Text2(%1)").arg(row + 2));
         money->setMaxLength(5);

@@ -344,8 +344,14 @@ TEST_P(IspMoney, ShowsTheLocalesCurrency)
 {
     const MoneyCase& entry = GetParam();
     open(Regional(entry.locale));
-    EXPECT_EQ(labelText(*editor, "Label3(0)"), entry.labels[0]);
-    EXPECT_EQ(labelText(*editor, "Label3(1)"), entry.labels[1]);
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const auto* label = editor->findChild<QLabel*>(QStringLiteral("Label3(%1)").arg(row));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), entry.labels[row]);
+        // The box beside the label would hide the end of a longer symbol.
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
     const QStringList help = helpTexts(*editor);
     ASSERT_EQ(help.size(), 5);
     EXPECT_EQ(help[1], entry.unlimited);
