@@ -23,7 +23,7 @@ QString Regional::currencyText(double pounds) const
 
 QString Regional::currencySymbol() const
 {
-    return currencyText(10).left(1);
+    return effectiveLocale(m_locale).currencySymbol();
 }
 
 QString Regional::fixedForm(double value) const

@@ -17,7 +17,8 @@ public:
 
     // Symbol first, two decimals, thousands separator: £0.05, £1,000.00.
     QString currencyText(double pounds) const;
-    // The currency symbol: the first character of the currency text of 10.
+    // The locale's currency symbol, whole and wherever it stands: £, €, CHF. The C locale
+    // is taken as British.
     QString currencySymbol() const;
     // At least one digit before and exactly two after the decimal point: 5 -> 5.00.
     QString fixedForm(double value) const;

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int MaxStart = 2400;
 constexpr int MaxPrice = 100;
+// The most the five-character box holds as digits.
+constexpr double MaxMinimum = 99999;
 
 } // namespace
 
@@ -132,7 +134,7 @@ bool Charges::load()
         file = TelephoneTariffFile::defaults();
     }
     m_tariff = *file;
-    m_minimum->setText(plainNumberText(m_tariff.minimumPence));
+    showWhole(m_minimum, plainNumberText(m_tariff.minimumPence));
     m_day = 2;
     m_dayName->setText(QStringLiteral("Monday"));
     m_next->setText(QStringLiteral("Next Day"));
@@ -146,17 +148,22 @@ void Charges::showDay()
         const auto index = static_cast<size_t>(row);
         const BandEntry& band = m_tariff.band(m_day, row);
         if (band.start < 0) {
-            m_starts[index]->clear();
-            m_prices[index]->clear();
+            showWhole(m_starts[index], QString());
+            showWhole(m_prices[index], QString());
         } else {
-            m_starts[index]->setText(QStringLiteral("%1").arg(band.start, 4, 10, QLatin1Char('0')));
-            m_prices[index]->setText(plainNumberText(band.pence));
+            showWhole(m_starts[index],
+                      QStringLiteral("%1").arg(band.start, 4, 10, QLatin1Char('0')));
+            showWhole(m_prices[index], plainNumberText(band.pence));
         }
     }
 }
 
 bool Charges::pageIsValid() const
 {
+    // An infinite minimum would be written as "inf", which makes the file unreadable.
+    const double minimum = numberFromText(m_minimum->text());
+    if (!(minimum >= 0 && minimum <= MaxMinimum))
+        return false;
     for (int row = 0; row < RowsPerDay; ++row) {
         const auto index = static_cast<size_t>(row);
         const double start = numberFromText(m_starts[index]->text());

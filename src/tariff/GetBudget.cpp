@@ -15,7 +15,17 @@
 namespace dialtaly {
 
 namespace {
+
 constexpr double MaxBudget = 200;
+
+// For reading the budget the box starts at: the main window tells of a damaged file, on
+// starting and again when the dialog closes.
+class NoQuestions final : public Questions {
+public:
+    bool askYesNo(const QString&, const QString&) override { return false; }
+    void tell(const QString&, const QString&) override {}
+};
+
 } // namespace
 
 QString GetBudget::prompt(const Regional& regional)
@@ -27,12 +37,13 @@ QString GetBudget::prompt(const Regional& regional)
 
 GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& regional,
                      QWidget* parent)
-    : QDialog(parent), m_dir(dir), m_questions(questions)
+    : QDialog(parent), m_dir(dir), m_questions(questions), m_locale(regional.locale())
 {
     setObjectName(QStringLiteral("GetBudget"));
     setWindowTitle(QStringLiteral(" Budget"));
-    // Fixed border with a caption only: no minimize, maximize or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Fixed border with a caption and a close box, which leaves the budget as it was.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(3360, 2685));
 
     QLabel* title = placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Monthly Budget"),
@@ -49,10 +60,14 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
     question->setAlignment(Qt::AlignCenter);
     setTextColour(question, colours::darkBlue);
 
-    m_amount = new QLineEdit(QStringLiteral("20"), this);
+    m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("Text1"));
     m_amount->setMaxLength(5);
     m_amount->setGeometry(twipsRect(1080, 1500, 1200, 315));
+    NoQuestions quiet;
+    QString budget = plainNumberText(SetBudget(dir, quiet));
+    budget.replace(QLatin1Char('.'), m_locale.decimalPoint());
+    showWhole(m_amount, budget);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
@@ -67,7 +82,10 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
 
 void GetBudget::confirm()
 {
-    const double amount = numberFromText(m_amount->text());
+    // The locale's decimal mark or ".", whichever the user types.
+    QString typed = m_amount->text();
+    typed.replace(m_locale.decimalPoint(), QStringLiteral("."));
+    const double amount = numberFromText(typed);
     if (!(amount > 0) || amount > MaxBudget)
         return;
     const IoResult written = saveBudget(m_dir, amount);

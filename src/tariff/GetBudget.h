@@ -1,10 +1,11 @@
 // The budget dialog: asks how much the internet may cost per month and writes
-// "Budget.txt". It has no Cancel: it closes only by a valid OK.
+// "Budget.txt" on a valid OK. Escape and the close box leave the budget as it was.
 #pragma once
 
 #include "common/DataDir.h"
 
 #include <QDialog>
+#include <QLocale>
 
 class QLineEdit;
 
@@ -23,9 +24,6 @@ public:
     // True once OK has written "Budget.txt".
     bool saved() const { return m_saved; }
 
-    // Escape and the window manager's close do nothing: only OK closes the dialog.
-    void reject() override {}
-
     // The prompt of Label2, ending in the currency symbol.
     static QString prompt(const Regional& regional);
 
@@ -34,6 +32,7 @@ private:
 
     DataDir m_dir;
     Questions& m_questions;
+    QLocale m_locale;
     QLineEdit* m_amount = nullptr;
     bool m_saved = false;
 };

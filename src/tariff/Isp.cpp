@@ -8,6 +8,7 @@
 #include "common/ui/PictureStrip.h"
 #include "common/ui/Twips.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,21 @@ namespace dialtaly {
 namespace {
 
 constexpr double MaxMoney = 50;
+
+// A symbol of several letters ("CHF") would run under the box beside its label: the label's
+// font shrinks until the text fits.
+void shrinkToFit(QLabel* label)
+{
+    QFont font = label->font();
+    if (font.pointSizeF() <= 0)
+        return;
+    const QFont original = font;
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() &&
+           font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != original)
+        label->setFont(font);
+}
 
 } // namespace
 
@@ -80,19 +96,21 @@ void ISP::build()
     styleHeading(placeLabel(group, QStringLiteral("Label18(0)"),
                             QStringLiteral("Monthly ISP charges"), 0, 0, 3915, 285));
 
+    const QString symbol = m_regional.currencySymbol();
     struct Row {
-        const char* hoursLabel;
+        QString hoursLabel;
         const char* moneyLabel;
     };
-    const Row rows[2] = {{"hours     \u00a3", "fixed cost"}, {"hours @ \u00a3", "per hour"}};
+    const Row rows[2] = {{QStringLiteral("hours     ") + symbol, "fixed cost"},
+                         {QStringLiteral("hours @ ") + symbol, "per hour"}};
     for (int row = 0; row < 2; ++row) {
         const int y = 540 + row * 420;
         auto* hours = new QLineEdit(group);
         hours->setObjectName(QStringLiteral("Text2(%1)").arg(row));
         hours->setMaxLength(3);
         hours->setGeometry(twipsRect(120, y, 600, 285));
-        placeLabel(group, QStringLiteral("Label3(%1)").arg(row),
-                   QString::fromUtf8(rows[row].hoursLabel), 780, y + 15, 960, 255);
+        shrinkToFit(placeLabel(group, QStringLiteral("Label3(%1)").arg(row), rows[row].hoursLabel,
+                               780, y + 15, 960, 255));
         auto* money = new QLineEdit(group);
         money->setObjectName(QStringLiteral("Text2(%1)").arg(row + 2));
         money->setMaxLength(5);
@@ -122,21 +140,24 @@ void ISP::build()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, &ISP::showHelp);
 
+    // The example lines show what to type into the boxes, which take "." whatever the
+    // locale; the prose writes its amounts as the locale does, the whole pounds without pence.
     QPushButton* closeHelp = nullptr;
     m_helpPanel = helpPanel(
         this, QStringLiteral("Frame1"), 1860, 60, 4035, 4530,
         {QString::fromUtf8("Your internet service provider (ISP) may offer unlimited access for a "
                            "fixed fee. In this case you would enter 999 for the hours (the maximum "
                            "number you can enter), and the fixed cost like this:"),
-         QString::fromUtf8("999  hours           \u00a39.80  fixed cost"),
+         QStringLiteral("999  hours           ") + symbol + QStringLiteral("9.80  fixed cost"),
          QStringLiteral("(Leave the remaining boxes blank)"),
-         QString::fromUtf8("On the other hand, you may pay a small fixed charge for a limited "
-                           "number of hours, and pay an hourly rate for anything over a set time. "
-                           "For instance, you may pay a fixed fee of \u00a35 and get 5 hours free, "
-                           "then anything over that is \u00a31.85 per hour. Here's what you'd "
-                           "enter:"),
-         QString::fromUtf8("5  hours            \u00a35.00  fixed cost\n"
-                           "999  hours  @  \u00a31.85  per hour")},
+         QStringLiteral("On the other hand, you may pay a small fixed charge for a limited "
+                        "number of hours, and pay an hourly rate for anything over a set time. "
+                        "For instance, you may pay a fixed fee of %1 and get 5 hours free, "
+                        "then anything over that is %2 per hour. Here's what you'd enter:")
+             .arg(m_regional.locale().toCurrencyString(5.0, symbol, 0),
+                  m_regional.currencyText(1.85)),
+         QStringLiteral("5  hours            ") + symbol + QStringLiteral("5.00  fixed cost\n") +
+             QStringLiteral("999  hours  @  ") + symbol + QStringLiteral("1.85  per hour")},
         &closeHelp);
     connect(closeHelp, &QPushButton::clicked, this, &ISP::hideHelp);
 }
@@ -162,8 +183,12 @@ void ISP::showPlan(const IspPlanFile& plan)
         // fee reads back as shown.
         QString money = m_regional.fixedForm(values.pounds);
         money.replace(m_regional.locale().decimalPoint(), QStringLiteral("."));
-        m_boxes[row + 2]->setText(values.pounds > 0 ? money : QString());
-        m_boxes[row]->setText(values.hours > 0 ? plainNumberText(values.hours) : QString());
+        // Pounds and pence unless the file holds finer amounts, which would be lost.
+        const QString plain = plainNumberText(values.pounds);
+        if (numberFromText(money) != numberFromText(plain))
+            money = plain;
+        showWhole(m_boxes[row + 2], values.pounds > 0 ? money : QString());
+        showWhole(m_boxes[row], values.hours > 0 ? plainNumberText(values.hours) : QString());
     }
 }
 

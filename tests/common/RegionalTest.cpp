@@ -4,6 +4,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace dialtaly;
 
 namespace {
@@ -20,6 +22,36 @@ TEST(Regional, CurrencyTextIsSymbolFirstWithTwoDecimals)
     EXPECT_EQ(british.fixedForm(5), u"5.00");
     EXPECT_EQ(british.fixedForm(1234.5), u"1234.50");
 }
+
+struct SymbolCase {
+    const char* name;
+    QLocale locale;
+    const char16_t* symbol;
+};
+
+void PrintTo(const SymbolCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class CurrencySymbol : public ::testing::TestWithParam<SymbolCase> {};
+
+// The whole symbol, wherever the locale puts it: not the first character of a money text.
+TEST_P(CurrencySymbol, IsTheLocales)
+{
+    EXPECT_EQ(Regional(GetParam().locale).currencySymbol(), GetParam().symbol);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CurrencySymbol,
+    ::testing::Values(
+        SymbolCase{"British", QLocale(QLocale::English, QLocale::UnitedKingdom), u"£"},
+        SymbolCase{"CTakenAsBritish", QLocale::c(), u"£"},
+        SymbolCase{"American", QLocale(QLocale::English, QLocale::UnitedStates), u"$"},
+        SymbolCase{"GermanAfterTheNumber", QLocale(QLocale::German, QLocale::Germany), u"€"},
+        SymbolCase{"FrenchAfterTheNumber", QLocale(QLocale::French, QLocale::France), u"€"},
+        SymbolCase{"SwissOfThreeLetters", QLocale(QLocale::German, QLocale::Switzerland), u"CHF"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Regional, TimeAndDateForms)
 {

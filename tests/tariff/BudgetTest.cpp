@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 #include <QDir>
@@ -118,7 +119,7 @@ protected:
 TEST_F(GetBudgetTest, ShowsItsControls)
 {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Budget"));
-    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     const auto* title = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
     const auto* prompt = dialog.findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_NE(title, nullptr);
@@ -131,16 +132,6 @@ TEST_F(GetBudgetTest, ShowsItsControls)
     EXPECT_EQ(amount->maxLength(), 5);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
     EXPECT_TRUE(ok->isDefault());
-}
-
-TEST(GetBudgetStart, AlwaysStartsAtTwenty)
-{
-    TempDataDir data;
-    data.write(QStringLiteral("Budget.txt"), " 150 \r\n");
-    ScriptedQuestions questions;
-    const Regional regional = british();
-    GetBudget dialog(data.dir(), questions, regional);
-    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("20"));
 }
 
 struct EntryCase {
@@ -189,14 +180,183 @@ TEST_F(GetBudgetTest, StoredBudgetShowsInTheMenuCaption)
     EXPECT_EQ(budgetCaption(budget, regional), QStringLiteral("Budget  (£12.50)"));
 }
 
-TEST_F(GetBudgetTest, EscapeAndCloseDoNothing)
+const QLocale britishLocale(QLocale::English, QLocale::UnitedKingdom);
+const QLocale germanLocale(QLocale::German, QLocale::Germany);
+const QLocale frenchLocale(QLocale::French, QLocale::France);
+
+// The budget dialog opened under a given locale on whatever "Budget.txt" holds.
+class BudgetDialog : public ::testing::Test {
+protected:
+    GetBudget& open(const QLocale& locale)
+    {
+        regional = std::make_unique<Regional>(locale);
+        dialog = std::make_unique<GetBudget>(data.dir(), questions, *regional);
+        dialog->show();
+        return *dialog;
+    }
+    QLineEdit* amount() const { return dialog->findChild<QLineEdit*>(QStringLiteral("Text1")); }
+    double storedBudget() { return SetBudget(data.dir(), questions); }
+
+    TempDataDir data;
+    ScriptedQuestions questions;
+    std::unique_ptr<Regional> regional;
+    std::unique_ptr<GetBudget> dialog;
+};
+
+// What the box shows on opening, and the budget after Enter is pressed at once.
+struct StartCase {
+    const char* name;
+    QLocale locale;
+    const char* file; // nullptr: no file
+    const char* shown;
+    double kept;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os)
 {
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
-    dialog.close();
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(data.exists(QStringLiteral("Budget.txt")));
+    *os << c.name;
 }
+
+class BudgetDialogStart : public BudgetDialog, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(BudgetDialogStart, ShowsTheStoredBudgetAndEnterKeepsIt)
+{
+    if (GetParam().file)
+        data.write(QStringLiteral("Budget.txt"), GetParam().file);
+    open(GetParam().locale);
+    EXPECT_EQ(amount()->text(), QString::fromUtf8(GetParam().shown));
+
+    QTest::keyClick(amount(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->saved());
+    EXPECT_DOUBLE_EQ(storedBudget(), GetParam().kept);
+    EXPECT_TRUE(questions.told.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Budgets, BudgetDialogStart,
+    ::testing::Values(
+        StartCase{"NoFileShowsTwenty", britishLocale, nullptr, "20", 20},
+        StartCase{"Stored", britishLocale, " 35 \r\n", "35", 35},
+        StartCase{"StoredFraction", britishLocale, " 12.5 \r\n", "12.5", 12.5},
+        StartCase{"StoredFractionWithDecimalComma", germanLocale, " 12.5 \r\n", "12,5", 12.5},
+        StartCase{"LongerThanTheBox", britishLocale, " 12.345 \r\n", "12.345", 12.345},
+        StartCase{"LongerThanTheBoxWithDecimalComma", germanLocale, " 12.345 \r\n", "12,345",
+                  12.345},
+        StartCase{"DamagedFileShowsTwentyWithoutTellingAgain", britishLocale, "lots\r\n", "20",
+                  20}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+
+// Leaving the dialog without OK, after typing another amount.
+struct LeaveCase {
+    const char* name;
+    void (*leave)(GetBudget& dialog);
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BudgetDialogLeave : public BudgetDialog, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(BudgetDialogLeave, KeepsTheBudget)
+{
+    data.write(QStringLiteral("Budget.txt"), " 35 \r\n");
+    open(britishLocale);
+    amount()->selectAll();
+    QTest::keyClicks(amount(), "50");
+
+    GetParam().leave(*dialog);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog->saved());
+    EXPECT_EQ(data.read(QStringLiteral("Budget.txt")), QByteArray(" 35 \r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BudgetDialogLeave,
+    ::testing::Values(LeaveCase{"Escape",
+                                [](GetBudget& dialog) {
+                                    QTest::keyClick(
+                                        dialog.findChild<QLineEdit*>(QStringLiteral("Text1")),
+                                        Qt::Key_Escape);
+                                }},
+                      LeaveCase{"CloseBox", [](GetBudget& dialog) { dialog.close(); }}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
+
+// An amount typed under a locale, and what is stored.
+struct MarkCase {
+    const char* name;
+    QLocale locale;
+    const char* typed;
+    const char* stored; // nullptr: refused, the dialog stays open
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BudgetDialogDecimalMark : public BudgetDialog,
+                                public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(BudgetDialogDecimalMark, IsReadAsTheLocaleWritesIt)
+{
+    open(GetParam().locale);
+    amount()->clear();
+    QTest::keyClicks(amount(), GetParam().typed);
+    QTest::keyClick(amount(), Qt::Key_Return);
+    if (GetParam().stored) {
+        EXPECT_TRUE(dialog->saved());
+        EXPECT_EQ(data.read(QStringLiteral("Budget.txt")), QByteArray(GetParam().stored));
+    } else {
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(data.exists(QStringLiteral("Budget.txt")));
+    }
+    EXPECT_TRUE(questions.told.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, BudgetDialogDecimalMark,
+    ::testing::Values(MarkCase{"GermanComma", germanLocale, "12,5", " 12.5 \r\n"},
+                      MarkCase{"GermanPoint", germanLocale, "12.5", " 12.5 \r\n"},
+                      MarkCase{"GermanBelowOne", germanLocale, "0,5", " .5 \r\n"},
+                      MarkCase{"GermanJustAboveHighest", germanLocale, "200,5", nullptr},
+                      MarkCase{"FrenchComma", frenchLocale, "12,5", " 12.5 \r\n"},
+                      MarkCase{"BritishPoint", britishLocale, "12.5", " 12.5 \r\n"}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
+
+// The prompt ends in the locale's whole currency symbol, wherever the locale puts it.
+struct PromptCase {
+    const char* name;
+    QLocale locale;
+    const char* symbol;
+};
+
+void PrintTo(const PromptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BudgetDialogPrompt : public BudgetDialog, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(BudgetDialogPrompt, EndsInTheCurrencySymbol)
+{
+    open(GetParam().locale);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+              QStringLiteral(" How do much do you want to\r\n spend on the internet each\r\n "
+                             "month? Enter the amount in ") +
+                  QString::fromUtf8(GetParam().symbol));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BudgetDialogPrompt,
+                         ::testing::Values(PromptCase{"British", britishLocale, "£"},
+                                           PromptCase{"CTakenAsBritish", QLocale::c(), "£"},
+                                           PromptCase{"German", germanLocale, "€"},
+                                           PromptCase{"French", frenchLocale, "€"}),
+                         [](const ::testing::TestParamInfo<PromptCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(GetBudgetWriteFailure, TellsWhichFileAndClosesWithBudgetUnchanged)
 {

@@ -279,8 +279,108 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"NegativePrice", "Text1(8)", "-0.5", false},
                       RangeCase{"BadPriceInUnusedRow", "Text1(11)", "101", false},
                       RangeCase{"PriceWithLettersReadsItsNumber", "Text1(6)", "12p", true},
-                      RangeCase{"MinimumIsNotChecked", "Text2", "-5", true}),
+                      RangeCase{"MinimumOverflowing", "Text2", "1e999", false},
+                      RangeCase{"NegativeMinimum", "Text2", "-5", false},
+                      RangeCase{"MinimumOfNothing", "Text2", "0", true},
+                      RangeCase{"MinimumOfFivePence", "Text2", "5", true},
+                      RangeCase{"LargestMinimum", "Text2", "99999", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A minimum too large to type comes only from the file; "Done" must refuse it as "Next Day"
+// does, rather than write it back.
+TEST_F(ChargesEditor, MinimumFromTheFileIsCheckedToo)
+{
+    TelephoneTariffFile file = TelephoneTariffFile::defaults();
+    file.minimumPence = 100000;
+    data.write(TelephoneTariffFileName, file.serialize(NumberStyle::Spaced));
+    original = data.read(TelephoneTariffFileName);
+    open();
+    EXPECT_EQ(text("Text2"), "100000");
+    nextDay();
+    EXPECT_EQ(dayName(), "Monday");
+
+    type("Text2", "5");
+    nextDay(6);
+    ASSERT_EQ(dayName(), "Sunday");
+    type("Text2", "1e999");
+    nextDay();
+    EXPECT_EQ(dayName(), "Sunday");
+    EXPECT_FALSE(editor->saved());
+    EXPECT_EQ(data.read(TelephoneTariffFileName), original);
+    EXPECT_TRUE(questions.told.empty());
+}
+
+// A value in the file longer than its box, on the day its page shows it.
+struct LongValueCase {
+    const char* name;
+    int day;
+    int row; // -1: the minimum charge
+    double value;
+    const char* shown;
+};
+
+void PrintTo(const LongValueCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class LongValue : public ChargesEditor, public ::testing::WithParamInterface<LongValueCase> {};
+
+TEST_P(LongValue, IsShownWholeAndSavedUnchanged)
+{
+    const LongValueCase& entry = GetParam();
+    TelephoneTariffFile file = TelephoneTariffFile::defaults();
+    if (entry.row < 0)
+        file.minimumPence = entry.value;
+    else
+        file.band(entry.day, entry.row).pence = entry.value;
+    data.write(TelephoneTariffFileName, file.serialize(NumberStyle::Spaced));
+    const QByteArray written = data.read(TelephoneTariffFileName);
+    open();
+    const QString name = entry.row < 0 ? QStringLiteral("Text2") : priceBox(entry.row);
+    int day = 2;
+    for (; day != entry.day; day = day % DaysPerWeek + 1)
+        nextDay();
+    EXPECT_EQ(text(name), entry.shown);
+    for (; day != 1; day = day % DaysPerWeek + 1)
+        nextDay();
+    nextDay();
+    EXPECT_TRUE(editor->saved());
+    EXPECT_EQ(data.read(TelephoneTariffFileName), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charges, LongValue,
+    ::testing::Values(LongValueCase{"MondayPriceOfFourDecimals", 2, 0, 0.1255, "0.1255"},
+                      LongValueCase{"FridayPriceOfSevenCharacters", 6, 1, 12.3456, "12.3456"},
+                      LongValueCase{"SundayPriceOfSixCharacters", 1, 0, 0.0125, "0.0125"},
+                      LongValueCase{"MinimumOfSixCharacters", 2, -1, 7.1255, "7.1255"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A box widened for a long value from the file is for showing it: what the user types,
+// there or in the next day's box, is held to the box's limit again.
+TEST_F(ChargesEditor, TypingKeepsTheBoxLimitAfterALongValue)
+{
+    TelephoneTariffFile file = TelephoneTariffFile::defaults();
+    file.band(2, 0).pence = 0.1255;
+    file.band(2, 1).pence = 0.1255;
+    data.write(TelephoneTariffFileName, file.serialize(NumberStyle::Spaced));
+    open();
+    QLineEdit* price = box(priceBox(0));
+    price->setCursorPosition(3);
+    QTest::keyClick(price, Qt::Key_Backspace);
+    EXPECT_EQ(price->text(), "0.255");
+    EXPECT_EQ(price->cursorPosition(), 2);
+    QTest::keyClicks(price, "9");
+    EXPECT_EQ(price->text(), "0.255");
+    type(priceBox(1), "1234567");
+    EXPECT_EQ(text(priceBox(1)), "12345");
+
+    type(priceBox(1), "3");
+    nextDay();
+    type(priceBox(0), "1234567");
+    EXPECT_EQ(text(priceBox(0)), "12345");
+}
 
 TEST_F(ChargesEditor, EachDayKeepsItsOwnEntries)
 {

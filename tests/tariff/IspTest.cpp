@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +111,44 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"NegativeValuesShowEmpty", "-1,-5\r\n1.85,0\r\n", {"", "", "", "1.85"}},
         ShownCase{"FractionalHours", "5,2.5\r\n1,999\r\n", {"2.5", "5.00", "999", "1.00"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A plan file with values longer than their boxes: all four show whole, and OK writes the
+// file's numbers back unchanged.
+class IspLongValues : public IspEditor, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(IspLongValues, AreShownWholeAndSavedUnchanged)
+{
+    data.write(IspPlanFileName, GetParam().file);
+    open();
+    const auto& shown = GetParam().shown;
+    EXPECT_EQ(boxes(), QStringList({shown[0], shown[1], shown[2], shown[3]}));
+    click("Command1");
+    EXPECT_TRUE(editor->saved());
+    EXPECT_EQ(data.read(IspPlanFileName), QByteArray(GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Isp, IspLongValues,
+                         ::testing::Values(ShownCase{"QuarterOfAnHour",
+                                                     " 5 , .25 \r\n 1.85 , 999 \r\n",
+                                                     {"0.25", "5.00", "999", "1.85"}},
+                                           ShownCase{"HoursOfFourDigits",
+                                                     " 5 , 1000 \r\n 1.85 , 2.125 \r\n",
+                                                     {"1000", "5.00", "2.125", "1.85"}},
+                                           ShownCase{"FeeOfThreeDecimals",
+                                                     " 12.345 , 5 \r\n 1.85 , 999 \r\n",
+                                                     {"5", "12.345", "999", "1.85"}},
+                                           ShownCase{"RateOfFourDecimals",
+                                                     " 5 , 5 \r\n .1255 , 999 \r\n",
+                                                     {"5", "5.00", "999", "0.1255"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IspEditor, TypingKeepsTheBoxLimitAfterALongValue)
+{
+    data.write(IspPlanFileName, " 5 , .25 \r\n 1.85 , 999 \r\n");
+    open();
+    type(0, "1234");
+    EXPECT_EQ(box(0)->text(), "123");
+}
 
 // Keys typed into a box and what the box then holds.
 struct KeyCase {
@@ -242,6 +281,102 @@ TEST_F(IspEditor, CommaDecimalLocaleKeepsTheFeeItShows)
     click("Command1");
     EXPECT_EQ(data.read(IspPlanFileName), QByteArray(" 5 , 5 \r\n 1.85 , 999 \r\n"));
 }
+
+QString labelText(const QWidget& editor, const char* name)
+{
+    const auto* label = editor.findChild<QLabel*>(QString::fromLatin1(name));
+    EXPECT_NE(label, nullptr) << name;
+    return label ? label->text() : QString();
+}
+
+QStringList helpTexts(const QWidget& editor)
+{
+    QStringList texts;
+    for (const QLabel* label : editor.findChild<QFrame*>("Frame1")->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+TEST_F(IspEditor, BritishTextsStayAsTheyWere)
+{
+    open();
+    EXPECT_EQ(labelText(*editor, "Label3(0)"), u"hours     £");
+    EXPECT_EQ(labelText(*editor, "Label3(1)"), u"hours @ £");
+    EXPECT_EQ(labelText(*editor, "Label5(0)"), u"fixed cost");
+    EXPECT_EQ(labelText(*editor, "Label5(1)"), u"per hour");
+    EXPECT_EQ(
+        helpTexts(*editor),
+        QStringList({QStringLiteral("Your internet service provider (ISP) may offer unlimited "
+                                    "access for a fixed fee. In this case you would enter "
+                                    "999 for the hours (the maximum number you can enter), "
+                                    "and the fixed cost like this:"),
+                     QStringLiteral("999  hours           £9.80  fixed cost"),
+                     QStringLiteral("(Leave the remaining boxes blank)"),
+                     QStringLiteral("On the other hand, you may pay a small fixed charge for "
+                                    "a limited number of hours, and pay an hourly rate for "
+                                    "anything over a set time. For instance, you may pay a "
+                                    "fixed fee of £5 and get 5 hours free, then anything "
+                                    "over that is £1.85 per hour. Here's what you'd enter:"),
+                     QStringLiteral("5  hours            £5.00  fixed cost\n"
+                                    "999  hours  @  £1.85  per hour")}));
+}
+
+// Where the ISP editor shows money under another locale: the labels by the boxes, the
+// example lines of the help (amounts to type into the boxes, so they keep their "."), and
+// the amounts in its prose, as the locale writes them.
+struct MoneyCase {
+    const char* name;
+    QLocale locale;
+    const char16_t* labels[2];
+    const char16_t* unlimited;
+    const char16_t* prose;
+    const char16_t* example;
+};
+
+void PrintTo(const MoneyCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class IspMoney : public IspEditor, public ::testing::WithParamInterface<MoneyCase> {};
+
+TEST_P(IspMoney, ShowsTheLocalesCurrency)
+{
+    const MoneyCase& entry = GetParam();
+    open(Regional(entry.locale));
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const auto* label = editor->findChild<QLabel*>(QStringLiteral("Label3(%1)").arg(row));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), entry.labels[row]);
+        // The box beside the label would hide the end of a longer symbol.
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
+    const QStringList help = helpTexts(*editor);
+    ASSERT_EQ(help.size(), 5);
+    EXPECT_EQ(help[1], entry.unlimited);
+    EXPECT_TRUE(help[3].contains(QString::fromUtf16(entry.prose))) << help[3].toStdString();
+    EXPECT_EQ(help[4], entry.example);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Isp, IspMoney,
+    ::testing::Values(
+        MoneyCase{"German",
+                  QLocale(QLocale::German, QLocale::Germany),
+                  {u"hours     €", u"hours @ €"},
+                  u"999  hours           €9.80  fixed cost",
+                  u"a fixed fee of 5\u00a0€ and get 5 hours free, then anything over that is "
+                  u"1,85\u00a0€ per hour.",
+                  u"5  hours            €5.00  fixed cost\n999  hours  @  €1.85  per hour"},
+        MoneyCase{"Swiss",
+                  QLocale(QLocale::German, QLocale::Switzerland),
+                  {u"hours     CHF", u"hours @ CHF"},
+                  u"999  hours           CHF9.80  fixed cost",
+                  u"a fixed fee of 5\u00a0CHF and get 5 hours free, then anything over that is "
+                  u"1.85\u00a0CHF per hour.",
+                  u"5  hours            CHF5.00  fixed cost\n999  hours  @  CHF1.85  per hour"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IspEditor, CancelWritesNothing)
 {

@@ -4,11 +4,14 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace dialtaly {
 
@@ -49,6 +52,26 @@ QFrame* helpPanel(QWidget* parent, const QString& objectName, int x, int y, int 
     panel->hide();
     *closeButton = close;
     return panel;
+}
+
+void showWhole(QLineEdit* box, const QString& text)
+{
+    static const char* const typingLimit = "typingLimit";
+    if (!box->property(typingLimit).isValid()) {
+        box->setProperty(typingLimit, box->maxLength());
+        QObject::connect(box, &QLineEdit::textEdited, box, [box] {
+            const int limit =
+                std::max(box->property(typingLimit).toInt(), static_cast<int>(box->text().size()));
+            if (box->maxLength() <= limit)
+                return;
+            // Changing the limit puts the cursor at the end; keep it where the user is.
+            const int cursor = box->cursorPosition();
+            box->setMaxLength(limit);
+            box->setCursorPosition(cursor);
+        });
+    }
+    box->setMaxLength(std::max(box->property(typingLimit).toInt(), static_cast<int>(text.size())));
+    box->setText(text);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

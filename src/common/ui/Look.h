@@ -7,6 +7,7 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -33,6 +34,9 @@ QLabel* wrappedLabel(QWidget* parent, const QString& text);
 // at the bottom right, hidden at first. The Close button is returned through closeButton.
 QFrame* helpPanel(QWidget* parent, const QString& objectName, int x, int y, int width, int height,
                   const QStringList& texts, QPushButton** closeButton);
+// Puts a text of the program's into a box whole. The box's length limit is for typing: it
+// grows to fit a longer text and shrinks back to the limit as the user edits that text.
+void showWhole(QLineEdit* box, const QString& text);
 // White bold text on dark grey, bordered: the panel headings.
 void styleHeading(QLabel* label);
 // Small dark-blue text.
