@@ -416,6 +416,35 @@ void Main::setLogMenuStates(bool panelOpen)
         action(QString::fromLatin1(name))->setEnabled(panelOpen);
 }
 
+void Main::keepFocusOffCoveredControls()
+{
+    giveCoveredControlsFocusBack();
+    const QRect panel = m_logPanel->geometry();
+    bool focusCovered = false;
+    for (QWidget* control : m_area->findChildren<QWidget*>()) {
+        if (control == m_logPanel || m_logPanel->isAncestorOf(control) ||
+            control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (!panel.intersects(QRect(control->mapTo(m_area, QPoint(0, 0)), control->size())))
+            continue;
+        m_coveredControls.emplace_back(control, control->focusPolicy());
+        control->setFocusPolicy(Qt::NoFocus);
+        focusCovered = focusCovered || control == focusWidget();
+    }
+    // Focus under the panel moves on to the panel's first control, as Tab would move it.
+    if (focusCovered) {
+        focusWidget()->clearFocus();
+        focusNextChild();
+    }
+}
+
+void Main::giveCoveredControlsFocusBack()
+{
+    for (const auto& [control, policy] : m_coveredControls)
+        control->setFocusPolicy(policy);
+    m_coveredControls.clear();
+}
+
 void Main::OpenLogView()
 {
     showThisMonth();
@@ -423,6 +452,7 @@ void Main::OpenLogView()
     applyViewSize(QSize(ThisMonthSize.width(), LogViewHeight));
     m_logPanel->show();
     m_logPanel->raise();
+    keepFocusOffCoveredControls();
     setLogMenuStates(true);
     m_logPanel->LoadAccessLog();
 }
@@ -430,6 +460,7 @@ void Main::OpenLogView()
 void Main::CloseLogView()
 {
     m_logPanel->hide();
+    giveCoveredControlsFocusBack();
     setLogMenuStates(false);
     showThisMonth();
 }

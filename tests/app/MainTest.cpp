@@ -20,7 +20,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace dialtaly;
 using namespace dialtaly::test;
@@ -603,5 +605,133 @@ TEST_F(MainTest, DeletingThisMonthsLogKeepsThePanelFiguresUntilTheNextRefresh)
     EXPECT_FALSE(data.exists("DialtalyLog.11"));
     EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
 }
+
+} // namespace
+
+namespace {
+
+// Keyboard focus: a control the user cannot see must never take it, or Space would press it
+// unseen.
+class MainFocusTest : public MainTest {
+protected:
+    void showActive()
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(window->isActiveWindow());
+    }
+    // Presses a key where the keyboard focus is, as the user would.
+    void press(Qt::Key key)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), key);
+    }
+    // Enough Tabs to go once round the whole focus chain and back to the start.
+    int tabsRound() const
+    {
+        int count = 1;
+        for (QWidget* w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain())
+            ++count;
+        return count;
+    }
+    static bool contains(const std::vector<QWidget*>& widgets, const QWidget* widget)
+    {
+        return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
+    }
+    // Every control that takes focus going once round the chain with Tab, each once.
+    std::vector<QWidget*> tabRound()
+    {
+        std::vector<QWidget*> reached;
+        for (int tab = 0; tab < tabsRound(); ++tab) {
+            press(Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            if (focused && !contains(reached, focused))
+                reached.push_back(focused);
+        }
+        return reached;
+    }
+    // Whether the whole control lies inside the window and nothing drawn over it hides it.
+    bool inSight(QWidget* control) const
+    {
+        if (!control->isVisible())
+            return false;
+        const QRect area = window->centralWidget()->rect();
+        const QRect rect(control->mapTo(window->centralWidget(), QPoint(0, 0)), control->size());
+        if (!area.contains(rect))
+            return false;
+        auto* panel = window->findChild<QFrame*>("Frame3");
+        const bool underPanel = panel->isVisible() && !panel->isAncestorOf(control) &&
+                                panel->geometry().intersects(rect);
+        return !underPanel;
+    }
+};
+
+struct ViewCase {
+    const char* name;
+    std::vector<const char*> items; // menu items chosen, in order
+    bool startButtonReachable;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FocusInEachView : public MainFocusTest, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(FocusInEachView, TabReachesOnlyControlsInSight)
+{
+    start();
+    showActive();
+    for (const char* name : GetParam().items)
+        trigger(name);
+    const std::vector<QWidget*> reached = tabRound();
+    ASSERT_FALSE(reached.empty());
+    for (QWidget* control : reached)
+        EXPECT_TRUE(inSight(control))
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    EXPECT_EQ(contains(reached, button("Command2")), GetParam().startButtonReachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, FocusInEachView,
+    ::testing::Values(ViewCase{"ThisMonth", {}, true}, ViewCase{"ThisCall", {"WindowSmall"}, true},
+                      ViewCase{"LogPanelOpen", {"FileLoad"}, false},
+                      ViewCase{"LogPanelClosedAgain", {"FileLoad", "FileClose"}, true},
+                      ViewCase{"LogPanelClosedByThisCall", {"FileLoad", "WindowSmall"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class FocusUnderTheLogPanel : public MainFocusTest, public ::testing::WithParamInterface<bool> {};
+
+// Space where the focus is, after any number of Tabs, neither starts a call nor stops the one
+// that runs while the panel hides the buttons.
+TEST_P(FocusUnderTheLogPanel, SpaceNeverPressesAHiddenCallButton)
+{
+    const bool callRunning = GetParam();
+    start();
+    showActive();
+    QPushButton* callButton = button(callRunning ? "Command3" : "Command2");
+    if (callRunning)
+        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    callButton->setFocus();
+    ASSERT_TRUE(callButton->hasFocus());
+    trigger("FileLoad");
+    for (int tabs = 0; tabs <= tabsRound(); ++tabs) {
+        press(Qt::Key_Space);
+        ASSERT_EQ(window->meter().online(), callRunning) << "Space after " << tabs << " Tabs";
+        ASSERT_NE(QApplication::focusWidget(), button("Command2")) << tabs << " Tabs";
+        ASSERT_NE(QApplication::focusWidget(), button("Command3")) << tabs << " Tabs";
+        press(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(questions.asked.empty());
+
+    trigger("FileClose");
+    EXPECT_TRUE(contains(tabRound(), callButton));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, FocusUnderTheLogPanel, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "DuringACall" : "Idle");
+                         });
 
 } // namespace
