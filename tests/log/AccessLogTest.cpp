@@ -124,9 +124,9 @@ TEST_F(AccessLogTest, AutosaveWritesTheCallsSingleLineWhole)
 class WatchingQuestions final : public Questions {
 public:
     WatchingQuestions(const TempDataDir& data, bool answer) : m_data(data), m_answer(answer) {}
-    bool askYesNo(const QString& title, const QString& text) override
+    bool askYesNo(const QString& title, const QString& text, QuestionDefault defaultButton) override
     {
-        asked.push_back({title, text});
+        asked.push_back({title, text, defaultButton});
         autosaveDuringQuestion = m_data.read(Autosave);
         return m_answer;
     }
