@@ -7,7 +7,17 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <vector>
+
+namespace dialtaly {
+
+inline void PrintTo(QuestionDefault button, std::ostream* out)
+{
+    *out << (button == QuestionDefault::No ? "No" : "Yes");
+}
+
+} // namespace dialtaly
 
 namespace dialtaly::test {
 
