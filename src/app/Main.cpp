@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Preferences.h"
+#include "RestoreDefaults.h"
 #include "common/Clock.h"
 #include "common/Questions.h"
 #include "common/ui/AppIcon.h"
@@ -513,16 +514,46 @@ void Main::RestoreDefaults()
 {
     if (m_meter.online())
         return;
-    const IoResult removed = removeFile(m_dataDir.filePath(WebSitesFileName));
-    if (!removed.ok())
-        m_questions.tell(QStringLiteral("Dialtaly"),
-                         QStringLiteral("\"%1\" could not be removed: %2.")
-                             .arg(m_dataDir.filePath(WebSitesFileName), removed.error));
-    GetWebsites();
+    std::vector<const DefaultedFile*> changed;
+    for (const DefaultedFile& file : defaultedFiles())
+        if (differsFromDefaults(m_dataDir, file))
+            changed.push_back(&file);
+    const bool preferencesChanged = action(QStringLiteral("Edit24Hour"))->isChecked() ||
+                                    !action(QStringLiteral("EditUpdate1"))->isChecked();
+    if ((!changed.empty() || preferencesChanged) &&
+        !m_questions.askYesNo(QStringLiteral("Restore defaults"),
+                              restoreDefaultsQuestion(m_dataDir, changed, preferencesChanged),
+                              QuestionDefault::No))
+        return;
+    // A file whose copy could not be kept is not replaced.
+    QStringList leftAlone;
+    for (const DefaultedFile* file : changed) {
+        const IoResult kept = keepBeforeDefaults(m_dataDir, file->name);
+        if (kept.ok())
+            continue;
+        leftAlone << file->name;
+        m_questions.tell(QStringLiteral("Restore defaults"),
+                         QStringLiteral("\"%1\" was not replaced with the defaults, as a copy of "
+                                        "it could not be kept as \"%2\": %3.")
+                             .arg(m_dataDir.filePath(file->name),
+                                  m_dataDir.filePath(file->name + BeforeDefaultsSuffix),
+                                  kept.error));
+    }
+
+    if (!leftAlone.contains(WebSitesFileName)) {
+        const IoResult removed = removeFile(m_dataDir.filePath(WebSitesFileName));
+        if (!removed.ok())
+            m_questions.tell(QStringLiteral("Dialtaly"),
+                             QStringLiteral("\"%1\" could not be removed: %2.")
+                                 .arg(m_dataDir.filePath(WebSitesFileName), removed.error));
+        GetWebsites();
+    }
     action(QStringLiteral("Edit12Hour"))->trigger();
     action(QStringLiteral("EditUpdate1"))->trigger();
     for (const auto& [name, write] : {std::pair{TelephoneTariffFileName, &TariffStore::WriteDefaultTelephoneTariff},
                                       std::pair{IspPlanFileName, &TariffStore::WriteDefaultIspPlan}}) {
+        if (leftAlone.contains(name))
+            continue;
         const IoResult result = write(m_dataDir);
         if (!result.ok())
             m_questions.tell(QStringLiteral("Dialtaly"),
