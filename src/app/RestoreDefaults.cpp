@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace dialtaly {
 
@@ -36,15 +35,6 @@ bool webSitesHoldDefaults(const QByteArray& contents)
 QString quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-// "a", "a and b", "a, b and c"
-QString listed(const QStringList& items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           items.last();
 }
 
 } // namespace
@@ -84,21 +74,20 @@ QString restoreDefaultsQuestion(const DataDir& dir,
                                 bool preferencesChanged)
 {
     QString text = QStringLiteral("Restore defaults will replace:\n\n");
-    QStringList copies;
+    QString copies;
     for (const DefaultedFile* file : changed) {
         text += QStringLiteral("    your %1 in %2\n").arg(file->description, quoted(file->name));
-        copies << quoted(file->name + BeforeDefaultsSuffix);
+        copies += QStringLiteral("    %1\n").arg(quoted(file->name + BeforeDefaultsSuffix));
     }
     if (preferencesChanged)
-        text += QStringLiteral("    your clock and update settings, with \"12-hour clock\" and "
-                               "\"Update every 1sec\"\n");
+        text += QStringLiteral("    your clock and update settings (to 12-hour, every 1sec)\n");
     text += QLatin1Char('\n');
+    // One name a line: a long name would otherwise be broken where the box wraps it.
     if (!copies.isEmpty())
-        text +=
-            (copies.size() == 1
-                 ? QStringLiteral("Your present file will be kept as %1 in the folder\n%2\n\n")
-                 : QStringLiteral("Your present files will be kept as %1 in the folder\n%2\n\n"))
-                .arg(listed(copies), QDir::toNativeSeparators(dir.path()));
+        text += (changed.size() == 1 ? QStringLiteral("Your present file will be kept as:\n\n")
+                                     : QStringLiteral("Your present files will be kept as:\n\n")) +
+                copies +
+                QStringLiteral("\nin the folder\n%1\n\n").arg(QDir::toNativeSeparators(dir.path()));
     return text + QStringLiteral("Restore the defaults?");
 }
 

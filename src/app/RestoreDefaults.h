@@ -23,7 +23,7 @@ struct DefaultedFile {
     bool (*holdsDefaults)(const QByteArray& contents);
 };
 
-// "TelCost.txt", "ISPcost.txt" and "websites.txt", in the order they are restored.
+// "TelCost.txt", "ISPcost.txt" and "websites.txt", in the order the question names them.
 const std::vector<DefaultedFile>& defaultedFiles();
 
 // Whether restoring the file would lose something: it holds other values than the defaults,
