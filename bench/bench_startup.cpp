@@ -17,7 +17,10 @@ namespace {
 
 class NoQuestions final : public dialtaly::Questions {
 public:
-    bool askYesNo(const QString&, const QString&) override { return false; }
+    bool askYesNo(const QString&, const QString&, dialtaly::QuestionDefault) override
+    {
+        return false;
+    }
     void tell(const QString&, const QString&) override {}
 };
 

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Preferences.h"
+#include "RestoreDefaults.h"
 #include "common/Clock.h"
 #include "common/Questions.h"
 #include "common/ui/AppIcon.h"
@@ -421,6 +422,35 @@ void Main::setLogMenuStates(bool panelOpen)
         action(QString::fromLatin1(name))->setEnabled(panelOpen);
 }
 
+void Main::keepFocusOffCoveredControls()
+{
+    giveCoveredControlsFocusBack();
+    const QRect panel = m_logPanel->geometry();
+    bool focusCovered = false;
+    for (QWidget* control : m_area->findChildren<QWidget*>()) {
+        if (control == m_logPanel || m_logPanel->isAncestorOf(control) ||
+            control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (!panel.intersects(QRect(control->mapTo(m_area, QPoint(0, 0)), control->size())))
+            continue;
+        m_coveredControls.emplace_back(control, control->focusPolicy());
+        control->setFocusPolicy(Qt::NoFocus);
+        focusCovered = focusCovered || control == focusWidget();
+    }
+    // Focus under the panel moves on to the panel's first control, as Tab would move it.
+    if (focusCovered) {
+        focusWidget()->clearFocus();
+        focusNextChild();
+    }
+}
+
+void Main::giveCoveredControlsFocusBack()
+{
+    for (const auto& [control, policy] : m_coveredControls)
+        control->setFocusPolicy(policy);
+    m_coveredControls.clear();
+}
+
 void Main::OpenLogView()
 {
     showThisMonth();
@@ -428,6 +458,7 @@ void Main::OpenLogView()
     applyViewSize(QSize(ThisMonthSize.width(), LogViewHeight));
     m_logPanel->show();
     m_logPanel->raise();
+    keepFocusOffCoveredControls();
     setLogMenuStates(true);
     m_logPanel->LoadAccessLog();
 }
@@ -435,6 +466,7 @@ void Main::OpenLogView()
 void Main::CloseLogView()
 {
     m_logPanel->hide();
+    giveCoveredControlsFocusBack();
     setLogMenuStates(false);
     showThisMonth();
 }
@@ -487,16 +519,46 @@ void Main::RestoreDefaults()
 {
     if (m_meter.online())
         return;
-    const IoResult removed = removeFile(m_dataDir.filePath(WebSitesFileName));
-    if (!removed.ok())
-        m_questions.tell(QStringLiteral("Dialtaly"),
-                         QStringLiteral("\"%1\" could not be removed: %2.")
-                             .arg(m_dataDir.filePath(WebSitesFileName), removed.error));
-    GetWebsites();
+    std::vector<const DefaultedFile*> changed;
+    for (const DefaultedFile& file : defaultedFiles())
+        if (differsFromDefaults(m_dataDir, file))
+            changed.push_back(&file);
+    const bool preferencesChanged = action(QStringLiteral("Edit24Hour"))->isChecked() ||
+                                    !action(QStringLiteral("EditUpdate1"))->isChecked();
+    if ((!changed.empty() || preferencesChanged) &&
+        !m_questions.askYesNo(QStringLiteral("Restore defaults"),
+                              restoreDefaultsQuestion(m_dataDir, changed, preferencesChanged),
+                              QuestionDefault::No))
+        return;
+    // A file whose copy could not be kept is not replaced.
+    QStringList leftAlone;
+    for (const DefaultedFile* file : changed) {
+        const IoResult kept = keepBeforeDefaults(m_dataDir, file->name);
+        if (kept.ok())
+            continue;
+        leftAlone << file->name;
+        m_questions.tell(QStringLiteral("Restore defaults"),
+                         QStringLiteral("\"%1\" was not replaced with the defaults, as a copy of "
+                                        "it could not be kept as \"%2\": %3.")
+                             .arg(m_dataDir.filePath(file->name),
+                                  m_dataDir.filePath(file->name + BeforeDefaultsSuffix),
+                                  kept.error));
+    }
+
+    if (!leftAlone.contains(WebSitesFileName)) {
+        const IoResult removed = removeFile(m_dataDir.filePath(WebSitesFileName));
+        if (!removed.ok())
+            m_questions.tell(QStringLiteral("Dialtaly"),
+                             QStringLiteral("\"%1\" could not be removed: %2.")
+                                 .arg(m_dataDir.filePath(WebSitesFileName), removed.error));
+        GetWebsites();
+    }
     action(QStringLiteral("Edit12Hour"))->trigger();
     action(QStringLiteral("EditUpdate1"))->trigger();
     for (const auto& [name, write] : {std::pair{TelephoneTariffFileName, &TariffStore::WriteDefaultTelephoneTariff},
                                       std::pair{IspPlanFileName, &TariffStore::WriteDefaultIspPlan}}) {
+        if (leftAlone.contains(name))
+            continue;
         const IoResult result = write(m_dataDir);
         if (!result.ok())
             m_questions.tell(QStringLiteral("Dialtaly"),

@@ -13,6 +13,8 @@
 #include <QSize>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -89,6 +91,10 @@ private:
     void refreshMonthFigures();
     void SetBudget();
     void setLogMenuStates(bool panelOpen);
+    // While the log panel is open, the controls it lies over take no focus: Space would
+    // press a button nobody can see.
+    void keepFocusOffCoveredControls();
+    void giveCoveredControlsFocusBack();
     // Hides the main window while an editor is open, as the editors stand in for it.
     template <typename Editor> bool runEditor(Editor& editor);
 
@@ -109,6 +115,7 @@ private:
     QWidget* m_area = nullptr;
     LogPanel* m_logPanel = nullptr; // Frame3
     std::array<QString, 5> m_webAddresses;
+    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> m_coveredControls;
 
     // This call
     QLabel* m_startLabel = nullptr;    // Label3

@@ -6,10 +6,15 @@
 
 namespace dialtaly {
 
+// The answer a question gives when the user just presses Enter.
+enum class QuestionDefault { Yes, No };
+
 class Questions {
 public:
     virtual ~Questions() = default;
-    virtual bool askYesNo(const QString& title, const QString& text) = 0;
+    // A question whose Yes cannot be undone makes No its default.
+    virtual bool askYesNo(const QString& title, const QString& text,
+                          QuestionDefault defaultButton = QuestionDefault::Yes) = 0;
     virtual void tell(const QString& title, const QString& text) = 0;
 };
 

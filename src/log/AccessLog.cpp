@@ -18,6 +18,13 @@ namespace {
 
 const QString ProblemTitle = QStringLiteral(" Dialtaly");
 
+const QString CrashQuestion =
+    QStringLiteral(" The program quit unexpectedly \r\n last time without saving the \r\n "
+                   "access log. Do you want to \r\n save it now?\r\n");
+const QString KeptCallQuestion =
+    QStringLiteral(" The call could not be added to the \r\n access log last time, so it "
+                   "was kept. \r\n Do you want to add it now?\r\n");
+
 // A left-over autosave is one line of a few dozen bytes; this much is plenty to find it.
 constexpr qint64 AutosaveReadLimit = 64 * 1024;
 
@@ -99,7 +106,7 @@ bool AccessLog::autosaveHolds(const QByteArray& line) const
     QFile file(m_dir.filePath(AutosaveFileName));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return file.read(AutosaveReadLimit) == line;
+    return file.read(AutosaveReadLimit).startsWith(line);
 }
 
 bool AccessLog::RecordCall(LogFields& fields, const QString& costText, const QString& durationText)
@@ -109,7 +116,10 @@ bool AccessLog::RecordCall(LogFields& fields, const QString& costText, const QSt
     const QString logPath = logPathForToday();
     const IoResult appended = appendDurably(logPath, line, true);
     if (!appended.ok()) {
-        const bool kept = autosaveHolds(line) || writeAutosave(line).ok();
+        // Should the marked copy fail, the line left there by the stop still keeps the call;
+        // the next start then asks as after a crash.
+        const bool kept =
+            writeAutosave(line + KeptAfterFailedWriteLine).ok() || autosaveHolds(line);
         tellProblem(QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n")
                         .arg(shown(logPath), appended.error) +
                     (kept ? QStringLiteral("It is kept in \"%1\" and will be offered again when "
@@ -217,6 +227,9 @@ RecoveryOutcome AccessLog::OfferRecovery()
     }
     const qsizetype lineEnd = contents.indexOf('\n');
     const QByteArray line = withoutLineEnd(lineEnd < 0 ? contents : contents.left(lineEnd));
+    const QByteArray rest = lineEnd < 0 ? QByteArray() : contents.mid(lineEnd + 1);
+    const bool keptAfterFailedWrite =
+        withoutLineEnd(rest) == withoutLineEnd(KeptAfterFailedWriteLine);
 
     if (line.isEmpty() || !ParseLogRecordUtf8(line)) {
         const IoResult removed = removeFile(autosavePath);
@@ -255,10 +268,8 @@ RecoveryOutcome AccessLog::OfferRecovery()
         return RecoveryOutcome::AlreadyRecorded;
     }
 
-    const bool yes = m_questions.askYesNo(
-        QStringLiteral(" Dialtaly"),
-        QStringLiteral(" The program quit unexpectedly \r\n last time without saving the \r\n "
-                       "access log. Do you want to \r\n save it now?\r\n"));
+    const bool yes = m_questions.askYesNo(QStringLiteral(" Dialtaly"),
+                                          keptAfterFailedWrite ? KeptCallQuestion : CrashQuestion);
     if (yes) {
         const IoResult appended = appendDurably(logPath, record, true);
         if (!appended.ok())

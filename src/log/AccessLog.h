@@ -20,6 +20,12 @@ class Questions;
 
 inline const QString AutosaveFileName = QStringLiteral("autosave.txt");
 
+// The line that follows the call's in "autosave.txt" when the program kept the call there
+// because the access log could not be written, so the next start does not speak of a crash.
+// Recovery takes only the first line as the call.
+inline const QByteArray KeptAfterFailedWriteLine =
+    QByteArrayLiteral("kept: the access log could not be written\r\n");
+
 enum class RecoveryOutcome {
     NothingLeft,     // no "autosave.txt"
     Recorded,        // the left-over call was appended to this month's log
@@ -52,7 +58,7 @@ public:
     // On Yes: appends the call's line to the log of today's month, then removes
     // "autosave.txt". True when the call is in the log (refresh the month figures then).
     // When the append fails the user is told which file and why, and the line is left in
-    // "autosave.txt" for the next start to offer.
+    // "autosave.txt", followed by KeptAfterFailedWriteLine, for the next start to offer.
     bool RecordCall(LogFields& fields, const QString& costText, const QString& durationText);
 
     // On No: removes "autosave.txt". A failure is told. True when it is gone.
@@ -63,7 +69,8 @@ public:
     bool offerToRecord(LogFields& fields, const QString& costText, const QString& durationText);
 
     // Last step of start-up: offers to append a call left in "autosave.txt" to the log of
-    // today's month.
+    // today's month. The question tells a call kept after a failed write from one left by a
+    // crash.
     RecoveryOutcome OfferRecovery();
 
     QString logPathForToday() const;

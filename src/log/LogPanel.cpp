@@ -273,9 +273,11 @@ void LogPanel::DeleteSelectedMonth()
     if (index < 0 || m_busy)
         return;
     const QString month = m_monthSelector->itemText(index);
+    // The file is gone for good: Enter keeps it.
     if (!m_questions.askYesNo(QStringLiteral("Delete Log"),
                               QStringLiteral("Are you sure you want to delete \n\r") + month +
-                                  QStringLiteral("'s access log?")))
+                                  QStringLiteral("'s access log?"),
+                              QuestionDefault::No))
         return;
     m_busy = true;
     m_listedMonthIndex = index;

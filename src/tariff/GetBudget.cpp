@@ -22,7 +22,7 @@ constexpr double MaxBudget = 200;
 // starting and again when the dialog closes.
 class NoQuestions final : public Questions {
 public:
-    bool askYesNo(const QString&, const QString&) override { return false; }
+    bool askYesNo(const QString&, const QString&, QuestionDefault) override { return false; }
     void tell(const QString&, const QString&) override {}
 };
 

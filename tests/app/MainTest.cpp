@@ -5,23 +5,29 @@
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
-#include <QAction>
-#include <QFrame>
 #include "common/ui/Twips.h"
+#include "web/Upgrades.h"
+#include "web/WebShortcuts.h"
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
-#include "web/Upgrades.h"
-#include <functional>
+#include <QDir>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 using namespace dialtaly;
 using namespace dialtaly::test;
@@ -384,6 +390,7 @@ TEST_F(MainTest, RestoreDefaultsPutsTariffsShortcutsAndPreferencesBack)
     trigger("EditUpdate10");
     trigger("Edit24Hour");
 
+    questions.answer(true); // everything differs from the defaults, so it asks first
     trigger("EditDefaultTel");
     EXPECT_EQ(data.read("TelCost.txt"), TelephoneTariffFile::defaults().serialize(NumberStyle::Compact));
     EXPECT_EQ(data.read("ISPcost.txt"), QByteArray("5,5\r\n1.85,999\r\n"));
@@ -650,6 +657,310 @@ TEST_F(MainTest, DeletingThisMonthsLogEmptiesThePanel)
     EXPECT_FALSE(data.exists("DialtalyLog.11"));
     trigger("FileClose");
     expectEmptyMonth(*window);
+}
+
+} // namespace
+
+namespace {
+
+// Keyboard focus: a control the user cannot see must never take it, or Space would press it
+// unseen.
+class MainFocusTest : public MainTest {
+protected:
+    void showActive()
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(window->isActiveWindow());
+    }
+    // Presses a key where the keyboard focus is, as the user would.
+    void press(Qt::Key key)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), key);
+    }
+    // Enough Tabs to go once round the whole focus chain and back to the start.
+    int tabsRound() const
+    {
+        int count = 1;
+        for (QWidget* w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain())
+            ++count;
+        return count;
+    }
+    static bool contains(const std::vector<QWidget*>& widgets, const QWidget* widget)
+    {
+        return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
+    }
+    // Every control that takes focus going once round the chain with Tab, each once.
+    std::vector<QWidget*> tabRound()
+    {
+        std::vector<QWidget*> reached;
+        for (int tab = 0; tab < tabsRound(); ++tab) {
+            press(Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            if (focused && !contains(reached, focused))
+                reached.push_back(focused);
+        }
+        return reached;
+    }
+    // Whether the whole control lies inside the window and nothing drawn over it hides it.
+    bool inSight(QWidget* control) const
+    {
+        if (!control->isVisible())
+            return false;
+        const QRect area = window->centralWidget()->rect();
+        const QRect rect(control->mapTo(window->centralWidget(), QPoint(0, 0)), control->size());
+        if (!area.contains(rect))
+            return false;
+        auto* panel = window->findChild<QFrame*>("Frame3");
+        const bool underPanel = panel->isVisible() && !panel->isAncestorOf(control) &&
+                                panel->geometry().intersects(rect);
+        return !underPanel;
+    }
+};
+
+struct ViewCase {
+    const char* name;
+    std::vector<const char*> items; // menu items chosen, in order
+    bool startButtonReachable;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FocusInEachView : public MainFocusTest, public ::testing::WithParamInterface<ViewCase> {};
+
+TEST_P(FocusInEachView, TabReachesOnlyControlsInSight)
+{
+    start();
+    showActive();
+    for (const char* name : GetParam().items)
+        trigger(name);
+    const std::vector<QWidget*> reached = tabRound();
+    ASSERT_FALSE(reached.empty());
+    for (QWidget* control : reached)
+        EXPECT_TRUE(inSight(control))
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    EXPECT_EQ(contains(reached, button("Command2")), GetParam().startButtonReachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, FocusInEachView,
+    ::testing::Values(ViewCase{"ThisMonth", {}, true}, ViewCase{"ThisCall", {"WindowSmall"}, true},
+                      ViewCase{"LogPanelOpen", {"FileLoad"}, false},
+                      ViewCase{"LogPanelClosedAgain", {"FileLoad", "FileClose"}, true},
+                      ViewCase{"LogPanelClosedByThisCall", {"FileLoad", "WindowSmall"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class FocusUnderTheLogPanel : public MainFocusTest, public ::testing::WithParamInterface<bool> {};
+
+// Space where the focus is, after any number of Tabs, neither starts a call nor stops the one
+// that runs while the panel hides the buttons.
+TEST_P(FocusUnderTheLogPanel, SpaceNeverPressesAHiddenCallButton)
+{
+    const bool callRunning = GetParam();
+    start();
+    showActive();
+    QPushButton* callButton = button(callRunning ? "Command3" : "Command2");
+    if (callRunning)
+        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    callButton->setFocus();
+    ASSERT_TRUE(callButton->hasFocus());
+    trigger("FileLoad");
+    for (int tabs = 0; tabs <= tabsRound(); ++tabs) {
+        press(Qt::Key_Space);
+        ASSERT_EQ(window->meter().online(), callRunning) << "Space after " << tabs << " Tabs";
+        ASSERT_NE(QApplication::focusWidget(), button("Command2")) << tabs << " Tabs";
+        ASSERT_NE(QApplication::focusWidget(), button("Command3")) << tabs << " Tabs";
+        press(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(questions.asked.empty());
+
+    trigger("FileClose");
+    EXPECT_TRUE(contains(tabRound(), callButton));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, FocusUnderTheLogPanel, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "DuringACall" : "Idle");
+                         });
+
+} // namespace
+
+namespace {
+
+const QString Kept = QStringLiteral(".before-defaults");
+
+// The files Restore defaults replaces, with their defaults as the program writes them.
+const std::vector<std::pair<QString, QByteArray>>& defaultFiles()
+{
+    static const std::vector<std::pair<QString, QByteArray>> files = {
+        {"TelCost.txt", TelephoneTariffFile::defaults().serialize(NumberStyle::Compact)},
+        {"ISPcost.txt", IspPlanFile::defaults().serialize(NumberStyle::Compact)},
+        {"websites.txt", WebShortcuts::defaults().serialize()},
+    };
+    return files;
+}
+
+QByteArray ownTariff()
+{
+    TelephoneTariffFile tariff = TelephoneTariffFile::defaults();
+    tariff.minimumPence = 20;
+    return tariff.serialize(NumberStyle::Spaced);
+}
+
+QByteArray ownWebSites()
+{
+    WebShortcuts shortcuts = WebShortcuts::defaults();
+    shortcuts.entries[1] = {QStringLiteral("Weather"), QStringLiteral("https://weather.example/")};
+    return shortcuts.serialize();
+}
+
+const QByteArray OwnPlan = " 9.8 , 999 \r\n 0 , 0 \r\n";
+const QByteArray DamagedTariff = "5\r\n1,0\r\n0,";
+const QByteArray OlderCopy = "an older copy\r\n";
+
+struct RestoreCase {
+    const char* name;
+    std::map<QString, QByteArray> files; // written once the program has started
+    std::vector<const char*> items;      // menu items chosen before Restore defaults
+    std::set<QString> differing;         // files that hold more than their defaults
+    bool asked;
+    bool answer;
+    bool olderCopies = false; // every file has a ".before-defaults" copy from before
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RestoreDefaults : public MainTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+// Asks first when anything differs from the defaults, with No as the default answer; on Yes
+// each file that differs is kept beside itself before the defaults replace it.
+TEST_P(RestoreDefaults, AsksWhenAnythingDiffersAndKeepsTheFilesItReplaces)
+{
+    const RestoreCase& c = GetParam();
+    start();
+    for (const auto& [name, contents] : c.files)
+        data.write(name, contents);
+    if (c.olderCopies) {
+        for (const auto& [name, contents] : defaultFiles())
+            data.write(name + Kept, OlderCopy);
+    }
+    for (const char* name : c.items)
+        trigger(name);
+    questions.answer(c.answer);
+
+    trigger("EditDefaultTel");
+
+    ASSERT_EQ(questions.asked.size(), c.asked ? 1u : 0u);
+    const bool restored = !c.asked || c.answer;
+    if (c.asked) {
+        EXPECT_EQ(questions.asked[0].title, u"Restore defaults");
+        EXPECT_EQ(questions.asked[0].defaultButton, QuestionDefault::No);
+        EXPECT_EQ(questions.asked[0].text.contains("clock"), !c.items.empty());
+        if (!c.differing.empty()) {
+            EXPECT_TRUE(questions.asked[0].text.contains(data.dir().path()));
+        }
+    }
+    for (const auto& [name, defaults] : defaultFiles()) {
+        SCOPED_TRACE(name.toStdString());
+        const bool differs = c.differing.count(name) > 0;
+        EXPECT_EQ(data.read(name), restored || !differs ? defaults : c.files.at(name));
+        if (restored && differs) {
+            EXPECT_EQ(data.read(name + Kept), c.files.at(name));
+        } else {
+            EXPECT_EQ(data.exists(name + Kept), c.olderCopies);
+            EXPECT_EQ(data.read(name + Kept), c.olderCopies ? OlderCopy : QByteArray());
+        }
+        if (c.asked) {
+            EXPECT_EQ(questions.asked[0].text.contains(name + Kept), differs);
+        }
+    }
+    EXPECT_EQ(item("Edit12Hour")->isChecked(), restored || c.items.empty());
+    EXPECT_EQ(window->timer()->interval(), restored ? 1000 : 5000);
+    EXPECT_TRUE(questions.told.empty());
+}
+
+const std::map<QString, QByteArray> AllOwn = {
+    {"TelCost.txt", ownTariff()}, {"ISPcost.txt", OwnPlan}, {"websites.txt", ownWebSites()}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoreDefaults,
+    ::testing::Values(
+        RestoreCase{"NothingDiffersSoNothingIsAsked", {}, {}, {}, false, false},
+        RestoreCase{
+            "DefaultValuesInTheEditorsStyleDoNotDiffer",
+            {{"TelCost.txt", TelephoneTariffFile::defaults().serialize(NumberStyle::Spaced)},
+             {"ISPcost.txt", IspPlanFile::defaults().serialize(NumberStyle::Spaced)}},
+            {},
+            {},
+            false,
+            false},
+        RestoreCase{
+            "OwnTariffIsKept", {{"TelCost.txt", ownTariff()}}, {}, {"TelCost.txt"}, true, true},
+        RestoreCase{"OwnPlanIsKept", {{"ISPcost.txt", OwnPlan}}, {}, {"ISPcost.txt"}, true, true},
+        RestoreCase{"OwnWebSitesAreKept",
+                    {{"websites.txt", ownWebSites()}},
+                    {},
+                    {"websites.txt"},
+                    true,
+                    true},
+        RestoreCase{"DamagedTariffIsKept",
+                    {{"TelCost.txt", DamagedTariff}},
+                    {},
+                    {"TelCost.txt"},
+                    true,
+                    true},
+        RestoreCase{"OwnClockIsAskedAbout", {}, {"Edit24Hour"}, {}, true, true},
+        RestoreCase{"OwnUpdateIntervalIsAskedAbout", {}, {"EditUpdate5"}, {}, true, true},
+        RestoreCase{"EverythingOwnIsKept",
+                    AllOwn,
+                    {"Edit24Hour", "EditUpdate5"},
+                    {"TelCost.txt", "ISPcost.txt", "websites.txt"},
+                    true,
+                    true},
+        RestoreCase{"NoChangesNothing",
+                    AllOwn,
+                    {"Edit24Hour", "EditUpdate5"},
+                    {"TelCost.txt", "ISPcost.txt", "websites.txt"},
+                    true,
+                    false},
+        RestoreCase{"AnOlderCopyIsReplacedOnlyByANewOne",
+                    {{"TelCost.txt", ownTariff()}},
+                    {},
+                    {"TelCost.txt"},
+                    true,
+                    true,
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file whose copy cannot be kept is left as it is, and the user learns which and why; the
+// others are restored all the same.
+TEST_F(MainTest, RestoreDefaultsLeavesAFileAloneWhenItsCopyCannotBeKept)
+{
+    start();
+    data.write("TelCost.txt", ownTariff());
+    data.write("websites.txt", ownWebSites());
+    // A folder with something in it cannot be replaced by a file.
+    ASSERT_TRUE(QDir(data.dir().path()).mkpath("TelCost.txt.before-defaults/inside"));
+    questions.answer(true);
+
+    trigger("EditDefaultTel");
+
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(questions.told[0].title, u"Restore defaults");
+    EXPECT_TRUE(questions.told[0].text.contains('"' + data.path("TelCost.txt") + '"'));
+    EXPECT_TRUE(questions.told[0].text.contains(data.path("TelCost.txt.before-defaults")));
+    EXPECT_EQ(data.read("TelCost.txt"), ownTariff());
+    EXPECT_EQ(text("Label12"), u"Minimum call cost is £0.20");
+    EXPECT_EQ(data.read("websites.txt"), WebShortcuts::defaults().serialize());
+    EXPECT_EQ(data.read("websites.txt.before-defaults"), ownWebSites());
+    EXPECT_EQ(item("GoWeb2")->text(), u"Yahoo Search");
 }
 
 } // namespace

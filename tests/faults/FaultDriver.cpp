@@ -37,7 +37,7 @@ namespace {
 
 class PrintingQuestions final : public Questions {
 public:
-    bool askYesNo(const QString& title, const QString& /*text*/) override
+    bool askYesNo(const QString& title, const QString& /*text*/, QuestionDefault) override
     {
         print(QStringLiteral("ASKED: ") + title);
         return true;

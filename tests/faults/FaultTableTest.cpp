@@ -5,6 +5,7 @@
 // a file left without its new contents must have been named to the user without success
 // being claimed, and what the user did must still be there to try again.
 #include "TempDataDir.h"
+#include "app/RestoreDefaults.h"
 #include "common/LogFields.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -102,6 +103,8 @@ enum class Retry {
     EditorKeepsValues,
     // The call is in "autosave.txt" for the next start, and that start records it once.
     NextStartRecords,
+    // Every file that lost its old contents has them in its "<name>.before-defaults" copy.
+    OldContentsKeptBeside,
 };
 
 struct Scenario {
@@ -175,7 +178,28 @@ const std::vector<Scenario>& scenarios()
          {{TelephoneTariffFileName, customTariff()},
           {IspPlanFileName, customPlan()},
           {WebSitesFileName, customShortcuts()}},
-         {{TelephoneTariffFileName}, {IspPlanFileName}, {WebSitesFileName, Also::Removed}}},
+         {{TelephoneTariffFileName},
+          {IspPlanFileName},
+          {WebSitesFileName, Also::Removed},
+          {TelephoneTariffFileName + BeforeDefaultsSuffix},
+          {IspPlanFileName + BeforeDefaultsSuffix},
+          {WebSitesFileName + BeforeDefaultsSuffix}},
+         Retry::OldContentsKeptBeside},
+        {"restore_defaults_over_older_copies",
+         "restore",
+         {{TelephoneTariffFileName, customTariff()},
+          {IspPlanFileName, customPlan()},
+          {WebSitesFileName, customShortcuts()},
+          {TelephoneTariffFileName + BeforeDefaultsSuffix, "older tariff\r\n"},
+          {IspPlanFileName + BeforeDefaultsSuffix, "older plan\r\n"},
+          {WebSitesFileName + BeforeDefaultsSuffix, "older sites\r\n"}},
+         {{TelephoneTariffFileName},
+          {IspPlanFileName},
+          {WebSitesFileName, Also::Removed},
+          {TelephoneTariffFileName + BeforeDefaultsSuffix},
+          {IspPlanFileName + BeforeDefaultsSuffix},
+          {WebSitesFileName + BeforeDefaultsSuffix}},
+         Retry::OldContentsKeptBeside},
         {"repair_damaged_tariff",
          "repair",
          {{TelephoneTariffFileName, "1.65,0\r\n3.95,8OO\r\n"},
@@ -388,6 +412,20 @@ protected:
         if (scenario().retry == Retry::EditorKeepsValues && run.result != QLatin1String("ok")) {
             EXPECT_EQ(run.open, QStringLiteral("yes")) << "the editor closed without saving";
             EXPECT_EQ(run.shown, run.entered) << "the editor lost what was entered";
+        }
+        if (scenario().retry == Retry::OldContentsKeptBeside) {
+            for (const Target& target : scenario().targets) {
+                const Contents old = before(target);
+                if (!old || target.name.endsWith(BeforeDefaultsSuffix))
+                    continue;
+                const QString copy = target.name + BeforeDefaultsSuffix;
+                if (contentsOf(outcome.data->path(target.name)) != old) {
+                    EXPECT_TRUE(contentsOf(outcome.data->path(copy)) == old)
+                        << target.name.toStdString() << " lost its old contents, and "
+                        << copy.toStdString() << " holds "
+                        << describe(contentsOf(outcome.data->path(copy)));
+                }
+            }
         }
         if (scenario().retry == Retry::NextStartRecords) {
             const TempDataDir& data = *outcome.data;

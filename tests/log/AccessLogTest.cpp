@@ -51,6 +51,13 @@ QByteArray utf8(const char* text)
     return QByteArray(text);
 }
 
+const QString CrashQuestion =
+    QStringLiteral(" The program quit unexpectedly \r\n last time without saving the \r\n "
+                   "access log. Do you want to \r\n save it now?\r\n");
+const QString KeptCallQuestion =
+    QStringLiteral(" The call could not be added to the \r\n access log last time, so it "
+                   "was kept. \r\n Do you want to add it now?\r\n");
+
 const QByteArray MarchCall = utf8("\xC2\xA3"
                                   "0.19   23:55  Monday, March 31 2025         00:15:00\r\n");
 
@@ -124,9 +131,9 @@ TEST_F(AccessLogTest, AutosaveWritesTheCallsSingleLineWhole)
 class WatchingQuestions final : public Questions {
 public:
     WatchingQuestions(const TempDataDir& data, bool answer) : m_data(data), m_answer(answer) {}
-    bool askYesNo(const QString& title, const QString& text) override
+    bool askYesNo(const QString& title, const QString& text, QuestionDefault defaultButton) override
     {
-        asked.push_back({title, text});
+        asked.push_back({title, text, defaultButton});
         autosaveDuringQuestion = m_data.read(Autosave);
         return m_answer;
     }
@@ -211,14 +218,17 @@ TEST_F(AccessLogTest, FullDiskKeepsTheCallForTheNextStart)
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("No space left on device")));
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("autosave.txt")));
     const QByteArray line = LogRecordBytes(fields);
-    EXPECT_EQ(data.read(Autosave), line);
+    EXPECT_EQ(data.read(Autosave), line + KeptAfterFailedWriteLine);
 
-    // Next start, with room again: the call is offered and lands in the log.
+    // Next start, with room again: the call is offered, as kept rather than left by a crash,
+    // and lands in the log.
     QFile::remove(data.path(QStringLiteral("DialtalyLog.1")));
     ScriptedQuestions nextStart;
     nextStart.answer(true);
     AccessLog restarted(data.dir(), nextStart, clock);
     EXPECT_EQ(restarted.OfferRecovery(), RecoveryOutcome::Recorded);
+    ASSERT_EQ(nextStart.asked.size(), 1u);
+    EXPECT_EQ(nextStart.asked[0].text, KeptCallQuestion);
     EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.1")), line);
     EXPECT_FALSE(data.exists(Autosave));
 }
@@ -231,7 +241,7 @@ TEST_F(AccessLogTest, RecordingWithoutEarlierAutosaveStillKeepsTheCallOnFailure)
 
     EXPECT_FALSE(log.RecordCall(fields, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
 
-    EXPECT_EQ(data.read(Autosave), LogRecordBytes(fields));
+    EXPECT_EQ(data.read(Autosave), LogRecordBytes(fields) + KeptAfterFailedWriteLine);
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("will be offered again")));
 }
@@ -381,6 +391,47 @@ INSTANTIATE_TEST_SUITE_P(
                      "0.19   23:55  Mon",
                      nullptr, true, RecoveryOutcome::Damaged, false, true, nullptr}),
     [](const ::testing::TestParamInfo<RecoveryCase>& info) { return info.param.name; });
+
+struct WordingCase {
+    const char* name;
+    QByteArray autosave;
+    const QString* question;
+};
+
+void PrintTo(const WordingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RecoveryWording : public ::testing::TestWithParam<WordingCase> {};
+
+// The question says whether the call was left by a crash or kept by the program after the
+// log could not be written; either way only the call's line goes into the log.
+TEST_P(RecoveryWording, SaysWhyTheCallWasLeft)
+{
+    TempDataDir data;
+    ScriptedQuestions questions;
+    questions.answer(true);
+    FakeClock clock(QDateTime(QDate(2025, 4, 2), QTime(8, 0)));
+    AccessLog log(data.dir(), questions, clock);
+    data.write(Autosave, GetParam().autosave);
+
+    EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Recorded);
+
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, QStringLiteral(" Dialtaly"));
+    EXPECT_EQ(questions.asked[0].text, *GetParam().question);
+    EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.4")), QByteArray(Call));
+    EXPECT_FALSE(data.exists(Autosave));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecoveryWording,
+    ::testing::Values(
+        WordingCase{"Crash", Call, &CrashQuestion},
+        WordingCase{"KeptAfterAFailedWrite", Call + KeptAfterFailedWriteLine, &KeptCallQuestion},
+        WordingCase{"AnyOtherSecondLineIsACrash", Call + QByteArray("kept\r\n"), &CrashQuestion}),
+    [](const ::testing::TestParamInfo<WordingCase>& info) { return info.param.name; });
 
 TEST_F(AccessLogTest, RecoveryThatCannotAppendKeepsTheAutosave)
 {

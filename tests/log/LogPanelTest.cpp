@@ -294,6 +294,7 @@ TEST_P(DeleteTest, AsksFirst)
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, u"Delete Log");
     EXPECT_EQ(questions.asked[0].text, u"Are you sure you want to delete \n\rMarch's access log?");
+    EXPECT_EQ(questions.asked[0].defaultButton, QuestionDefault::No);
     EXPECT_EQ(data.exists(QStringLiteral("DialtalyLog.3")), !GetParam().answer);
     EXPECT_EQ(panel.lines(), GetParam().answer ? QStringList{} : listed);
     EXPECT_TRUE(questions.told.empty());

@@ -7,22 +7,33 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <vector>
+
+namespace dialtaly {
+
+inline void PrintTo(QuestionDefault button, std::ostream* out)
+{
+    *out << (button == QuestionDefault::No ? "No" : "Yes");
+}
+
+} // namespace dialtaly
 
 namespace dialtaly::test {
 
 struct Asked {
     QString title;
     QString text;
+    QuestionDefault defaultButton = QuestionDefault::Yes;
 };
 
 class ScriptedQuestions final : public Questions {
 public:
     // Answers to give, in order; once they run out every question is answered No.
     void answer(bool yes) { m_answers.push_back(yes); }
-    bool askYesNo(const QString& title, const QString& text) override
+    bool askYesNo(const QString& title, const QString& text, QuestionDefault defaultButton) override
     {
-        asked.push_back({title, text});
+        asked.push_back({title, text, defaultButton});
         if (onAsk)
             onAsk(asked.back());
         if (m_answers.empty())

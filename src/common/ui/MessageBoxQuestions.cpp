@@ -4,10 +4,13 @@
 
 namespace dialtaly {
 
-bool MessageBoxQuestions::askYesNo(const QString& title, const QString& text)
+bool MessageBoxQuestions::askYesNo(const QString& title, const QString& text,
+                                   QuestionDefault defaultButton)
 {
+    const QMessageBox::StandardButton enter =
+        defaultButton == QuestionDefault::No ? QMessageBox::No : QMessageBox::Yes;
     return QMessageBox::question(m_parent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+                                 enter) == QMessageBox::Yes;
 }
 
 void MessageBoxQuestions::tell(const QString& title, const QString& text)

@@ -11,7 +11,8 @@ class MessageBoxQuestions final : public Questions {
 public:
     explicit MessageBoxQuestions(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
-    bool askYesNo(const QString& title, const QString& text) override;
+    bool askYesNo(const QString& title, const QString& text,
+                  QuestionDefault defaultButton) override;
     void tell(const QString& title, const QString& text) override;
 
 private:

@@ -1,0 +1,94 @@
+#include "RestoreDefaults.h"
+
+#include "common/DataDir.h"
+#include "tariff/TariffFiles.h"
+#include "web/WebShortcuts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace dialtaly {
+
+namespace {
+
+// Compared through the compact text, so a file the editors wrote in spaced numbers still
+// counts as the defaults when its values are.
+bool tariffHoldsDefaults(const QByteArray& contents)
+{
+    const std::optional<TelephoneTariffFile> file = TelephoneTariffFile::parse(contents);
+    return file && file->serialize(NumberStyle::Compact) ==
+                       TelephoneTariffFile::defaults().serialize(NumberStyle::Compact);
+}
+
+bool planHoldsDefaults(const QByteArray& contents)
+{
+    const std::optional<IspPlanFile> file = IspPlanFile::parse(contents);
+    return file && file->serialize(NumberStyle::Compact) ==
+                       IspPlanFile::defaults().serialize(NumberStyle::Compact);
+}
+
+bool webSitesHoldDefaults(const QByteArray& contents)
+{
+    return WebShortcuts::parse(contents) == WebShortcuts::defaults();
+}
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+const std::vector<DefaultedFile>& defaultedFiles()
+{
+    static const std::vector<DefaultedFile> files = {
+        {TelephoneTariffFileName, QStringLiteral("telephone charges"), &tariffHoldsDefaults},
+        {IspPlanFileName, QStringLiteral("ISP charges"), &planHoldsDefaults},
+        {WebSitesFileName, QStringLiteral("Go menu web sites"), &webSitesHoldDefaults},
+    };
+    return files;
+}
+
+bool differsFromDefaults(const DataDir& dir, const DefaultedFile& file)
+{
+    const QString path = dir.filePath(file.name);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return false;
+    QByteArray contents;
+    if (!readWholeFile(path, &contents).ok())
+        return true;
+    return !file.holdsDefaults(contents);
+}
+
+IoResult keepBeforeDefaults(const DataDir& dir, const QString& name)
+{
+    QByteArray contents;
+    const IoResult read = readWholeFile(dir.filePath(name), &contents);
+    if (!read.ok())
+        return read;
+    return writeFileWhole(dir.filePath(name + BeforeDefaultsSuffix), contents);
+}
+
+QString restoreDefaultsQuestion(const DataDir& dir,
+                                const std::vector<const DefaultedFile*>& changed,
+                                bool preferencesChanged)
+{
+    QString text = QStringLiteral("Restore defaults will replace:\n\n");
+    QString copies;
+    for (const DefaultedFile* file : changed) {
+        text += QStringLiteral("    your %1 in %2\n").arg(file->description, quoted(file->name));
+        copies += QStringLiteral("    %1\n").arg(quoted(file->name + BeforeDefaultsSuffix));
+    }
+    if (preferencesChanged)
+        text += QStringLiteral("    your clock and update settings (to 12-hour, every 1sec)\n");
+    text += QLatin1Char('\n');
+    // One name a line: a long name would otherwise be broken where the box wraps it.
+    if (!copies.isEmpty())
+        text += (changed.size() == 1 ? QStringLiteral("Your present file will be kept as:\n\n")
+                                     : QStringLiteral("Your present files will be kept as:\n\n")) +
+                copies +
+                QStringLiteral("\nin the folder\n%1\n\n").arg(QDir::toNativeSeparators(dir.path()));
+    return text + QStringLiteral("Restore the defaults?");
+}
+
+} // namespace dialtaly
