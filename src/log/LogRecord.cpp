@@ -312,7 +312,7 @@ std::optional<ParsedLogRecord> ParseLogRecordUtf8(QByteArrayView line)
     usual::Reading reading;
     if (usual::readLine(line.data(), line.size(), &reading))
         return ParsedLogRecord{static_cast<double>(reading.hundredths) / 100, reading.seconds,
-                               reading.year};
+                               usual::yearOf(reading.yearText)};
     return parseLine(line.data(), line.size());
 }
 

@@ -37,6 +37,7 @@ qint64 saturatedSum(qint64 a, qint64 b)
 // their sums short of some 10^13 lines.
 struct Sums {
     int year = 0; // 0: every year
+    quint32 yearText = 0;
     qint64 usualHundredths = 0;
     qint64 usualSeconds = 0;
     double otherTel = 0;
@@ -58,7 +59,9 @@ struct Sums {
         usual::Reading reading;
         if (usual::readLine(data, size, &reading)) {
             // Without a branch: lines of several years may alternate.
-            const qint64 keep = -static_cast<qint64>(counts(reading.year));
+            const bool counted = year == 0 || reading.yearText == yearText;
+            otherYears += !counted;
+            const qint64 keep = -static_cast<qint64>(counted);
             usualHundredths += reading.hundredths & keep;
             usualSeconds += reading.seconds & keep;
         } else if (const std::optional<ParsedLogRecord> record =
@@ -89,6 +92,7 @@ IoResult sumLogFile(const QString& path, LogSums* result, int year)
     char* const data = buffer.data();
     Sums sums;
     sums.year = year;
+    sums.yearText = usual::yearText(year);
     qint64 kept = 0;
     bool skippingLongLine = false;
     for (;;) {

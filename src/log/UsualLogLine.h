@@ -17,8 +17,42 @@ namespace dialtaly::usual {
 struct Reading {
     qint64 hundredths = 0;
     qint64 seconds = 0;
-    int year = 0;
+    quint32 yearText = 0; // the year's four digits as they stand, first in the lowest byte
 };
+
+// The four digits of a year as a line holds them, to compare with Reading::yearText.
+constexpr quint32 yearText(int year)
+{
+    return static_cast<quint32>('0' + year / 1000 % 10) |
+           static_cast<quint32>('0' + year / 100 % 10) << 8 |
+           static_cast<quint32>('0' + year / 10 % 10) << 16 |
+           static_cast<quint32>('0' + year % 10) << 24;
+}
+
+constexpr int yearOf(quint32 text)
+{
+    return static_cast<int>((text & 0xFF) - '0') * 1000 +
+           static_cast<int>((text >> 8 & 0xFF) - '0') * 100 +
+           static_cast<int>((text >> 16 & 0xFF) - '0') * 10 + static_cast<int>((text >> 24) - '0');
+}
+
+// First bytes that cannot start the usual line: digits and the colon, which would belong to
+// the cost or the time, and the lead bytes of two-byte characters that include the Arabic and
+// N'Ko digits (D9, DB, DF).
+constexpr bool refusedFirstByte(unsigned char byte)
+{
+    return (byte >= '0' && byte <= ':') || byte == 0xD9 || byte == 0xDB || byte == 0xDF;
+}
+
+struct FirstBytes {
+    bool refused[256] = {};
+    constexpr FirstBytes()
+    {
+        for (int byte = 0; byte < 256; ++byte)
+            refused[byte] = refusedFirstByte(static_cast<unsigned char>(byte));
+    }
+};
+inline constexpr FirstBytes firstBytes;
 
 constexpr quint64 everyByte(unsigned char byte)
 {
@@ -43,9 +77,7 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
     // Cost: a symbol that is no digit, "ddd.dd" with one to three whole digits, then blanks
     // to the end of the field, where the start time's "hh:" stands.
     const qsizetype begin = 1 + ((static_cast<unsigned char>(data[1]) & 0xC0u) == 0x80u);
-    // (Two-byte characters starting D9, DB or DF include the Arabic and N'Ko digits.)
-    const unsigned char lead = static_cast<unsigned char>(data[0]);
-    if ((lead >= '0' && lead <= '9') || lead == ':' || lead == 0xD9 || lead == 0xDB || lead == 0xDF)
+    if (firstBytes.refused[static_cast<unsigned char>(data[0])])
         return false;
     const quint64 cost = qFromLittleEndian<quint64>(data + begin);
     const quint64 costStops = nonDigits(cost);
@@ -71,16 +103,16 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
         return false;
 
     // Year: the four digits before the blanks that end the date field, found within the 16
-    // bytes before the duration's blank without a loop.
-    const quint64 near = qFromLittleEndian<quint64>(data + size - 17) ^ everyByte(' ');
-    const quint64 far = qFromLittleEndian<quint64>(data + size - 25) ^ everyByte(' ');
+    // bytes before the duration's blank without a loop or a branch: the high bits of the
+    // non-blank bytes are gathered into one 16-bit mask (far bytes low, near bytes high).
     const auto nonBlanks = [](quint64 v) {
-        return (((v & everyByte(0x7F)) + everyByte(0x7F)) | v) & everyByte(0x80);
+        v ^= everyByte(' ');
+        const quint64 stops = (((v & everyByte(0x7F)) + everyByte(0x7F)) | v) & everyByte(0x80);
+        return static_cast<unsigned>(((stops >> 7) * 0x0102040810204080ull) >> 56);
     };
-    const quint64 nearStops = nonBlanks(near);
-    const quint64 farStops = nonBlanks(far) | 1; // all blank: ends at a byte that fails below
-    const qsizetype last = nearStops ? size - 17 + (63 - qCountLeadingZeroBits(nearStops)) / 8
-                                     : size - 25 + (63 - qCountLeadingZeroBits(farStops)) / 8;
+    const unsigned stops = (nonBlanks(qFromLittleEndian<quint64>(data + size - 17)) << 8) |
+                           nonBlanks(qFromLittleEndian<quint64>(data + size - 25)) | 1;
+    const qsizetype last = size - 25 + (31 - qCountLeadingZeroBits(stops));
     const quint32 year = qFromLittleEndian<quint32>(data + last - 3);
     if (data[last - 4] != ' ' || (nonDigits(year) & 0x80808080u) != 0 || last - 4 <= timeStart + 2)
         return false;
@@ -95,9 +127,7 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
 
     const quint64 d = duration & 0x0F0F000F0F000F0Full;
     const quint64 pairs = d * 10 + (d >> 8); // hours in byte 0, minutes in 3, seconds in 6
-    const quint32 y = year & 0x0F0F0F0Fu;
-    const quint32 yearPairs = (y * 10 + (y >> 8)) & 0x00FF00FFu;
-    reading->year = static_cast<int>((yearPairs & 0xFF) * 100 + (yearPairs >> 16));
+    reading->yearText = year;
     reading->seconds = static_cast<qint64>(pairs & 0xFF) * 3600 +
                        static_cast<qint64>((pairs >> 24) & 0xFF) * 60 +
                        static_cast<qint64>((pairs >> 48) & 0xFF);
