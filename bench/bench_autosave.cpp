@@ -12,20 +12,11 @@
 
 namespace {
 
-class NoQuestions final : public dialtaly::Questions {
-public:
-    bool askYesNo(const QString&, const QString&, dialtaly::QuestionDefault) override
-    {
-        return false;
-    }
-    void tell(const QString&, const QString&) override {}
-};
-
 void BM_Autosave(benchmark::State& state)
 {
     QTemporaryDir temp;
     const dialtaly::DataDir dir(temp.path());
-    NoQuestions questions;
+    dialtaly::SilentQuestions questions;
     const dialtaly::SystemClock clock;
     dialtaly::AccessLog log(dir, questions, clock);
     dialtaly::LogFields fields;

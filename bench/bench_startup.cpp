@@ -15,15 +15,6 @@
 
 namespace {
 
-class NoQuestions final : public dialtaly::Questions {
-public:
-    bool askYesNo(const QString&, const QString&, dialtaly::QuestionDefault) override
-    {
-        return false;
-    }
-    void tell(const QString&, const QString&) override {}
-};
-
 class NoOpener final : public dialtaly::Opener {
 public:
     bool openUrl(const QUrl&) override { return true; }
@@ -46,7 +37,7 @@ void BM_DialtalyStartUpShown(benchmark::State& state)
     const dialtaly::DataDir dir(temp.path());
     const dialtaly::SystemClock clock;
     const dialtaly::Regional regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    NoQuestions questions;
+    dialtaly::SilentQuestions questions;
     NoOpener opener;
     {
         dialtaly::Main first(dir, clock, questions, regional, opener);

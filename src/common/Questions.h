@@ -18,4 +18,12 @@ public:
     virtual void tell(const QString& title, const QString& text) = 0;
 };
 
+// Asks nobody: every question is answered No and nothing is told. For a reading whose
+// problems are told elsewhere, and for benchmarks.
+class SilentQuestions final : public Questions {
+public:
+    bool askYesNo(const QString&, const QString&, QuestionDefault) override { return false; }
+    void tell(const QString&, const QString&) override {}
+};
+
 } // namespace dialtaly

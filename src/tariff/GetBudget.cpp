@@ -18,14 +18,6 @@ namespace {
 
 constexpr double MaxBudget = 200;
 
-// For reading the budget the box starts at: the main window tells of a damaged file, on
-// starting and again when the dialog closes.
-class NoQuestions final : public Questions {
-public:
-    bool askYesNo(const QString&, const QString&, QuestionDefault) override { return false; }
-    void tell(const QString&, const QString&) override {}
-};
-
 } // namespace
 
 QString GetBudget::prompt(const Regional& regional)
@@ -64,7 +56,8 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
     m_amount->setObjectName(QStringLiteral("Text1"));
     m_amount->setMaxLength(5);
     m_amount->setGeometry(twipsRect(1080, 1500, 1200, 315));
-    NoQuestions quiet;
+    // The main window tells of a damaged file, on starting and when the dialog closes.
+    SilentQuestions quiet;
     QString budget = plainNumberText(SetBudget(dir, quiet));
     budget.replace(QLatin1Char('.'), m_locale.decimalPoint());
     showWhole(m_amount, budget);
