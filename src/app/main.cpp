@@ -3,8 +3,8 @@
 #include "common/Clock.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
-#include "common/ui/MessageBoxQuestions.h"
-#include "web/Opener.h"
+#include "ui/MessageBoxQuestions.h"
+#include "web/DesktopOpener.h"
 
 #include <QApplication>
 #include <QFont>

@@ -4,8 +4,8 @@
 #include "common/NumberText.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
-#include "common/ui/Look.h"
-#include "common/ui/Twips.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
 #include "tariff/TariffStore.h"
 
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "common/NumberText.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
-#include "common/ui/Look.h"
-#include "common/ui/PictureStrip.h"
-#include "common/ui/Twips.h"
+#include "ui/Look.h"
+#include "ui/PictureStrip.h"
+#include "ui/Twips.h"
 
 #include <QFontMetrics>
 #include <QFrame>

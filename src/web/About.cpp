@@ -1,9 +1,9 @@
 #include "About.h"
 
-#include "common/ui/DialogFrame.h"
-#include "common/ui/AppIcon.h"
-#include "common/ui/Look.h"
-#include "common/ui/Twips.h"
+#include "ui/DialogFrame.h"
+#include "ui/AppIcon.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,14 +2,9 @@
 
 #include "common/Questions.h"
 
-#include <QDesktopServices>
 #include <QRegularExpression>
 
 namespace dialtaly {
-
-bool DesktopOpener::openUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-}
 
 namespace {
 
@@ -38,6 +33,17 @@ AddressCheck webAddress(const QString& text) {
     if (!url.isValid() || url.host().isEmpty())
         return refuse(QStringLiteral("it is not a complete web address"));
     return {url, QString()};
+}
+
+// The address as it may be shown in a message: control characters made visible, cut short.
+QString shownAddress(const QString& address) {
+    QString shown;
+    for (QChar c : address)
+        shown += isLineBreakOrControl(c) ? QChar(0xFFFD) : c;
+    constexpr qsizetype limit = 120;
+    if (shown.size() > limit)
+        shown = shown.left(limit) + QChar(0x2026);
+    return shown;
 }
 
 } // namespace
@@ -92,21 +98,6 @@ OpenResult openAddress(Opener& opener, const QString& address) {
         return {true, check.reason, false};
     return {false, QString(), opener.openUrl(check.url)};
 }
-
-namespace {
-
-// The address as it may be shown in a message: control characters made visible, cut short.
-QString shownAddress(const QString& address) {
-    QString shown;
-    for (QChar c : address)
-        shown += isLineBreakOrControl(c) ? QChar(0xFFFD) : c;
-    constexpr qsizetype limit = 120;
-    if (shown.size() > limit)
-        shown = shown.left(limit) + QChar(0x2026);
-    return shown;
-}
-
-} // namespace
 
 OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString& address) {
     const OpenResult result = openAddress(opener, address);

@@ -17,12 +17,6 @@ public:
     virtual bool openUrl(const QUrl& url) = 0;
 };
 
-// The user's default browser, mail program or document viewer.
-class DesktopOpener final : public Opener {
-public:
-    bool openUrl(const QUrl& url) override;
-};
-
 struct AddressCheck {
     QUrl url;       // what may be opened; empty when refused
     QString reason; // why it was refused, fit to show the user

@@ -1,9 +1,9 @@
 #include "Upgrades.h"
 
-#include "common/ui/DialogFrame.h"
+#include "ui/DialogFrame.h"
 #include "Opener.h"
-#include "common/ui/Look.h"
-#include "common/ui/Twips.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
 
 #include <QEvent>
 #include <QFrame>

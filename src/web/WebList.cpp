@@ -1,10 +1,10 @@
 #include "WebList.h"
 
-#include "common/ui/DialogFrame.h"
+#include "ui/DialogFrame.h"
 #include "common/Questions.h"
-#include "common/ui/Look.h"
-#include "common/ui/PictureStrip.h"
-#include "common/ui/Twips.h"
+#include "ui/Look.h"
+#include "ui/PictureStrip.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

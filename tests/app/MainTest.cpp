@@ -5,7 +5,7 @@
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
-#include "common/ui/Twips.h"
+#include "ui/Twips.h"
 #include "web/Upgrades.h"
 #include "web/WebShortcuts.h"
 #include <QAction>

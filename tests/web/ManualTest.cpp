@@ -70,10 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ManualCase{"FileCannotBeWrittenFallsBackToOwnWindow", false, true, 0, true}),
     [](const ::testing::TestParamInfo<ManualCase>& info) { return std::string(info.param.name); });
 
-} // namespace
-
-namespace {
-
 TEST(ManualWindowContents, TheTableOfContentsLeadsToItsChapters) {
     ManualWindow window;
     window.show();

@@ -73,19 +73,6 @@ void drawStopwatch(QPainter& painter, double size) {
     painter.drawEllipse(centre, line * 1.3, line * 1.3);
 }
 
-} // namespace
-
-QPixmap appPicture(int size) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawStopwatch(painter, size);
-    return picture;
-}
-
-namespace {
-
 // Draws the stopwatch at the sizes asked for, when they are asked for: drawing every size up
 // front took most of the main window's start-up, and a window system asks for a few sizes
 // at most (an offscreen one for none).
@@ -117,6 +104,15 @@ private:
 };
 
 } // namespace
+
+QPixmap appPicture(int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawStopwatch(painter, size);
+    return picture;
+}
 
 QIcon appIcon() {
     return QIcon(new StopwatchIconEngine);

@@ -1,7 +1,7 @@
 #include "DialogFrame.h"
 
-#include "common/ui/Look.h"
-#include "common/ui/Twips.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
 
 #include <QDialog>
 

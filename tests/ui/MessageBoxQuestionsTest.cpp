@@ -1,4 +1,4 @@
-#include "common/ui/MessageBoxQuestions.h"
+#include "ui/MessageBoxQuestions.h"
 
 #include <QApplication>
 #include <QMessageBox>
