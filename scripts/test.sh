@@ -8,21 +8,24 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+# CI builds with warnings as errors (DIALTALY_WERROR=ON in .ci/run).
+werror=${DIALTALY_WERROR:-OFF}
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDIALTALY_WERROR="$werror" >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" | tee build/ctest-summary.log
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDIALTALY_SANITIZE=ON -DDIALTALY_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDIALTALY_SANITIZE=ON -DDIALTALY_BENCH=OFF \
+  -DDIALTALY_WERROR="$werror" >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== fuzz every reader for 30 seconds each (clang, libFuzzer)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDIALTALY_FUZZ=ON -DDIALTALY_TESTS=OFF -DDIALTALY_BENCH=OFF >/dev/null
+  -DDIALTALY_FUZZ=ON -DDIALTALY_TESTS=OFF -DDIALTALY_BENCH=OFF -DDIALTALY_WERROR="$werror" >/dev/null
 fuzzers=()
 for source in fuzz/fuzz_*.cpp; do
   fuzzers+=("$(basename "$source" .cpp)")
