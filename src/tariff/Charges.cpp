@@ -1,6 +1,6 @@
 #include "Charges.h"
 
-#include "TariffStore.h"
+#include "TariffFiles.h"
 #include "common/NumberText.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
@@ -126,13 +126,10 @@ void Charges::build()
 
 bool Charges::load()
 {
-    QString reason;
-    std::optional<TelephoneTariffFile> file = TelephoneTariffFile::read(m_dir, &reason);
-    if (!file) {
-        if (!repairDamagedTariffFile(m_dir, {TelephoneTariffFileName, reason}, m_questions))
-            return false;
-        file = TelephoneTariffFile::defaults();
-    }
+    const std::optional<TelephoneTariffFile> file =
+        TariffFiles(m_dir, m_questions).loadForEditor<TelephoneTariffFile>();
+    if (!file)
+        return false;
     m_tariff = *file;
     showWhole(m_minimum, plainNumberText(m_tariff.minimumPence));
     m_day = 2;

@@ -2,7 +2,7 @@
 // edits its own copy of "TelCost.txt" and writes it back when "Done" is pressed on Sunday.
 #pragma once
 
-#include "TariffFiles.h"
+#include "TariffFormats.h"
 #include "common/DataDir.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "Isp.h"
 
-#include "TariffStore.h"
+#include "TariffFiles.h"
 #include "common/NumberText.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
@@ -164,13 +164,10 @@ void ISP::build()
 
 bool ISP::load()
 {
-    QString reason;
-    std::optional<IspPlanFile> plan = IspPlanFile::read(m_dir, &reason);
-    if (!plan) {
-        if (!repairDamagedTariffFile(m_dir, {IspPlanFileName, reason}, m_questions))
-            return false;
-        plan = IspPlanFile::defaults();
-    }
+    const std::optional<IspPlanFile> plan =
+        TariffFiles(m_dir, m_questions).loadForEditor<IspPlanFile>();
+    if (!plan)
+        return false;
     showPlan(*plan);
     return true;
 }

@@ -166,7 +166,7 @@ public:
 
         ScriptedQuestions questions; // declines the repair
         TariffStore repaired;
-        loadTariffsWithRepair(repaired, data.dir(), questions);
+        TariffFiles(data.dir(), questions).loadWithRepair(repaired);
         EXPECT_EQ(askedAbout(questions, fileName()), error.has_value());
         EXPECT_EQ(questions.asked.size(), error ? 1u : 0u);
         EXPECT_EQ(data.read(fileName()), contents) << "changed without asking";

@@ -19,6 +19,7 @@
 #include "tariff/Charges.h"
 #include "tariff/GetBudget.h"
 #include "tariff/Isp.h"
+#include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
 #include "web/WebList.h"
 
@@ -224,7 +225,7 @@ void restoreDefaults(Context& c)
 void repair(Context& c)
 {
     TariffStore store;
-    loadTariffsWithRepair(store, c.dir, c.questions);
+    TariffFiles(c.dir, c.questions).loadWithRepair(store);
     PrintingQuestions::print(QStringLiteral("RESULT: silent"));
 }
 
