@@ -222,6 +222,19 @@ void restoreDefaults(Context& c)
     withMainWindow(c, [](Main& window) { window.RestoreDefaults(); });
 }
 
+// The tariff files' owner on its own, as start-up and Restore defaults call it.
+void missingDefaults(Context& c)
+{
+    TariffFiles(c.dir, c.questions).writeMissingDefaults();
+    PrintingQuestions::print(QStringLiteral("RESULT: silent"));
+}
+
+void tariffDefaults(Context& c)
+{
+    TariffFiles(c.dir, c.questions).writeDefaults({});
+    PrintingQuestions::print(QStringLiteral("RESULT: silent"));
+}
+
 void repair(Context& c)
 {
     TariffStore store;
@@ -240,6 +253,8 @@ const std::map<QString, void (*)(Context&)> Scenarios = {
     {QStringLiteral("settings"), settings},
     {QStringLiteral("first-start"), firstStart},
     {QStringLiteral("restore"), restoreDefaults},
+    {QStringLiteral("missing-defaults"), missingDefaults},
+    {QStringLiteral("tariff-defaults"), tariffDefaults},
     {QStringLiteral("repair"), repair},
 };
 
