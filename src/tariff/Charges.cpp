@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
+#include "common/ui/DialogFrame.h"
 #include "common/ui/Look.h"
 #include "common/ui/PictureStrip.h"
 #include "common/ui/Twips.h"
@@ -29,19 +30,16 @@ Charges::Charges(const DataDir& dir, Questions& questions, QWidget* parent)
     : QDialog(parent), m_dir(dir), m_questions(questions), m_tariff(TelephoneTariffFile::defaults())
 {
     build();
-    centreOnScreen(this);
 }
 
 void Charges::build()
 {
-    setObjectName(QStringLiteral("Charges"));
-    setWindowTitle(QStringLiteral(" Telephone Charges"));
-    // Fixed border with a caption only: no minimize, maximize or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(twipsSize(6435, 4650));
+    // The controls fill 6435 x 4650 twips inside the frame, down to the buttons at 4560.
+    setUpFixedDialog(this, QStringLiteral("Charges"), QStringLiteral(" Telephone Charges"),
+                     6435 + DialogFrameWidthTwips, 4650 + DialogFrameHeightTwips);
 
     auto* strip = new PictureStrip(this);
-    strip->setGeometry(twipsRect(0, 0, 1800, 4650));
+    strip->setGeometry(0, 0, twips(1800), height());
 
     m_dayName =
         placeLabel(this, QStringLiteral("Label2"), QStringLiteral("Monday"), 1920, 90, 4395, 420);
