@@ -189,7 +189,7 @@ void Charges::nextDay()
         return;
     storePage();
     if (m_day == 1) {
-        if (done()) {
+        if (save()) {
             m_saved = true;
             accept();
         }
@@ -204,7 +204,7 @@ void Charges::nextDay()
     showDay();
 }
 
-bool Charges::done()
+bool Charges::save()
 {
     m_tariff.minimumPence = numberFromText(m_minimum->text());
     const QString path = m_dir.filePath(TelephoneTariffFileName);
