@@ -57,7 +57,7 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
     m_amount->setGeometry(twipsRect(1080, 1500, 1200, 315));
     // The main window tells of a damaged file, on starting and when the dialog closes.
     SilentQuestions quiet;
-    QString budget = plainNumberText(SetBudget(dir, quiet));
+    QString budget = plainNumberText(readBudget(dir, quiet));
     budget.replace(QLatin1Char('.'), m_locale.decimalPoint());
     showWhole(m_amount, budget);
 

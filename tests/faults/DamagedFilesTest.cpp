@@ -196,7 +196,7 @@ public:
     {
         data.write(fileName(), contents);
         ScriptedQuestions questions;
-        const double budget = SetBudget(data.dir(), questions);
+        const double budget = readBudget(data.dir(), questions);
         EXPECT_TRUE(std::isfinite(budget)) << budget;
         if (!questions.told.empty()) {
             EXPECT_TRUE(toldAbout(questions, fileName()));
