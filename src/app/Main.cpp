@@ -379,7 +379,7 @@ void Main::Write_INI()
 
 void Main::SetBudget()
 {
-    m_budget = dialtaly::SetBudget(m_dataDir, m_questions);
+    m_budget = readBudget(m_dataDir, m_questions);
     action(QStringLiteral("EditBudget"))->setText(budgetCaption(m_budget, m_regional));
 }
 

@@ -26,7 +26,7 @@ void tellDamaged(Questions& questions, const QString& path, const QString& reaso
 
 } // namespace
 
-double SetBudget(const DataDir& dir, Questions& questions)
+double readBudget(const DataDir& dir, Questions& questions)
 {
     if (!dir.exists(BudgetFileName))
         return DefaultBudget;

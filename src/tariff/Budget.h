@@ -19,7 +19,7 @@ constexpr double DefaultBudget = 20;
 // The budget in "Budget.txt": its first field, or 20 when there is no file. A file that
 // cannot be read or whose first field is not a number also gives 20, and the user is told
 // which file and why.
-double SetBudget(const DataDir& dir, Questions& questions);
+double readBudget(const DataDir& dir, Questions& questions);
 
 // Writes the budget whole: its spaced number text and CR LF (" 12.5 " for 12.5).
 IoResult saveBudget(const DataDir& dir, double budget);

@@ -1,9 +1,10 @@
 #include "Charges.h"
 
-#include "TariffStore.h"
+#include "TariffFiles.h"
 #include "common/NumberText.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
+#include "ui/DialogFrame.h"
 #include "ui/Look.h"
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
@@ -29,19 +30,16 @@ Charges::Charges(const DataDir& dir, Questions& questions, QWidget* parent)
     : QDialog(parent), m_dir(dir), m_questions(questions), m_tariff(TelephoneTariffFile::defaults())
 {
     build();
-    centreOnScreen(this);
 }
 
 void Charges::build()
 {
-    setObjectName(QStringLiteral("Charges"));
-    setWindowTitle(QStringLiteral(" Telephone Charges"));
-    // Fixed border with a caption only: no minimize, maximize or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(twipsSize(6435, 4650));
+    // The controls fill 6435 x 4650 twips inside the frame, down to the buttons at 4560.
+    setUpFixedDialog(this, QStringLiteral("Charges"), QStringLiteral(" Telephone Charges"),
+                     6435 + DialogFrameWidthTwips, 4650 + DialogFrameHeightTwips);
 
     auto* strip = new PictureStrip(this);
-    strip->setGeometry(twipsRect(0, 0, 1800, 4650));
+    strip->setGeometry(0, 0, twips(1800), height());
 
     m_dayName =
         placeLabel(this, QStringLiteral("Label2"), QStringLiteral("Monday"), 1920, 90, 4395, 420);
@@ -126,13 +124,10 @@ void Charges::build()
 
 bool Charges::load()
 {
-    QString reason;
-    std::optional<TelephoneTariffFile> file = TelephoneTariffFile::read(m_dir, &reason);
-    if (!file) {
-        if (!repairDamagedTariffFile(m_dir, {TelephoneTariffFileName, reason}, m_questions))
-            return false;
-        file = TelephoneTariffFile::defaults();
-    }
+    const std::optional<TelephoneTariffFile> file =
+        TariffFiles(m_dir, m_questions).loadForEditor<TelephoneTariffFile>();
+    if (!file)
+        return false;
     m_tariff = *file;
     showWhole(m_minimum, plainNumberText(m_tariff.minimumPence));
     m_day = 2;
@@ -194,7 +189,7 @@ void Charges::nextDay()
         return;
     storePage();
     if (m_day == 1) {
-        if (done()) {
+        if (save()) {
             m_saved = true;
             accept();
         }
@@ -209,7 +204,7 @@ void Charges::nextDay()
     showDay();
 }
 
-bool Charges::done()
+bool Charges::save()
 {
     m_tariff.minimumPence = numberFromText(m_minimum->text());
     const QString path = m_dir.filePath(TelephoneTariffFileName);

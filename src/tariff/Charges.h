@@ -2,7 +2,7 @@
 // edits its own copy of "TelCost.txt" and writes it back when "Done" is pressed on Sunday.
 #pragma once
 
-#include "TariffFiles.h"
+#include "TariffFormats.h"
 #include "common/DataDir.h"
 
 #include <QDialog>
@@ -23,8 +23,6 @@ class Charges : public QDialog {
 
 public:
     Charges(const DataDir& dir, Questions& questions, QWidget* parent = nullptr);
-    // The private done() below is the editor's save; QDialog's done(int) stays reachable.
-    using QDialog::done;
 
     // Reads "TelCost.txt" and shows Monday. A file that cannot be read is offered for
     // replacement by the defaults, as at start-up; false when it was not replaced, and then
@@ -44,7 +42,7 @@ private:
     bool pageIsValid() const;
     void storePage();
     // Writes the file; on failure tells the user and returns false.
-    bool done();
+    bool save();
     void showHelp();
     void hideHelp();
 

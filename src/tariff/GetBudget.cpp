@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/Questions.h"
 #include "common/Regional.h"
+#include "ui/DialogFrame.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
@@ -31,12 +32,10 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
                      QWidget* parent)
     : QDialog(parent), m_dir(dir), m_questions(questions), m_locale(regional.locale())
 {
-    setObjectName(QStringLiteral("GetBudget"));
-    setWindowTitle(QStringLiteral(" Budget"));
-    // Fixed border with a caption and a close box, which leaves the budget as it was.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twipsSize(3360, 2685));
+    // The controls fill 3360 x 2685 twips inside the frame, down to OK at 2385. The close
+    // box leaves the budget as it was.
+    setUpFixedDialog(this, QStringLiteral("GetBudget"), QStringLiteral(" Budget"),
+                     3360 + DialogFrameWidthTwips, 2685 + DialogFrameHeightTwips, CloseBox::Shown);
 
     QLabel* title = placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Monthly Budget"),
                                120, 120, 3120, 405);
@@ -58,7 +57,7 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
     m_amount->setGeometry(twipsRect(1080, 1500, 1200, 315));
     // The main window tells of a damaged file, on starting and when the dialog closes.
     SilentQuestions quiet;
-    QString budget = plainNumberText(SetBudget(dir, quiet));
+    QString budget = plainNumberText(readBudget(dir, quiet));
     budget.replace(QLatin1Char('.'), m_locale.decimalPoint());
     showWhole(m_amount, budget);
 
@@ -70,7 +69,6 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
 
     m_amount->setFocus();
     m_amount->selectAll();
-    centreOnScreen(this);
 }
 
 void GetBudget::confirm()

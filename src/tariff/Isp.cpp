@@ -1,9 +1,10 @@
 #include "Isp.h"
 
-#include "TariffStore.h"
+#include "TariffFiles.h"
 #include "common/NumberText.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
+#include "ui/DialogFrame.h"
 #include "ui/Look.h"
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
@@ -59,19 +60,16 @@ ISP::ISP(const DataDir& dir, Questions& questions, const Regional& regional, QWi
     : QDialog(parent), m_dir(dir), m_questions(questions), m_regional(regional)
 {
     build();
-    centreOnScreen(this);
 }
 
 void ISP::build()
 {
-    setObjectName(QStringLiteral("ISP"));
-    setWindowTitle(QStringLiteral(" ISP Charges"));
-    // Fixed border with a caption only: no minimize, maximize or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(twipsSize(5955, 4650));
+    // The controls fill 5955 x 4650 twips inside the frame, down to the buttons at 4560.
+    setUpFixedDialog(this, QStringLiteral("ISP"), QStringLiteral(" ISP Charges"),
+                     5955 + DialogFrameWidthTwips, 4650 + DialogFrameHeightTwips);
 
     auto* strip = new PictureStrip(this);
-    strip->setGeometry(twipsRect(0, 0, 1800, 4650));
+    strip->setGeometry(0, 0, twips(1800), height());
 
     QLabel* title = placeLabel(this, QStringLiteral("Label2"), QStringLiteral("ISP Charges"), 1920,
                                90, 3915, 420);
@@ -164,13 +162,10 @@ void ISP::build()
 
 bool ISP::load()
 {
-    QString reason;
-    std::optional<IspPlanFile> plan = IspPlanFile::read(m_dir, &reason);
-    if (!plan) {
-        if (!repairDamagedTariffFile(m_dir, {IspPlanFileName, reason}, m_questions))
-            return false;
-        plan = IspPlanFile::defaults();
-    }
+    const std::optional<IspPlanFile> plan =
+        TariffFiles(m_dir, m_questions).loadForEditor<IspPlanFile>();
+    if (!plan)
+        return false;
     showPlan(*plan);
     return true;
 }

@@ -2,7 +2,7 @@
 // beyond them, read from "ISPcost.txt" and written back on OK.
 #pragma once
 
-#include "TariffFiles.h"
+#include "TariffFormats.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
 

@@ -1,167 +1,152 @@
 #include "TariffFiles.h"
 
-#include "common/DataDir.h"
-#include "common/FieldReader.h"
-#include "common/SafeFile.h"
-#include "common/NumberText.h"
+#include "TariffStore.h"
+#include "common/Questions.h"
 
-#include <cmath>
-#include <limits>
+#include <QFileInfo>
+
+#include <array>
 
 namespace dialtaly {
 
 namespace {
 
-QString numberText(double value, NumberStyle style)
+struct FileKind {
+    QString name;
+    QString what; // what the messages call the file's contents
+    IoResult (*writeDefaults)(const DataDir& dir);
+    std::optional<TariffLoadError> (TariffStore::*load)(const DataDir& dir);
+};
+
+const std::array<FileKind, 2>& fileKinds()
 {
-    return style == NumberStyle::Compact ? compactNumberText(value) : spacedNumberText(value);
+    static const std::array<FileKind, 2> kinds = {{
+        {TelephoneTariffFileName, QStringLiteral("telephone charges"),
+         &TariffFiles::WriteDefaultTelephoneTariff, &TariffStore::loadTelephoneTariff},
+        {IspPlanFileName, QStringLiteral("ISP charges"), &TariffFiles::WriteDefaultIspPlan,
+         &TariffStore::loadIspPlan},
+    }};
+    return kinds;
 }
 
-void setReason(QString* reason, const QString& text)
+const FileKind& kindOf(const QString& fileName)
 {
-    if (reason)
-        *reason = text;
+    return fileName == TelephoneTariffFileName ? fileKinds()[0] : fileKinds()[1];
 }
 
-// The data files are a few hundred bytes; anything far larger is not one of them.
-constexpr qint64 MaxTariffFileBytes = 1024 * 1024;
-
-template <typename File>
-std::optional<File> readFile(const DataDir& dir, const QString& name, QString* reason)
+template <typename File> const QString& fileNameOf();
+template <> const QString& fileNameOf<TelephoneTariffFile>()
 {
-    QByteArray contents;
-    const IoResult read = readWholeFile(dir.filePath(name), &contents, MaxTariffFileBytes);
-    if (!read.ok()) {
-        setReason(reason, read.error);
-        return std::nullopt;
-    }
-    return File::parse(contents, reason);
+    return TelephoneTariffFileName;
+}
+template <> const QString& fileNameOf<IspPlanFile>()
+{
+    return IspPlanFileName;
 }
 
 } // namespace
 
-std::optional<qint16> startFromNumber(double value)
+TariffFiles::TariffFiles(const DataDir& dir, Questions& questions)
+    : m_dir(dir), m_questions(questions)
 {
-    if (!std::isfinite(value))
+}
+
+IoResult TariffFiles::WriteDefaultTelephoneTariff(const DataDir& dir)
+{
+    return writeFileWhole(dir.filePath(TelephoneTariffFileName),
+                          TelephoneTariffFile::defaults().serialize(NumberStyle::Compact));
+}
+
+IoResult TariffFiles::WriteDefaultIspPlan(const DataDir& dir)
+{
+    return writeFileWhole(dir.filePath(IspPlanFileName),
+                          IspPlanFile::defaults().serialize(NumberStyle::Compact));
+}
+
+void TariffFiles::writeMissingDefaults()
+{
+    for (const FileKind& kind : fileKinds()) {
+        if (m_dir.exists(kind.name))
+            continue;
+        const IoResult result = kind.writeDefaults(m_dir);
+        if (!result.ok())
+            m_questions.tell(QStringLiteral("Dialtaly"),
+                             QStringLiteral("\"%1\" could not be written: %2.\nDialtaly uses its "
+                                            "default charges for now.")
+                                 .arg(m_dir.filePath(kind.name), result.error));
+    }
+}
+
+void TariffFiles::writeDefaults(const QStringList& leftAlone)
+{
+    for (const FileKind& kind : fileKinds()) {
+        if (leftAlone.contains(kind.name))
+            continue;
+        const IoResult result = kind.writeDefaults(m_dir);
+        if (!result.ok())
+            m_questions.tell(
+                QStringLiteral("Dialtaly"),
+                QStringLiteral("The default charges could not be written to \"%1\": %2.")
+                    .arg(m_dir.filePath(kind.name), result.error));
+    }
+}
+
+bool TariffFiles::offerRepair(const TariffLoadError& error)
+{
+    const FileKind& kind = kindOf(error.fileName);
+    const QString path = m_dir.filePath(error.fileName);
+    const bool replace = m_questions.askYesNo(
+        QStringLiteral("Damaged file"),
+        QStringLiteral("The %1 file \"%2\" cannot be read: %3.\n\n"
+                       "Replace it with the default %1? The damaged file will be kept beside it.\n"
+                       "If you answer No, the file is left as it is and Dialtaly uses the %1 "
+                       "it already holds until the file is mended.")
+            .arg(kind.what, path, error.reason));
+    if (!replace)
+        return false;
+    QString keptAs;
+    IoResult result = QFileInfo::exists(path) ? moveAside(path, &keptAs) : IoResult::success();
+    if (result.ok())
+        result = kind.writeDefaults(m_dir);
+    if (!result.ok()) {
+        m_questions.tell(
+            QStringLiteral("Damaged file"),
+            QStringLiteral("\"%1\" could not be replaced: %2.").arg(path, result.error));
+        return false;
+    }
+    if (!keptAs.isEmpty())
+        m_questions.tell(
+            QStringLiteral("Damaged file"),
+            QStringLiteral("The default %1 are in place. The damaged file was kept as \"%2\".")
+                .arg(kind.what, keptAs));
+    return true;
+}
+
+void TariffFiles::loadWithRepair(TariffStore& store)
+{
+    for (const TariffLoadError& error : store.LoadTariffs(m_dir)) {
+        if (!offerRepair(error))
+            continue;
+        const std::optional<TariffLoadError> again = (store.*kindOf(error.fileName).load)(m_dir);
+        if (again)
+            m_questions.tell(QStringLiteral("Damaged file"),
+                             QStringLiteral("\"%1\" still cannot be read: %2.")
+                                 .arg(m_dir.filePath(error.fileName), again->reason));
+    }
+}
+
+// The editor opens on the defaults just written rather than reading them back.
+template <typename File> std::optional<File> TariffFiles::loadForEditor()
+{
+    QString reason;
+    if (std::optional<File> file = File::read(m_dir, &reason))
+        return file;
+    if (!offerRepair({fileNameOf<File>(), reason}))
         return std::nullopt;
-    const qint64 whole = roundHalfEven(value);
-    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return static_cast<qint16>(whole);
+    return File::defaults();
 }
 
-TelephoneTariffFile TelephoneTariffFile::defaults()
-{
-    TelephoneTariffFile file;
-    file.minimumPence = 5;
-    for (int day = 1; day <= DaysPerWeek; ++day) {
-        const bool weekend = day == 1 || day == 7;
-        if (weekend) {
-            file.band(day, 0) = {1, 0};
-        } else {
-            file.band(day, 0) = {1.65, 0};
-            file.band(day, 1) = {3.95, 800};
-            file.band(day, 2) = {1.65, 1800};
-        }
-        for (int row = weekend ? 1 : 3; row < RowsPerDay; ++row)
-            file.band(day, row) = {0, -1};
-    }
-    return file;
-}
-
-std::optional<TelephoneTariffFile> TelephoneTariffFile::parse(const QByteArray& contents,
-                                                              QString* reason)
-{
-    FieldReader reader(QString::fromUtf8(contents));
-    TelephoneTariffFile file;
-    int fieldNumber = 1;
-    const auto next = [&](double* value) {
-        const std::optional<double> number = reader.nextNumber();
-        if (!number) {
-            setReason(reason, reader.atEnd() && fieldNumber > 1
-                                  ? QStringLiteral("it ends after %1 of its 85 numbers").arg(fieldNumber - 1)
-                                  : QStringLiteral("number %1 of 85 is missing or not a number").arg(fieldNumber));
-            return false;
-        }
-        *value = *number;
-        ++fieldNumber;
-        return true;
-    };
-    if (!next(&file.minimumPence))
-        return std::nullopt;
-    for (int day = 1; day <= DaysPerWeek; ++day) {
-        for (int row = 0; row < RowsPerDay; ++row) {
-            double start = 0;
-            if (!next(&file.band(day, row).pence) || !next(&start))
-                return std::nullopt;
-            const std::optional<qint16> whole = startFromNumber(start);
-            if (!whole) {
-                setReason(reason, QStringLiteral("number %1 of 85 is not a start time").arg(fieldNumber - 1));
-                return std::nullopt;
-            }
-            file.band(day, row).start = *whole;
-        }
-    }
-    return file;
-}
-
-std::optional<TelephoneTariffFile> TelephoneTariffFile::read(const DataDir& dir, QString* reason)
-{
-    return readFile<TelephoneTariffFile>(dir, TelephoneTariffFileName, reason);
-}
-
-std::optional<IspPlanFile> IspPlanFile::read(const DataDir& dir, QString* reason)
-{
-    return readFile<IspPlanFile>(dir, IspPlanFileName, reason);
-}
-
-QByteArray TelephoneTariffFile::serialize(NumberStyle style) const
-{
-    QString text = numberText(minimumPence, style) + QStringLiteral("\r\n");
-    for (int day = 1; day <= DaysPerWeek; ++day) {
-        for (int row = 0; row < RowsPerDay; ++row) {
-            const BandEntry& entry = band(day, row);
-            text += numberText(entry.pence, style) + QLatin1Char(',') +
-                    numberText(entry.start, style) + QStringLiteral("\r\n");
-        }
-    }
-    return text.toUtf8();
-}
-
-IspPlanFile IspPlanFile::defaults()
-{
-    IspPlanFile file;
-    file.rows[0] = {5, 5};
-    file.rows[1] = {1.85, 999};
-    return file;
-}
-
-std::optional<IspPlanFile> IspPlanFile::parse(const QByteArray& contents, QString* reason)
-{
-    FieldReader reader(QString::fromUtf8(contents));
-    IspPlanFile file;
-    int fieldNumber = 1;
-    for (IspPlanRow& row : file.rows) {
-        for (double* value : {&row.pounds, &row.hours}) {
-            const std::optional<double> number = reader.nextNumber();
-            if (!number) {
-                setReason(reason, QStringLiteral("number %1 of 4 is missing or not a number").arg(fieldNumber));
-                return std::nullopt;
-            }
-            *value = *number;
-            ++fieldNumber;
-        }
-    }
-    return file;
-}
-
-QByteArray IspPlanFile::serialize(NumberStyle style) const
-{
-    QString text;
-    for (const IspPlanRow& row : rows)
-        text += numberText(row.pounds, style) + QLatin1Char(',') + numberText(row.hours, style) +
-                QStringLiteral("\r\n");
-    return text.toUtf8();
-}
+template std::optional<TelephoneTariffFile> TariffFiles::loadForEditor<TelephoneTariffFile>();
+template std::optional<IspPlanFile> TariffFiles::loadForEditor<IspPlanFile>();
 
 } // namespace dialtaly

@@ -1,64 +1,55 @@
-// "TelCost.txt" and "ISPcost.txt" in the units of the files: the tariff in pence with
-// hhmm start times, the plan in pounds and hours. The editors work on these copies; the
-// tariff store loads from them.
+// The one owner of "TelCost.txt" and "ISPcost.txt" on disk: it writes their defaults (at the
+// first start and for Restore defaults), loads them into the tariff store or into an editor,
+// and offers to replace a damaged one with the defaults. Every failure is told to the user.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
+#include "TariffFormats.h"
+#include "common/DataDir.h"
+#include "common/SafeFile.h"
 
-#include <array>
+#include <QStringList>
+
 #include <optional>
 
 namespace dialtaly {
 
-class DataDir;
+class Questions;
+class TariffStore;
+struct TariffLoadError;
 
-inline const QString TelephoneTariffFileName = QStringLiteral("TelCost.txt");
-inline const QString IspPlanFileName = QStringLiteral("ISPcost.txt");
+class TariffFiles {
+public:
+    TariffFiles(const DataDir& dir, Questions& questions);
 
-constexpr int RowsPerDay = 6;
-constexpr int DaysPerWeek = 7;
+    // Overwrite the file with the defaults, in compact number text; nothing is told.
+    static IoResult WriteDefaultTelephoneTariff(const DataDir& dir);
+    static IoResult WriteDefaultIspPlan(const DataDir& dir);
 
-enum class NumberStyle { Compact, Spaced };
+    // First start: writes the defaults of each file that is not there. A file that cannot be
+    // written is told of, and the store meters with its own defaults meanwhile.
+    void writeMissingDefaults();
 
-struct BandEntry {
-    double pence = 0;  // price per minute
-    qint16 start = -1; // hhmm number, -1 = unused
+    // Restore defaults: writes the defaults over both files, except those named in
+    // leftAlone (their copy could not be kept). A file that cannot be written is told of.
+    void writeDefaults(const QStringList& leftAlone);
+
+    // Loads the store. For each file that cannot be read, tells the user which and why and
+    // offers to replace it with the defaults, keeping the damaged one under another name.
+    // Declined, the store keeps what it held for that file.
+    void loadWithRepair(TariffStore& store);
+
+    // An editor's copy of a file (TelephoneTariffFile or IspPlanFile). A file that cannot
+    // be read is offered for replacement as at start-up: replaced, the copy holds the
+    // defaults; otherwise there is none, and the editor must not open.
+    template <typename File> std::optional<File> loadForEditor();
+
+    // Tells the user which file cannot be read and why, and offers to replace it with the
+    // defaults, keeping the damaged file under another name. True when it was replaced.
+    bool offerRepair(const TariffLoadError& error);
+
+private:
+    DataDir m_dir;
+    Questions& m_questions;
 };
-
-struct TelephoneTariffFile {
-    double minimumPence = 0;
-    // days[DayIndex - 1][row]
-    std::array<std::array<BandEntry, RowsPerDay>, DaysPerWeek> days{};
-
-    BandEntry& band(int dayIndex, int row) { return days[static_cast<size_t>(dayIndex - 1)][static_cast<size_t>(row)]; }
-    const BandEntry& band(int dayIndex, int row) const { return days[static_cast<size_t>(dayIndex - 1)][static_cast<size_t>(row)]; }
-
-    static TelephoneTariffFile defaults();
-    // Nothing and a reason when the text is cut short or holds a field that is not a number.
-    static std::optional<TelephoneTariffFile> parse(const QByteArray& contents, QString* reason = nullptr);
-    // Reads and parses "TelCost.txt"; nothing and a reason when it cannot be read or parsed.
-    static std::optional<TelephoneTariffFile> read(const DataDir& dir, QString* reason);
-    QByteArray serialize(NumberStyle style) const;
-};
-
-struct IspPlanRow {
-    double pounds = 0;
-    double hours = 0;
-};
-
-struct IspPlanFile {
-    std::array<IspPlanRow, 2> rows{};
-
-    static IspPlanFile defaults();
-    static std::optional<IspPlanFile> parse(const QByteArray& contents, QString* reason = nullptr);
-    static std::optional<IspPlanFile> read(const DataDir& dir, QString* reason);
-    QByteArray serialize(NumberStyle style) const;
-};
-
-// A start time as the 16-bit whole number the files hold (halves to even); nothing when
-// it does not fit.
-std::optional<qint16> startFromNumber(double value);
 
 } // namespace dialtaly

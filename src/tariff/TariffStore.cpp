@@ -1,10 +1,8 @@
 #include "TariffStore.h"
 
+#include "TariffFiles.h"
 #include "common/Clock.h"
 #include "common/DataDir.h"
-#include "common/Questions.h"
-
-#include <QFileInfo>
 
 namespace dialtaly {
 
@@ -16,14 +14,12 @@ TariffStore::TariffStore()
 
 IoResult TariffStore::WriteDefaultTelephoneTariff(const DataDir& dir)
 {
-    return writeFileWhole(dir.filePath(TelephoneTariffFileName),
-                          TelephoneTariffFile::defaults().serialize(NumberStyle::Compact));
+    return TariffFiles::WriteDefaultTelephoneTariff(dir);
 }
 
 IoResult TariffStore::WriteDefaultIspPlan(const DataDir& dir)
 {
-    return writeFileWhole(dir.filePath(IspPlanFileName),
-                          IspPlanFile::defaults().serialize(NumberStyle::Compact));
+    return TariffFiles::WriteDefaultIspPlan(dir);
 }
 
 void TariffStore::setTelephoneTariff(const TelephoneTariffFile& file)
@@ -84,50 +80,9 @@ std::optional<double> TariffStore::RateInForce(const QDateTime& now) const
     return rate;
 }
 
-bool repairDamagedTariffFile(const DataDir& dir, const TariffLoadError& error, Questions& questions)
-{
-    const bool telephone = error.fileName == TelephoneTariffFileName;
-    const QString what = telephone ? QStringLiteral("telephone charges") : QStringLiteral("ISP charges");
-    const QString path = dir.filePath(error.fileName);
-    const bool replace = questions.askYesNo(
-        QStringLiteral("Damaged file"),
-        QStringLiteral("The %1 file \"%2\" cannot be read: %3.\n\n"
-                       "Replace it with the default %1? The damaged file will be kept beside it.\n"
-                       "If you answer No, the file is left as it is and Dialtaly uses the %1 "
-                       "it already holds until the file is mended.")
-            .arg(what, path, error.reason));
-    if (!replace)
-        return false;
-    QString keptAs;
-    IoResult result = QFileInfo::exists(path) ? moveAside(path, &keptAs) : IoResult::success();
-    if (result.ok())
-        result = telephone ? TariffStore::WriteDefaultTelephoneTariff(dir)
-                           : TariffStore::WriteDefaultIspPlan(dir);
-    if (!result.ok()) {
-        questions.tell(QStringLiteral("Damaged file"),
-                       QStringLiteral("\"%1\" could not be replaced: %2.").arg(path, result.error));
-        return false;
-    }
-    if (!keptAs.isEmpty())
-        questions.tell(QStringLiteral("Damaged file"),
-                       QStringLiteral("The default %1 are in place. The damaged file was kept as \"%2\".")
-                           .arg(what, keptAs));
-    return true;
-}
-
 void loadTariffsWithRepair(TariffStore& store, const DataDir& dir, Questions& questions)
 {
-    for (const TariffLoadError& error : store.LoadTariffs(dir)) {
-        if (!repairDamagedTariffFile(dir, error, questions))
-            continue;
-        const bool telephone = error.fileName == TelephoneTariffFileName;
-        const std::optional<TariffLoadError> again =
-            telephone ? store.loadTelephoneTariff(dir) : store.loadIspPlan(dir);
-        if (again)
-            questions.tell(QStringLiteral("Damaged file"),
-                           QStringLiteral("\"%1\" still cannot be read: %2.")
-                               .arg(dir.filePath(error.fileName), again->reason));
-    }
+    TariffFiles(dir, questions).loadWithRepair(store);
 }
 
 } // namespace dialtaly

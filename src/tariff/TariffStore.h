@@ -2,7 +2,7 @@
 // whole program; loaded from "TelCost.txt" and "ISPcost.txt".
 #pragma once
 
-#include "TariffFiles.h"
+#include "TariffFormats.h"
 #include "common/SafeFile.h"
 
 #include <QDateTime>
@@ -49,7 +49,8 @@ public:
     // file cannot be read.
     TariffStore();
 
-    // Overwrite the files with the defaults, in compact number text.
+    // The main window's old way to TariffFiles::WriteDefaultTelephoneTariff and
+    // WriteDefaultIspPlan; goes once it calls TariffFiles.
     static IoResult WriteDefaultTelephoneTariff(const DataDir& dir);
     static IoResult WriteDefaultIspPlan(const DataDir& dir);
 
@@ -78,13 +79,7 @@ private:
     IspPlan m_plan;
 };
 
-// Loads the store and, for each file that cannot be read, tells the user which and why and
-// offers to replace it with the defaults, keeping the damaged one under another name.
-// Declined, the store keeps what it held for that file.
+// The main window's old way to TariffFiles::loadWithRepair; goes once it calls TariffFiles.
 void loadTariffsWithRepair(TariffStore& store, const DataDir& dir, Questions& questions);
-
-// Tells the user which tariff file cannot be read and why, and offers to replace it with
-// the defaults, keeping the damaged file under another name. True when it was replaced.
-bool repairDamagedTariffFile(const DataDir& dir, const TariffLoadError& error, Questions& questions);
 
 } // namespace dialtaly

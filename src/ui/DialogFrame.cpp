@@ -8,10 +8,14 @@
 namespace dialtaly {
 
 void setUpFixedDialog(QDialog* dialog, const QString& objectName, const QString& caption,
-                      int outerWidthTwips, int outerHeightTwips) {
+                      int outerWidthTwips, int outerHeightTwips, CloseBox closeBox)
+{
     dialog->setObjectName(objectName);
     dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox == CloseBox::Shown)
+        flags |= Qt::WindowCloseButtonHint;
+    dialog->setWindowFlags(flags);
     dialog->setFixedSize(twipsSize(outerWidthTwips - DialogFrameWidthTwips,
                                    outerHeightTwips - DialogFrameHeightTwips));
     centreOnScreen(dialog);

@@ -1,5 +1,5 @@
-// The frame shared by the main window and the dialogs: a fixed dialog border with
-// a caption and nothing else (no minimize, maximize or close box), designed sizes in twips.
+// The dialogs' fixed frame: a border with a caption and no minimize or maximize box, designed
+// sizes in twips. The main window sizes itself by the same allowance.
 #pragma once
 
 #include <QString>
@@ -13,8 +13,12 @@ namespace dialtaly {
 constexpr int DialogFrameWidthTwips = 120;
 constexpr int DialogFrameHeightTwips = 460;
 
+// A close box leaves the dialog as Escape does; most dialogs have none.
+enum class CloseBox { None, Shown };
+
 // Names the dialog, sets its caption and flags, fixes its size and centres it.
 void setUpFixedDialog(QDialog* dialog, const QString& objectName, const QString& caption,
-                      int outerWidthTwips, int outerHeightTwips);
+                      int outerWidthTwips, int outerHeightTwips,
+                      CloseBox closeBox = CloseBox::None);
 
 } // namespace dialtaly

@@ -166,7 +166,7 @@ public:
 
         ScriptedQuestions questions; // declines the repair
         TariffStore repaired;
-        loadTariffsWithRepair(repaired, data.dir(), questions);
+        TariffFiles(data.dir(), questions).loadWithRepair(repaired);
         EXPECT_EQ(askedAbout(questions, fileName()), error.has_value());
         EXPECT_EQ(questions.asked.size(), error ? 1u : 0u);
         EXPECT_EQ(data.read(fileName()), contents) << "changed without asking";
@@ -196,7 +196,7 @@ public:
     {
         data.write(fileName(), contents);
         ScriptedQuestions questions;
-        const double budget = SetBudget(data.dir(), questions);
+        const double budget = readBudget(data.dir(), questions);
         EXPECT_TRUE(std::isfinite(budget)) << budget;
         if (!questions.told.empty()) {
             EXPECT_TRUE(toldAbout(questions, fileName()));

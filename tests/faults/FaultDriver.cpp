@@ -19,6 +19,7 @@
 #include "tariff/Charges.h"
 #include "tariff/GetBudget.h"
 #include "tariff/Isp.h"
+#include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
 #include "web/WebList.h"
 
@@ -221,10 +222,23 @@ void restoreDefaults(Context& c)
     withMainWindow(c, [](Main& window) { window.RestoreDefaults(); });
 }
 
+// The tariff files' owner on its own, as start-up and Restore defaults call it.
+void missingDefaults(Context& c)
+{
+    TariffFiles(c.dir, c.questions).writeMissingDefaults();
+    PrintingQuestions::print(QStringLiteral("RESULT: silent"));
+}
+
+void tariffDefaults(Context& c)
+{
+    TariffFiles(c.dir, c.questions).writeDefaults({});
+    PrintingQuestions::print(QStringLiteral("RESULT: silent"));
+}
+
 void repair(Context& c)
 {
     TariffStore store;
-    loadTariffsWithRepair(store, c.dir, c.questions);
+    TariffFiles(c.dir, c.questions).loadWithRepair(store);
     PrintingQuestions::print(QStringLiteral("RESULT: silent"));
 }
 
@@ -239,6 +253,8 @@ const std::map<QString, void (*)(Context&)> Scenarios = {
     {QStringLiteral("settings"), settings},
     {QStringLiteral("first-start"), firstStart},
     {QStringLiteral("restore"), restoreDefaults},
+    {QStringLiteral("missing-defaults"), missingDefaults},
+    {QStringLiteral("tariff-defaults"), tariffDefaults},
     {QStringLiteral("repair"), repair},
 };
 

@@ -49,7 +49,7 @@ TEST_P(BudgetFile, FirstFieldOrTwenty)
         data.write(QStringLiteral("Budget.txt"), GetParam().contents);
     ScriptedQuestions questions;
 
-    EXPECT_DOUBLE_EQ(SetBudget(data.dir(), questions), GetParam().budget);
+    EXPECT_DOUBLE_EQ(readBudget(data.dir(), questions), GetParam().budget);
 
     EXPECT_EQ(questions.told.size(), GetParam().told ? 1u : 0u);
     if (GetParam().told) {
@@ -75,7 +75,7 @@ TEST(BudgetFileUnreadable, GivesTwentyAndTellsWhy)
     TempDataDir data;
     ASSERT_TRUE(QDir().mkpath(data.path(QStringLiteral("Budget.txt"))));
     ScriptedQuestions questions;
-    EXPECT_DOUBLE_EQ(SetBudget(data.dir(), questions), 20);
+    EXPECT_DOUBLE_EQ(readBudget(data.dir(), questions), 20);
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("Budget.txt"))));
 }
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GetBudgetTest, StoredBudgetShowsInTheMenuCaption)
 {
     enter(QStringLiteral("12.5"));
-    const double budget = SetBudget(data.dir(), questions);
+    const double budget = readBudget(data.dir(), questions);
     EXPECT_EQ(budgetCaption(budget, regional), QStringLiteral("Budget  (£12.50)"));
 }
 
@@ -195,7 +195,7 @@ protected:
         return *dialog;
     }
     QLineEdit* amount() const { return dialog->findChild<QLineEdit*>(QStringLiteral("Text1")); }
-    double storedBudget() { return SetBudget(data.dir(), questions); }
+    double storedBudget() { return readBudget(data.dir(), questions); }
 
     TempDataDir data;
     ScriptedQuestions questions;
@@ -374,7 +374,7 @@ TEST(GetBudgetWriteFailure, TellsWhichFileAndClosesWithBudgetUnchanged)
     EXPECT_TRUE(questions.told[0].text.contains(gone.filePath(QStringLiteral("Budget.txt"))));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.saved());
-    EXPECT_DOUBLE_EQ(SetBudget(gone, questions), 20);
+    EXPECT_DOUBLE_EQ(readBudget(gone, questions), 20);
 }
 
 } // namespace

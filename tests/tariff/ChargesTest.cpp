@@ -1,4 +1,5 @@
 #include "tariff/Charges.h"
+#include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
 
 #include "ScriptedQuestions.h"
@@ -34,7 +35,7 @@ class ChargesEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(TariffStore::WriteDefaultTelephoneTariff(data.dir()).ok());
+        ASSERT_TRUE(TariffFiles::WriteDefaultTelephoneTariff(data.dir()).ok());
         original = data.read(TelephoneTariffFileName);
     }
 

@@ -1,4 +1,5 @@
 #include "tariff/Isp.h"
+#include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
 
 #include "ScriptedQuestions.h"
@@ -29,7 +30,7 @@ class IspEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(TariffStore::WriteDefaultIspPlan(data.dir()).ok());
+        ASSERT_TRUE(TariffFiles::WriteDefaultIspPlan(data.dir()).ok());
         original = data.read(IspPlanFileName);
     }
 

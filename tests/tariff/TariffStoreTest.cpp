@@ -1,4 +1,5 @@
 #include "tariff/TariffStore.h"
+#include "tariff/TariffFiles.h"
 
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
@@ -25,8 +26,8 @@ QByteArray defaultTariffBytes()
 TEST(TariffStore, DefaultFilesByteForByte)
 {
     TempDataDir data;
-    ASSERT_TRUE(TariffStore::WriteDefaultTelephoneTariff(data.dir()).ok());
-    ASSERT_TRUE(TariffStore::WriteDefaultIspPlan(data.dir()).ok());
+    ASSERT_TRUE(TariffFiles::WriteDefaultTelephoneTariff(data.dir()).ok());
+    ASSERT_TRUE(TariffFiles::WriteDefaultIspPlan(data.dir()).ok());
     const QByteArray tariff = data.read("TelCost.txt");
     EXPECT_EQ(tariff, defaultTariffBytes());
     EXPECT_EQ(tariff.count("\r\n"), 43);
@@ -36,8 +37,8 @@ TEST(TariffStore, DefaultFilesByteForByte)
 TEST(TariffStore, LoadsTheDefaultsIntoPounds)
 {
     TempDataDir data;
-    TariffStore::WriteDefaultTelephoneTariff(data.dir());
-    TariffStore::WriteDefaultIspPlan(data.dir());
+    TariffFiles::WriteDefaultTelephoneTariff(data.dir());
+    TariffFiles::WriteDefaultIspPlan(data.dir());
     TariffStore store;
     ASSERT_TRUE(store.LoadTariffs(data.dir()).empty());
     EXPECT_DOUBLE_EQ(store.MinCallCost(), 0.05);
@@ -150,8 +151,8 @@ class DamagedTariffFiles : public ::testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedTariffFiles, AreReportedAndLeaveTheStoreAsItWas)
 {
     TempDataDir data;
-    TariffStore::WriteDefaultTelephoneTariff(data.dir());
-    TariffStore::WriteDefaultIspPlan(data.dir());
+    TariffFiles::WriteDefaultTelephoneTariff(data.dir());
+    TariffFiles::WriteDefaultIspPlan(data.dir());
     data.write(GetParam().file, GetParam().contents);
     TariffStore store;
     const auto errors = store.LoadTariffs(data.dir());
@@ -175,12 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DamagedTariffFiles, ReplacingKeepsTheDamagedFileAside)
 {
     TempDataDir data;
-    TariffStore::WriteDefaultIspPlan(data.dir());
+    TariffFiles::WriteDefaultIspPlan(data.dir());
     data.write("TelCost.txt", "9\r\n1,0\r\n");
     TariffStore store;
     ScriptedQuestions questions;
     questions.answer(true);
-    loadTariffsWithRepair(store, data.dir(), questions);
+    TariffFiles(data.dir(), questions).loadWithRepair(store);
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(questions.asked[0].text.contains("TelCost.txt"));
     EXPECT_EQ(data.read("TelCost.txt"), defaultTariffBytes());
@@ -191,12 +192,12 @@ TEST(DamagedTariffFiles, ReplacingKeepsTheDamagedFileAside)
 TEST(DamagedTariffFiles, DecliningLeavesTheFileUntouched)
 {
     TempDataDir data;
-    TariffStore::WriteDefaultTelephoneTariff(data.dir());
+    TariffFiles::WriteDefaultTelephoneTariff(data.dir());
     data.write("ISPcost.txt", "garbage");
     TariffStore store;
     ScriptedQuestions questions;
     questions.answer(false);
-    loadTariffsWithRepair(store, data.dir(), questions);
+    TariffFiles(data.dir(), questions).loadWithRepair(store);
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(questions.asked[0].text.contains("ISPcost.txt"));
     EXPECT_EQ(data.read("ISPcost.txt"), QByteArray("garbage"));
