@@ -638,9 +638,9 @@ void Main::tick()
     }
     showMeter();
     if (isMinimized())
-        setWindowTitle(QStringLiteral("Dialtaly ") + m_costLabel->text());
+        setWindowTitle(QStringLiteral("Dialtaly ") + m_meter.costText());
     if (autosaveDue)
-        m_accessLog.Autosave(m_meter.logFields(), m_costLabel->text(), m_durationLabel->text());
+        m_accessLog.Autosave(m_meter.logFields());
 }
 
 void Main::StopCall()
@@ -650,7 +650,7 @@ void Main::StopCall()
     m_meter.StopCall();
     showMeter();
     setCallRunning(false);
-    if (m_accessLog.offerToRecord(m_meter.logFields(), m_costLabel->text(), m_durationLabel->text()))
+    if (m_accessLog.offerToRecord(m_meter.logFields()))
         refreshMonthFigures();
 }
 
