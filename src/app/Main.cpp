@@ -1,7 +1,10 @@
 #include "Main.h"
 
+#include "PanelLook.h"
 #include "Preferences.h"
 #include "RestoreDefaults.h"
+#include "ThisCallPanel.h"
+#include "ThisMonthPanel.h"
 #include "common/Clock.h"
 #include "common/Questions.h"
 #include "common/ui/AppIcon.h"
@@ -26,9 +29,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTimer>
 
 namespace dialtaly {
@@ -42,44 +43,6 @@ const QSize ThisMonthSize(6340, 3200);
 const QSize ThisCallSize(3050, 2800);
 constexpr int LogViewHeight = 5000;
 constexpr int UpdateSeconds[] = {1, 2, 5, 10};
-
-QFrame* placeBox(QWidget* parent, const QString& name, const QColor& colour, const QRect& rect, bool border)
-{
-    auto* box = new QFrame(parent);
-    box->setObjectName(name);
-    box->setGeometry(rect);
-    // Palette and frame rather than a style sheet: parsing one per box was a good part of
-    // the window's start-up.
-    setBackground(box, colour);
-    if (border) {
-        setTextColour(box, colours::black);
-        box->setFrameStyle(QFrame::Box | QFrame::Plain);
-        box->setLineWidth(1);
-    }
-    return box;
-}
-
-QLabel* placeCaption(QWidget* parent, const QString& name, const QString& text, int x, int y, int width)
-{
-    QLabel* label = placeLabel(parent, name, text, x, y, width, 195);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel* placeValue(QWidget* parent, const QString& name, const QString& text, int x, int y, int width)
-{
-    QLabel* label = placeLabel(parent, name, text, x, y, width, 195);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel* placeCentred(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
-                     int height = 195)
-{
-    QLabel* label = placeLabel(parent, name, text, x, y, width, height);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 } // namespace
 
@@ -106,8 +69,10 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions, con
 
     m_topLines[0] = placeBox(m_area, QStringLiteral("Line1(0)"), colours::darkGrey, QRect(0, twips(0), 1, 1), false);
     m_topLines[1] = placeBox(m_area, QStringLiteral("Line1(1)"), colours::white, QRect(0, twips(20), 1, 1), false);
-    buildThisCallPanel(m_area);
-    buildThisMonthPanel(m_area);
+    m_callPanel = new ThisCallPanel(m_regional, m_area);
+    connect(m_callPanel, &ThisCallPanel::startClicked, this, &Main::StartCall);
+    connect(m_callPanel, &ThisCallPanel::stopClicked, this, &Main::StopCall);
+    m_monthPanel = new ThisMonthPanel(m_regional, m_area);
     m_logPanel = new LogPanel(m_dataDir, m_regional, m_tariffs, m_questions, m_area);
     buildMenus();
 
@@ -116,56 +81,6 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions, con
 }
 
 Main::~Main() = default;
-
-void Main::buildThisCallPanel(QWidget* area)
-{
-    styleHeading(placeLabel(area, QStringLiteral("Label18(0)"), QStringLiteral("T h i s    c a l l"), 420, 240, 2175, 255));
-    placeCaption(area, QStringLiteral("Label6"), QStringLiteral("Start time:"), 540, 540, 915);
-    m_startLabel = placeValue(area, QStringLiteral("Label3"), QStringLiteral("00:00"), 1500, 540, 915);
-    placeCaption(area, QStringLiteral("Label7"), QStringLiteral("Stop time:"), 540, 720, 915);
-    m_stopLabel = placeValue(area, QStringLiteral("Label4"), QStringLiteral("00:00"), 1500, 720, 915);
-    placeCaption(area, QStringLiteral("Label8"), QStringLiteral("Duration:"), 540, 900, 915);
-    m_durationLabel = placeValue(area, QStringLiteral("Label5"), QStringLiteral("00:00:00"), 1500, 900, 915);
-    placeCaption(area, QStringLiteral("Label9"), QStringLiteral("Cost:"), 660, 1080, 795);
-    m_costLabel = placeValue(area, QStringLiteral("Label10"), m_regional.currencyText(0), 1500, 1080, 915);
-    m_minimumLabel = placeCentred(area, QStringLiteral("Label12"),
-                                  QStringLiteral("Minimum call charge is ") + m_regional.currencyText(0.05),
-                                  360, 1320, 2175);
-    styleNote(m_minimumLabel);
-    m_rateLabel = placeCentred(area, QStringLiteral("Label20"), QStringLiteral("Call costs 1p a minute"), 360, 1500, 2295);
-    styleNote(m_rateLabel);
-
-    m_startButton = new QPushButton(QStringLiteral("Start timer"), area);
-    m_startButton->setObjectName(QStringLiteral("Command2"));
-    m_startButton->setGeometry(twipsRect(420, 1740, 1095, 315));
-    connect(m_startButton, &QPushButton::clicked, this, &Main::StartCall);
-    m_stopButton = new QPushButton(QStringLiteral("Stop timer"), area);
-    m_stopButton->setObjectName(QStringLiteral("Command3"));
-    m_stopButton->setGeometry(twipsRect(1500, 1740, 1095, 315));
-    m_stopButton->setEnabled(false);
-    connect(m_stopButton, &QPushButton::clicked, this, &Main::StopCall);
-
-    m_clockLabel = placeCentred(area, QStringLiteral("Label1"), QStringLiteral("00:00:00 AM"), 840, 2160, 1275, 180);
-}
-
-void Main::buildThisMonthPanel(QWidget* area)
-{
-    placeBox(area, QStringLiteral("Line2(0)"), colours::darkGrey, QRect(twips(3120), twips(240), 1, twips(2020)), false);
-    placeBox(area, QStringLiteral("Line2(1)"), colours::white, QRect(twips(3135), twips(240), 1, twips(2020)), false);
-
-    styleHeading(placeLabel(area, QStringLiteral("Label18(1)"), QStringLiteral("T h i s    m o n t h"), 3540, 240, 2235, 255));
-    m_totalTimeLabel = placeCentred(area, QStringLiteral("Label13"), QStringLiteral("Total time: 00:00"), 3540, 540, 2295);
-    m_freeTimeLabel = placeCentred(area, QStringLiteral("Label16"), QStringLiteral("Free time left: 999 hours"), 3540, 780, 2295);
-    placeBox(area, QStringLiteral("Shape3"), colours::red, twipsRect(3600, 1020, 2175, 135), true);
-    m_freeBar = placeBox(area, QStringLiteral("Shape4"), colours::green, twipsRect(3600, 1020, 1635, 135), true);
-    m_telCostLabel = placeCentred(area, QStringLiteral("Label14"), QStringLiteral("Tel cost: ") + m_regional.currencyText(0), 3540, 1260, 2295);
-    m_ispCostLabel = placeCentred(area, QStringLiteral("Label15"), QStringLiteral("ISP cost: ") + m_regional.currencyText(0), 3540, 1440, 2295);
-    m_totalCostLabel = placeCentred(area, QStringLiteral("Label17"), QStringLiteral("Total cost: ") + m_regional.currencyText(0), 3540, 1620, 2295);
-    placeBox(area, QStringLiteral("Shape1"), colours::red, twipsRect(3600, 1860, 2175, 135), true);
-    m_budgetBar = placeBox(area, QStringLiteral("Shape2"), colours::green, twipsRect(3600, 1860, 1875, 135), true);
-    m_dateLabel = placeCentred(area, QStringLiteral("Label2"), QStringLiteral("Wednesday, November 25 1997"), 3540, 2160, 2355, 180);
-    styleNote(m_dateLabel);
-}
 
 QAction* Main::addItem(QMenu* menu, const QString& objectName, const QString& caption)
 {
@@ -301,7 +216,7 @@ void Main::writeMissingTariffFiles()
 
 void Main::showMinimumCharge()
 {
-    m_minimumLabel->setText(QStringLiteral("Minimum call cost is ") + m_regional.currencyText(m_tariffs.MinCallCost()));
+    m_callPanel->showMinimumCharge(m_tariffs.MinCallCost());
 }
 
 void Main::startUp()
@@ -314,13 +229,13 @@ void Main::startUp()
     refreshMonthFigures();
     m_logPanel->fillMonths(m_clock.now().date().month());
     m_meter.lookUpRate();
-    m_rateLabel->setText(m_meter.rateText());
+    m_callPanel->showRate(m_meter);
     showThisMonth();
     centreOnScreen(this);
     const int width = this->width();
     for (QFrame* line : m_topLines)
         line->setGeometry(0, line->y(), width, 1);
-    m_dateLabel->setText(QLatin1Char(' ') + m_regional.longDate(m_clock.now().date()));
+    m_monthPanel->showDate(m_clock.now().date());
     Read_INI();
     const RecoveryOutcome recovery = m_accessLog.OfferRecovery();
     if (recovery == RecoveryOutcome::Recorded || recovery == RecoveryOutcome::AlreadyRecorded)
@@ -402,17 +317,7 @@ void Main::refreshMonthFigures()
     const MonthFigures figures = MonthCost(m_dataDir, today, m_tariffs.ispPlan(), m_budget, m_regional);
     if (!figures.problem.isEmpty())
         m_questions.tell(QStringLiteral("Dialtaly"), figures.problem);
-    m_freeTimeLabel->setText(figures.freeTimeText);
-    const MonthTotals& totals = figures.totals;
-    m_totalTimeLabel->setText(totals.totalTimeText);
-    m_telCostLabel->setText(totals.telCostText);
-    m_ispCostLabel->setText(totals.ispCostText);
-    m_totalCostLabel->setText(totals.totalCostText);
-    m_freeBar->setFixedWidth(twips(totals.freeTimeBar));
-    m_budgetBar->setFixedWidth(twips(totals.budgetBar));
-    // A bar of no width would still show its border as a sliver of green.
-    m_freeBar->setVisible(totals.freeTimeBar > 0);
-    m_budgetBar->setVisible(totals.budgetBar > 0);
+    m_monthPanel->showFigures(figures);
 }
 
 void Main::setLogMenuStates(bool panelOpen)
@@ -598,20 +503,9 @@ void Main::showThisCall()
     applyViewSize(ThisCallSize);
 }
 
-void Main::showMeter()
-{
-    m_clockLabel->setText(m_meter.clockText());
-    m_startLabel->setText(m_meter.startText());
-    m_stopLabel->setText(m_meter.stopText());
-    m_durationLabel->setText(m_meter.durationText());
-    m_costLabel->setText(m_meter.costText());
-    m_rateLabel->setText(m_meter.rateText());
-}
-
 void Main::setCallRunning(bool running)
 {
-    m_stopButton->setEnabled(running);
-    m_startButton->setEnabled(!running);
+    m_callPanel->setCallRunning(running);
     for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
         action(QString::fromLatin1(name))->setEnabled(!running);
 }
@@ -622,7 +516,7 @@ void Main::StartCall()
         return;
     setCallRunning(true);
     m_meter.StartCall();
-    showMeter();
+    m_callPanel->showMeter(m_meter);
 }
 
 void Main::tick()
@@ -633,10 +527,10 @@ void Main::tick()
     if (QDate(today.year(), today.month(), 1) != m_figuresMonth)
         refreshMonthFigures();
     if (!m_meter.online()) {
-        m_clockLabel->setText(m_meter.clockText());
+        m_callPanel->showClock(m_meter);
         return;
     }
-    showMeter();
+    m_callPanel->showMeter(m_meter);
     if (isMinimized())
         setWindowTitle(QStringLiteral("Dialtaly ") + m_meter.costText());
     if (autosaveDue)
@@ -648,7 +542,7 @@ void Main::StopCall()
     if (!m_meter.online())
         return;
     m_meter.StopCall();
-    showMeter();
+    m_callPanel->showMeter(m_meter);
     setCallRunning(false);
     if (m_accessLog.offerToRecord(m_meter.logFields()))
         refreshMonthFigures();

@@ -18,9 +18,7 @@
 
 class QAction;
 class QFrame;
-class QLabel;
 class QMenu;
-class QPushButton;
 class QTimer;
 
 namespace dialtaly {
@@ -29,6 +27,8 @@ class Clock;
 class LogPanel;
 class Opener;
 class Questions;
+class ThisCallPanel;
+class ThisMonthPanel;
 
 class Main : public QMainWindow {
     Q_OBJECT
@@ -76,12 +76,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildThisCallPanel(QWidget* area);
-    void buildThisMonthPanel(QWidget* area);
     void buildMenus();
     QAction* addItem(QMenu* menu, const QString& objectName, const QString& caption);
     void applyViewSize(const QSize& outerTwips);
-    void showMeter();
     void setCallRunning(bool running);
     void showMinimumCharge();
     void writeMissingTariffFiles();
@@ -113,31 +110,12 @@ private:
     QSize m_viewTwips;
     QTimer* m_timer = nullptr;
     QWidget* m_area = nullptr;
+    QFrame* m_topLines[2] = {nullptr, nullptr}; // Line1(0), Line1(1)
+    ThisCallPanel* m_callPanel = nullptr;
+    ThisMonthPanel* m_monthPanel = nullptr;
     LogPanel* m_logPanel = nullptr; // Frame3
     std::array<QString, 5> m_webAddresses;
     std::vector<std::pair<QWidget*, Qt::FocusPolicy>> m_coveredControls;
-
-    // This call
-    QLabel* m_startLabel = nullptr;    // Label3
-    QLabel* m_stopLabel = nullptr;     // Label4
-    QLabel* m_durationLabel = nullptr; // Label5
-    QLabel* m_costLabel = nullptr;     // Label10
-    QLabel* m_minimumLabel = nullptr;  // Label12
-    QLabel* m_rateLabel = nullptr;     // Label20
-    QLabel* m_clockLabel = nullptr;    // Label1
-    QPushButton* m_startButton = nullptr; // Command2
-    QPushButton* m_stopButton = nullptr;  // Command3
-
-    // This month
-    QLabel* m_totalTimeLabel = nullptr; // Label13
-    QLabel* m_freeTimeLabel = nullptr;  // Label16
-    QLabel* m_telCostLabel = nullptr;   // Label14
-    QLabel* m_ispCostLabel = nullptr;   // Label15
-    QLabel* m_totalCostLabel = nullptr; // Label17
-    QLabel* m_dateLabel = nullptr;      // Label2
-    QFrame* m_freeBar = nullptr;        // Shape4 over Shape3
-    QFrame* m_budgetBar = nullptr;      // Shape2 over Shape1
-    QFrame* m_topLines[2] = {nullptr, nullptr}; // Line1(0), Line1(1)
 };
 
 } // namespace dialtaly
