@@ -1,7 +1,6 @@
 #include "Main.h"
 
 #include "PanelLook.h"
-#include "Preferences.h"
 #include "RestoreDefaults.h"
 #include "ThisCallPanel.h"
 #include "ThisMonthPanel.h"
@@ -42,7 +41,7 @@ const QString RestoredCaption = QStringLiteral("This is Dialtaly v1.5 - v2.0 is 
 const QSize ThisMonthSize(6340, 3200);
 const QSize ThisCallSize(3050, 2800);
 constexpr int LogViewHeight = 5000;
-constexpr int UpdateSeconds[] = {1, 2, 5, 10};
+constexpr std::array<int, 4> UpdateSeconds{1, 2, 5, 10};
 
 } // namespace
 
@@ -74,8 +73,16 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions, con
     connect(m_callPanel, &ThisCallPanel::stopClicked, this, &Main::StopCall);
     m_monthPanel = new ThisMonthPanel(m_regional, m_area);
     m_logPanel = new LogPanel(m_dataDir, m_regional, m_tariffs, m_questions, m_area);
-    buildMenus();
+    connect(m_logPanel, &LogPanel::logDeleted, this, [this](int month) {
+        if (month == m_clock.now().date().month())
+            refreshMonthFigures();
+    });
 
+    buildFileMenu();
+    buildEditMenu();
+    buildGoMenu();
+    buildWindowMenu();
+    buildHelpMenu();
 
     applyViewSize(twipsSize(6240, 4290));
 }
@@ -89,78 +96,94 @@ QAction* Main::addItem(QMenu* menu, const QString& objectName, const QString& ca
     return item;
 }
 
-void Main::buildMenus()
+void Main::buildFileMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File"));
-    connect(addItem(file, QStringLiteral("FileLoad"), QStringLiteral("Load access log")),
-            &QAction::triggered, this, &Main::OpenLogView);
-    connect(addItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log")),
-            &QAction::triggered, this, &Main::CloseLogView);
-    connect(addItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log")),
-            &QAction::triggered, m_logPanel, &LogPanel::DeleteSelectedMonth);
-    connect(m_logPanel, &LogPanel::logDeleted, this, [this](int month) {
-        if (month == m_clock.now().date().month())
-            refreshMonthFigures();
-    });
+    m_fileLoad = addItem(file, QStringLiteral("FileLoad"), QStringLiteral("Load access log"));
+    connect(m_fileLoad, &QAction::triggered, this, &Main::OpenLogView);
+    m_fileClose = addItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log"));
+    connect(m_fileClose, &QAction::triggered, this, &Main::CloseLogView);
+    m_fileDelete = addItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log"));
+    connect(m_fileDelete, &QAction::triggered, m_logPanel, &LogPanel::DeleteSelectedMonth);
     file->addSeparator();
-    connect(addItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file")),
-            &QAction::triggered, this, [this] { printToDefaultPrinter(*m_logPanel, m_dataDir, m_questions); });
+    m_filePrint = addItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file"));
+    connect(m_filePrint, &QAction::triggered, this,
+            [this] { printToDefaultPrinter(*m_logPanel, m_dataDir, m_questions); });
     setLogMenuStates(false);
     file->addSeparator();
     connect(addItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
+}
 
+void Main::buildEditMenu()
+{
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit"));
-    connect(addItem(edit, QStringLiteral("EditPhone"), QStringLiteral("Telephone charges  ")),
-            &QAction::triggered, this, &Main::EditPhone);
-    connect(addItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  ")),
-            &QAction::triggered, this, &Main::EditISP);
-    connect(addItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget")),
-            &QAction::triggered, this, &Main::EditBudget);
+    m_editPhone = addItem(edit, QStringLiteral("EditPhone"), QStringLiteral("Telephone charges  "));
+    connect(m_editPhone, &QAction::triggered, this, &Main::EditPhone);
+    m_editIsp = addItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  "));
+    connect(m_editIsp, &QAction::triggered, this, &Main::EditISP);
+    m_editBudget = addItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget"));
+    connect(m_editBudget, &QAction::triggered, this, &Main::EditBudget);
     connect(addItem(edit, QStringLiteral("EditWebsites"), QStringLiteral("Go website list")),
             &QAction::triggered, this, &Main::EditWebsites);
     edit->addSeparator();
-    connect(addItem(edit, QStringLiteral("EditDefaultTel"), QStringLiteral("Restore defaults")),
-            &QAction::triggered, this, &Main::RestoreDefaults);
+    m_editDefaults =
+        addItem(edit, QStringLiteral("EditDefaultTel"), QStringLiteral("Restore defaults"));
+    connect(m_editDefaults, &QAction::triggered, this, &Main::RestoreDefaults);
     edit->addSeparator();
-    QAction* clock24 = addItem(edit, QStringLiteral("Edit24Hour"), QStringLiteral("24-hour clock"));
-    QAction* clock12 = addItem(edit, QStringLiteral("Edit12Hour"), QStringLiteral("12-hour clock"));
+    m_clock24 = addItem(edit, QStringLiteral("Edit24Hour"), QStringLiteral("24-hour clock"));
+    m_clock12 = addItem(edit, QStringLiteral("Edit12Hour"), QStringLiteral("12-hour clock"));
     auto* clockGroup = new QActionGroup(this);
-    for (QAction* item : {clock24, clock12}) {
+    for (QAction* item : {m_clock24, m_clock12}) {
         item->setCheckable(true);
         clockGroup->addAction(item);
     }
-    clock12->setChecked(true);
-    connect(clock24, &QAction::toggled, this, [this](bool on) { m_meter.setTwentyFourHour(on); });
+    m_clock12->setChecked(true);
+    connect(m_clock24, &QAction::triggered, this, [this] { setTwentyFourHour(true); });
+    connect(m_clock12, &QAction::triggered, this, [this] { setTwentyFourHour(false); });
     edit->addSeparator();
     auto* updateGroup = new QActionGroup(this);
-    for (int seconds : UpdateSeconds) {
+    for (size_t n = 0; n < UpdateSeconds.size(); ++n) {
+        const int seconds = UpdateSeconds[n];
         QAction* item = addItem(edit, QStringLiteral("EditUpdate%1").arg(seconds),
                                 seconds == 1 ? QStringLiteral("Update every 1sec")
                                              : QStringLiteral("Update every %1secs").arg(seconds));
         item->setCheckable(true);
         item->setChecked(seconds == 1);
         updateGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, seconds] { m_timer->setInterval(seconds * 1000); });
+        connect(item, &QAction::triggered, this, [this, seconds] { setUpdateSeconds(seconds); });
+        m_updateItems[n] = item;
     }
+}
 
+void Main::buildGoMenu()
+{
     QMenu* go = menuBar()->addMenu(QStringLiteral("&Go"));
     go->setObjectName(QStringLiteral("Go"));
-    for (int n = 1; n <= 5; ++n)
-        connect(addItem(go, QStringLiteral("GoWeb%1").arg(n), QStringLiteral("Website %1").arg(n)),
-                &QAction::triggered, this, [this, n] { GoWeb(n); });
+    for (size_t n = 0; n < m_goItems.size(); ++n) {
+        const int number = static_cast<int>(n) + 1;
+        m_goItems[n] = addItem(go, QStringLiteral("GoWeb%1").arg(number),
+                               QStringLiteral("Website %1").arg(number));
+        connect(m_goItems[n], &QAction::triggered, this, [this, number] { GoWeb(number); });
+    }
+}
 
+void Main::buildWindowMenu()
+{
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("Window"));
-    QAction* big = addItem(window, QStringLiteral("WindowBig"), QStringLiteral("This month"));
-    QAction* small = addItem(window, QStringLiteral("WindowSmall"), QStringLiteral("This call"));
-    big->setCheckable(true);
-    small->setCheckable(true);
-    big->setChecked(true);
-    connect(big, &QAction::triggered, this, &Main::showThisMonth);
-    connect(small, &QAction::triggered, this, &Main::showThisCall);
+    m_windowBig = addItem(window, QStringLiteral("WindowBig"), QStringLiteral("This month"));
+    m_windowSmall = addItem(window, QStringLiteral("WindowSmall"), QStringLiteral("This call"));
+    m_windowBig->setCheckable(true);
+    m_windowSmall->setCheckable(true);
+    m_windowBig->setChecked(true);
+    connect(m_windowBig, &QAction::triggered, this, &Main::showThisMonth);
+    connect(m_windowSmall, &QAction::triggered, this, &Main::showThisCall);
+}
 
+void Main::buildHelpMenu()
+{
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
     connect(addItem(help, QStringLiteral("HelpHelp"), QStringLiteral("Read the manual")),
@@ -247,7 +270,7 @@ void Main::GetWebsites()
 {
     const WebShortcuts shortcuts = dialtaly::GetWebsites(m_dataDir, m_questions);
     for (size_t n = 0; n < m_webAddresses.size(); ++n) {
-        action(QStringLiteral("GoWeb%1").arg(n + 1))->setText(shortcuts.entries[n].menuText);
+        m_goItems[n]->setText(shortcuts.entries[n].menuText);
         m_webAddresses[n] = shortcuts.entries[n].address;
     }
 }
@@ -270,32 +293,39 @@ void Main::Read_INI()
         m_questions.tell(QStringLiteral("Dialtaly"),
                          QStringLiteral("The settings file \"%1\" could not be used: %2.")
                              .arg(m_dataDir.filePath(PreferencesFileName), problem.error));
-    action(QStringLiteral("EditUpdate1"))->trigger();
-    action(QStringLiteral("Edit12Hour"))->trigger();
-    if (preferences.twentyFourHour)
-        action(QStringLiteral("Edit24Hour"))->trigger();
-    if (QAction* update = action(QStringLiteral("EditUpdate%1").arg(preferences.updateSeconds)))
-        update->trigger();
+    setTwentyFourHour(preferences.twentyFourHour);
+    setUpdateSeconds(preferences.updateSeconds);
 }
 
 void Main::Write_INI()
 {
-    DisplayPreferences preferences;
-    preferences.twentyFourHour = action(QStringLiteral("Edit24Hour"))->isChecked();
-    for (int seconds : UpdateSeconds)
-        if (action(QStringLiteral("EditUpdate%1").arg(seconds))->isChecked())
-            preferences.updateSeconds = seconds;
-    const IoResult result = dialtaly::Write_INI(m_dataDir, preferences);
+    const IoResult result = dialtaly::Write_INI(m_dataDir, m_preferences);
     if (!result.ok())
         m_questions.tell(QStringLiteral("Dialtaly"),
                          QStringLiteral("Your clock and update settings could not be saved to \"%1\": %2.")
                              .arg(m_dataDir.filePath(PreferencesFileName), result.error));
 }
 
+void Main::setTwentyFourHour(bool on)
+{
+    m_preferences.twentyFourHour = on;
+    m_meter.setTwentyFourHour(on);
+    (on ? m_clock24 : m_clock12)->setChecked(true);
+}
+
+void Main::setUpdateSeconds(int seconds)
+{
+    m_preferences.updateSeconds = seconds;
+    m_timer->setInterval(seconds * 1000);
+    for (size_t n = 0; n < UpdateSeconds.size(); ++n)
+        if (UpdateSeconds[n] == seconds)
+            m_updateItems[n]->setChecked(true);
+}
+
 void Main::SetBudget()
 {
     m_budget = dialtaly::SetBudget(m_dataDir, m_questions);
-    action(QStringLiteral("EditBudget"))->setText(budgetCaption(m_budget, m_regional));
+    m_editBudget->setText(budgetCaption(m_budget, m_regional));
 }
 
 void Main::EditBudget()
@@ -322,9 +352,9 @@ void Main::refreshMonthFigures()
 
 void Main::setLogMenuStates(bool panelOpen)
 {
-    action(QStringLiteral("FileLoad"))->setEnabled(!panelOpen);
-    for (const char* name : {"FileClose", "FilePrint", "FileDelete"})
-        action(QString::fromLatin1(name))->setEnabled(panelOpen);
+    m_fileLoad->setEnabled(!panelOpen);
+    for (QAction* item : {m_fileClose, m_filePrint, m_fileDelete})
+        item->setEnabled(panelOpen);
 }
 
 void Main::keepFocusOffCoveredControls()
@@ -373,6 +403,7 @@ void Main::CloseLogView()
     m_logPanel->hide();
     giveCoveredControlsFocusBack();
     setLogMenuStates(false);
+    m_view = View::ThisMonth; // the view the panel was opened over
     showThisMonth();
 }
 
@@ -428,8 +459,8 @@ void Main::RestoreDefaults()
     for (const DefaultedFile& file : defaultedFiles())
         if (differsFromDefaults(m_dataDir, file))
             changed.push_back(&file);
-    const bool preferencesChanged = action(QStringLiteral("Edit24Hour"))->isChecked() ||
-                                    !action(QStringLiteral("EditUpdate1"))->isChecked();
+    const DisplayPreferences defaultPreferences;
+    const bool preferencesChanged = !(m_preferences == defaultPreferences);
     if ((!changed.empty() || preferencesChanged) &&
         !m_questions.askYesNo(QStringLiteral("Restore defaults"),
                               restoreDefaultsQuestion(m_dataDir, changed, preferencesChanged),
@@ -458,8 +489,8 @@ void Main::RestoreDefaults()
                                  .arg(m_dataDir.filePath(WebSitesFileName), removed.error));
         GetWebsites();
     }
-    action(QStringLiteral("Edit12Hour"))->trigger();
-    action(QStringLiteral("EditUpdate1"))->trigger();
+    setTwentyFourHour(defaultPreferences.twentyFourHour);
+    setUpdateSeconds(defaultPreferences.updateSeconds);
     for (const auto& [name, write] : {std::pair{TelephoneTariffFileName, &TariffStore::WriteDefaultTelephoneTariff},
                                       std::pair{IspPlanFileName, &TariffStore::WriteDefaultIspPlan}}) {
         if (leftAlone.contains(name))
@@ -477,37 +508,34 @@ void Main::RestoreDefaults()
 
 void Main::showThisMonth()
 {
-    QAction* big = action(QStringLiteral("WindowBig"));
-    QAction* small = action(QStringLiteral("WindowSmall"));
-    if (action(QStringLiteral("FileClose"))->isEnabled()) {
-        // The log panel is open: nothing changes, the check marks included.
-        big->setChecked(m_view != View::ThisCall);
-        small->setChecked(m_view == View::ThisCall);
-        return;
+    // Over the open log panel nothing changes, but the check mark the click took away.
+    if (!logPanelOpen()) {
+        m_view = View::ThisMonth;
+        applyViewSize(ThisMonthSize);
     }
-    big->setChecked(true);
-    small->setChecked(false);
-    m_view = View::ThisMonth;
-    applyViewSize(ThisMonthSize);
+    checkViewItems();
 }
 
 void Main::showThisCall()
 {
-    if (m_logPanel->isVisible() || action(QStringLiteral("FileClose"))->isEnabled())
+    if (logPanelOpen())
         CloseLogView();
-    QAction* big = action(QStringLiteral("WindowBig"));
-    QAction* small = action(QStringLiteral("WindowSmall"));
-    big->setChecked(false);
-    small->setChecked(true);
     m_view = View::ThisCall;
+    checkViewItems();
     applyViewSize(ThisCallSize);
+}
+
+void Main::checkViewItems()
+{
+    m_windowBig->setChecked(m_view != View::ThisCall);
+    m_windowSmall->setChecked(m_view == View::ThisCall);
 }
 
 void Main::setCallRunning(bool running)
 {
     m_callPanel->setCallRunning(running);
-    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
-        action(QString::fromLatin1(name))->setEnabled(!running);
+    for (QAction* item : {m_editPhone, m_editIsp, m_editBudget, m_editDefaults})
+        item->setEnabled(!running);
 }
 
 void Main::StartCall()

@@ -2,6 +2,7 @@
 // views, start-up and shut-down. The one place where the parts are wired together.
 #pragma once
 
+#include "Preferences.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
 #include "log/AccessLog.h"
@@ -52,6 +53,7 @@ public:
     const TariffStore& tariffs() const { return m_tariffs; }
     double budget() const { return m_budget; }
     QTimer* timer() const { return m_timer; }
+    // A menu item by its object name ("EditUpdate5", "GoWeb3"), for tests.
     QAction* action(const QString& objectName) const;
 
 public slots:
@@ -76,15 +78,24 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildMenus();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildGoMenu();
+    void buildWindowMenu();
+    void buildHelpMenu();
     QAction* addItem(QMenu* menu, const QString& objectName, const QString& caption);
     void applyViewSize(const QSize& outerTwips);
+    bool logPanelOpen() const { return m_view == View::Log; }
+    void checkViewItems();
     void setCallRunning(bool running);
     void showMinimumCharge();
     void writeMissingTariffFiles();
     void GetWebsites();
     void Read_INI();
     void Write_INI();
+    // The 12- or 24-hour clock and the update interval, each with its menu item checked.
+    void setTwentyFourHour(bool on);
+    void setUpdateSeconds(int seconds);
     void refreshMonthFigures();
     void SetBudget();
     void setLogMenuStates(bool panelOpen);
@@ -104,9 +115,10 @@ private:
     CallMeter m_meter;
     AccessLog m_accessLog;
     double m_budget = 0;
+    DisplayPreferences m_preferences; // as the menu shows them; written at close
     QDate m_figuresMonth; // first day of the month the panel shows
 
-    View m_view = View::ThisMonth;
+    View m_view = View::ThisMonth; // Log while the log panel is open
     QSize m_viewTwips;
     QTimer* m_timer = nullptr;
     QWidget* m_area = nullptr;
@@ -116,6 +128,21 @@ private:
     LogPanel* m_logPanel = nullptr; // Frame3
     std::array<QString, 5> m_webAddresses;
     std::vector<std::pair<QWidget*, Qt::FocusPolicy>> m_coveredControls;
+
+    QAction* m_fileLoad = nullptr;
+    QAction* m_fileClose = nullptr;
+    QAction* m_fileDelete = nullptr;
+    QAction* m_filePrint = nullptr;
+    QAction* m_editPhone = nullptr;
+    QAction* m_editIsp = nullptr;
+    QAction* m_editBudget = nullptr;
+    QAction* m_editDefaults = nullptr;       // EditDefaultTel
+    QAction* m_clock24 = nullptr;            // Edit24Hour
+    QAction* m_clock12 = nullptr;            // Edit12Hour
+    std::array<QAction*, 4> m_updateItems{}; // EditUpdate1, 2, 5, 10
+    std::array<QAction*, 5> m_goItems{};     // GoWeb1 .. GoWeb5
+    QAction* m_windowBig = nullptr;
+    QAction* m_windowSmall = nullptr;
 };
 
 } // namespace dialtaly
