@@ -22,8 +22,10 @@ void BM_Autosave(benchmark::State& state)
     dialtaly::LogFields fields;
     fields.startTime = QStringLiteral("14:05  ");
     fields.startDate = QStringLiteral("Wednesday, November 25 1997   ");
+    fields.cost = QStringLiteral("£0.05   ");
+    fields.duration = QStringLiteral("00:05:23");
     for (auto _ : state)
-        if (!log.Autosave(fields, QStringLiteral("£0.05"), QStringLiteral("00:05:23")))
+        if (!log.Autosave(fields))
             state.SkipWithError("autosave failed");
 }
 BENCHMARK(BM_Autosave)->Unit(benchmark::kMicrosecond);

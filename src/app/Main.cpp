@@ -1,7 +1,9 @@
 #include "Main.h"
 
-#include "Preferences.h"
+#include "PanelLook.h"
 #include "RestoreDefaults.h"
+#include "ThisCallPanel.h"
+#include "ThisMonthPanel.h"
 #include "common/Clock.h"
 #include "common/Questions.h"
 #include "ui/AppIcon.h"
@@ -15,6 +17,7 @@
 #include "tariff/Charges.h"
 #include "tariff/GetBudget.h"
 #include "tariff/Isp.h"
+#include "tariff/TariffFiles.h"
 #include "web/About.h"
 #include "web/Manual.h"
 #include "web/Opener.h"
@@ -26,9 +29,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTimer>
 
 namespace dialtaly {
@@ -41,52 +42,15 @@ const QString RestoredCaption = QStringLiteral("This is Dialtaly v1.5 - v2.0 is 
 const QSize ThisMonthSize(6340, 3200);
 const QSize ThisCallSize(3050, 2800);
 constexpr int LogViewHeight = 5000;
-constexpr int UpdateSeconds[] = {1, 2, 5, 10};
-
-QFrame* placeBox(QWidget* parent, const QString& name, const QColor& colour, const QRect& rect, bool border)
-{
-    auto* box = new QFrame(parent);
-    box->setObjectName(name);
-    box->setGeometry(rect);
-    // Palette and frame rather than a style sheet: parsing one per box was a good part of
-    // the window's start-up.
-    setBackground(box, colour);
-    if (border) {
-        setTextColour(box, colours::black);
-        box->setFrameStyle(QFrame::Box | QFrame::Plain);
-        box->setLineWidth(1);
-    }
-    return box;
-}
-
-QLabel* placeCaption(QWidget* parent, const QString& name, const QString& text, int x, int y, int width)
-{
-    QLabel* label = placeLabel(parent, name, text, x, y, width, 195);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel* placeValue(QWidget* parent, const QString& name, const QString& text, int x, int y, int width)
-{
-    QLabel* label = placeLabel(parent, name, text, x, y, width, 195);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel* placeCentred(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
-                     int height = 195)
-{
-    QLabel* label = placeLabel(parent, name, text, x, y, width, height);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
+constexpr std::array<int, 4> UpdateSeconds{1, 2, 5, 10};
 
 } // namespace
 
 Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions, const Regional& regional,
            Opener& opener, QWidget* parent)
     : QMainWindow(parent), m_dataDir(dataDir), m_clock(clock), m_questions(questions),
-      m_regional(regional), m_opener(opener), m_meter(m_clock, m_tariffs, m_regional),
+      m_regional(regional), m_opener(opener), m_tariffFiles(m_dataDir, m_questions),
+      m_meter(m_clock, m_tariffs, m_regional),
       m_accessLog(m_dataDir, m_questions, m_clock)
 {
     setObjectName(QStringLiteral("Main"));
@@ -106,66 +70,26 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions, con
 
     m_topLines[0] = placeBox(m_area, QStringLiteral("Line1(0)"), colours::darkGrey, QRect(0, twips(0), 1, 1), false);
     m_topLines[1] = placeBox(m_area, QStringLiteral("Line1(1)"), colours::white, QRect(0, twips(20), 1, 1), false);
-    buildThisCallPanel(m_area);
-    buildThisMonthPanel(m_area);
+    m_callPanel = new ThisCallPanel(m_regional, m_area);
+    connect(m_callPanel, &ThisCallPanel::startClicked, this, &Main::StartCall);
+    connect(m_callPanel, &ThisCallPanel::stopClicked, this, &Main::StopCall);
+    m_monthPanel = new ThisMonthPanel(m_regional, m_area);
     m_logPanel = new LogPanel(m_dataDir, m_regional, m_tariffs, m_questions, m_area);
-    buildMenus();
+    connect(m_logPanel, &LogPanel::logDeleted, this, [this](int month) {
+        if (month == m_clock.now().date().month())
+            refreshMonthFigures();
+    });
 
+    buildFileMenu();
+    buildEditMenu();
+    buildGoMenu();
+    buildWindowMenu();
+    buildHelpMenu();
 
     applyViewSize(twipsSize(6240, 4290));
 }
 
 Main::~Main() = default;
-
-void Main::buildThisCallPanel(QWidget* area)
-{
-    styleHeading(placeLabel(area, QStringLiteral("Label18(0)"), QStringLiteral("T h i s    c a l l"), 420, 240, 2175, 255));
-    placeCaption(area, QStringLiteral("Label6"), QStringLiteral("Start time:"), 540, 540, 915);
-    m_startLabel = placeValue(area, QStringLiteral("Label3"), QStringLiteral("00:00"), 1500, 540, 915);
-    placeCaption(area, QStringLiteral("Label7"), QStringLiteral("Stop time:"), 540, 720, 915);
-    m_stopLabel = placeValue(area, QStringLiteral("Label4"), QStringLiteral("00:00"), 1500, 720, 915);
-    placeCaption(area, QStringLiteral("Label8"), QStringLiteral("Duration:"), 540, 900, 915);
-    m_durationLabel = placeValue(area, QStringLiteral("Label5"), QStringLiteral("00:00:00"), 1500, 900, 915);
-    placeCaption(area, QStringLiteral("Label9"), QStringLiteral("Cost:"), 660, 1080, 795);
-    m_costLabel = placeValue(area, QStringLiteral("Label10"), m_regional.currencyText(0), 1500, 1080, 915);
-    m_minimumLabel = placeCentred(area, QStringLiteral("Label12"),
-                                  QStringLiteral("Minimum call charge is ") + m_regional.currencyText(0.05),
-                                  360, 1320, 2175);
-    styleNote(m_minimumLabel);
-    m_rateLabel = placeCentred(area, QStringLiteral("Label20"), QStringLiteral("Call costs 1p a minute"), 360, 1500, 2295);
-    styleNote(m_rateLabel);
-
-    m_startButton = new QPushButton(QStringLiteral("Start timer"), area);
-    m_startButton->setObjectName(QStringLiteral("Command2"));
-    m_startButton->setGeometry(twipsRect(420, 1740, 1095, 315));
-    connect(m_startButton, &QPushButton::clicked, this, &Main::StartCall);
-    m_stopButton = new QPushButton(QStringLiteral("Stop timer"), area);
-    m_stopButton->setObjectName(QStringLiteral("Command3"));
-    m_stopButton->setGeometry(twipsRect(1500, 1740, 1095, 315));
-    m_stopButton->setEnabled(false);
-    connect(m_stopButton, &QPushButton::clicked, this, &Main::StopCall);
-
-    m_clockLabel = placeCentred(area, QStringLiteral("Label1"), QStringLiteral("00:00:00 AM"), 840, 2160, 1275, 180);
-}
-
-void Main::buildThisMonthPanel(QWidget* area)
-{
-    placeBox(area, QStringLiteral("Line2(0)"), colours::darkGrey, QRect(twips(3120), twips(240), 1, twips(2020)), false);
-    placeBox(area, QStringLiteral("Line2(1)"), colours::white, QRect(twips(3135), twips(240), 1, twips(2020)), false);
-
-    styleHeading(placeLabel(area, QStringLiteral("Label18(1)"), QStringLiteral("T h i s    m o n t h"), 3540, 240, 2235, 255));
-    m_totalTimeLabel = placeCentred(area, QStringLiteral("Label13"), QStringLiteral("Total time: 00:00"), 3540, 540, 2295);
-    m_freeTimeLabel = placeCentred(area, QStringLiteral("Label16"), QStringLiteral("Free time left: 999 hours"), 3540, 780, 2295);
-    placeBox(area, QStringLiteral("Shape3"), colours::red, twipsRect(3600, 1020, 2175, 135), true);
-    m_freeBar = placeBox(area, QStringLiteral("Shape4"), colours::green, twipsRect(3600, 1020, 1635, 135), true);
-    m_telCostLabel = placeCentred(area, QStringLiteral("Label14"), QStringLiteral("Tel cost: ") + m_regional.currencyText(0), 3540, 1260, 2295);
-    m_ispCostLabel = placeCentred(area, QStringLiteral("Label15"), QStringLiteral("ISP cost: ") + m_regional.currencyText(0), 3540, 1440, 2295);
-    m_totalCostLabel = placeCentred(area, QStringLiteral("Label17"), QStringLiteral("Total cost: ") + m_regional.currencyText(0), 3540, 1620, 2295);
-    placeBox(area, QStringLiteral("Shape1"), colours::red, twipsRect(3600, 1860, 2175, 135), true);
-    m_budgetBar = placeBox(area, QStringLiteral("Shape2"), colours::green, twipsRect(3600, 1860, 1875, 135), true);
-    m_dateLabel = placeCentred(area, QStringLiteral("Label2"), QStringLiteral("Wednesday, November 25 1997"), 3540, 2160, 2355, 180);
-    styleNote(m_dateLabel);
-}
 
 QAction* Main::addItem(QMenu* menu, const QString& objectName, const QString& caption)
 {
@@ -174,78 +98,94 @@ QAction* Main::addItem(QMenu* menu, const QString& objectName, const QString& ca
     return item;
 }
 
-void Main::buildMenus()
+void Main::buildFileMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File"));
-    connect(addItem(file, QStringLiteral("FileLoad"), QStringLiteral("Load access log")),
-            &QAction::triggered, this, &Main::OpenLogView);
-    connect(addItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log")),
-            &QAction::triggered, this, &Main::CloseLogView);
-    connect(addItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log")),
-            &QAction::triggered, m_logPanel, &LogPanel::DeleteSelectedMonth);
-    connect(m_logPanel, &LogPanel::logDeleted, this, [this](int month) {
-        if (month == m_clock.now().date().month())
-            refreshMonthFigures();
-    });
+    m_fileLoad = addItem(file, QStringLiteral("FileLoad"), QStringLiteral("Load access log"));
+    connect(m_fileLoad, &QAction::triggered, this, &Main::OpenLogView);
+    m_fileClose = addItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log"));
+    connect(m_fileClose, &QAction::triggered, this, &Main::CloseLogView);
+    m_fileDelete = addItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log"));
+    connect(m_fileDelete, &QAction::triggered, m_logPanel, &LogPanel::DeleteSelectedMonth);
     file->addSeparator();
-    connect(addItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file")),
-            &QAction::triggered, this, [this] { printToDefaultPrinter(*m_logPanel, m_dataDir, m_questions); });
+    m_filePrint = addItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file"));
+    connect(m_filePrint, &QAction::triggered, this,
+            [this] { printToDefaultPrinter(*m_logPanel, m_dataDir, m_questions); });
     setLogMenuStates(false);
     file->addSeparator();
     connect(addItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
+}
 
+void Main::buildEditMenu()
+{
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit"));
-    connect(addItem(edit, QStringLiteral("EditPhone"), QStringLiteral("Telephone charges  ")),
-            &QAction::triggered, this, &Main::EditPhone);
-    connect(addItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  ")),
-            &QAction::triggered, this, &Main::EditISP);
-    connect(addItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget")),
-            &QAction::triggered, this, &Main::EditBudget);
+    m_editPhone = addItem(edit, QStringLiteral("EditPhone"), QStringLiteral("Telephone charges  "));
+    connect(m_editPhone, &QAction::triggered, this, &Main::EditPhone);
+    m_editIsp = addItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  "));
+    connect(m_editIsp, &QAction::triggered, this, &Main::EditISP);
+    m_editBudget = addItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget"));
+    connect(m_editBudget, &QAction::triggered, this, &Main::EditBudget);
     connect(addItem(edit, QStringLiteral("EditWebsites"), QStringLiteral("Go website list")),
             &QAction::triggered, this, &Main::EditWebsites);
     edit->addSeparator();
-    connect(addItem(edit, QStringLiteral("EditDefaultTel"), QStringLiteral("Restore defaults")),
-            &QAction::triggered, this, &Main::RestoreDefaults);
+    m_editDefaults =
+        addItem(edit, QStringLiteral("EditDefaultTel"), QStringLiteral("Restore defaults"));
+    connect(m_editDefaults, &QAction::triggered, this, &Main::RestoreDefaults);
     edit->addSeparator();
-    QAction* clock24 = addItem(edit, QStringLiteral("Edit24Hour"), QStringLiteral("24-hour clock"));
-    QAction* clock12 = addItem(edit, QStringLiteral("Edit12Hour"), QStringLiteral("12-hour clock"));
+    m_clock24 = addItem(edit, QStringLiteral("Edit24Hour"), QStringLiteral("24-hour clock"));
+    m_clock12 = addItem(edit, QStringLiteral("Edit12Hour"), QStringLiteral("12-hour clock"));
     auto* clockGroup = new QActionGroup(this);
-    for (QAction* item : {clock24, clock12}) {
+    for (QAction* item : {m_clock24, m_clock12}) {
         item->setCheckable(true);
         clockGroup->addAction(item);
     }
-    clock12->setChecked(true);
-    connect(clock24, &QAction::toggled, this, [this](bool on) { m_meter.setTwentyFourHour(on); });
+    m_clock12->setChecked(true);
+    connect(m_clock24, &QAction::triggered, this, [this] { setTwentyFourHour(true); });
+    connect(m_clock12, &QAction::triggered, this, [this] { setTwentyFourHour(false); });
     edit->addSeparator();
     auto* updateGroup = new QActionGroup(this);
-    for (int seconds : UpdateSeconds) {
+    for (size_t n = 0; n < UpdateSeconds.size(); ++n) {
+        const int seconds = UpdateSeconds[n];
         QAction* item = addItem(edit, QStringLiteral("EditUpdate%1").arg(seconds),
                                 seconds == 1 ? QStringLiteral("Update every 1sec")
                                              : QStringLiteral("Update every %1secs").arg(seconds));
         item->setCheckable(true);
         item->setChecked(seconds == 1);
         updateGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, seconds] { m_timer->setInterval(seconds * 1000); });
+        connect(item, &QAction::triggered, this, [this, seconds] { setUpdateSeconds(seconds); });
+        m_updateItems[n] = item;
     }
+}
 
+void Main::buildGoMenu()
+{
     QMenu* go = menuBar()->addMenu(QStringLiteral("&Go"));
     go->setObjectName(QStringLiteral("Go"));
-    for (int n = 1; n <= 5; ++n)
-        connect(addItem(go, QStringLiteral("GoWeb%1").arg(n), QStringLiteral("Website %1").arg(n)),
-                &QAction::triggered, this, [this, n] { GoWeb(n); });
+    for (size_t n = 0; n < m_goItems.size(); ++n) {
+        const int number = static_cast<int>(n) + 1;
+        m_goItems[n] = addItem(go, QStringLiteral("GoWeb%1").arg(number),
+                               QStringLiteral("Website %1").arg(number));
+        connect(m_goItems[n], &QAction::triggered, this, [this, number] { GoWeb(number); });
+    }
+}
 
+void Main::buildWindowMenu()
+{
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("Window"));
-    QAction* big = addItem(window, QStringLiteral("WindowBig"), QStringLiteral("This month"));
-    QAction* small = addItem(window, QStringLiteral("WindowSmall"), QStringLiteral("This call"));
-    big->setCheckable(true);
-    small->setCheckable(true);
-    big->setChecked(true);
-    connect(big, &QAction::triggered, this, &Main::showThisMonth);
-    connect(small, &QAction::triggered, this, &Main::showThisCall);
+    m_windowBig = addItem(window, QStringLiteral("WindowBig"), QStringLiteral("This month"));
+    m_windowSmall = addItem(window, QStringLiteral("WindowSmall"), QStringLiteral("This call"));
+    m_windowBig->setCheckable(true);
+    m_windowSmall->setCheckable(true);
+    m_windowBig->setChecked(true);
+    connect(m_windowBig, &QAction::triggered, this, &Main::showThisMonth);
+    connect(m_windowSmall, &QAction::triggered, this, &Main::showThisCall);
+}
 
+void Main::buildHelpMenu()
+{
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
     connect(addItem(help, QStringLiteral("HelpHelp"), QStringLiteral("Read the manual")),
@@ -284,43 +224,28 @@ void Main::applyViewSize(const QSize& outerTwips)
     setFixedSize(windowSizeFor(outerTwips));
 }
 
-void Main::writeMissingTariffFiles()
-{
-    const auto writeIfMissing = [this](const QString& name, IoResult (*write)(const DataDir&)) {
-        if (m_dataDir.exists(name))
-            return;
-        const IoResult result = write(m_dataDir);
-        if (!result.ok())
-            m_questions.tell(QStringLiteral("Dialtaly"),
-                             QStringLiteral("\"%1\" could not be written: %2.\nDialtaly uses its default charges for now.")
-                                 .arg(m_dataDir.filePath(name), result.error));
-    };
-    writeIfMissing(TelephoneTariffFileName, &TariffStore::WriteDefaultTelephoneTariff);
-    writeIfMissing(IspPlanFileName, &TariffStore::WriteDefaultIspPlan);
-}
-
 void Main::showMinimumCharge()
 {
-    m_minimumLabel->setText(QStringLiteral("Minimum call cost is ") + m_regional.currencyText(m_tariffs.MinCallCost()));
+    m_callPanel->showMinimumCharge(m_tariffs.MinCallCost());
 }
 
 void Main::startUp()
 {
-    writeMissingTariffFiles();
+    m_tariffFiles.writeMissingDefaults();
     GetWebsites();
     SetBudget();
-    loadTariffsWithRepair(m_tariffs, m_dataDir, m_questions);
+    m_tariffFiles.loadWithRepair(m_tariffs);
     showMinimumCharge();
     refreshMonthFigures();
     m_logPanel->fillMonths(m_clock.now().date().month());
     m_meter.lookUpRate();
-    m_rateLabel->setText(m_meter.rateText());
+    m_callPanel->showRate(m_meter);
     showThisMonth();
     centreOnScreen(this);
     const int width = this->width();
     for (QFrame* line : m_topLines)
         line->setGeometry(0, line->y(), width, 1);
-    m_dateLabel->setText(QLatin1Char(' ') + m_regional.longDate(m_clock.now().date()));
+    m_monthPanel->showDate(m_clock.now().date());
     Read_INI();
     const RecoveryOutcome recovery = m_accessLog.OfferRecovery();
     if (recovery == RecoveryOutcome::Recorded || recovery == RecoveryOutcome::AlreadyRecorded)
@@ -332,7 +257,7 @@ void Main::GetWebsites()
 {
     const WebShortcuts shortcuts = dialtaly::GetWebsites(m_dataDir, m_questions);
     for (size_t n = 0; n < m_webAddresses.size(); ++n) {
-        action(QStringLiteral("GoWeb%1").arg(n + 1))->setText(shortcuts.entries[n].menuText);
+        m_goItems[n]->setText(shortcuts.entries[n].menuText);
         m_webAddresses[n] = shortcuts.entries[n].address;
     }
 }
@@ -355,32 +280,39 @@ void Main::Read_INI()
         m_questions.tell(QStringLiteral("Dialtaly"),
                          QStringLiteral("The settings file \"%1\" could not be used: %2.")
                              .arg(m_dataDir.filePath(PreferencesFileName), problem.error));
-    action(QStringLiteral("EditUpdate1"))->trigger();
-    action(QStringLiteral("Edit12Hour"))->trigger();
-    if (preferences.twentyFourHour)
-        action(QStringLiteral("Edit24Hour"))->trigger();
-    if (QAction* update = action(QStringLiteral("EditUpdate%1").arg(preferences.updateSeconds)))
-        update->trigger();
+    setTwentyFourHour(preferences.twentyFourHour);
+    setUpdateSeconds(preferences.updateSeconds);
 }
 
 void Main::Write_INI()
 {
-    DisplayPreferences preferences;
-    preferences.twentyFourHour = action(QStringLiteral("Edit24Hour"))->isChecked();
-    for (int seconds : UpdateSeconds)
-        if (action(QStringLiteral("EditUpdate%1").arg(seconds))->isChecked())
-            preferences.updateSeconds = seconds;
-    const IoResult result = dialtaly::Write_INI(m_dataDir, preferences);
+    const IoResult result = dialtaly::Write_INI(m_dataDir, m_preferences);
     if (!result.ok())
         m_questions.tell(QStringLiteral("Dialtaly"),
                          QStringLiteral("Your clock and update settings could not be saved to \"%1\": %2.")
                              .arg(m_dataDir.filePath(PreferencesFileName), result.error));
 }
 
+void Main::setTwentyFourHour(bool on)
+{
+    m_preferences.twentyFourHour = on;
+    m_meter.setTwentyFourHour(on);
+    (on ? m_clock24 : m_clock12)->setChecked(true);
+}
+
+void Main::setUpdateSeconds(int seconds)
+{
+    m_preferences.updateSeconds = seconds;
+    m_timer->setInterval(seconds * 1000);
+    for (size_t n = 0; n < UpdateSeconds.size(); ++n)
+        if (UpdateSeconds[n] == seconds)
+            m_updateItems[n]->setChecked(true);
+}
+
 void Main::SetBudget()
 {
     m_budget = readBudget(m_dataDir, m_questions);
-    action(QStringLiteral("EditBudget"))->setText(budgetCaption(m_budget, m_regional));
+    m_editBudget->setText(budgetCaption(m_budget, m_regional));
 }
 
 void Main::EditBudget()
@@ -402,24 +334,14 @@ void Main::refreshMonthFigures()
     const MonthFigures figures = MonthCost(m_dataDir, today, m_tariffs.ispPlan(), m_budget, m_regional);
     if (!figures.problem.isEmpty())
         m_questions.tell(QStringLiteral("Dialtaly"), figures.problem);
-    m_freeTimeLabel->setText(figures.freeTimeText);
-    const MonthTotals& totals = figures.totals;
-    m_totalTimeLabel->setText(totals.totalTimeText);
-    m_telCostLabel->setText(totals.telCostText);
-    m_ispCostLabel->setText(totals.ispCostText);
-    m_totalCostLabel->setText(totals.totalCostText);
-    m_freeBar->setFixedWidth(twips(totals.freeTimeBar));
-    m_budgetBar->setFixedWidth(twips(totals.budgetBar));
-    // A bar of no width would still show its border as a sliver of green.
-    m_freeBar->setVisible(totals.freeTimeBar > 0);
-    m_budgetBar->setVisible(totals.budgetBar > 0);
+    m_monthPanel->showFigures(figures);
 }
 
 void Main::setLogMenuStates(bool panelOpen)
 {
-    action(QStringLiteral("FileLoad"))->setEnabled(!panelOpen);
-    for (const char* name : {"FileClose", "FilePrint", "FileDelete"})
-        action(QString::fromLatin1(name))->setEnabled(panelOpen);
+    m_fileLoad->setEnabled(!panelOpen);
+    for (QAction* item : {m_fileClose, m_filePrint, m_fileDelete})
+        item->setEnabled(panelOpen);
 }
 
 void Main::keepFocusOffCoveredControls()
@@ -468,6 +390,7 @@ void Main::CloseLogView()
     m_logPanel->hide();
     giveCoveredControlsFocusBack();
     setLogMenuStates(false);
+    m_view = View::ThisMonth; // the view the panel was opened over
     showThisMonth();
 }
 
@@ -488,7 +411,7 @@ void Main::EditPhone()
     Charges editor(m_dataDir, m_questions, this);
     if (!runEditor(editor))
         return;
-    loadTariffsWithRepair(m_tariffs, m_dataDir, m_questions);
+    m_tariffFiles.loadWithRepair(m_tariffs);
     showMinimumCharge();
     refreshMonthFigures();
 }
@@ -500,7 +423,7 @@ void Main::EditISP()
     ISP editor(m_dataDir, m_questions, m_regional, this);
     if (!runEditor(editor))
         return;
-    loadTariffsWithRepair(m_tariffs, m_dataDir, m_questions);
+    m_tariffFiles.loadWithRepair(m_tariffs);
     refreshMonthFigures();
 }
 
@@ -523,8 +446,8 @@ void Main::RestoreDefaults()
     for (const DefaultedFile& file : defaultedFiles())
         if (differsFromDefaults(m_dataDir, file))
             changed.push_back(&file);
-    const bool preferencesChanged = action(QStringLiteral("Edit24Hour"))->isChecked() ||
-                                    !action(QStringLiteral("EditUpdate1"))->isChecked();
+    const DisplayPreferences defaultPreferences;
+    const bool preferencesChanged = !(m_preferences == defaultPreferences);
     if ((!changed.empty() || preferencesChanged) &&
         !m_questions.askYesNo(QStringLiteral("Restore defaults"),
                               restoreDefaultsQuestion(m_dataDir, changed, preferencesChanged),
@@ -553,67 +476,44 @@ void Main::RestoreDefaults()
                                  .arg(m_dataDir.filePath(WebSitesFileName), removed.error));
         GetWebsites();
     }
-    action(QStringLiteral("Edit12Hour"))->trigger();
-    action(QStringLiteral("EditUpdate1"))->trigger();
-    for (const auto& [name, write] : {std::pair{TelephoneTariffFileName, &TariffStore::WriteDefaultTelephoneTariff},
-                                      std::pair{IspPlanFileName, &TariffStore::WriteDefaultIspPlan}}) {
-        if (leftAlone.contains(name))
-            continue;
-        const IoResult result = write(m_dataDir);
-        if (!result.ok())
-            m_questions.tell(QStringLiteral("Dialtaly"),
-                             QStringLiteral("The default charges could not be written to \"%1\": %2.")
-                                 .arg(m_dataDir.filePath(name), result.error));
-    }
-    loadTariffsWithRepair(m_tariffs, m_dataDir, m_questions);
+    setTwentyFourHour(defaultPreferences.twentyFourHour);
+    setUpdateSeconds(defaultPreferences.updateSeconds);
+    m_tariffFiles.writeDefaults(leftAlone);
+    m_tariffFiles.loadWithRepair(m_tariffs);
     showMinimumCharge();
     refreshMonthFigures();
 }
 
 void Main::showThisMonth()
 {
-    QAction* big = action(QStringLiteral("WindowBig"));
-    QAction* small = action(QStringLiteral("WindowSmall"));
-    if (action(QStringLiteral("FileClose"))->isEnabled()) {
-        // The log panel is open: nothing changes, the check marks included.
-        big->setChecked(m_view != View::ThisCall);
-        small->setChecked(m_view == View::ThisCall);
-        return;
+    // Over the open log panel nothing changes, but the check mark the click took away.
+    if (!logPanelOpen()) {
+        m_view = View::ThisMonth;
+        applyViewSize(ThisMonthSize);
     }
-    big->setChecked(true);
-    small->setChecked(false);
-    m_view = View::ThisMonth;
-    applyViewSize(ThisMonthSize);
+    checkViewItems();
 }
 
 void Main::showThisCall()
 {
-    if (m_logPanel->isVisible() || action(QStringLiteral("FileClose"))->isEnabled())
+    if (logPanelOpen())
         CloseLogView();
-    QAction* big = action(QStringLiteral("WindowBig"));
-    QAction* small = action(QStringLiteral("WindowSmall"));
-    big->setChecked(false);
-    small->setChecked(true);
     m_view = View::ThisCall;
+    checkViewItems();
     applyViewSize(ThisCallSize);
 }
 
-void Main::showMeter()
+void Main::checkViewItems()
 {
-    m_clockLabel->setText(m_meter.clockText());
-    m_startLabel->setText(m_meter.startText());
-    m_stopLabel->setText(m_meter.stopText());
-    m_durationLabel->setText(m_meter.durationText());
-    m_costLabel->setText(m_meter.costText());
-    m_rateLabel->setText(m_meter.rateText());
+    m_windowBig->setChecked(m_view != View::ThisCall);
+    m_windowSmall->setChecked(m_view == View::ThisCall);
 }
 
 void Main::setCallRunning(bool running)
 {
-    m_stopButton->setEnabled(running);
-    m_startButton->setEnabled(!running);
-    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
-        action(QString::fromLatin1(name))->setEnabled(!running);
+    m_callPanel->setCallRunning(running);
+    for (QAction* item : {m_editPhone, m_editIsp, m_editBudget, m_editDefaults})
+        item->setEnabled(!running);
 }
 
 void Main::StartCall()
@@ -622,7 +522,7 @@ void Main::StartCall()
         return;
     setCallRunning(true);
     m_meter.StartCall();
-    showMeter();
+    m_callPanel->showMeter(m_meter);
 }
 
 void Main::tick()
@@ -633,14 +533,14 @@ void Main::tick()
     if (QDate(today.year(), today.month(), 1) != m_figuresMonth)
         refreshMonthFigures();
     if (!m_meter.online()) {
-        m_clockLabel->setText(m_meter.clockText());
+        m_callPanel->showClock(m_meter);
         return;
     }
-    showMeter();
+    m_callPanel->showMeter(m_meter);
     if (isMinimized())
-        setWindowTitle(QStringLiteral("Dialtaly ") + m_costLabel->text());
+        setWindowTitle(QStringLiteral("Dialtaly ") + m_meter.costText());
     if (autosaveDue)
-        m_accessLog.Autosave(m_meter.logFields(), m_costLabel->text(), m_durationLabel->text());
+        m_accessLog.Autosave(m_meter.logFields());
 }
 
 void Main::StopCall()
@@ -648,9 +548,9 @@ void Main::StopCall()
     if (!m_meter.online())
         return;
     m_meter.StopCall();
-    showMeter();
+    m_callPanel->showMeter(m_meter);
     setCallRunning(false);
-    if (m_accessLog.offerToRecord(m_meter.logFields(), m_costLabel->text(), m_durationLabel->text()))
+    if (m_accessLog.offerToRecord(m_meter.logFields()))
         refreshMonthFigures();
 }
 

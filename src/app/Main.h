@@ -2,10 +2,12 @@
 // views, start-up and shut-down. The one place where the parts are wired together.
 #pragma once
 
+#include "Preferences.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
 #include "log/AccessLog.h"
 #include "meter/CallMeter.h"
+#include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
 
 #include <QMainWindow>
@@ -18,9 +20,7 @@
 
 class QAction;
 class QFrame;
-class QLabel;
 class QMenu;
-class QPushButton;
 class QTimer;
 
 namespace dialtaly {
@@ -29,6 +29,8 @@ class Clock;
 class LogPanel;
 class Opener;
 class Questions;
+class ThisCallPanel;
+class ThisMonthPanel;
 
 class Main : public QMainWindow {
     Q_OBJECT
@@ -52,6 +54,7 @@ public:
     const TariffStore& tariffs() const { return m_tariffs; }
     double budget() const { return m_budget; }
     QTimer* timer() const { return m_timer; }
+    // A menu item by its object name ("EditUpdate5", "GoWeb3"), for tests.
     QAction* action(const QString& objectName) const;
 
 public slots:
@@ -76,18 +79,23 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildThisCallPanel(QWidget* area);
-    void buildThisMonthPanel(QWidget* area);
-    void buildMenus();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildGoMenu();
+    void buildWindowMenu();
+    void buildHelpMenu();
     QAction* addItem(QMenu* menu, const QString& objectName, const QString& caption);
     void applyViewSize(const QSize& outerTwips);
-    void showMeter();
+    bool logPanelOpen() const { return m_view == View::Log; }
+    void checkViewItems();
     void setCallRunning(bool running);
     void showMinimumCharge();
-    void writeMissingTariffFiles();
     void GetWebsites();
     void Read_INI();
     void Write_INI();
+    // The 12- or 24-hour clock and the update interval, each with its menu item checked.
+    void setTwentyFourHour(bool on);
+    void setUpdateSeconds(int seconds);
     void refreshMonthFigures();
     void SetBudget();
     void setLogMenuStates(bool panelOpen);
@@ -104,40 +112,38 @@ private:
     Regional m_regional;
     Opener& m_opener;
     TariffStore m_tariffs;
+    TariffFiles m_tariffFiles;
     CallMeter m_meter;
     AccessLog m_accessLog;
     double m_budget = 0;
+    DisplayPreferences m_preferences; // as the menu shows them; written at close
     QDate m_figuresMonth; // first day of the month the panel shows
 
-    View m_view = View::ThisMonth;
+    View m_view = View::ThisMonth; // Log while the log panel is open
     QSize m_viewTwips;
     QTimer* m_timer = nullptr;
     QWidget* m_area = nullptr;
+    QFrame* m_topLines[2] = {nullptr, nullptr}; // Line1(0), Line1(1)
+    ThisCallPanel* m_callPanel = nullptr;
+    ThisMonthPanel* m_monthPanel = nullptr;
     LogPanel* m_logPanel = nullptr; // Frame3
     std::array<QString, 5> m_webAddresses;
     std::vector<std::pair<QWidget*, Qt::FocusPolicy>> m_coveredControls;
 
-    // This call
-    QLabel* m_startLabel = nullptr;    // Label3
-    QLabel* m_stopLabel = nullptr;     // Label4
-    QLabel* m_durationLabel = nullptr; // Label5
-    QLabel* m_costLabel = nullptr;     // Label10
-    QLabel* m_minimumLabel = nullptr;  // Label12
-    QLabel* m_rateLabel = nullptr;     // Label20
-    QLabel* m_clockLabel = nullptr;    // Label1
-    QPushButton* m_startButton = nullptr; // Command2
-    QPushButton* m_stopButton = nullptr;  // Command3
-
-    // This month
-    QLabel* m_totalTimeLabel = nullptr; // Label13
-    QLabel* m_freeTimeLabel = nullptr;  // Label16
-    QLabel* m_telCostLabel = nullptr;   // Label14
-    QLabel* m_ispCostLabel = nullptr;   // Label15
-    QLabel* m_totalCostLabel = nullptr; // Label17
-    QLabel* m_dateLabel = nullptr;      // Label2
-    QFrame* m_freeBar = nullptr;        // Shape4 over Shape3
-    QFrame* m_budgetBar = nullptr;      // Shape2 over Shape1
-    QFrame* m_topLines[2] = {nullptr, nullptr}; // Line1(0), Line1(1)
+    QAction* m_fileLoad = nullptr;
+    QAction* m_fileClose = nullptr;
+    QAction* m_fileDelete = nullptr;
+    QAction* m_filePrint = nullptr;
+    QAction* m_editPhone = nullptr;
+    QAction* m_editIsp = nullptr;
+    QAction* m_editBudget = nullptr;
+    QAction* m_editDefaults = nullptr;       // EditDefaultTel
+    QAction* m_clock24 = nullptr;            // Edit24Hour
+    QAction* m_clock12 = nullptr;            // Edit12Hour
+    std::array<QAction*, 4> m_updateItems{}; // EditUpdate1, 2, 5, 10
+    std::array<QAction*, 5> m_goItems{};     // GoWeb1 .. GoWeb5
+    QAction* m_windowBig = nullptr;
+    QAction* m_windowSmall = nullptr;
 };
 
 } // namespace dialtaly

@@ -1,4 +1,4 @@
-// The four texts of the current call's log line.
+// The four texts of a call's log line: the meter fills them, the access log writes them.
 #pragma once
 
 #include <QString>

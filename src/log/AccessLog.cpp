@@ -3,7 +3,6 @@
 #include "LogRecord.h"
 #include "common/Clock.h"
 #include "common/DataDir.h"
-#include "common/NumberText.h"
 #include "common/Questions.h"
 
 #include <QDir>
@@ -47,13 +46,6 @@ AccessLog::AccessLog(const DataDir& dir, Questions& questions, const Clock& cloc
 {
 }
 
-void AccessLog::fillCallFields(LogFields& fields, const QString& costText,
-                               const QString& durationText)
-{
-    fields.duration = durationText;
-    fields.cost = padRight(costText, 8);
-}
-
 QString AccessLog::logPathForToday() const
 {
     return m_dir.filePath(LogFileName(m_clock.now().date().month()));
@@ -69,10 +61,9 @@ void AccessLog::tellProblem(const QString& text)
     m_questions.tell(ProblemTitle, text);
 }
 
-bool AccessLog::Autosave(LogFields& fields, const QString& costText, const QString& durationText)
+bool AccessLog::Autosave(const LogFields& call)
 {
-    fillCallFields(fields, costText, durationText);
-    const IoResult result = writeAutosave(LogRecordBytes(fields));
+    const IoResult result = writeAutosave(LogRecordBytes(call));
     if (result.ok()) {
         m_autosaveFailureTold = false;
         return true;
@@ -88,11 +79,9 @@ bool AccessLog::Autosave(LogFields& fields, const QString& costText, const QStri
     return false;
 }
 
-bool AccessLog::keepStoppedCall(LogFields& fields, const QString& costText,
-                                const QString& durationText)
+bool AccessLog::keepStoppedCall(const LogFields& call)
 {
-    fillCallFields(fields, costText, durationText);
-    const IoResult result = writeAutosave(LogRecordBytes(fields));
+    const IoResult result = writeAutosave(LogRecordBytes(call));
     if (result.ok())
         return true;
     tellProblem(QStringLiteral("The stopped call could not be saved to \"%1\":\n%2\n\n"
@@ -109,10 +98,9 @@ bool AccessLog::autosaveHolds(const QByteArray& line) const
     return file.read(AutosaveReadLimit).startsWith(line);
 }
 
-bool AccessLog::RecordCall(LogFields& fields, const QString& costText, const QString& durationText)
+bool AccessLog::RecordCall(const LogFields& call)
 {
-    fillCallFields(fields, costText, durationText);
-    const QByteArray line = LogRecordBytes(fields);
+    const QByteArray line = LogRecordBytes(call);
     const QString logPath = logPathForToday();
     const IoResult appended = appendDurably(logPath, line, true);
     if (!appended.ok()) {
@@ -151,16 +139,15 @@ bool AccessLog::DiscardAutosave()
     return false;
 }
 
-bool AccessLog::offerToRecord(LogFields& fields, const QString& costText,
-                              const QString& durationText)
+bool AccessLog::offerToRecord(const LogFields& call)
 {
-    keepStoppedCall(fields, costText, durationText);
+    keepStoppedCall(call);
     const bool yes =
         m_questions.askYesNo(QStringLiteral("Record this call?"),
                              QStringLiteral(" Do you want to add this ") + QStringLiteral("\n\r") +
                                  QStringLiteral(" call to the access log? "));
     if (yes)
-        return RecordCall(fields, costText, durationText);
+        return RecordCall(call);
     DiscardAutosave();
     return false;
 }

@@ -41,32 +41,27 @@ public:
     // Today's date, for the month a call is recorded in, comes from the clock.
     AccessLog(const DataDir& dir, Questions& questions, const Clock& clock);
 
-    // Cost and duration of the line from the texts the "This call" panel shows; the start
-    // fields were filled when the call started.
-    static void fillCallFields(LogFields& fields, const QString& costText,
-                               const QString& durationText);
-
     // Every 60th tick of a call: rewrites "autosave.txt" whole with the call's line. A
     // failure is told once, not again until an autosave has succeeded. True when written.
-    bool Autosave(LogFields& fields, const QString& costText, const QString& durationText);
+    bool Autosave(const LogFields& call);
 
     // Right after the call is stopped, before asking whether to record it: the final line
     // goes to "autosave.txt", so a crash while the question is open still leaves the call
     // for recovery. A failure is told. True when written.
-    bool keepStoppedCall(LogFields& fields, const QString& costText, const QString& durationText);
+    bool keepStoppedCall(const LogFields& call);
 
     // On Yes: appends the call's line to the log of today's month, then removes
     // "autosave.txt". True when the call is in the log (refresh the month figures then).
     // When the append fails the user is told which file and why, and the line is left in
     // "autosave.txt", followed by KeptAfterFailedWriteLine, for the next start to offer.
-    bool RecordCall(LogFields& fields, const QString& costText, const QString& durationText);
+    bool RecordCall(const LogFields& call);
 
     // On No: removes "autosave.txt". A failure is told. True when it is gone.
     bool DiscardAutosave();
 
     // The whole of what follows a stop: keepStoppedCall, the question "Record this call?",
     // then RecordCall or DiscardAutosave. True when the call was recorded.
-    bool offerToRecord(LogFields& fields, const QString& costText, const QString& durationText);
+    bool offerToRecord(const LogFields& call);
 
     // Last step of start-up: offers to append a call left in "autosave.txt" to the log of
     // today's month. The question tells a call kept after a failed write from one left by a

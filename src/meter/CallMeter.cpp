@@ -80,6 +80,8 @@ void CallMeter::update(const QDateTime& now)
     const qint64 total = segment + m_secondsAtChange;
     m_durationText = twoDigit(total / 3600) + QLatin1Char(':') + twoDigit((total % 3600) / 60) +
                      QLatin1Char(':') + twoDigit(total % 60);
+    m_logFields.cost = padRight(m_costText, 8);
+    m_logFields.duration = m_durationText;
 }
 
 void CallMeter::StopCall()

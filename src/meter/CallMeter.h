@@ -1,6 +1,6 @@
 // Times the current call and works out its running cost by the tariff in force, switching
 // rate at band boundaries and never showing less than the minimum charge. Holds the texts
-// the "This call" panel shows.
+// the "This call" panel shows and the call's log line as it would be recorded now.
 #pragma once
 
 #include "common/LogFields.h"
@@ -46,8 +46,8 @@ public:
     const QString& durationText() const { return m_durationText; }
     const QString& costText() const { return m_costText; }
     const QString& rateText() const { return m_rateText; }
-    // Start time and date are filled at Start; cost and duration by whoever writes the line.
-    LogFields& logFields() { return m_logFields; }
+    // Start time and date are filled at Start; cost and duration each time they are brought
+    // up to date (Tick, StopCall), so the line always holds the cost and duration shown.
     const LogFields& logFields() const { return m_logFields; }
 
 private:

@@ -1,6 +1,6 @@
 #include "TariffStore.h"
 
-#include "TariffFiles.h"
+#include "TariffFormats.h"
 #include "common/Clock.h"
 #include "common/DataDir.h"
 
@@ -10,16 +10,6 @@ TariffStore::TariffStore()
 {
     setTelephoneTariff(TelephoneTariffFile::defaults());
     setIspPlan(IspPlanFile::defaults());
-}
-
-IoResult TariffStore::WriteDefaultTelephoneTariff(const DataDir& dir)
-{
-    return TariffFiles::WriteDefaultTelephoneTariff(dir);
-}
-
-IoResult TariffStore::WriteDefaultIspPlan(const DataDir& dir)
-{
-    return TariffFiles::WriteDefaultIspPlan(dir);
 }
 
 void TariffStore::setTelephoneTariff(const TelephoneTariffFile& file)
@@ -78,11 +68,6 @@ std::optional<double> TariffStore::RateInForce(const QDateTime& now) const
         if (row.start >= 0 && time >= row.start)
             rate = row.rate;
     return rate;
-}
-
-void loadTariffsWithRepair(TariffStore& store, const DataDir& dir, Questions& questions)
-{
-    TariffFiles(dir, questions).loadWithRepair(store);
 }
 
 } // namespace dialtaly

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "TariffFormats.h"
-#include "common/SafeFile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,7 +14,6 @@
 namespace dialtaly {
 
 class DataDir;
-class Questions;
 
 // 999 hours of included time stand for unlimited access.
 constexpr double UNLIMITED_MINUTES = 59940;
@@ -49,11 +47,6 @@ public:
     // file cannot be read.
     TariffStore();
 
-    // The main window's old way to TariffFiles::WriteDefaultTelephoneTariff and
-    // WriteDefaultIspPlan; goes once it calls TariffFiles.
-    static IoResult WriteDefaultTelephoneTariff(const DataDir& dir);
-    static IoResult WriteDefaultIspPlan(const DataDir& dir);
-
     // Reads both files; a file that cannot be read leaves its part of the store as it was
     // and is named in the result.
     std::vector<TariffLoadError> LoadTariffs(const DataDir& dir);
@@ -78,8 +71,5 @@ private:
     std::array<std::array<RateBand, RowsPerDay>, DaysPerWeek> m_bands{};
     IspPlan m_plan;
 };
-
-// The main window's old way to TariffFiles::loadWithRepair; goes once it calls TariffFiles.
-void loadTariffsWithRepair(TariffStore& store, const DataDir& dir, Questions& questions);
 
 } // namespace dialtaly

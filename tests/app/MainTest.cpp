@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -146,6 +147,74 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuItemCase{"HelpQuorrel", "Help", "Go to Dialtaly website", true, false},
                       MenuItemCase{"HelpAbout", "Help", "About Dialtaly...  ", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct PlaceCase {
+    const char* name;
+    QRect twips; // in the window's client area
+    bool onTop;  // a click at its centre reaches it (not under a green bar)
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ControlPlaces : public MainTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+// Each control of the two panels keeps its name and its designed place in the window, and
+// nothing lies over it but what the design puts there: accessibility and the tests find the
+// controls by name, and the user clicks where they are drawn.
+TEST_P(ControlPlaces, NameAndPlaceAsDesigned)
+{
+    start();
+    window->show();
+    const PlaceCase& c = GetParam();
+    QWidget* area = window->centralWidget();
+    auto* control = window->findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(area->isAncestorOf(control));
+    const QRect expected = twipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height());
+    EXPECT_EQ(QRect(control->mapTo(area, QPoint(0, 0)), control->size()), expected);
+    EXPECT_EQ(area->childAt(expected.center()) == control, c.onTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlPlaces,
+    ::testing::Values(PlaceCase{"Label18(0)", {420, 240, 2175, 255}, true},
+                      PlaceCase{"Label6", {540, 540, 915, 195}, true},
+                      PlaceCase{"Label3", {1500, 540, 915, 195}, true},
+                      PlaceCase{"Label7", {540, 720, 915, 195}, true},
+                      PlaceCase{"Label4", {1500, 720, 915, 195}, true},
+                      PlaceCase{"Label8", {540, 900, 915, 195}, true},
+                      PlaceCase{"Label5", {1500, 900, 915, 195}, true},
+                      PlaceCase{"Label9", {660, 1080, 795, 195}, true},
+                      PlaceCase{"Label10", {1500, 1080, 915, 195}, true},
+                      PlaceCase{"Label12", {360, 1320, 2175, 195}, true},
+                      PlaceCase{"Label20", {360, 1500, 2295, 195}, true},
+                      PlaceCase{"Command2", {420, 1740, 1095, 315}, true},
+                      PlaceCase{"Command3", {1500, 1740, 1095, 315}, true},
+                      PlaceCase{"Label1", {840, 2160, 1275, 180}, true},
+                      PlaceCase{"Line2(0)", {3120, 240, 15, 2020}, true},
+                      PlaceCase{"Line2(1)", {3135, 240, 15, 2020}, true},
+                      PlaceCase{"Label18(1)", {3540, 240, 2235, 255}, true},
+                      PlaceCase{"Label13", {3540, 540, 2295, 195}, true},
+                      PlaceCase{"Label16", {3540, 780, 2295, 195}, true},
+                      PlaceCase{"Shape3", {3600, 1020, 2175, 135}, false},
+                      // an empty month: all the free time left, the ISP's fee spent
+                      PlaceCase{"Shape4", {3600, 1020, 2175, 135}, true},
+                      PlaceCase{"Label14", {3540, 1260, 2295, 195}, true},
+                      PlaceCase{"Label15", {3540, 1440, 2295, 195}, true},
+                      PlaceCase{"Label17", {3540, 1620, 2295, 195}, true},
+                      PlaceCase{"Shape1", {3600, 1860, 2175, 135}, false},
+                      PlaceCase{"Shape2", {3600, 1860, 1635, 135}, true},
+                      PlaceCase{"Label2", {3540, 2160, 2355, 180}, true}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        name.erase(std::remove_if(name.begin(), name.end(),
+                                  [](unsigned char ch) { return !std::isalnum(ch); }),
+                   name.end());
+        return name;
+    });
 
 TEST_F(MainTest, MenusInOrderWithTheirSeparators)
 {
@@ -918,6 +987,12 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         RestoreCase{"OwnClockIsAskedAbout", {}, {"Edit24Hour"}, {}, true, true},
         RestoreCase{"OwnUpdateIntervalIsAskedAbout", {}, {"EditUpdate5"}, {}, true, true},
+        RestoreCase{"SettingsChosenBackAreNotAskedAbout",
+                    {},
+                    {"Edit24Hour", "EditUpdate5", "Edit12Hour", "EditUpdate1"},
+                    {},
+                    false,
+                    false},
         RestoreCase{"EverythingOwnIsKept",
                     AllOwn,
                     {"Edit24Hour", "EditUpdate5"},

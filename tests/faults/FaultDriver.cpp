@@ -75,11 +75,14 @@ void result(bool ok)
     PrintingQuestions::print(ok ? QStringLiteral("RESULT: ok") : QStringLiteral("RESULT: failed"));
 }
 
+// The call's line as the meter hands it out at 10:31.
 LogFields callFields(const Regional& regional)
 {
     LogFields fields;
     fields.startTime = padRight(regional.shortTime(CallStart.time()), 7);
     fields.startDate = padRight(regional.longDate(CallStart.date()), 30);
+    fields.cost = padRight(QStringLiteral("£0.51"), 8);
+    fields.duration = QStringLiteral("00:31:00");
     return fields;
 }
 
@@ -124,15 +127,13 @@ void pressSave(QDialog& editor, const QString& button)
 void autosave(Context& c)
 {
     AccessLog log(c.dir, c.questions, c.clock);
-    LogFields fields = callFields(c.regional);
-    result(log.Autosave(fields, QStringLiteral("£0.51"), QStringLiteral("00:31:00")));
+    result(log.Autosave(callFields(c.regional)));
 }
 
 void record(Context& c)
 {
     AccessLog log(c.dir, c.questions, c.clock);
-    LogFields fields = callFields(c.regional);
-    result(log.offerToRecord(fields, QStringLiteral("£0.51"), QStringLiteral("00:31:00")));
+    result(log.offerToRecord(callFields(c.regional)));
 }
 
 void recovery(Context& c)

@@ -46,6 +46,16 @@ LogFields startedAt(const QDateTime& start)
     return fields;
 }
 
+// The whole line as the meter hands it out: the start fields, the cost padded to 8 and the
+// duration.
+LogFields callAt(const QDateTime& start, const QString& cost, const QString& duration)
+{
+    LogFields fields = startedAt(start);
+    fields.cost = padRight(cost, 8);
+    fields.duration = duration;
+    return fields;
+}
+
 QByteArray utf8(const char* text)
 {
     return QByteArray(text);
@@ -71,10 +81,10 @@ protected:
 
 TEST_F(AccessLogTest, CallIsRecordedInTheMonthItEndsWithItsStartDate)
 {
-    LogFields fields = startedAt(clock.now());
+    const LogFields call = callAt(clock.now(), QStringLiteral("£0.19"), QStringLiteral("00:15:00"));
     clock.set(QDateTime(QDate(2025, 2, 1), QTime(0, 10)));
 
-    EXPECT_TRUE(log.RecordCall(fields, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
+    EXPECT_TRUE(log.RecordCall(call));
 
     EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.2")),
               utf8("\xC2\xA3"
@@ -85,10 +95,10 @@ TEST_F(AccessLogTest, CallIsRecordedInTheMonthItEndsWithItsStartDate)
 
 TEST_F(AccessLogTest, RecordedCallsFollowOneAnotherOldestFirst)
 {
-    LogFields fields = startedAt(clock.now());
-    ASSERT_TRUE(log.RecordCall(fields, QStringLiteral("£0.05"), QStringLiteral("00:01:00")));
-    fields = startedAt(clock.now().addSecs(120));
-    ASSERT_TRUE(log.RecordCall(fields, QStringLiteral("£1.20"), QStringLiteral("00:40:00")));
+    ASSERT_TRUE(
+        log.RecordCall(callAt(clock.now(), QStringLiteral("£0.05"), QStringLiteral("00:01:00"))));
+    ASSERT_TRUE(log.RecordCall(
+        callAt(clock.now().addSecs(120), QStringLiteral("£1.20"), QStringLiteral("00:40:00"))));
 
     const QList<QByteArray> lines = data.read(QStringLiteral("DialtalyLog.1")).split('\n');
     ASSERT_EQ(lines.size(), 3);
@@ -104,26 +114,25 @@ TEST_F(AccessLogTest, LogWithTornLastLineGetsTheCallOnALineOfItsOwn)
     const QByteArray torn = utf8("\xC2\xA3"
                                  "0.05   14:05  Wednesday, Janu");
     data.write(QStringLiteral("DialtalyLog.1"), torn);
-    LogFields fields = startedAt(clock.now());
+    const LogFields call = callAt(clock.now(), QStringLiteral("£0.07"), QStringLiteral("00:02:00"));
 
-    ASSERT_TRUE(log.RecordCall(fields, QStringLiteral("£0.07"), QStringLiteral("00:02:00")));
+    ASSERT_TRUE(log.RecordCall(call));
 
-    const QByteArray line = LogRecordBytes(fields);
+    const QByteArray line = LogRecordBytes(call);
     EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.1")), torn + "\r\n" + line);
     EXPECT_TRUE(ParseLogRecordUtf8(line).has_value());
 }
 
 TEST_F(AccessLogTest, AutosaveWritesTheCallsSingleLineWhole)
 {
-    LogFields fields = startedAt(clock.now());
-    ASSERT_TRUE(log.Autosave(fields, QStringLiteral("£0.05"), QStringLiteral("00:01:00")));
-    ASSERT_TRUE(log.Autosave(fields, QStringLiteral("£0.12"), QStringLiteral("00:02:00")));
+    ASSERT_TRUE(
+        log.Autosave(callAt(clock.now(), QStringLiteral("£0.05"), QStringLiteral("00:01:00"))));
+    ASSERT_TRUE(
+        log.Autosave(callAt(clock.now(), QStringLiteral("£0.12"), QStringLiteral("00:02:00"))));
 
     EXPECT_EQ(data.read(Autosave),
               utf8("\xC2\xA3"
                    "0.12   23:55  Friday, January 31 2025       00:02:00\r\n"));
-    EXPECT_EQ(fields.cost, QStringLiteral("£0.12   "));
-    EXPECT_EQ(fields.duration, QStringLiteral("00:02:00"));
     EXPECT_EQ(data.files(), QStringList{Autosave});
 }
 
@@ -169,14 +178,15 @@ TEST_P(StoppedCall, IsKeptUntilTheAnswerThenRecordedOrDropped)
     FakeClock clock(QDateTime(QDate(2025, 3, 31), QTime(23, 55)));
     WatchingQuestions questions(data, GetParam().answer);
     AccessLog log(data.dir(), questions, clock);
-    LogFields fields = startedAt(clock.now());
+    const QDateTime start = clock.now();
     if (GetParam().autosavedBefore) {
-        ASSERT_TRUE(log.Autosave(fields, QStringLiteral("£0.05"), QStringLiteral("00:01:00")));
+        ASSERT_TRUE(
+            log.Autosave(callAt(start, QStringLiteral("£0.05"), QStringLiteral("00:01:00"))));
     }
     clock.advance(15 * 60);
 
     const bool recorded =
-        log.offerToRecord(fields, QStringLiteral("£0.19"), QStringLiteral("00:15:00"));
+        log.offerToRecord(callAt(start, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
 
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, QStringLiteral("Record this call?"));
@@ -209,15 +219,15 @@ TEST_F(AccessLogTest, FullDiskKeepsTheCallForTheNextStart)
     ASSERT_TRUE(
         QFile::link(QStringLiteral("/dev/full"), data.path(QStringLiteral("DialtalyLog.1"))));
     questions.answer(true);
-    LogFields fields = startedAt(clock.now());
+    const LogFields call = callAt(clock.now(), QStringLiteral("£0.19"), QStringLiteral("00:15:00"));
 
-    EXPECT_FALSE(log.offerToRecord(fields, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
+    EXPECT_FALSE(log.offerToRecord(call));
 
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("DialtalyLog.1")));
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("No space left on device")));
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("autosave.txt")));
-    const QByteArray line = LogRecordBytes(fields);
+    const QByteArray line = LogRecordBytes(call);
     EXPECT_EQ(data.read(Autosave), line + KeptAfterFailedWriteLine);
 
     // Next start, with room again: the call is offered, as kept rather than left by a crash,
@@ -237,11 +247,11 @@ TEST_F(AccessLogTest, RecordingWithoutEarlierAutosaveStillKeepsTheCallOnFailure)
 {
     ASSERT_TRUE(
         QFile::link(QStringLiteral("/dev/full"), data.path(QStringLiteral("DialtalyLog.1"))));
-    LogFields fields = startedAt(clock.now());
+    const LogFields call = callAt(clock.now(), QStringLiteral("£0.19"), QStringLiteral("00:15:00"));
 
-    EXPECT_FALSE(log.RecordCall(fields, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
+    EXPECT_FALSE(log.RecordCall(call));
 
-    EXPECT_EQ(data.read(Autosave), LogRecordBytes(fields) + KeptAfterFailedWriteLine);
+    EXPECT_EQ(data.read(Autosave), LogRecordBytes(call) + KeptAfterFailedWriteLine);
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("will be offered again")));
 }
@@ -254,9 +264,9 @@ TEST(AccessLogMissingDirectory, EveryWriteFailureIsToldWithFileAndReason)
     questions.answer(true);
     FakeClock clock;
     AccessLog log(gone, questions, clock);
-    LogFields fields = startedAt(clock.now());
 
-    EXPECT_FALSE(log.offerToRecord(fields, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
+    EXPECT_FALSE(log.offerToRecord(
+        callAt(clock.now(), QStringLiteral("£0.19"), QStringLiteral("00:15:00"))));
 
     // The stopped call could not be kept, then not recorded: two messages, neither
     // claiming the call is safe.
@@ -277,18 +287,18 @@ TEST(AccessLogMissingDirectory, FailingAutosaveIsToldOnceUntilItWorksAgain)
     ScriptedQuestions questions;
     FakeClock clock;
     AccessLog log(later, questions, clock);
-    LogFields fields = startedAt(clock.now());
+    const QDateTime start = clock.now();
     const QString cost = QStringLiteral("£0.05");
 
-    EXPECT_FALSE(log.Autosave(fields, cost, QStringLiteral("00:01:00")));
-    EXPECT_FALSE(log.Autosave(fields, cost, QStringLiteral("00:02:00")));
+    EXPECT_FALSE(log.Autosave(callAt(start, cost, QStringLiteral("00:01:00"))));
+    EXPECT_FALSE(log.Autosave(callAt(start, cost, QStringLiteral("00:02:00"))));
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(later.filePath(QStringLiteral("autosave.txt"))));
 
     ASSERT_TRUE(QDir().mkpath(later.path()));
-    EXPECT_TRUE(log.Autosave(fields, cost, QStringLiteral("00:03:00")));
+    EXPECT_TRUE(log.Autosave(callAt(start, cost, QStringLiteral("00:03:00"))));
     ASSERT_TRUE(QDir(later.path()).removeRecursively());
-    EXPECT_FALSE(log.Autosave(fields, cost, QStringLiteral("00:04:00")));
+    EXPECT_FALSE(log.Autosave(callAt(start, cost, QStringLiteral("00:04:00"))));
     EXPECT_EQ(questions.told.size(), 2u);
 }
 
@@ -470,7 +480,7 @@ TEST(AutosaveAtomicity, KilledWriterLeavesOneWholeLine)
     ScriptedQuestions questions;
     FakeClock clock(QDateTime(QDate(2025, 3, 31), QTime(23, 55)));
     AccessLog log(data.dir(), questions, clock);
-    LogFields fields = startedAt(clock.now());
+    const QDateTime start = clock.now();
     const QString firstCost = QStringLiteral("£0.19");
     const QString secondCost = QStringLiteral("£12.34");
     const QString firstDuration = QStringLiteral("00:15:00");
@@ -478,7 +488,9 @@ TEST(AutosaveAtomicity, KilledWriterLeavesOneWholeLine)
     const QByteArray first = MarchCall;
     const QByteArray second = utf8("\xC2\xA3"
                                    "12.34  23:55  Monday, March 31 2025         100:15:00\r\n");
-    ASSERT_TRUE(log.Autosave(fields, firstCost, firstDuration));
+    const LogFields firstCall = callAt(start, firstCost, firstDuration);
+    const LogFields secondCall = callAt(start, secondCost, secondDuration);
+    ASSERT_TRUE(log.Autosave(firstCall));
 
     int interrupted = 0;
     const auto started = std::chrono::steady_clock::now();
@@ -490,9 +502,9 @@ TEST(AutosaveAtomicity, KilledWriterLeavesOneWholeLine)
         if (child == 0) {
             for (int n = 0; n < 100000; ++n) {
                 if (n % 2 == 0)
-                    log.Autosave(fields, secondCost, secondDuration);
+                    log.Autosave(secondCall);
                 else
-                    log.Autosave(fields, firstCost, firstDuration);
+                    log.Autosave(firstCall);
             }
             _exit(0);
         }

@@ -100,6 +100,9 @@ TEST_F(CallMeterTest, StopBeforeTheFirstTickShowsThisCallNotThePrevious)
     meter.StopCall();
     EXPECT_EQ(meter.costText(), u"£0.05");
     EXPECT_EQ(meter.durationText(), u"00:00:03");
+    // and the line to record is this call's too
+    EXPECT_EQ(meter.logFields().cost, u"£0.05   ");
+    EXPECT_EQ(meter.logFields().duration, u"00:00:03");
 }
 
 TEST_F(CallMeterTest, StopCatchesUpTheSecondsSinceTheLastTick)
@@ -164,6 +167,48 @@ TEST_F(CallMeterTest, NoBandAtStartKeepsTheStaleRateUntilTheFirstTick)
     EXPECT_NEAR(meter.callCost(), 0.05, 1e-12); // the minimum
     EXPECT_EQ(meter.secondsAtChange(), 0);      // 0 equals the rate already held
 }
+
+struct LineCase {
+    const char* name;
+    QLocale locale;
+    const char16_t* cost; // as the line holds it, padded to 8
+};
+
+void PrintTo(const LineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CallMeterLine : public ::testing::TestWithParam<LineCase> {};
+
+// The call's log line holds the cost and duration shown, each time they change, the cost in
+// the locale's own currency form.
+TEST_P(CallMeterLine, HoldsTheCostAndDurationShown)
+{
+    FakeClock clock{QDateTime(wednesday, QTime(7, 50))};
+    TariffStore tariffs;
+    const Regional regional{GetParam().locale};
+    CallMeter meter{clock, tariffs, regional};
+    meter.StartCall();
+    for (int second = 0; second < 20 * 60; ++second) {
+        clock.advance(1);
+        meter.Tick();
+    }
+    EXPECT_EQ(meter.logFields().cost, GetParam().cost);
+    EXPECT_EQ(meter.logFields().duration, u"00:20:00");
+    EXPECT_EQ(meter.logFields().startTime, u"07:50  ");
+    clock.advance(30);
+    meter.StopCall();
+    EXPECT_EQ(meter.logFields().duration, u"00:20:30");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CallMeterLine,
+    ::testing::Values(
+        LineCase{"British", QLocale(QLocale::English, QLocale::UnitedKingdom), u"£0.56   "},
+        LineCase{"German", QLocale(QLocale::German, QLocale::Germany), u"0,56\u00a0€  "},
+        LineCase{"French", QLocale(QLocale::French, QLocale::France), u"0,56\u00a0€  "}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(CallMeterDaylightSaving, CallAcrossTheAutumnChangeLastsWhatItReallyLasted)
 {

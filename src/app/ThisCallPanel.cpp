@@ -1,0 +1,88 @@
+#include "ThisCallPanel.h"
+
+#include "PanelLook.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
+#include "meter/CallMeter.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace dialtaly {
+
+ThisCallPanel::ThisCallPanel(const Regional& regional, QWidget* parent)
+    : QWidget(parent), m_regional(regional)
+{
+    setObjectName(QStringLiteral("ThisCallPanel"));
+    // From the window's left edge to the divider, down past the clock.
+    setGeometry(twipsRect(0, 0, 3120, 2400));
+
+    styleHeading(placeLabel(this, QStringLiteral("Label18(0)"),
+                            QStringLiteral("T h i s    c a l l"), 420, 240, 2175, 255));
+    placeCaption(this, QStringLiteral("Label6"), QStringLiteral("Start time:"), 540, 540, 915);
+    m_startLabel =
+        placeValue(this, QStringLiteral("Label3"), QStringLiteral("00:00"), 1500, 540, 915);
+    placeCaption(this, QStringLiteral("Label7"), QStringLiteral("Stop time:"), 540, 720, 915);
+    m_stopLabel =
+        placeValue(this, QStringLiteral("Label4"), QStringLiteral("00:00"), 1500, 720, 915);
+    placeCaption(this, QStringLiteral("Label8"), QStringLiteral("Duration:"), 540, 900, 915);
+    m_durationLabel =
+        placeValue(this, QStringLiteral("Label5"), QStringLiteral("00:00:00"), 1500, 900, 915);
+    placeCaption(this, QStringLiteral("Label9"), QStringLiteral("Cost:"), 660, 1080, 795);
+    m_costLabel =
+        placeValue(this, QStringLiteral("Label10"), m_regional.currencyText(0), 1500, 1080, 915);
+    m_minimumLabel = placeCentred(
+        this, QStringLiteral("Label12"),
+        QStringLiteral("Minimum call charge is ") + m_regional.currencyText(0.05), 360, 1320, 2175);
+    styleNote(m_minimumLabel);
+    m_rateLabel = placeCentred(this, QStringLiteral("Label20"),
+                               QStringLiteral("Call costs 1p a minute"), 360, 1500, 2295);
+    styleNote(m_rateLabel);
+
+    m_startButton = new QPushButton(QStringLiteral("Start timer"), this);
+    m_startButton->setObjectName(QStringLiteral("Command2"));
+    m_startButton->setGeometry(twipsRect(420, 1740, 1095, 315));
+    connect(m_startButton, &QPushButton::clicked, this, &ThisCallPanel::startClicked);
+    m_stopButton = new QPushButton(QStringLiteral("Stop timer"), this);
+    m_stopButton->setObjectName(QStringLiteral("Command3"));
+    m_stopButton->setGeometry(twipsRect(1500, 1740, 1095, 315));
+    m_stopButton->setEnabled(false);
+    connect(m_stopButton, &QPushButton::clicked, this, &ThisCallPanel::stopClicked);
+
+    m_clockLabel = placeCentred(this, QStringLiteral("Label1"), QStringLiteral("00:00:00 AM"), 840,
+                                2160, 1275, 180);
+}
+
+void ThisCallPanel::showMeter(const CallMeter& meter)
+{
+    m_clockLabel->setText(meter.clockText());
+    m_startLabel->setText(meter.startText());
+    m_stopLabel->setText(meter.stopText());
+    m_durationLabel->setText(meter.durationText());
+    m_costLabel->setText(meter.costText());
+    m_rateLabel->setText(meter.rateText());
+}
+
+void ThisCallPanel::showClock(const CallMeter& meter)
+{
+    m_clockLabel->setText(meter.clockText());
+}
+
+void ThisCallPanel::showRate(const CallMeter& meter)
+{
+    m_rateLabel->setText(meter.rateText());
+}
+
+void ThisCallPanel::showMinimumCharge(double pounds)
+{
+    m_minimumLabel->setText(QStringLiteral("Minimum call cost is ") +
+                            m_regional.currencyText(pounds));
+}
+
+void ThisCallPanel::setCallRunning(bool running)
+{
+    m_stopButton->setEnabled(running);
+    m_startButton->setEnabled(!running);
+}
+
+} // namespace dialtaly

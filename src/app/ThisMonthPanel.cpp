@@ -1,0 +1,88 @@
+#include "ThisMonthPanel.h"
+
+#include "PanelLook.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
+#include "log/MonthSummary.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+
+namespace dialtaly {
+
+namespace {
+
+// The panel starts at the divider; its controls are given by their places in the window.
+constexpr int Left = 3120;
+
+int panelX(int windowX)
+{
+    return windowX - Left;
+}
+
+} // namespace
+
+ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
+    : QWidget(parent), m_regional(regional)
+{
+    setObjectName(QStringLiteral("ThisMonthPanel"));
+    // From the divider to the window's right edge, down past the date.
+    setGeometry(twipsRect(Left, 0, 3100, 2400));
+
+    placeBox(this, QStringLiteral("Line2(0)"), colours::darkGrey,
+             QRect(twips(panelX(3120)), twips(240), 1, twips(2020)), false);
+    placeBox(this, QStringLiteral("Line2(1)"), colours::white,
+             QRect(twips(panelX(3135)), twips(240), 1, twips(2020)), false);
+
+    styleHeading(placeLabel(this, QStringLiteral("Label18(1)"),
+                            QStringLiteral("T h i s    m o n t h"), panelX(3540), 240, 2235, 255));
+    m_totalTimeLabel = placeCentred(this, QStringLiteral("Label13"),
+                                    QStringLiteral("Total time: 00:00"), panelX(3540), 540, 2295);
+    m_freeTimeLabel =
+        placeCentred(this, QStringLiteral("Label16"), QStringLiteral("Free time left: 999 hours"),
+                     panelX(3540), 780, 2295);
+    placeBox(this, QStringLiteral("Shape3"), colours::red, twipsRect(panelX(3600), 1020, 2175, 135),
+             true);
+    m_freeBar = placeBox(this, QStringLiteral("Shape4"), colours::green,
+                         twipsRect(panelX(3600), 1020, 1635, 135), true);
+    m_telCostLabel = placeCentred(this, QStringLiteral("Label14"),
+                                  QStringLiteral("Tel cost: ") + m_regional.currencyText(0),
+                                  panelX(3540), 1260, 2295);
+    m_ispCostLabel = placeCentred(this, QStringLiteral("Label15"),
+                                  QStringLiteral("ISP cost: ") + m_regional.currencyText(0),
+                                  panelX(3540), 1440, 2295);
+    m_totalCostLabel = placeCentred(this, QStringLiteral("Label17"),
+                                    QStringLiteral("Total cost: ") + m_regional.currencyText(0),
+                                    panelX(3540), 1620, 2295);
+    placeBox(this, QStringLiteral("Shape1"), colours::red, twipsRect(panelX(3600), 1860, 2175, 135),
+             true);
+    m_budgetBar = placeBox(this, QStringLiteral("Shape2"), colours::green,
+                           twipsRect(panelX(3600), 1860, 1875, 135), true);
+    m_dateLabel =
+        placeCentred(this, QStringLiteral("Label2"), QStringLiteral("Wednesday, November 25 1997"),
+                     panelX(3540), 2160, 2355, 180);
+    styleNote(m_dateLabel);
+}
+
+void ThisMonthPanel::showFigures(const MonthFigures& figures)
+{
+    m_freeTimeLabel->setText(figures.freeTimeText);
+    const MonthTotals& totals = figures.totals;
+    m_totalTimeLabel->setText(totals.totalTimeText);
+    m_telCostLabel->setText(totals.telCostText);
+    m_ispCostLabel->setText(totals.ispCostText);
+    m_totalCostLabel->setText(totals.totalCostText);
+    m_freeBar->setFixedWidth(twips(totals.freeTimeBar));
+    m_budgetBar->setFixedWidth(twips(totals.budgetBar));
+    // A bar of no width would still show its border as a sliver of green.
+    m_freeBar->setVisible(totals.freeTimeBar > 0);
+    m_budgetBar->setVisible(totals.budgetBar > 0);
+}
+
+void ThisMonthPanel::showDate(const QDate& today)
+{
+    m_dateLabel->setText(QLatin1Char(' ') + m_regional.longDate(today));
+}
+
+} // namespace dialtaly

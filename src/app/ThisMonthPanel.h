@@ -1,0 +1,43 @@
+// The "This month" panel on the right of the main window: the month's online time, free time
+// left, telephone, ISP and total cost, the free-time and budget bars, and today's date.
+#pragma once
+
+#include "common/Regional.h"
+
+#include <QWidget>
+
+class QDate;
+class QFrame;
+class QLabel;
+
+namespace dialtaly {
+
+struct MonthFigures;
+
+class ThisMonthPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    // Placed right of the divider in parent, the main window's client area; the controls
+    // keep their places in it.
+    ThisMonthPanel(const Regional& regional, QWidget* parent);
+
+    // The figures' texts and bar widths; a bar of no width is hidden.
+    void showFigures(const MonthFigures& figures);
+    // Today's long date.
+    void showDate(const QDate& today);
+
+private:
+    Regional m_regional;
+
+    QLabel* m_totalTimeLabel = nullptr; // Label13
+    QLabel* m_freeTimeLabel = nullptr;  // Label16
+    QLabel* m_telCostLabel = nullptr;   // Label14
+    QLabel* m_ispCostLabel = nullptr;   // Label15
+    QLabel* m_totalCostLabel = nullptr; // Label17
+    QLabel* m_dateLabel = nullptr;      // Label2
+    QFrame* m_freeBar = nullptr;        // Shape4 over Shape3
+    QFrame* m_budgetBar = nullptr;      // Shape2 over Shape1
+};
+
+} // namespace dialtaly
