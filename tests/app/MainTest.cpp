@@ -359,9 +359,6 @@ TEST_F(MainTest, TimerTicksDriveTheClock)
     EXPECT_EQ(window->meter().tickCounter(), 1);
 }
 
-} // namespace
-
-namespace {
 
 class UpdateItems : public MainTest, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
 
@@ -379,9 +376,6 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateItems,
                                            std::pair{"EditUpdate10", 10000}, std::pair{"EditUpdate1", 1000}),
                          [](const auto& info) { return std::string(info.param.first); });
 
-} // namespace
-
-namespace {
 
 // Runs once the next modal dialog is up: checks the main window is hidden when it should be,
 // lets the test act on the dialog, then closes it with the button named.
@@ -537,9 +531,6 @@ TEST_F(MainTest, TheWebSiteEditorReloadsTheGoMenu)
     EXPECT_EQ(item("GoWeb2")->text(), u"Yahoo Search");
 }
 
-} // namespace
-
-namespace {
 
 QFrame* frame(const Main& window, const char* name)
 {
@@ -728,9 +719,6 @@ TEST_F(MainTest, DeletingThisMonthsLogEmptiesThePanel)
     expectEmptyMonth(*window);
 }
 
-} // namespace
-
-namespace {
 
 // Keyboard focus: a control the user cannot see must never take it, or Space would press it
 // unseen.
@@ -856,9 +844,6 @@ INSTANTIATE_TEST_SUITE_P(Calls, FocusUnderTheLogPanel, ::testing::Values(false, 
                              return std::string(info.param ? "DuringACall" : "Idle");
                          });
 
-} // namespace
-
-namespace {
 
 const QString Kept = QStringLiteral(".before-defaults");
 
