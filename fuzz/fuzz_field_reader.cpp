@@ -4,7 +4,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    dialtaly::FieldReader reader(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    dialtaly::FieldReader reader(
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     // Every call consumes text, so this ends; a field never spans a separator.
     for (int guard = 0; guard <= static_cast<int>(size) + 1; ++guard) {
         const std::optional<QString> field = reader.nextField();

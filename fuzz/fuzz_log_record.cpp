@@ -97,8 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double pounds = static_cast<double>(pence) / 100;
     LogFields fields;
     fields.cost = padRight(regional.currencyText(pounds), 8);
-    fields.startTime =
-        padRight(regional.shortTime(QTime(static_cast<int>((choice >> 8) % 24), static_cast<int>((choice >> 16) % 60))), 7);
+    fields.startTime = padRight(regional.shortTime(QTime(static_cast<int>((choice >> 8) % 24),
+                                                         static_cast<int>((choice >> 16) % 60))),
+                                7);
     fields.startDate = padRight(in.text(), 30);
     const auto h = static_cast<qint64>(hours);
     const auto m = static_cast<qint64>(minutes);

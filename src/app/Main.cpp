@@ -6,10 +6,6 @@
 #include "ThisMonthPanel.h"
 #include "common/Clock.h"
 #include "common/Questions.h"
-#include "ui/AppIcon.h"
-#include "ui/DialogFrame.h"
-#include "ui/Look.h"
-#include "ui/Twips.h"
 #include "log/LogPanel.h"
 #include "log/LogPrinting.h"
 #include "log/MonthSummary.h"
@@ -18,6 +14,10 @@
 #include "tariff/GetBudget.h"
 #include "tariff/Isp.h"
 #include "tariff/TariffFiles.h"
+#include "ui/AppIcon.h"
+#include "ui/DialogFrame.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
 #include "web/About.h"
 #include "web/Manual.h"
 #include "web/Opener.h"
@@ -46,12 +46,11 @@ constexpr std::array<int, 4> UpdateSeconds{1, 2, 5, 10};
 
 } // namespace
 
-Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions, const Regional& regional,
-           Opener& opener, QWidget* parent)
+Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
+           const Regional& regional, Opener& opener, QWidget* parent)
     : QMainWindow(parent), m_dataDir(dataDir), m_clock(clock), m_questions(questions),
       m_regional(regional), m_opener(opener), m_tariffFiles(m_dataDir, m_questions),
-      m_meter(m_clock, m_tariffs, m_regional),
-      m_accessLog(m_dataDir, m_questions, m_clock)
+      m_meter(m_clock, m_tariffs, m_regional), m_accessLog(m_dataDir, m_questions, m_clock)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(InitialCaption);
@@ -68,8 +67,10 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions, con
     m_area->setObjectName(QStringLiteral("MainArea"));
     setCentralWidget(m_area);
 
-    m_topLines[0] = placeBox(m_area, QStringLiteral("Line1(0)"), colours::darkGrey, QRect(0, twips(0), 1, 1), false);
-    m_topLines[1] = placeBox(m_area, QStringLiteral("Line1(1)"), colours::white, QRect(0, twips(20), 1, 1), false);
+    m_topLines[0] = placeBox(m_area, QStringLiteral("Line1(0)"), colours::darkGrey,
+                             QRect(0, twips(0), 1, 1), false);
+    m_topLines[1] = placeBox(m_area, QStringLiteral("Line1(1)"), colours::white,
+                             QRect(0, twips(20), 1, 1), false);
     m_callPanel = new ThisCallPanel(m_regional, m_area);
     connect(m_callPanel, &ThisCallPanel::startClicked, this, &Main::StartCall);
     connect(m_callPanel, &ThisCallPanel::stopClicked, this, &Main::StopCall);
@@ -114,7 +115,8 @@ void Main::buildFileMenu()
             [this] { printToDefaultPrinter(*m_logPanel, m_dataDir, m_questions); });
     setLogMenuStates(false);
     file->addSeparator();
-    connect(addItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
+    connect(addItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit")), &QAction::triggered,
+            this, &QWidget::close);
 }
 
 void Main::buildEditMenu()
@@ -196,7 +198,8 @@ void Main::buildHelpMenu()
                 dialog.exec();
             });
     connect(addItem(help, QStringLiteral("HelpQuorrel"), QStringLiteral("Go to Dialtaly website")),
-            &QAction::triggered, this, [this] { openAddressOrTell(m_opener, m_questions, ProductWebAddress); });
+            &QAction::triggered, this,
+            [this] { openAddressOrTell(m_opener, m_questions, ProductWebAddress); });
     help->addSeparator();
     connect(addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About Dialtaly...  ")),
             &QAction::triggered, this, [this] {
@@ -288,9 +291,10 @@ void Main::Write_INI()
 {
     const IoResult result = dialtaly::Write_INI(m_dataDir, m_preferences);
     if (!result.ok())
-        m_questions.tell(QStringLiteral("Dialtaly"),
-                         QStringLiteral("Your clock and update settings could not be saved to \"%1\": %2.")
-                             .arg(m_dataDir.filePath(PreferencesFileName), result.error));
+        m_questions.tell(
+            QStringLiteral("Dialtaly"),
+            QStringLiteral("Your clock and update settings could not be saved to \"%1\": %2.")
+                .arg(m_dataDir.filePath(PreferencesFileName), result.error));
 }
 
 void Main::setTwentyFourHour(bool on)
@@ -331,7 +335,8 @@ void Main::refreshMonthFigures()
 {
     const QDate today = m_clock.now().date();
     m_figuresMonth = QDate(today.year(), today.month(), 1);
-    const MonthFigures figures = MonthCost(m_dataDir, today, m_tariffs.ispPlan(), m_budget, m_regional);
+    const MonthFigures figures =
+        MonthCost(m_dataDir, today, m_tariffs.ispPlan(), m_budget, m_regional);
     if (!figures.problem.isEmpty())
         m_questions.tell(QStringLiteral("Dialtaly"), figures.problem);
     m_monthPanel->showFigures(figures);

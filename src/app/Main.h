@@ -10,8 +10,8 @@
 #include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
 
-#include <QMainWindow>
 #include <QDate>
+#include <QMainWindow>
 #include <QSize>
 
 #include <array>
@@ -117,7 +117,7 @@ private:
     AccessLog m_accessLog;
     double m_budget = 0;
     DisplayPreferences m_preferences; // as the menu shows them; written at close
-    QDate m_figuresMonth; // first day of the month the panel shows
+    QDate m_figuresMonth;             // first day of the month the panel shows
 
     View m_view = View::ThisMonth; // Log while the log panel is open
     QSize m_viewTwips;

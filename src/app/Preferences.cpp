@@ -12,19 +12,22 @@ namespace {
 // Two short lines; anything far larger is not this file.
 constexpr qint64 MaxFileBytes = 64 * 1024;
 
-bool isUpdateChoice(int seconds) {
+bool isUpdateChoice(int seconds)
+{
     return seconds == 1 || seconds == 2 || seconds == 5 || seconds == 10;
 }
 
 } // namespace
 
-QByteArray preferencesFileText(const DisplayPreferences& preferences) {
+QByteArray preferencesFileText(const DisplayPreferences& preferences)
+{
     const int seconds = isUpdateChoice(preferences.updateSeconds) ? preferences.updateSeconds : 1;
     return QByteArray(preferences.twentyFourHour ? "Clock=24" : "Clock=12") +
            "\r\nUpdate=" + QByteArray::number(seconds) + "\r\n";
 }
 
-DisplayPreferences parsePreferences(const QByteArray& contents) {
+DisplayPreferences parsePreferences(const QByteArray& contents)
+{
     DisplayPreferences preferences;
     FieldReader reader(QString::fromUtf8(contents));
     if (reader.nextField() == QStringLiteral("Clock=24"))
@@ -36,7 +39,8 @@ DisplayPreferences parsePreferences(const QByteArray& contents) {
     return preferences;
 }
 
-DisplayPreferences Read_INI(const DataDir& dir, IoResult* problem) {
+DisplayPreferences Read_INI(const DataDir& dir, IoResult* problem)
+{
     const QString path = dir.filePath(PreferencesFileName);
     IoResult result;
     QByteArray contents;
@@ -49,7 +53,8 @@ DisplayPreferences Read_INI(const DataDir& dir, IoResult* problem) {
     return parsePreferences(contents);
 }
 
-IoResult Write_INI(const DataDir& dir, const DisplayPreferences& preferences) {
+IoResult Write_INI(const DataDir& dir, const DisplayPreferences& preferences)
+{
     return writeFileWhole(dir.filePath(PreferencesFileName), preferencesFileText(preferences));
 }
 

@@ -17,7 +17,8 @@ inline const QString PreferencesFileName = QStringLiteral("Dialtaly.ini");
 struct DisplayPreferences {
     bool twentyFourHour = false;
     int updateSeconds = 1; // 1, 2, 5 or 10
-    bool operator==(const DisplayPreferences& other) const {
+    bool operator==(const DisplayPreferences& other) const
+    {
         return twentyFourHour == other.twentyFourHour && updateSeconds == other.updateSeconds;
     }
 };

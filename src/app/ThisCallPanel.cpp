@@ -1,9 +1,9 @@
 #include "ThisCallPanel.h"
 
 #include "PanelLook.h"
+#include "meter/CallMeter.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
-#include "meter/CallMeter.h"
 
 #include <QLabel>
 #include <QPushButton>

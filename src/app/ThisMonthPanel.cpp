@@ -1,9 +1,9 @@
 #include "ThisMonthPanel.h"
 
 #include "PanelLook.h"
+#include "log/MonthSummary.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
-#include "log/MonthSummary.h"
 
 #include <QDate>
 #include <QFrame>

@@ -58,8 +58,8 @@ std::optional<double> parseNumberField(const QString& field)
     std::string chars;
     for (QChar c : field) {
         const char16_t u = c.unicode();
-        const bool allowed = (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '+' ||
-                             u == 'e' || u == 'E';
+        const bool allowed =
+            (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '+' || u == 'e' || u == 'E';
         if (!allowed)
             return std::nullopt;
         chars += static_cast<char>(u);

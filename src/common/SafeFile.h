@@ -11,7 +11,10 @@ struct IoResult {
     QString error;
     bool ok() const { return error.isEmpty(); }
     static IoResult success() { return {}; }
-    static IoResult failure(const QString& reason) { return {reason.isEmpty() ? QStringLiteral("unknown error") : reason}; }
+    static IoResult failure(const QString& reason)
+    {
+        return {reason.isEmpty() ? QStringLiteral("unknown error") : reason};
+    }
 };
 
 // Replaces the file whole: afterwards it holds the old contents or the new, never a mix.
@@ -22,7 +25,8 @@ IoResult writeFileWhole(const QString& path, const QByteArray& data);
 IoResult appendDurably(const QString& path, const QByteArray& data, bool startOnNewLine);
 
 // Reads a whole file of at most maxBytes.
-IoResult readWholeFile(const QString& path, QByteArray* contents, qint64 maxBytes = 64 * 1024 * 1024);
+IoResult readWholeFile(const QString& path, QByteArray* contents,
+                       qint64 maxBytes = 64 * 1024 * 1024);
 
 // Removes the file; a file that is not there is a success.
 IoResult removeFile(const QString& path);

@@ -17,7 +17,8 @@ CallMeter::CallMeter(const Clock& clock, const TariffStore& tariffs, const Regio
 
 QString CallMeter::RateLabel(double rate)
 {
-    return QStringLiteral("Call costs") + basicNumberText(rate * 100) + QStringLiteral("p a minute");
+    return QStringLiteral("Call costs") + basicNumberText(rate * 100) +
+           QStringLiteral("p a minute");
 }
 
 QString CallMeter::timeText(const QDateTime& moment) const

@@ -2,8 +2,8 @@
 
 #include "common/DataDir.h"
 #include "common/FieldReader.h"
-#include "common/SafeFile.h"
 #include "common/NumberText.h"
+#include "common/SafeFile.h"
 
 #include <cmath>
 #include <limits>
@@ -78,9 +78,12 @@ std::optional<TelephoneTariffFile> TelephoneTariffFile::parse(const QByteArray& 
     const auto next = [&](double* value) {
         const std::optional<double> number = reader.nextNumber();
         if (!number) {
-            setReason(reason, reader.atEnd() && fieldNumber > 1
-                                  ? QStringLiteral("it ends after %1 of its 85 numbers").arg(fieldNumber - 1)
-                                  : QStringLiteral("number %1 of 85 is missing or not a number").arg(fieldNumber));
+            setReason(
+                reason,
+                reader.atEnd() && fieldNumber > 1
+                    ? QStringLiteral("it ends after %1 of its 85 numbers").arg(fieldNumber - 1)
+                    : QStringLiteral("number %1 of 85 is missing or not a number")
+                          .arg(fieldNumber));
             return false;
         }
         *value = *number;
@@ -96,7 +99,9 @@ std::optional<TelephoneTariffFile> TelephoneTariffFile::parse(const QByteArray& 
                 return std::nullopt;
             const std::optional<qint16> whole = startFromNumber(start);
             if (!whole) {
-                setReason(reason, QStringLiteral("number %1 of 85 is not a start time").arg(fieldNumber - 1));
+                setReason(
+                    reason,
+                    QStringLiteral("number %1 of 85 is not a start time").arg(fieldNumber - 1));
                 return std::nullopt;
             }
             file.band(day, row).start = *whole;
@@ -145,7 +150,9 @@ std::optional<IspPlanFile> IspPlanFile::parse(const QByteArray& contents, QStrin
         for (double* value : {&row.pounds, &row.hours}) {
             const std::optional<double> number = reader.nextNumber();
             if (!number) {
-                setReason(reason, QStringLiteral("number %1 of 4 is missing or not a number").arg(fieldNumber));
+                setReason(
+                    reason,
+                    QStringLiteral("number %1 of 4 is missing or not a number").arg(fieldNumber));
                 return std::nullopt;
             }
             *value = *number;

@@ -32,12 +32,19 @@ struct TelephoneTariffFile {
     // days[DayIndex - 1][row]
     std::array<std::array<BandEntry, RowsPerDay>, DaysPerWeek> days{};
 
-    BandEntry& band(int dayIndex, int row) { return days[static_cast<size_t>(dayIndex - 1)][static_cast<size_t>(row)]; }
-    const BandEntry& band(int dayIndex, int row) const { return days[static_cast<size_t>(dayIndex - 1)][static_cast<size_t>(row)]; }
+    BandEntry& band(int dayIndex, int row)
+    {
+        return days[static_cast<size_t>(dayIndex - 1)][static_cast<size_t>(row)];
+    }
+    const BandEntry& band(int dayIndex, int row) const
+    {
+        return days[static_cast<size_t>(dayIndex - 1)][static_cast<size_t>(row)];
+    }
 
     static TelephoneTariffFile defaults();
     // Nothing and a reason when the text is cut short or holds a field that is not a number.
-    static std::optional<TelephoneTariffFile> parse(const QByteArray& contents, QString* reason = nullptr);
+    static std::optional<TelephoneTariffFile> parse(const QByteArray& contents,
+                                                    QString* reason = nullptr);
     // Reads and parses "TelCost.txt"; nothing and a reason when it cannot be read or parsed.
     static std::optional<TelephoneTariffFile> read(const DataDir& dir, QString* reason);
     QByteArray serialize(NumberStyle style) const;

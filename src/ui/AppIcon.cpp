@@ -14,12 +14,14 @@ namespace dialtaly {
 
 namespace {
 
-QPointF onCircle(const QPointF& centre, double radius, double degreesFromTop) {
+QPointF onCircle(const QPointF& centre, double radius, double degreesFromTop)
+{
     const double angle = qDegreesToRadians(degreesFromTop);
     return {centre.x() + radius * std::sin(angle), centre.y() - radius * std::cos(angle)};
 }
 
-void drawStopwatch(QPainter& painter, double size) {
+void drawStopwatch(QPainter& painter, double size)
+{
     const QColor metal(150, 155, 165);
     const QColor darkMetal(70, 75, 85);
     const QPointF centre(size * 0.5, size * 0.56);
@@ -78,7 +80,8 @@ void drawStopwatch(QPainter& painter, double size) {
 // at most (an offscreen one for none).
 class StopwatchIconEngine final : public QIconEngine {
 public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
         const int side = std::min(rect.width(), rect.height());
         if (side <= 0)
             return;
@@ -87,7 +90,8 @@ public:
                             pixmap(QSize(side, side), mode, state));
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
         const int side = std::min(size.width(), size.height());
         if (side <= 0)
             return QPixmap();
@@ -105,7 +109,8 @@ private:
 
 } // namespace
 
-QPixmap appPicture(int size) {
+QPixmap appPicture(int size)
+{
     QPixmap picture(size, size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -114,7 +119,8 @@ QPixmap appPicture(int size) {
     return picture;
 }
 
-QIcon appIcon() {
+QIcon appIcon()
+{
     return QIcon(new StopwatchIconEngine);
 }
 

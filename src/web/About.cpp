@@ -1,7 +1,7 @@
 #include "About.h"
 
-#include "ui/DialogFrame.h"
 #include "ui/AppIcon.h"
+#include "ui/DialogFrame.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
@@ -10,7 +10,8 @@
 
 namespace dialtaly {
 
-About::About(QWidget* parent) : QDialog(parent) {
+About::About(QWidget* parent) : QDialog(parent)
+{
     setUpFixedDialog(this, QStringLiteral("About"), QStringLiteral(" About Dialtaly..."), 3195,
                      3330);
 

@@ -13,13 +13,15 @@
 #include <algorithm>
 
 // The resource lives in a static library: make sure the linker keeps it.
-static void initManualResource() {
+static void initManualResource()
+{
     Q_INIT_RESOURCE(manual);
 }
 
 namespace dialtaly {
 
-QByteArray manualHtml() {
+QByteArray manualHtml()
+{
     initManualResource();
     QFile file(QStringLiteral(":/dialtaly/manual.html"));
     if (!file.open(QIODevice::ReadOnly))
@@ -28,7 +30,8 @@ QByteArray manualHtml() {
     return file.readAll();
 }
 
-ManualWindow::ManualWindow(QWidget* parent) : QDialog(parent) {
+ManualWindow::ManualWindow(QWidget* parent) : QDialog(parent)
+{
     setObjectName(QStringLiteral("ManualWindow"));
     setWindowTitle(QStringLiteral("Dialtaly manual"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -57,7 +60,8 @@ ManualWindow::ManualWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
-ManualShown showManual(Opener& opener, const QString& directory, QWidget* parent) {
+ManualShown showManual(Opener& opener, const QString& directory, QWidget* parent)
+{
     const QString path = directory + QLatin1Char('/') + ManualFileName;
     if (writeFileWhole(path, manualHtml()).ok() && opener.openUrl(QUrl::fromLocalFile(path)))
         return {true, nullptr};

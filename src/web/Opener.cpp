@@ -8,17 +8,20 @@ namespace dialtaly {
 
 namespace {
 
-AddressCheck refuse(const QString& reason) {
+AddressCheck refuse(const QString& reason)
+{
     return {QUrl(), reason};
 }
 
-bool isLineBreakOrControl(QChar c) {
+bool isLineBreakOrControl(QChar c)
+{
     const QChar::Category category = c.category();
     return category == QChar::Other_Control || category == QChar::Separator_Line ||
            category == QChar::Separator_Paragraph;
 }
 
-QString withoutSurroundingBlanks(const QString& text) {
+QString withoutSurroundingBlanks(const QString& text)
+{
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text[first] == QLatin1Char(' '))
@@ -28,7 +31,8 @@ QString withoutSurroundingBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-AddressCheck webAddress(const QString& text) {
+AddressCheck webAddress(const QString& text)
+{
     const QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid() || url.host().isEmpty())
         return refuse(QStringLiteral("it is not a complete web address"));
@@ -36,7 +40,8 @@ AddressCheck webAddress(const QString& text) {
 }
 
 // The address as it may be shown in a message: control characters made visible, cut short.
-QString shownAddress(const QString& address) {
+QString shownAddress(const QString& address)
+{
     QString shown;
     for (QChar c : address)
         shown += isLineBreakOrControl(c) ? QChar(0xFFFD) : c;
@@ -48,7 +53,8 @@ QString shownAddress(const QString& address) {
 
 } // namespace
 
-AddressCheck checkAddress(const QString& address) {
+AddressCheck checkAddress(const QString& address)
+{
     const QString text = withoutSurroundingBlanks(address);
     if (text.isEmpty())
         return refuse(QStringLiteral("there is no address"));
@@ -92,14 +98,16 @@ AddressCheck checkAddress(const QString& address) {
     return webAddress(QStringLiteral("http://") + text);
 }
 
-OpenResult openAddress(Opener& opener, const QString& address) {
+OpenResult openAddress(Opener& opener, const QString& address)
+{
     const AddressCheck check = checkAddress(address);
     if (!check.ok())
         return {true, check.reason, false};
     return {false, QString(), opener.openUrl(check.url)};
 }
 
-OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString& address) {
+OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString& address)
+{
     const OpenResult result = openAddress(opener, address);
     if (result.refused)
         questions.tell(QStringLiteral("Address not opened"),

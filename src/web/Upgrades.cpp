@@ -1,7 +1,7 @@
 #include "Upgrades.h"
 
-#include "ui/DialogFrame.h"
 #include "Opener.h"
+#include "ui/DialogFrame.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
@@ -22,7 +22,8 @@ const QColor Ink(40, 40, 40);
 // The small pictures beside the contact lines, each drawn on a transparent square.
 enum class Picture { Handset, Fax, Letter, GlobeAndPage };
 
-void drawHandset(QPainter& p, double s) {
+void drawHandset(QPainter& p, double s)
+{
     QPainterPath handset;
     handset.moveTo(s * 0.15, s * 0.30);
     handset.cubicTo(s * 0.30, s * 0.10, s * 0.70, s * 0.10, s * 0.85, s * 0.30);
@@ -38,7 +39,8 @@ void drawHandset(QPainter& p, double s) {
     p.drawEllipse(QPointF(s * 0.5, s * 0.68), s * 0.12, s * 0.12);
 }
 
-void drawFax(QPainter& p, double s) {
+void drawFax(QPainter& p, double s)
+{
     p.setPen(QPen(Ink, s / 24));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(s * 0.30, s * 0.08, s * 0.40, s * 0.40));
@@ -56,7 +58,8 @@ void drawFax(QPainter& p, double s) {
     p.drawRoundedRect(QRectF(s * 0.14, s * 0.58, s * 0.32, s * 0.12), s * 0.05, s * 0.05);
 }
 
-void drawLetter(QPainter& p, double s) {
+void drawLetter(QPainter& p, double s)
+{
     const QRectF envelope(s * 0.08, s * 0.22, s * 0.84, s * 0.56);
     p.setPen(QPen(Ink, s / 24));
     p.setBrush(QColor(250, 245, 225));
@@ -68,7 +71,8 @@ void drawLetter(QPainter& p, double s) {
     p.drawRect(QRectF(s * 0.72, s * 0.28, s * 0.13, s * 0.13));
 }
 
-void drawGlobeAndPage(QPainter& p, double s) {
+void drawGlobeAndPage(QPainter& p, double s)
+{
     p.setPen(QPen(Ink, s / 24));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(s * 0.42, s * 0.06, s * 0.50, s * 0.62));
@@ -90,7 +94,8 @@ void drawGlobeAndPage(QPainter& p, double s) {
     p.drawEllipse(QPointF(centre.x() + r * 0.35, centre.y() + r * 0.35), r * 0.25, r * 0.18);
 }
 
-QPixmap picture(Picture which, int size) {
+QPixmap picture(Picture which, int size)
+{
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -112,20 +117,23 @@ QPixmap picture(Picture which, int size) {
     return pixmap;
 }
 
-QLabel* placePicture(QWidget* parent, const QString& name, Picture which, int x, int y) {
+QLabel* placePicture(QWidget* parent, const QString& name, Picture which, int x, int y)
+{
     QLabel* label = placeLabel(parent, name, QString(), x, y, 480, 480);
     label->setPixmap(picture(which, twips(480)));
     return label;
 }
 
-void setLinkLook(QLabel* link, bool lit) {
+void setLinkLook(QLabel* link, bool lit)
+{
     setTextColour(link, lit ? colours::lightBlue : colours::black);
     QFont font = link->font();
     font.setUnderline(lit);
     link->setFont(font);
 }
 
-bool isLeftClickInside(QObject* watched, QEvent* event) {
+bool isLeftClickInside(QObject* watched, QEvent* event)
+{
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -137,7 +145,8 @@ bool isLeftClickInside(QObject* watched, QEvent* event) {
 } // namespace
 
 Upgrades::Upgrades(Opener& opener, Questions& questions, QWidget* parent)
-    : QDialog(parent), m_opener(opener), m_questions(questions) {
+    : QDialog(parent), m_opener(opener), m_questions(questions)
+{
     setUpFixedDialog(this, QStringLiteral("Upgrades"), QStringLiteral("Upgrade & Contacts"), 5640,
                      4290);
 
@@ -160,7 +169,8 @@ Upgrades::Upgrades(Opener& opener, Questions& questions, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void Upgrades::buildContacts() {
+void Upgrades::buildContacts()
+{
     placePicture(m_frame, QStringLiteral("Image1(0)"), Picture::Handset, 180, 600);
     placeLabel(m_frame, QStringLiteral("Label1(0)"), QStringLiteral("Tel: 01632 960 123"), 780, 720,
                2100, 240);
@@ -185,7 +195,8 @@ void Upgrades::buildContacts() {
     }
 }
 
-void Upgrades::buildAnnouncement() {
+void Upgrades::buildAnnouncement()
+{
     auto* panel = new QFrame(m_frame);
     panel->setObjectName(QStringLiteral("Announcement"));
     panel->setGeometry(twipsRect(3000, 600, 2280, 2130));
@@ -212,12 +223,14 @@ void Upgrades::buildAnnouncement() {
     setTextColour(features, colours::cyan);
 }
 
-void Upgrades::highlight(QLabel* link) {
+void Upgrades::highlight(QLabel* link)
+{
     setLinkLook(m_webLink, link == m_webLink);
     setLinkLook(m_mailLink, link == m_mailLink);
 }
 
-bool Upgrades::eventFilter(QObject* watched, QEvent* event) {
+bool Upgrades::eventFilter(QObject* watched, QEvent* event)
+{
     const bool onLink = watched == m_webLink || watched == m_mailLink;
     if (event->type() == QEvent::MouseMove) {
         if (onLink) {

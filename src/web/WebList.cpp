@@ -1,7 +1,7 @@
 #include "WebList.h"
 
-#include "ui/DialogFrame.h"
 #include "common/Questions.h"
+#include "ui/DialogFrame.h"
 #include "ui/Look.h"
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
@@ -19,7 +19,8 @@ namespace {
 const QString Title = QStringLiteral("Go website list");
 constexpr qint64 MaxFileBytes = 64 * 1024;
 
-QLineEdit* placeBox(QWidget* parent, const QString& name, int x, int y, int width, int maxLength) {
+QLineEdit* placeBox(QWidget* parent, const QString& name, int x, int y, int width, int maxLength)
+{
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(twipsRect(x, y, width, 285));
@@ -29,13 +30,15 @@ QLineEdit* placeBox(QWidget* parent, const QString& name, int x, int y, int widt
 
 // The limit stops typing; a longer text already in the file is shown and kept whole, since
 // the box would otherwise cut it and OK would write it back shortened.
-void showKeepingWhole(QLineEdit* box, const QString& text, int limit) {
+void showKeepingWhole(QLineEdit* box, const QString& text, int limit)
+{
     box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
     box->setText(text);
     box->setCursorPosition(0);
 }
 
-QPushButton* placeButton(QWidget* parent, const QString& name, const QString& text, int x) {
+QPushButton* placeButton(QWidget* parent, const QString& name, const QString& text, int x)
+{
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setGeometry(twipsRect(x, 3300, 1095, 375));
@@ -46,7 +49,8 @@ QPushButton* placeButton(QWidget* parent, const QString& name, const QString& te
 } // namespace
 
 weblist::weblist(const DataDir& dir, Questions& questions, QWidget* parent)
-    : QDialog(parent), m_dir(dir), m_questions(questions) {
+    : QDialog(parent), m_dir(dir), m_questions(questions)
+{
     setUpFixedDialog(this, QStringLiteral("weblist"),
                      QStringLiteral(" Favourite web sites around the world"), 7065, 4335);
     setBackground(this, colours::lightGrey);
@@ -54,7 +58,8 @@ weblist::weblist(const DataDir& dir, Questions& questions, QWidget* parent)
     loadFile();
 }
 
-void weblist::buildControls() {
+void weblist::buildControls()
+{
     auto* strip = new PictureStrip(this);
     strip->setObjectName(QStringLiteral("PictureStrip"));
     strip->setGeometry(0, 0, twips(1800), height());
@@ -91,7 +96,8 @@ void weblist::buildControls() {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void weblist::loadFile() {
+void weblist::loadFile()
+{
     const QString path = m_dir.filePath(WebSitesFileName);
     QByteArray contents;
     const IoResult read = readWholeFile(path, &contents, MaxFileBytes);
@@ -106,14 +112,16 @@ void weblist::loadFile() {
     }
 }
 
-WebShortcuts weblist::shortcuts() const {
+WebShortcuts weblist::shortcuts() const
+{
     WebShortcuts shortcuts;
     for (size_t i = 0; i < shortcuts.entries.size(); ++i)
         shortcuts.entries[i] = {m_menuTexts[i]->text(), m_addresses[i]->text()};
     return shortcuts;
 }
 
-void weblist::saveAndClose() {
+void weblist::saveAndClose()
+{
     const IoResult saved = saveWebShortcuts(m_dir, shortcuts());
     if (!saved.ok()) {
         m_questions.tell(Title, QStringLiteral("The web site list \"%1\" could not be saved: %2.\n"

@@ -13,7 +13,8 @@ constexpr int LinesPerFile = 2 * WebShortcutCount;
 // Ten lines of at most 90 characters; anything far larger is not this file.
 constexpr qint64 MaxFileBytes = 64 * 1024;
 
-QString oneLine(QString text) {
+QString oneLine(QString text)
+{
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -22,7 +23,8 @@ QString oneLine(QString text) {
 
 } // namespace
 
-WebShortcuts WebShortcuts::defaults() {
+WebShortcuts WebShortcuts::defaults()
+{
     WebShortcuts shortcuts;
     shortcuts.entries = {{
         {QStringLiteral("Alta Vista Search"), QStringLiteral("https://www.altavista.com/")},
@@ -34,7 +36,8 @@ WebShortcuts WebShortcuts::defaults() {
     return shortcuts;
 }
 
-WebShortcuts WebShortcuts::parse(const QByteArray& contents, int* linesFound) {
+WebShortcuts WebShortcuts::parse(const QByteArray& contents, int* linesFound)
+{
     const QString text = QString::fromUtf8(contents);
     QStringList lines;
     qsizetype start = 0;
@@ -65,7 +68,8 @@ WebShortcuts WebShortcuts::parse(const QByteArray& contents, int* linesFound) {
     return shortcuts;
 }
 
-QByteArray WebShortcuts::serialize() const {
+QByteArray WebShortcuts::serialize() const
+{
     QByteArray bytes;
     for (const WebShortcut& entry : entries) {
         bytes += oneLine(entry.menuText).toUtf8() + "\r\n";
@@ -74,15 +78,18 @@ QByteArray WebShortcuts::serialize() const {
     return bytes;
 }
 
-IoResult WriteDefaultWebShortcuts(const DataDir& dir) {
+IoResult WriteDefaultWebShortcuts(const DataDir& dir)
+{
     return saveWebShortcuts(dir, WebShortcuts::defaults());
 }
 
-IoResult saveWebShortcuts(const DataDir& dir, const WebShortcuts& shortcuts) {
+IoResult saveWebShortcuts(const DataDir& dir, const WebShortcuts& shortcuts)
+{
     return writeFileWhole(dir.filePath(WebSitesFileName), shortcuts.serialize());
 }
 
-WebShortcutsLoad loadWebShortcuts(const DataDir& dir) {
+WebShortcutsLoad loadWebShortcuts(const DataDir& dir)
+{
     WebShortcutsLoad load;
     const QString path = dir.filePath(WebSitesFileName);
     if (!QFileInfo::exists(path)) {
@@ -104,7 +111,8 @@ WebShortcutsLoad loadWebShortcuts(const DataDir& dir) {
     return load;
 }
 
-WebShortcuts GetWebsites(const DataDir& dir, Questions& questions) {
+WebShortcuts GetWebsites(const DataDir& dir, Questions& questions)
+{
     const WebShortcutsLoad load = loadWebShortcuts(dir);
     const QString title = QStringLiteral("Go menu");
     if (!load.io.ok()) {

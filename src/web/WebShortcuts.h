@@ -23,7 +23,8 @@ constexpr int AddressMaxLength = 60;
 struct WebShortcut {
     QString menuText;
     QString address;
-    bool operator==(const WebShortcut& other) const {
+    bool operator==(const WebShortcut& other) const
+    {
         return menuText == other.menuText && address == other.address;
     }
 };

@@ -230,8 +230,8 @@ TEST_F(MainTest, MenusInOrderWithTheirSeparators)
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Go", "&Window", "&Help"}));
     EXPECT_EQ(layout("File"), u"FileLoad FileClose FileDelete - FilePrint - FileExit");
-    EXPECT_EQ(layout("Edit").left(96),
-              u"EditPhone EditISP EditBudget EditWebsites - EditDefaultTel - Edit24Hour Edit12Hour - EditUpdate1");
+    EXPECT_EQ(layout("Edit").left(96), u"EditPhone EditISP EditBudget EditWebsites - "
+                                       u"EditDefaultTel - Edit24Hour Edit12Hour - EditUpdate1");
     EXPECT_EQ(layout("Help"), u"HelpHelp HelpUpgrade HelpQuorrel - HelpAbout");
 }
 
@@ -359,8 +359,8 @@ TEST_F(MainTest, TimerTicksDriveTheClock)
     EXPECT_EQ(window->meter().tickCounter(), 1);
 }
 
-
-class UpdateItems : public MainTest, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+class UpdateItems : public MainTest,
+                    public ::testing::WithParamInterface<std::pair<const char*, int>> {};
 
 TEST_P(UpdateItems, SetTheTimerAndCheckOnlyThemselves)
 {
@@ -372,10 +372,11 @@ TEST_P(UpdateItems, SetTheTimerAndCheckOnlyThemselves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UpdateItems,
-                         ::testing::Values(std::pair{"EditUpdate2", 2000}, std::pair{"EditUpdate5", 5000},
-                                           std::pair{"EditUpdate10", 10000}, std::pair{"EditUpdate1", 1000}),
+                         ::testing::Values(std::pair{"EditUpdate2", 2000},
+                                           std::pair{"EditUpdate5", 5000},
+                                           std::pair{"EditUpdate10", 10000},
+                                           std::pair{"EditUpdate1", 1000}),
                          [](const auto& info) { return std::string(info.param.first); });
-
 
 // Runs once the next modal dialog is up: checks the main window is hidden when it should be,
 // lets the test act on the dialog, then closes it with the button named.
@@ -413,7 +414,8 @@ TEST_F(MainTest, AnUnsafeShortcutIsRefusedAndTheUserTold)
 {
     QByteArray lines;
     for (int n = 0; n < 5; ++n)
-        lines += "Site\r\n" + QByteArray(n == 2 ? "file:///etc/passwd" : "www.example.org") + "\r\n";
+        lines +=
+            "Site\r\n" + QByteArray(n == 2 ? "file:///etc/passwd" : "www.example.org") + "\r\n";
     data.write("websites.txt", lines);
     start();
     trigger("GoWeb3");
@@ -455,7 +457,8 @@ TEST_F(MainTest, RestoreDefaultsPutsTariffsShortcutsAndPreferencesBack)
 
     questions.answer(true); // everything differs from the defaults, so it asks first
     trigger("EditDefaultTel");
-    EXPECT_EQ(data.read("TelCost.txt"), TelephoneTariffFile::defaults().serialize(NumberStyle::Compact));
+    EXPECT_EQ(data.read("TelCost.txt"),
+              TelephoneTariffFile::defaults().serialize(NumberStyle::Compact));
     EXPECT_EQ(data.read("ISPcost.txt"), QByteArray("5,5\r\n1.85,999\r\n"));
     EXPECT_EQ(item("GoWeb1")->text(), u"Alta Vista Search");
     EXPECT_TRUE(item("Edit12Hour")->isChecked());
@@ -531,7 +534,6 @@ TEST_F(MainTest, TheWebSiteEditorReloadsTheGoMenu)
     EXPECT_EQ(item("GoWeb2")->text(), u"Yahoo Search");
 }
 
-
 QFrame* frame(const Main& window, const char* name)
 {
     return window.findChild<QFrame*>(name);
@@ -546,7 +548,7 @@ void expectEmptyMonth(const Main& window)
     EXPECT_EQ(shown("Label14"), u"Tel cost: £0.00");
     EXPECT_EQ(shown("Label15"), u"ISP cost: £5.00");
     EXPECT_EQ(shown("Label17"), u"Total cost: £5.00");
-    EXPECT_EQ(frame(window, "Shape4")->width(), twips(2175)); // all the free time is left
+    EXPECT_EQ(frame(window, "Shape4")->width(), twips(2175));           // all the free time is left
     EXPECT_EQ(frame(window, "Shape2")->width(), twips(2175 - 5 * 108)); // the fee is spent
 }
 
@@ -593,12 +595,14 @@ TEST_F(MainTest, ARecordedCallGoesIntoTheMonthsLogAndTheFigures)
     tickFor(2 * 60);
     bool autosaveHeldTheCallDuringTheQuestion = false;
     questions.onAsk = [&](const Asked&) {
-        autosaveHeldTheCallDuringTheQuestion = data.read("autosave.txt").startsWith("£0.05   07:50  ");
+        autosaveHeldTheCallDuringTheQuestion =
+            data.read("autosave.txt").startsWith("£0.05   07:50  ");
     };
     questions.answer(true);
     QTest::mouseClick(button("Command3"), Qt::LeftButton);
     EXPECT_TRUE(autosaveHeldTheCallDuringTheQuestion);
-    EXPECT_EQ(data.read("DialtalyLog.11"), QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:02:00\r\n"));
+    EXPECT_EQ(data.read("DialtalyLog.11"),
+              QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:02:00\r\n"));
     EXPECT_FALSE(data.exists("autosave.txt"));
     EXPECT_EQ(text("Label13"), u"Total time: 00:02");
     EXPECT_EQ(text("Label14"), u"Tel cost: £0.05");
@@ -626,7 +630,8 @@ TEST_F(MainTest, ARunningCallIsAutosavedEverySixtyTicks)
     tickFor(49);
     EXPECT_FALSE(data.exists("autosave.txt"));
     tickFor(1);
-    EXPECT_EQ(data.read("autosave.txt"), QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:00:50\r\n"));
+    EXPECT_EQ(data.read("autosave.txt"),
+              QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:00:50\r\n"));
     tickFor(60);
     EXPECT_TRUE(data.read("autosave.txt").endsWith("00:01:50\r\n"));
 }
@@ -638,8 +643,11 @@ TEST_F(MainTest, ACallLeftByACrashIsOfferedAtTheNextStart)
     start();
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, u" Dialtaly");
-    EXPECT_EQ(questions.asked[0].text, u" The program quit unexpectedly \r\n last time without saving the \r\n access log. Do you want to \r\n save it now?\r\n");
-    EXPECT_EQ(data.read("DialtalyLog.11"), QByteArray("£0.20   21:00  Tuesday, November 25 1997     00:12:00\r\n"));
+    EXPECT_EQ(questions.asked[0].text,
+              u" The program quit unexpectedly \r\n last time without saving the \r\n access log. "
+              u"Do you want to \r\n save it now?\r\n");
+    EXPECT_EQ(data.read("DialtalyLog.11"),
+              QByteArray("£0.20   21:00  Tuesday, November 25 1997     00:12:00\r\n"));
     EXPECT_FALSE(data.exists("autosave.txt"));
     // The recovered call is in the figures at once.
     EXPECT_EQ(text("Label14"), u"Tel cost: £0.20");
@@ -718,7 +726,6 @@ TEST_F(MainTest, DeletingThisMonthsLogEmptiesThePanel)
     trigger("FileClose");
     expectEmptyMonth(*window);
 }
-
 
 // Keyboard focus: a control the user cannot see must never take it, or Space would press it
 // unseen.
@@ -843,7 +850,6 @@ INSTANTIATE_TEST_SUITE_P(Calls, FocusUnderTheLogPanel, ::testing::Values(false, 
                          [](const auto& info) {
                              return std::string(info.param ? "DuringACall" : "Idle");
                          });
-
 
 const QString Kept = QStringLiteral(".before-defaults");
 

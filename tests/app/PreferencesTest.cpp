@@ -9,7 +9,8 @@ using dialtaly::test::TempDataDir;
 
 namespace {
 
-TEST(Preferences, FirstStartWritesTheDefaults) {
+TEST(Preferences, FirstStartWritesTheDefaults)
+{
     TempDataDir data;
     IoResult problem = IoResult::failure("not set");
 
@@ -29,13 +30,15 @@ struct FileCase {
     int updateSeconds;
 };
 
-void PrintTo(const FileCase& row, std::ostream* out) {
+void PrintTo(const FileCase& row, std::ostream* out)
+{
     *out << row.name;
 }
 
 class PreferencesFile : public ::testing::TestWithParam<FileCase> {};
 
-TEST_P(PreferencesFile, SelectsOnlyWhatItsFieldsSayExactly) {
+TEST_P(PreferencesFile, SelectsOnlyWhatItsFieldsSayExactly)
+{
     const FileCase& row = GetParam();
     TempDataDir data;
     data.write(PreferencesFileName, row.contents);
@@ -70,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"NotText", QByteArray("\0\xff\xfe\x01", 4), false, 1}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
-TEST(Preferences, EveryChoiceIsWrittenAndReadBack) {
+TEST(Preferences, EveryChoiceIsWrittenAndReadBack)
+{
     for (const bool twentyFourHour : {false, true})
         for (const int seconds : {1, 2, 5, 10}) {
             SCOPED_TRACE(testing::Message() << twentyFourHour << " " << seconds);
@@ -84,7 +88,8 @@ TEST(Preferences, EveryChoiceIsWrittenAndReadBack) {
         }
 }
 
-TEST(Preferences, FailuresAreReportedAndTheDefaultsKept) {
+TEST(Preferences, FailuresAreReportedAndTheDefaultsKept)
+{
     TempDataDir data;
     const DataDir missing(data.path("no-such-directory"));
 

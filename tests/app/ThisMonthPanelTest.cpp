@@ -1,7 +1,7 @@
 #include "app/ThisMonthPanel.h"
 
-#include "ui/Twips.h"
 #include "log/MonthSummary.h"
+#include "ui/Twips.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -19,7 +19,8 @@ TEST(FieldReader, CompactAndSpacedFilesReadAlike)
 {
     const std::vector<double> expected{5, 1.65, 0, 3.95, 800, 0, -1, 0.5, 1800};
     EXPECT_EQ(allNumbers(u"5\r\n1.65,0\r\n3.95,800\r\n0,-1\r\n0.5,1800\r\n"_qs), expected);
-    EXPECT_EQ(allNumbers(u" 5 \r\n 1.65 , 0 \r\n 3.95 , 800 \r\n 0 ,-1 \r\n .5 , 1800 \r\n"_qs), expected);
+    EXPECT_EQ(allNumbers(u" 5 \r\n 1.65 , 0 \r\n 3.95 , 800 \r\n 0 ,-1 \r\n .5 , 1800 \r\n"_qs),
+              expected);
     // Files edited by hand on Linux end their lines in LF alone.
     EXPECT_EQ(allNumbers(u"5\n1.65,0\n3.95,800\n0,-1\n.5,1800"_qs), expected);
 }

@@ -30,8 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"below_one_drops_zero", 0.5, "0.5", " .5"},
                       TextCase{"negative_one", -1, "-1", "-1"},
                       TextCase{"negative_fraction", -0.25, "-0.25", "-.25"},
-                      TextCase{"zero", 0, "0", " 0"},
-                      TextCase{"whole", 999, "999", " 999"},
+                      TextCase{"zero", 0, "0", " 0"}, TextCase{"whole", 999, "999", " 999"},
                       TextCase{"rate_in_pence", 0.0165 * 100, "1.65", " 1.65"},
                       TextCase{"fifteen_digits", 1.0 / 3, "0.333333333333333", " .333333333333333"},
                       TextCase{"no_trailing_zeros", 12.5, "12.5", " 12.5"},
@@ -53,12 +52,17 @@ TEST_P(NumberFromText, ReadsLikeTheEditors)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberFromText,
-    ::testing::Values(ReadCase{"two_points_stop", "1.2.3", 1.2}, ReadCase{"letters_stop", "12abc", 12},
-                      ReadCase{"blank_inside_skipped", "1 2", 12}, ReadCase{"tab_and_lf_skipped", "\t1\n5", 15},
-                      ReadCase{"empty", "", 0}, ReadCase{"non_numeric", "abc", 0},
-                      ReadCase{"leading_point", ".5", 0.5}, ReadCase{"negative", "-3", -3},
-                      ReadCase{"plus", "+7", 7}, ReadCase{"exponent", "1e2", 100},
-                      ReadCase{"dangling_exponent", "12e", 12}, ReadCase{"pound_sign_first", "\xC2\xA3" "5", 0},
+    ::testing::Values(ReadCase{"two_points_stop", "1.2.3", 1.2},
+                      ReadCase{"letters_stop", "12abc", 12},
+                      ReadCase{"blank_inside_skipped", "1 2", 12},
+                      ReadCase{"tab_and_lf_skipped", "\t1\n5", 15}, ReadCase{"empty", "", 0},
+                      ReadCase{"non_numeric", "abc", 0}, ReadCase{"leading_point", ".5", 0.5},
+                      ReadCase{"negative", "-3", -3}, ReadCase{"plus", "+7", 7},
+                      ReadCase{"exponent", "1e2", 100}, ReadCase{"dangling_exponent", "12e", 12},
+                      ReadCase{"pound_sign_first",
+                               "\xC2\xA3"
+                               "5",
+                               0},
                       ReadCase{"just_point", ".", 0}, ReadCase{"double_sign", "+-5", 0},
                       ReadCase{"cr_stops", "1\r2", 1}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,5 @@
-#include "common/Clock.h"
 #include "common/Regional.h"
+#include "common/Clock.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -71,7 +71,8 @@ TEST(Regional, CLocaleBecomesBritish)
     const QLocale effective = Regional::effectiveLocale(QLocale::c());
     EXPECT_EQ(effective.language(), QLocale::English);
     EXPECT_EQ(effective.territory(), QLocale::UnitedKingdom);
-    EXPECT_EQ(Regional::effectiveLocale(QLocale(QLocale::French, QLocale::France)).language(), QLocale::French);
+    EXPECT_EQ(Regional::effectiveLocale(QLocale(QLocale::French, QLocale::France)).language(),
+              QLocale::French);
 }
 
 TEST(Clock, DayIndexStartsOnSunday)

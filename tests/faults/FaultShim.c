@@ -83,10 +83,12 @@ static int do_open(const char* symbol, int dirfd, const char* path, int flags, m
         return -1;
     int fd;
     if (at) {
-        int (*real)(int, const char*, int, ...) = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, symbol);
+        int (*real)(int, const char*, int, ...) =
+            (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, symbol);
         fd = real(dirfd, path, flags, mode);
     } else {
-        int (*real)(const char*, int, ...) = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, symbol);
+        int (*real)(const char*, int, ...) =
+            (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, symbol);
         fd = real(path, flags, mode);
     }
     if (fd >= 0)
@@ -131,7 +133,8 @@ ssize_t write(int fd, const void* buffer, size_t count)
 {
     if (is_watched(fd) && should_fail("write"))
         return -1;
-    ssize_t (*real)(int, const void*, size_t) = (ssize_t (*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+    ssize_t (*real)(int, const void*, size_t) =
+        (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
     return real(fd, buffer, count);
 }
 
@@ -166,7 +169,8 @@ int rename(const char* from, const char* to)
 {
     if (under_dir(to) && should_fail("rename"))
         return -1;
-    int (*real)(const char*, const char*) = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
+    int (*real)(const char*, const char*) =
+        (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
     return real(from, to);
 }
 

@@ -275,7 +275,8 @@ TEST_P(CallMeterInLondon, LastsWhatItReallyLastedAndNeverGoesBack)
     while (systemMillis + 1000 <= call.stop + 250) {
         systemMillis += 1000;
         meter.Tick();
-        const qint64 shown = QTime(0, 0).secsTo(QTime::fromString(meter.durationText(), u"hh:mm:ss"));
+        const qint64 shown =
+            QTime(0, 0).secsTo(QTime::fromString(meter.durationText(), u"hh:mm:ss"));
         ASSERT_EQ(shown, last + 1) << "at " << systemMillis;
         last = shown;
     }

@@ -12,7 +12,8 @@ namespace dialtaly::test {
 class RecordingOpener final : public Opener {
 public:
     explicit RecordingOpener(bool accepts = true) : m_accepts(accepts) {}
-    bool openUrl(const QUrl& url) override {
+    bool openUrl(const QUrl& url) override
+    {
         opened.push_back(url);
         return m_accepts;
     }

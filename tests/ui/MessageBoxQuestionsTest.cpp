@@ -45,10 +45,10 @@ TEST_P(DefaultButton, EnterGivesTheDefaultAnswer)
         defaultIsMarked = shown->defaultButton() == shown->button(expected);
         QTest::keyClick(shown, Qt::Key_Return);
     });
-    const bool yes =
-        GetParam().asked
-            ? questions.askYesNo(QStringLiteral("Title"), QStringLiteral("Text?"), *GetParam().asked)
-            : questions.askYesNo(QStringLiteral("Title"), QStringLiteral("Text?"));
+    const bool yes = GetParam().asked
+                         ? questions.askYesNo(QStringLiteral("Title"), QStringLiteral("Text?"),
+                                              *GetParam().asked)
+                         : questions.askYesNo(QStringLiteral("Title"), QStringLiteral("Text?"));
     EXPECT_EQ(yes, GetParam().enterAnswers);
     EXPECT_TRUE(defaultIsMarked);
     EXPECT_EQ(title, u"Title");

@@ -13,7 +13,8 @@ using dialtaly::test::TempDataDir;
 
 namespace {
 
-TEST(ManualText, IsBuiltInAndNamesEveryFileTheProgramKeeps) {
+TEST(ManualText, IsBuiltInAndNamesEveryFileTheProgramKeeps)
+{
     const QString html = QString::fromUtf8(manualHtml());
     EXPECT_FALSE(html.contains("missing from this copy"));
     for (const char* name : {"TelCost.txt", "ISPcost.txt", "Budget.txt", "websites.txt",
@@ -29,13 +30,15 @@ struct ManualCase {
     bool ownWindow;
 };
 
-void PrintTo(const ManualCase& row, std::ostream* out) {
+void PrintTo(const ManualCase& row, std::ostream* out)
+{
     *out << row.name;
 }
 
 class ShowManual : public ::testing::TestWithParam<ManualCase> {};
 
-TEST_P(ShowManual, OpensInTheDesktopViewerOrElseInItsOwnWindow) {
+TEST_P(ShowManual, OpensInTheDesktopViewerOrElseInItsOwnWindow)
+{
     const ManualCase& row = GetParam();
     TempDataDir data;
     const QString directory =
@@ -70,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ManualCase{"FileCannotBeWrittenFallsBackToOwnWindow", false, true, 0, true}),
     [](const ::testing::TestParamInfo<ManualCase>& info) { return std::string(info.param.name); });
 
-TEST(ManualWindowContents, TheTableOfContentsLeadsToItsChapters) {
+TEST(ManualWindowContents, TheTableOfContentsLeadsToItsChapters)
+{
     ManualWindow window;
     window.show();
     auto* text = window.findChild<QTextBrowser*>("ManualText");

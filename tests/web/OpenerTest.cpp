@@ -17,13 +17,15 @@ struct AddressCase {
     QByteArray opened; // what reaches the opener; empty when the address must be refused
 };
 
-void PrintTo(const AddressCase& row, std::ostream* out) {
+void PrintTo(const AddressCase& row, std::ostream* out)
+{
     *out << row.name;
 }
 
 class AddressTest : public ::testing::TestWithParam<AddressCase> {};
 
-TEST_P(AddressTest, ReachesTheOpenerOnlyWhenSafe) {
+TEST_P(AddressTest, ReachesTheOpenerOnlyWhenSafe)
+{
     const AddressCase& row = GetParam();
     RecordingOpener opener;
     const OpenResult result = openAddress(opener, row.address);
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"MailLinkWithoutAddress", "mailto: ", ""}),
     [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
 
-TEST(OpenAddressOrTell, TellsWhyARefusedAddressWasNotOpened) {
+TEST(OpenAddressOrTell, TellsWhyARefusedAddressWasNotOpened)
+{
     RecordingOpener opener;
     ScriptedQuestions questions;
     const OpenResult result = openAddressOrTell(opener, questions, "file:///etc/passwd");
@@ -91,7 +94,8 @@ TEST(OpenAddressOrTell, TellsWhyARefusedAddressWasNotOpened) {
     EXPECT_TRUE(questions.told[0].text.contains(result.reason));
 }
 
-TEST(OpenAddressOrTell, AddsNoMessageWhenTheDesktopCannotOpenIt) {
+TEST(OpenAddressOrTell, AddsNoMessageWhenTheDesktopCannotOpenIt)
+{
     RecordingOpener opener(false);
     ScriptedQuestions questions;
     const OpenResult result = openAddressOrTell(opener, questions, "http://example.org/");
@@ -101,7 +105,8 @@ TEST(OpenAddressOrTell, AddsNoMessageWhenTheDesktopCannotOpenIt) {
     EXPECT_TRUE(questions.told.empty());
 }
 
-TEST(OpenAddressOrTell, ShowsControlCharactersOfARefusedAddressAsMarks) {
+TEST(OpenAddressOrTell, ShowsControlCharactersOfARefusedAddressAsMarks)
+{
     RecordingOpener opener;
     ScriptedQuestions questions;
     openAddressOrTell(opener, questions, "http://a.org/\nsecond line");

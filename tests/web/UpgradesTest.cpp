@@ -23,14 +23,16 @@ class UpgradesDialog : public ::testing::Test {
 protected:
     UpgradesDialog() : dialog(opener, questions) { dialog.show(); }
 
-    QWidget* widget(const char* name) {
+    QWidget* widget(const char* name)
+    {
         auto* found = dialog.findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
     QLabel* link(const char* name) { return qobject_cast<QLabel*>(widget(name)); }
 
-    void moveOver(const char* name) {
+    void moveOver(const char* name)
+    {
         QWidget* target = widget(name);
         const QPointF centre = QRectF(target->rect()).center();
         QMouseEvent move(QEvent::MouseMove, centre, target->mapToGlobal(centre), Qt::NoButton,
@@ -39,7 +41,8 @@ protected:
     }
 
     // Whether the link shows as highlighted, after checking it shows one of the two looks.
-    bool lit(const char* name) {
+    bool lit(const char* name)
+    {
         QLabel* label = link(name);
         const QColor colour = label->palette().color(QPalette::WindowText);
         const bool underlined = label->font().underline();
@@ -60,13 +63,15 @@ struct HoverCase {
     bool mailLit;
 };
 
-void PrintTo(const HoverCase& row, std::ostream* out) {
+void PrintTo(const HoverCase& row, std::ostream* out)
+{
     *out << row.name;
 }
 
 class UpgradesHover : public UpgradesDialog, public ::testing::WithParamInterface<HoverCase> {};
 
-TEST_P(UpgradesHover, HighlightFollowsTheMouse) {
+TEST_P(UpgradesHover, HighlightFollowsTheMouse)
+{
     const HoverCase& row = GetParam();
     for (const char* name : row.path)
         moveOver(name);
@@ -89,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 false}),
     [](const ::testing::TestParamInfo<HoverCase>& info) { return std::string(info.param.name); });
 
-TEST_F(UpgradesDialog, ClickingTheLinksOpensTheWebSiteAndAMailToTheAuthor) {
+TEST_F(UpgradesDialog, ClickingTheLinksOpensTheWebSiteAndAMailToTheAuthor)
+{
     QTest::mouseClick(link("Label3"), Qt::LeftButton);
     QTest::mouseClick(link("Label4"), Qt::LeftButton);
     ASSERT_EQ(opener.opened.size(), 2u);
@@ -99,7 +105,8 @@ TEST_F(UpgradesDialog, ClickingTheLinksOpensTheWebSiteAndAMailToTheAuthor) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST_F(UpgradesDialog, ClickingElsewhereOpensNothing) {
+TEST_F(UpgradesDialog, ClickingElsewhereOpensNothing)
+{
     QTest::mouseClick(widget("Frame1"), Qt::LeftButton);
     QTest::mouseClick(widget("Label1(1)"), Qt::LeftButton);
     QTest::mouseClick(link("Label3"), Qt::RightButton);

@@ -22,17 +22,20 @@ const QByteArray SampleFile =
 
 class WebListEditor : public ::testing::Test {
 protected:
-    QLineEdit* box(weblist& editor, const QString& name) {
+    QLineEdit* box(weblist& editor, const QString& name)
+    {
         auto* found = editor.findChild<QLineEdit*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    QPushButton* button(weblist& editor, const QString& name) {
+    QPushButton* button(weblist& editor, const QString& name)
+    {
         auto* found = editor.findChild<QPushButton*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    void retype(QLineEdit* edit, const QString& text) {
+    void retype(QLineEdit* edit, const QString& text)
+    {
         edit->selectAll();
         edit->del();
         QTest::keyClicks(edit, text);
@@ -42,7 +45,8 @@ protected:
     ScriptedQuestions questions;
 };
 
-TEST_F(WebListEditor, ShowsTheTenLinesInTheirBoxes) {
+TEST_F(WebListEditor, ShowsTheTenLinesInTheirBoxes)
+{
     data.write(WebSitesFileName, SampleFile);
     weblist editor(data.dir(), questions);
     const QStringList lines = QString::fromUtf8(SampleFile).split("\r\n");
@@ -53,7 +57,8 @@ TEST_F(WebListEditor, ShowsTheTenLinesInTheirBoxes) {
     EXPECT_TRUE(questions.told.empty());
 }
 
-TEST_F(WebListEditor, OkWritesEveryBoxBackAsTenLines) {
+TEST_F(WebListEditor, OkWritesEveryBoxBackAsTenLines)
+{
     data.write(WebSitesFileName, SampleFile);
     weblist editor(data.dir(), questions);
     editor.show();
@@ -77,7 +82,8 @@ TEST_F(WebListEditor, OkWritesEveryBoxBackAsTenLines) {
     EXPECT_EQ(GetWebsites(data.dir(), questions).entries[2].menuText, QString());
 }
 
-TEST_F(WebListEditor, CancelAndEscapeLeaveTheFileAlone) {
+TEST_F(WebListEditor, CancelAndEscapeLeaveTheFileAlone)
+{
     for (const bool useEscape : {false, true}) {
         SCOPED_TRACE(useEscape ? "Esc" : "Cancel");
         data.write(WebSitesFileName, SampleFile);
@@ -94,7 +100,8 @@ TEST_F(WebListEditor, CancelAndEscapeLeaveTheFileAlone) {
     }
 }
 
-TEST_F(WebListEditor, TypingStopsAtThirtyAndSixtyCharacters) {
+TEST_F(WebListEditor, TypingStopsAtThirtyAndSixtyCharacters)
+{
     data.write(WebSitesFileName, SampleFile);
     weblist editor(data.dir(), questions);
     editor.show();
@@ -105,7 +112,8 @@ TEST_F(WebListEditor, TypingStopsAtThirtyAndSixtyCharacters) {
     EXPECT_EQ(box(editor, "Text2(4)")->text(), seventy.left(60));
 }
 
-TEST_F(WebListEditor, LongerTextsFromTheFileAreKeptWhole) {
+TEST_F(WebListEditor, LongerTextsFromTheFileAreKeptWhole)
+{
     const QByteArray longText(45, 'm');
     const QByteArray longAddress = "https://example.org/" + QByteArray(70, 'p');
     data.write(WebSitesFileName, longText + "\r\n" + longAddress + "\r\n" +
@@ -118,7 +126,8 @@ TEST_F(WebListEditor, LongerTextsFromTheFileAreKeptWhole) {
     EXPECT_EQ(lines[1], longAddress + "\r");
 }
 
-TEST_F(WebListEditor, AShortFileOpensWithTheMissingBoxesEmpty) {
+TEST_F(WebListEditor, AShortFileOpensWithTheMissingBoxesEmpty)
+{
     data.write(WebSitesFileName, "Only\r\nonly.example.org\r\nHalf");
     weblist editor(data.dir(), questions);
     EXPECT_EQ(box(editor, "Text1(0)")->text(), "Only");
@@ -127,7 +136,8 @@ TEST_F(WebListEditor, AShortFileOpensWithTheMissingBoxesEmpty) {
     EXPECT_EQ(box(editor, "Text2(4)")->text(), QString());
 }
 
-TEST_F(WebListEditor, AFailedSaveIsToldAndKeepsTheWindowAndItsEntries) {
+TEST_F(WebListEditor, AFailedSaveIsToldAndKeepsTheWindowAndItsEntries)
+{
     ASSERT_TRUE(QDir(data.dir().path()).mkdir("sub"));
     const DataDir dir(data.path("sub"));
     ASSERT_TRUE(saveWebShortcuts(dir, WebShortcuts::defaults()).ok());
@@ -153,7 +163,8 @@ TEST_F(WebListEditor, AFailedSaveIsToldAndKeepsTheWindowAndItsEntries) {
     EXPECT_EQ(loadWebShortcuts(dir).shortcuts.entries[0].menuText, "Kept");
 }
 
-TEST_F(WebListEditor, AnUnreadableFileIsToldAndTheBoxesStartEmpty) {
+TEST_F(WebListEditor, AnUnreadableFileIsToldAndTheBoxesStartEmpty)
+{
     const DataDir missing(data.path("no-such-directory"));
     weblist editor(missing, questions);
     ASSERT_EQ(questions.told.size(), 1u);

@@ -19,7 +19,8 @@ const QByteArray DefaultFile = "Alta Vista Search\r\nhttps://www.altavista.com/\
                                "Mr Showbiz\r\nhttps://abcnews.go.com/Entertainment\r\n"
                                "The Times\r\nhttps://www.thetimes.com/\r\n";
 
-TEST(WebShortcutsFile, AMissingFileIsRecreatedWithTheDefaults) {
+TEST(WebShortcutsFile, AMissingFileIsRecreatedWithTheDefaults)
+{
     TempDataDir data;
     data.write(WebSitesFileName, "Mine\r\nhttp://example.org/\r\n");
     ASSERT_TRUE(removeFile(data.path(WebSitesFileName)).ok());
@@ -32,7 +33,8 @@ TEST(WebShortcutsFile, AMissingFileIsRecreatedWithTheDefaults) {
     EXPECT_TRUE(questions.told.empty());
 }
 
-TEST(WebShortcutsFile, DefaultsAreTheFiveNamedSitesAndCanBeOpened) {
+TEST(WebShortcutsFile, DefaultsAreTheFiveNamedSitesAndCanBeOpened)
+{
     const WebShortcuts defaults = WebShortcuts::defaults();
     const QStringList names{"Alta Vista Search", "Yahoo Search", "Yellow Pages", "Mr Showbiz",
                             "The Times"};
@@ -44,7 +46,8 @@ TEST(WebShortcutsFile, DefaultsAreTheFiveNamedSitesAndCanBeOpened) {
     }
 }
 
-TEST(WebShortcutsFile, AnExistingFileIsReadAsItStandsAndNotRewritten) {
+TEST(WebShortcutsFile, AnExistingFileIsReadAsItStandsAndNotRewritten)
+{
     TempDataDir data;
     const QByteArray mine = "\r\nwww.example.org\r\nNews\r\nhttps://news.example.org/\r\n"
                             "C\r\nc.example.org\r\nD\r\nd.example.org\r\nE\r\ne.example.org\r\n";
@@ -69,13 +72,15 @@ struct ShortFileCase {
     QStringList expected; // the ten texts in file order
 };
 
-void PrintTo(const ShortFileCase& row, std::ostream* out) {
+void PrintTo(const ShortFileCase& row, std::ostream* out)
+{
     *out << row.name;
 }
 
 class WebShortcutsLines : public ::testing::TestWithParam<ShortFileCase> {};
 
-TEST_P(WebShortcutsLines, LoadWhatIsThereAndLeaveTheRestEmpty) {
+TEST_P(WebShortcutsLines, LoadWhatIsThereAndLeaveTheRestEmpty)
+{
     const ShortFileCase& row = GetParam();
     int linesFound = -1;
     const WebShortcuts loaded = WebShortcuts::parse(row.contents, &linesFound);
@@ -86,7 +91,8 @@ TEST_P(WebShortcutsLines, LoadWhatIsThereAndLeaveTheRestEmpty) {
     EXPECT_EQ(texts, row.expected);
 }
 
-QStringList padded(QStringList texts) {
+QStringList padded(QStringList texts)
+{
     while (texts.size() < 10)
         texts << QString();
     return texts;
@@ -116,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-TEST(WebShortcutsFile, AShortFileIsReportedOnceAndLeftAsItIs) {
+TEST(WebShortcutsFile, AShortFileIsReportedOnceAndLeftAsItIs)
+{
     TempDataDir data;
     data.write(WebSitesFileName, "A\r\na.org\r\nB\r\n");
     ScriptedQuestions questions;
@@ -132,7 +139,8 @@ TEST(WebShortcutsFile, AShortFileIsReportedOnceAndLeftAsItIs) {
     EXPECT_EQ(data.read(WebSitesFileName), QByteArray("A\r\na.org\r\nB\r\n"));
 }
 
-TEST(WebShortcutsFile, DefaultsThatCannotBeWrittenAreReportedAndStillUsed) {
+TEST(WebShortcutsFile, DefaultsThatCannotBeWrittenAreReportedAndStillUsed)
+{
     TempDataDir data;
     const DataDir missing(data.path("no-such-directory"));
     ScriptedQuestions questions;
@@ -145,7 +153,8 @@ TEST(WebShortcutsFile, DefaultsThatCannotBeWrittenAreReportedAndStillUsed) {
     EXPECT_FALSE(WriteDefaultWebShortcuts(missing).ok());
 }
 
-TEST(WebShortcutsFile, ALineBreakInsideATextCannotShiftTheLinesAfterIt) {
+TEST(WebShortcutsFile, ALineBreakInsideATextCannotShiftTheLinesAfterIt)
+{
     WebShortcuts shortcuts = WebShortcuts::defaults();
     shortcuts.entries[0].menuText = "Two\r\nlines";
     shortcuts.entries[1].address = "http://a.org/\nx";
@@ -159,7 +168,8 @@ TEST(WebShortcutsFile, ALineBreakInsideATextCannotShiftTheLinesAfterIt) {
     EXPECT_EQ(back.entries[4], shortcuts.entries[4]);
 }
 
-TEST(WebShortcutsFile, TextsBeyondAsciiSurviveARoundTrip) {
+TEST(WebShortcutsFile, TextsBeyondAsciiSurviveARoundTrip)
+{
     TempDataDir data;
     WebShortcuts shortcuts = WebShortcuts::defaults();
     shortcuts.entries[2].menuText = QStringLiteral("Caf\u00e9 \u00a3 news");
