@@ -8,6 +8,7 @@
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
+#include "ui/DialogFrame.h"
 #include "ui/Twips.h"
 
 #include <QPushButton>
@@ -28,7 +29,7 @@ const Regional british{QLocale(QLocale::English, QLocale::UnitedKingdom)};
 struct DialogCase {
     const char* name;
     std::unique_ptr<QDialog> (*open)(const DataDir& dir, Questions& questions);
-    QSize areaTwips; // what the controls are laid out in, inside the frame
+    QSize designedTwips; // the outer size, frame included
     bool closeBox;
     const char* helpButton; // nullptr: no help panel
 };
@@ -88,7 +89,8 @@ TEST_P(TariffDialog, HoldsItsControlsWithinItsFixedFrame)
     std::unique_ptr<QDialog> dialog = c.open(data.dir(), questions);
     dialog->show();
 
-    EXPECT_EQ(dialog->size(), twipsSize(c.areaTwips.width(), c.areaTwips.height()));
+    EXPECT_EQ(dialog->size(), twipsSize(c.designedTwips.width() - DialogFrameWidthTwips,
+                                        c.designedTwips.height() - DialogFrameHeightTwips));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     const Qt::WindowFlags flags = dialog->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
