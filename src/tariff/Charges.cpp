@@ -34,15 +34,16 @@ Charges::Charges(const DataDir& dir, Questions& questions, QWidget* parent)
 
 void Charges::build()
 {
-    // The controls fill 6435 x 4650 twips inside the frame, down to the buttons at 4560.
-    setUpFixedDialog(this, QStringLiteral("Charges"), QStringLiteral(" Telephone Charges"),
-                     6435 + DialogFrameWidthTwips, 4650 + DialogFrameHeightTwips);
+    // The controls fit the client area of 6315 x 4190 twips, a column from 1920 to 6180
+    // beside the picture strip.
+    setUpFixedDialog(this, QStringLiteral("Charges"), QStringLiteral(" Telephone Charges"), 6435,
+                     4650);
 
     auto* strip = new PictureStrip(this);
     strip->setGeometry(0, 0, twips(1800), height());
 
     m_dayName =
-        placeLabel(this, QStringLiteral("Label2"), QStringLiteral("Monday"), 1920, 90, 4395, 420);
+        placeLabel(this, QStringLiteral("Label2"), QStringLiteral("Monday"), 1920, 60, 4260, 360);
     QFont nameFont = m_dayName->font();
     nameFont.setPointSizeF(15.75);
     nameFont.setBold(true);
@@ -53,20 +54,20 @@ void Charges::build()
                                QStringLiteral("Starting at 0000am (midnight), enter the start "
                                               "time and cost per minute of the telephone call "
                                               "for each period."),
-                               1920, 540, 4395, 600);
+                               1920, 450, 4260, 390);
     intro->setWordWrap(true);
 
     auto* group = new QFrame(this);
     group->setObjectName(QStringLiteral("Frame1"));
     group->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    group->setGeometry(twipsRect(1920, 1200, 4395, 2580));
+    group->setGeometry(twipsRect(1920, 900, 4260, 2430));
     styleHeading(placeLabel(group, QStringLiteral("Label18(0)"),
-                            QStringLiteral("Telephone charges"), 0, 0, 4395, 285));
-    placeLabel(group, QStringLiteral("Label19"), QStringLiteral("Start Time"), 660, 360, 1300, 255);
-    placeLabel(group, QStringLiteral("Label20"), QStringLiteral("Pence per minute"), 2520, 360,
-               1800, 255);
+                            QStringLiteral("Telephone charges"), 0, 0, 4260, 285));
+    placeLabel(group, QStringLiteral("Label19"), QStringLiteral("Start Time"), 660, 300, 1300, 255);
+    placeLabel(group, QStringLiteral("Label20"), QStringLiteral("Pence per minute"), 2520, 300,
+               1620, 255);
     for (int row = 0; row < RowsPerDay; ++row) {
-        const int y = 690 + row * 300;
+        const int y = 570 + row * 300;
         const auto index = static_cast<size_t>(row);
         placeLabel(group, QStringLiteral("Label5(%1)").arg(row), QStringLiteral("Start:"), 120,
                    y + 15, 540, 255);
@@ -83,29 +84,29 @@ void Charges::build()
     }
 
     placeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Minimum cost of a call:"), 1920,
-               3870, 1800, 255);
+               3390, 1800, 255);
     m_minimum = new QLineEdit(this);
     m_minimum->setObjectName(QStringLiteral("Text2"));
     m_minimum->setMaxLength(5);
-    m_minimum->setGeometry(twipsRect(3720, 3855, 800, 285));
-    placeLabel(this, QStringLiteral("Label8"), QStringLiteral("pence"), 4590, 3870, 900, 255);
+    m_minimum->setGeometry(twipsRect(3720, 3375, 800, 285));
+    placeLabel(this, QStringLiteral("Label8"), QStringLiteral("pence"), 4590, 3390, 900, 255);
 
     m_next = new QPushButton(QStringLiteral("Next Day"), this);
     m_next->setObjectName(QStringLiteral("Command1"));
-    m_next->setGeometry(twipsRect(1920, 4200, 1365, 360));
+    m_next->setGeometry(twipsRect(1920, 3735, 1320, 360));
     m_next->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
-    cancel->setGeometry(twipsRect(3435, 4200, 1365, 360));
+    cancel->setGeometry(twipsRect(3390, 3735, 1320, 360));
     m_help = new QPushButton(QStringLiteral("Help"), this);
     m_help->setObjectName(QStringLiteral("Command3"));
-    m_help->setGeometry(twipsRect(4950, 4200, 1365, 360));
+    m_help->setGeometry(twipsRect(4860, 3735, 1320, 360));
     connect(m_next, &QPushButton::clicked, this, &Charges::nextDay);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_help, &QPushButton::clicked, this, &Charges::showHelp);
 
     m_helpPanel = helpPanel(
-        this, QStringLiteral("Frame2"), 1860, 60, 4515, 4530,
+        this, QStringLiteral("Frame2"), 1860, 60, 4395, 4070,
         {QStringLiteral("In the Start Time column, enter 0000 (that's 00:00am) and the cost of a "
                         "call in pence per minute. If the rate changes during the day, then enter "
                         "the time at which it changes and the new cost. Always enter times using a "

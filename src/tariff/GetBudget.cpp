@@ -32,13 +32,13 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
                      QWidget* parent)
     : QDialog(parent), m_dir(dir), m_questions(questions), m_locale(regional.locale())
 {
-    // The controls fill 3360 x 2685 twips inside the frame, down to OK at 2385. The close
-    // box leaves the budget as it was.
-    setUpFixedDialog(this, QStringLiteral("GetBudget"), QStringLiteral(" Budget"),
-                     3360 + DialogFrameWidthTwips, 2685 + DialogFrameHeightTwips, CloseBox::Shown);
+    // The controls fit the client area of 3240 x 2225 twips. The close box leaves the budget
+    // as it was.
+    setUpFixedDialog(this, QStringLiteral("GetBudget"), QStringLiteral(" Budget"), 3360, 2685,
+                     CloseBox::Shown);
 
     QLabel* title = placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Monthly Budget"),
-                               120, 120, 3120, 405);
+                               120, 120, 3000, 405);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(14.25);
     titleFont.setBold(true);
@@ -46,7 +46,7 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
     title->setAlignment(Qt::AlignCenter);
 
     QLabel* question =
-        placeLabel(this, QStringLiteral("Label2"), prompt(regional), 120, 600, 3120, 780);
+        placeLabel(this, QStringLiteral("Label2"), prompt(regional), 120, 570, 3000, 630);
     question->setTextFormat(Qt::PlainText);
     question->setAlignment(Qt::AlignCenter);
     setTextColour(question, colours::darkBlue);
@@ -54,7 +54,7 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("Text1"));
     m_amount->setMaxLength(5);
-    m_amount->setGeometry(twipsRect(1080, 1500, 1200, 315));
+    m_amount->setGeometry(twipsRect(1020, 1305, 1200, 315));
     // The main window tells of a damaged file, on starting and when the dialog closes.
     SilentQuestions quiet;
     QString budget = plainNumberText(readBudget(dir, quiet));
@@ -63,7 +63,7 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(twipsRect(1080, 2010, 1200, 375));
+    ok->setGeometry(twipsRect(1020, 1725, 1200, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &GetBudget::confirm);
 

@@ -64,15 +64,15 @@ ISP::ISP(const DataDir& dir, Questions& questions, const Regional& regional, QWi
 
 void ISP::build()
 {
-    // The controls fill 5955 x 4650 twips inside the frame, down to the buttons at 4560.
-    setUpFixedDialog(this, QStringLiteral("ISP"), QStringLiteral(" ISP Charges"),
-                     5955 + DialogFrameWidthTwips, 4650 + DialogFrameHeightTwips);
+    // The controls fit the client area of 5835 x 4190 twips, a column from 1920 to 5700
+    // beside the picture strip.
+    setUpFixedDialog(this, QStringLiteral("ISP"), QStringLiteral(" ISP Charges"), 5955, 4650);
 
     auto* strip = new PictureStrip(this);
     strip->setGeometry(0, 0, twips(1800), height());
 
     QLabel* title = placeLabel(this, QStringLiteral("Label2"), QStringLiteral("ISP Charges"), 1920,
-                               90, 3915, 420);
+                               90, 3780, 420);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(15.75);
     titleFont.setBold(true);
@@ -84,15 +84,15 @@ void ISP::build()
                    QStringLiteral("Enter the monthly charge by your internet service provider, "
                                   "and the number of hours at this rate. (999 hours means "
                                   "unlimited access)"),
-                   1920, 540, 3915, 840);
+                   1920, 540, 3780, 840);
     intro->setWordWrap(true);
 
     auto* group = new QFrame(this);
     group->setObjectName(QStringLiteral("Frame2"));
     group->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    group->setGeometry(twipsRect(1920, 1500, 3915, 1380));
+    group->setGeometry(twipsRect(1920, 1500, 3780, 1380));
     styleHeading(placeLabel(group, QStringLiteral("Label18(0)"),
-                            QStringLiteral("Monthly ISP charges"), 0, 0, 3915, 285));
+                            QStringLiteral("Monthly ISP charges"), 0, 0, 3780, 285));
 
     const QString symbol = m_regional.currencySymbol();
     struct Row {
@@ -114,7 +114,7 @@ void ISP::build()
         money->setMaxLength(5);
         money->setGeometry(twipsRect(1740, y, 780, 285));
         placeLabel(group, QStringLiteral("Label5(%1)").arg(row),
-                   QString::fromUtf8(rows[row].moneyLabel), 2580, y + 15, 1200, 255);
+                   QString::fromUtf8(rows[row].moneyLabel), 2580, y + 15, 1080, 255);
         m_boxes[static_cast<size_t>(row)] = hours;
         m_boxes[static_cast<size_t>(row + 2)] = money;
     }
@@ -127,13 +127,13 @@ void ISP::build()
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(twipsRect(1920, 4200, 1215, 360));
+    ok->setGeometry(twipsRect(1920, 3735, 1170, 360));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
-    cancel->setGeometry(twipsRect(3270, 4200, 1215, 360));
+    cancel->setGeometry(twipsRect(3225, 3735, 1170, 360));
     auto* helpButton = new QPushButton(QStringLiteral("Help"), this);
     helpButton->setObjectName(QStringLiteral("Command3"));
-    helpButton->setGeometry(twipsRect(4620, 4200, 1215, 360));
+    helpButton->setGeometry(twipsRect(4530, 3735, 1170, 360));
     connect(ok, &QPushButton::clicked, this, &ISP::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, &ISP::showHelp);
@@ -142,7 +142,7 @@ void ISP::build()
     // locale; the prose writes its amounts as the locale does, the whole pounds without pence.
     QPushButton* closeHelp = nullptr;
     m_helpPanel = helpPanel(
-        this, QStringLiteral("Frame1"), 1860, 60, 4035, 4530,
+        this, QStringLiteral("Frame1"), 1860, 60, 3915, 4070,
         {QString::fromUtf8("Your internet service provider (ISP) may offer unlimited access for a "
                            "fixed fee. In this case you would enter 999 for the hours (the maximum "
                            "number you can enter), and the fixed cost like this:"),
