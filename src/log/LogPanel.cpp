@@ -1,7 +1,9 @@
 #include "LogPanel.h"
 
+#include "LogIndex.h"
+#include "LogListModel.h"
 #include "LogRecord.h"
-#include "common/NumberText.h"
+#include "MonthSummary.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
 #include "ui/Look.h"
@@ -10,6 +12,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -18,7 +21,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStringListModel>
 
 #include <array>
 
@@ -31,8 +33,9 @@ const std::array<const char*, 12> MonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-// Window events run this often while a long log is read, so the window keeps repainting.
-constexpr int LinesBetweenEvents = 8192;
+// Window events run at most this often while a long log is read (once a block of it has
+// been read), so the window keeps repainting.
+constexpr qint64 MillisecondsBetweenEvents = 50;
 
 QFont fixedPitchFont(double points)
 {
@@ -41,16 +44,6 @@ QFont fixedPitchFont(double points)
     font.setFixedPitch(true);
     font.setPointSizeF(points);
     return font;
-}
-
-QString lineWithoutEnd(const QByteArray& raw)
-{
-    qsizetype length = raw.size();
-    if (length > 0 && raw.at(length - 1) == '\n')
-        --length;
-    if (length > 0 && raw.at(length - 1) == '\r')
-        --length;
-    return LogLineText(QByteArrayView(raw.constData(), length));
 }
 
 // Writes lines down the page the way a line printer would, starting a new page when the
@@ -81,22 +74,6 @@ private:
 };
 
 } // namespace
-
-QStringList LogSummary(double telCost, qint64 seconds, qint64 calls, const IspPlan& plan,
-                       const Regional& regional)
-{
-    const qint64 minutes = RoundUpMinutes(seconds);
-    const double ispCost = IspCharge(plan, minutes);
-    return {
-        QString(53, QLatin1Char('-')),
-        QStringLiteral("      Time: ") + twoDigit(minutes / 60) + QLatin1Char(':') +
-            twoDigit(minutes % 60),
-        QStringLiteral("  Tel cost: ") + regional.currencyText(telCost) + QStringLiteral("    (") +
-            QString::number(calls) + QStringLiteral(" calls)"),
-        QStringLiteral("  ISP cost: ") + regional.currencyText(ispCost),
-        QStringLiteral("Total cost: ") + regional.currencyText(telCost + ispCost),
-    };
-}
 
 LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const TariffStore& tariffs,
                    Questions& questions, QWidget* parent)
@@ -143,7 +120,7 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
     columns->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(columns, colours::lightGrey);
 
-    m_model = new QStringListModel(this);
+    m_model = new LogListModel(this);
     auto* list = new QListView(this);
     list->setObjectName(QStringLiteral("List1"));
     list->setGeometry(twipsRect(60, 840, 5955, 3210));
@@ -181,7 +158,7 @@ QString LogPanel::titleMonthName() const
 
 QStringList LogPanel::lines() const
 {
-    return m_model->stringList();
+    return m_model->allRows();
 }
 
 void LogPanel::keepTypedTextUnselected(const QString& text)
@@ -197,7 +174,7 @@ void LogPanel::keepTypedTextUnselected(const QString& text)
 
 void LogPanel::clearList()
 {
-    m_model->setStringList({});
+    m_model->clear();
     QCoreApplication::processEvents();
 }
 
@@ -211,58 +188,34 @@ void LogPanel::LoadAccessLog()
     clearList();
 
     const QString path = m_dataDir.filePath(LogFileName(index + 1));
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFile::exists(path)) {
         m_busy = false;
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_busy = false;
-        m_questions.tell(QStringLiteral("Internet access log"),
-                         QStringLiteral("The access log %1 cannot be read: %2")
-                             .arg(path, file.errorString()));
         return;
     }
 
-    // One pass: the lines are collected and summed together.
-    QStringList listed;
-    double telCost = 0;
-    qint64 seconds = 0;
-    qint64 calls = 0;
-    while (!file.atEnd()) {
-        const QByteArray raw = file.readLine();
-        if (raw.isEmpty() && file.error() != QFileDevice::NoError)
-            break;
-        QString line = lineWithoutEnd(raw);
-        // A line that cannot be read as a call is shown as it stands and counts for nothing,
-        // and so does a last line torn by a crash. Lines are read from the file's bytes, as
-        // the month figures read them, so that a line that is not valid UTF-8 counts the
-        // same in both.
-        const QByteArrayView bytes =
-            raw.endsWith('\n') ? QByteArrayView(raw).chopped(1) : QByteArrayView(raw);
-        const std::optional<ParsedLogRecord> call =
-            raw.endsWith('\n') || isWholeLastLine(bytes) ? ParseLogRecordUtf8(bytes) : std::nullopt;
-        if (call) {
-            telCost += call->cost;
-            seconds += call->seconds;
-            ++calls;
-        }
-        listed.append(std::move(line));
-        if (listed.size() % LinesBetweenEvents == 0)
+    // One pass: the lines are indexed and summed together, every year's calls as listed. A
+    // line that cannot be read as a call is shown as it stands and counts for nothing, and so
+    // does a last line torn by a crash; lines are summed from the file's bytes exactly as the
+    // month figures sum them.
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    LogIndex log;
+    LogSums sums;
+    const IoResult read = log.build(path, &sums, [&sinceEvents] {
+        if (sinceEvents.elapsed() >= MillisecondsBetweenEvents) {
             QCoreApplication::processEvents();
-    }
-    const QFileDevice::FileError error = file.error();
-    const QString reason = file.errorString();
-    file.close();
-    if (error != QFileDevice::NoError) {
+            sinceEvents.restart();
+        }
+    });
+    if (!read.ok()) {
         m_busy = false;
-        m_questions.tell(QStringLiteral("Internet access log"),
-                         QStringLiteral("The access log %1 cannot be read: %2").arg(path, reason));
+        m_questions.tell(
+            QStringLiteral("Internet access log"),
+            QStringLiteral("The access log %1 cannot be read: %2").arg(path, read.error));
         return;
     }
 
-    listed.append(LogSummary(telCost, seconds, calls, m_tariffs.ispPlan(), m_regional));
-    m_model->setStringList(listed);
+    m_model->setListing(std::move(log), LogSummary(sums, m_tariffs.ispPlan(), m_regional));
     QCoreApplication::processEvents();
     m_busy = false;
 }
@@ -318,9 +271,10 @@ bool LogPanel::PrintList(QPrinter& printer)
     page.setFont(fixedPitchFont(11));
     page.print(QStringLiteral("     Cost   Time   Date                          Duration"));
     page.print(QStringLiteral("   ") + QString(55, QLatin1Char('-')));
-    const QStringList listed = lines();
-    for (const QString& line : listed)
-        page.print(QStringLiteral("    ") + line);
+    const QString indent = QStringLiteral("    ");
+    m_model->logLines().forEachLine([&](const QString& line) { page.print(indent + line); });
+    for (const QString& line : m_model->summary())
+        page.print(indent + line);
 
     const bool ended = painter.end();
     return ended && printer.printerState() != QPrinter::Error;

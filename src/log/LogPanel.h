@@ -12,18 +12,12 @@
 
 class QComboBox;
 class QPrinter;
-class QStringListModel;
 
 namespace dialtaly {
 
+class LogListModel;
 class Questions;
 class TariffStore;
-struct IspPlan;
-
-// The five lines that follow a month's listing: a rule, the time online, the telephone cost
-// with the number of calls, the ISP's charge for that time and the total.
-QStringList LogSummary(double telCost, qint64 seconds, qint64 calls, const IspPlan& plan,
-                       const Regional& regional);
 
 class LogPanel : public QFrame {
     Q_OBJECT
@@ -43,16 +37,21 @@ public:
     // are on show; empty when neither is known.
     QString titleMonthName() const;
 
-    // Lists the selected month's log followed by its summary.
+    // Lists the selected month's log followed by its summary (LogSummary). The log stays in
+    // its file: it is read once, to index its lines and sum them, and each line is read again
+    // when it is shown or printed.
     void LoadAccessLog();
     // Asks, then removes the selected month's log file and empties the list.
     void DeleteSelectedMonth();
-    // Draws the listing onto the printer; false when the printer could not be started or
-    // reported an error.
+    // Draws the listing onto the printer, its log lines read from the file; false when the
+    // printer could not be started or reported an error.
     bool PrintList(QPrinter& printer);
 
-    // The lines on show, summary included.
+    // The lines on show, summary included, every one read now: for tests and short listings.
     QStringList lines() const;
+
+    // The list's rows, for tests and benchmarks.
+    const LogListModel& model() const { return *m_model; }
 
 signals:
     // The log of this month (1..12) is gone.
@@ -68,7 +67,7 @@ private:
     Questions& m_questions;
 
     QComboBox* m_monthSelector = nullptr;
-    QStringListModel* m_model = nullptr;
+    LogListModel* m_model = nullptr;
 
     int m_listedMonthIndex = -1;
     // Loading and deleting let window events run; a second click must not start another.

@@ -3,7 +3,6 @@
 #include "UsualLogLine.h"
 
 #include "common/NumberText.h"
-#include "tariff/TariffStore.h"
 
 #include <QVarLengthArray>
 
@@ -333,14 +332,6 @@ qint64 RoundUpMinutes(qint64 seconds)
     if (seconds > largest - 59)
         return largest / 60;
     return (seconds + 59) / 60;
-}
-
-double IspCharge(const IspPlan& plan, qint64 minutes)
-{
-    const double over = static_cast<double>(minutes) - plan.includedMinutes();
-    if (over <= 0)
-        return plan.fee();
-    return plan.fee() + plan.hourlyRate() * static_cast<double>(wholeDiv(over + 59, 60));
 }
 
 } // namespace dialtaly

@@ -14,8 +14,6 @@
 
 namespace dialtaly {
 
-struct IspPlan;
-
 // "DialtalyLog." + month number 1..12.
 QString LogFileName(int month);
 
@@ -68,8 +66,5 @@ inline bool isWholeLastLine(QByteArrayView line)
 
 // (seconds + 59) div 60
 qint64 RoundUpMinutes(qint64 seconds);
-
-// The plan's fee, plus its hourly rate for every started hour beyond the included minutes.
-double IspCharge(const IspPlan& plan, qint64 minutes);
 
 } // namespace dialtaly

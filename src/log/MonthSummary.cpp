@@ -1,158 +1,37 @@
 #include "MonthSummary.h"
 
+#include "LogBlockReader.h"
 #include "LogRecord.h"
-#include "UsualLogLine.h"
 #include "common/DataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "tariff/IspCharge.h"
 #include "tariff/TariffStore.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 namespace dialtaly {
 
 namespace {
-
-constexpr qint64 BlockSize = 256 << 10;
 
 QString hoursAndMinutes(double minutes)
 {
     return twoDigit(wholeDiv(minutes, 60)) + QLatin1Char(':') + twoDigit(wholeMod(minutes, 60));
 }
 
-qint64 saturatedSum(qint64 a, qint64 b)
-{
-    constexpr qint64 largest = std::numeric_limits<qint64>::max();
-    return b > largest - a ? largest : a + b;
-}
-
-// The sums kept in locals while the file is read, so that they need not be stored after
-// every line (a line's bytes might alias them as far as the compiler knows). The usual
-// lines are added up exactly, their costs in hundredths; they are too small to overflow
-// their sums short of some 10^13 lines.
-struct Sums {
-    int year = 0; // 0: every year
-    quint32 yearText = 0;
-    qint64 usualHundredths = 0;
-    qint64 usualSeconds = 0;
-    double otherTel = 0;
-    qint64 otherSeconds = 0;
-    qint64 lines = 0;
-    qint64 unreadable = 0;
-    qint64 otherYears = 0;
-
-    bool counts(int lineYear)
-    {
-        const bool counted = year == 0 || lineYear == 0 || lineYear == year;
-        otherYears += !counted;
-        return counted;
-    }
-
-    void add(const char* data, qsizetype size)
-    {
-        ++lines;
-        usual::Reading reading;
-        if (usual::readLine(data, size, &reading)) {
-            // Without a branch: lines of several years may alternate.
-            const bool counted = year == 0 || reading.yearText == yearText;
-            otherYears += !counted;
-            const qint64 keep = -static_cast<qint64>(counted);
-            usualHundredths += reading.hundredths & keep;
-            usualSeconds += reading.seconds & keep;
-        } else if (const std::optional<ParsedLogRecord> record =
-                       ParseLogRecordUtf8(QByteArrayView(data, size))) {
-            if (counts(record->year)) {
-                otherTel += record->cost;
-                otherSeconds = saturatedSum(otherSeconds, record->seconds);
-            }
-        } else {
-            ++unreadable;
-        }
-    }
-};
-
 } // namespace
 
-IoResult sumLogFile(const QString& path, LogSums* result, int year)
+IoResult sumLogFile(const QString& path, LogSums* sums, int year)
 {
-    *result = LogSums{};
+    *sums = LogSums{};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return IoResult::failure(file.errorString());
-
-    // One buffer for the whole file: the unfinished line of a block moves to the front and
-    // the next block is read in after it. A "line" longer than a block is not a call; it is
-    // counted once and skipped.
-    QByteArray buffer(BlockSize, Qt::Uninitialized);
-    char* const data = buffer.data();
-    Sums sums;
-    sums.year = year;
-    sums.yearText = usual::yearText(year);
-    qint64 kept = 0;
-    bool skippingLongLine = false;
-    for (;;) {
-        const qint64 got = file.read(data + kept, BlockSize - kept);
-        if (got < 0)
-            return IoResult::failure(file.errorString());
-        if (got == 0)
-            break;
-        const char* const end = data + kept + got;
-        const char* line = data;
-        // A log's lines are mostly of one length, their fields being padded: the next line
-        // end is looked for first where the last one's was. Testing that spot does not wait
-        // for a search to end, so the processor can work on several lines at once.
-        qsizetype lastLength = -1;
-        for (;;) {
-            const char* newline;
-            if (lastLength >= 0 && end - line > lastLength && line[lastLength] == '\n' &&
-                !std::memchr(line, '\n', static_cast<size_t>(lastLength)))
-                newline = line + lastLength;
-            else
-                newline = static_cast<const char*>(
-                    std::memchr(line, '\n', static_cast<size_t>(end - line)));
-            if (!newline)
-                break;
-            lastLength = newline - line;
-            if (skippingLongLine)
-                skippingLongLine = false;
-            else
-                sums.add(line, newline - line);
-            line = newline + 1;
-        }
-        kept = end - line;
-        if (kept == BlockSize) {
-            if (!skippingLongLine) {
-                ++sums.lines;
-                ++sums.unreadable;
-            }
-            skippingLongLine = true;
-            kept = 0;
-        } else if (kept > 0 && line != data) {
-            std::memmove(data, line, static_cast<size_t>(kept));
-        }
-    }
-    // A last line without its line end may have been torn by a crash while it was being
-    // appended (the call is then still in "autosave.txt", for the next start); torn, it
-    // counts for nothing.
-    if (kept > 0 && !skippingLongLine) {
-        if (isWholeLastLine(QByteArrayView(data, kept))) {
-            sums.add(data, kept);
-        } else {
-            ++sums.lines;
-            ++sums.unreadable;
-        }
-    }
-    result->tel = static_cast<double>(sums.usualHundredths) / 100 + sums.otherTel;
-    result->seconds = saturatedSum(sums.usualSeconds, sums.otherSeconds);
-    result->lines = sums.lines;
-    result->unreadable = sums.unreadable;
-    result->otherYears = sums.otherYears;
-    return IoResult::success();
+    blockreader::NoLineEnds noEnds;
+    return blockreader::readLogFile(file, year, noEnds, sums);
 }
 
 int freeTimeBarWidth(qint64 minutes, double includedMinutes)
@@ -178,23 +57,52 @@ int budgetBarWidth(double total, double budget)
     return static_cast<int>(BudgetBarWidth - spent);
 }
 
+MonthCharges monthCharges(const LogSums& sums, const IspPlan& plan, const Regional& regional)
+{
+    MonthCharges charges;
+    charges.tel = sums.tel;
+    charges.minutes = RoundUpMinutes(sums.seconds);
+    charges.isp = IspCharge(plan, charges.minutes);
+    charges.total = charges.isp + charges.tel;
+    charges.calls = sums.calls;
+    charges.timeText =
+        twoDigit(charges.minutes / 60) + QLatin1Char(':') + twoDigit(charges.minutes % 60);
+    charges.telText = regional.currencyText(charges.tel);
+    charges.ispText = regional.currencyText(charges.isp);
+    charges.totalText = regional.currencyText(charges.total);
+    return charges;
+}
+
 MonthTotals monthTotals(const LogSums& sums, const IspPlan& plan, double budget,
                         const Regional& regional)
 {
+    const MonthCharges charges = monthCharges(sums, plan, regional);
     MonthTotals totals;
-    totals.tel = sums.tel;
-    totals.minutes = RoundUpMinutes(sums.seconds);
-    totals.isp = IspCharge(plan, totals.minutes);
-    totals.total = totals.isp + totals.tel;
+    totals.tel = charges.tel;
+    totals.minutes = charges.minutes;
+    totals.isp = charges.isp;
+    totals.total = charges.total;
 
-    totals.telCostText = QStringLiteral("Tel cost: ") + regional.currencyText(totals.tel);
-    totals.totalTimeText =
-        QStringLiteral("Total time: ") + hoursAndMinutes(static_cast<double>(totals.minutes));
+    totals.totalTimeText = QStringLiteral("Total time: ") + charges.timeText;
+    totals.telCostText = QStringLiteral("Tel cost: ") + charges.telText;
+    totals.ispCostText = QStringLiteral("ISP cost: ") + charges.ispText;
+    totals.totalCostText = QStringLiteral("Total cost: ") + charges.totalText;
     totals.freeTimeBar = freeTimeBarWidth(totals.minutes, plan.includedMinutes());
-    totals.ispCostText = QStringLiteral("ISP cost: ") + regional.currencyText(totals.isp);
-    totals.totalCostText = QStringLiteral("Total cost: ") + regional.currencyText(totals.total);
     totals.budgetBar = budgetBarWidth(totals.total, budget);
     return totals;
+}
+
+QStringList LogSummary(const LogSums& sums, const IspPlan& plan, const Regional& regional)
+{
+    const MonthCharges charges = monthCharges(sums, plan, regional);
+    return {
+        QString(53, QLatin1Char('-')),
+        QStringLiteral("      Time: ") + charges.timeText,
+        QStringLiteral("  Tel cost: ") + charges.telText + QStringLiteral("    (") +
+            QString::number(charges.calls) + QStringLiteral(" calls)"),
+        QStringLiteral("  ISP cost: ") + charges.ispText,
+        QStringLiteral("Total cost: ") + charges.totalText,
+    };
 }
 
 MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,

@@ -1,14 +1,14 @@
-// The figures of the "This month" panel, worked out from the current month's access log,
-// the ISP plan and the budget. Plain values: the main window puts them into its labels
-// and bars.
+// The month figures, worked out from an access log, the ISP plan and the budget: one engine
+// (monthCharges) for the "This month" panel and the log viewer's summary, so the two cannot
+// disagree. Plain values: the main window and the viewer put them into their labels and list.
 #pragma once
 
 #include "common/SafeFile.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
-
 
 namespace dialtaly {
 
@@ -24,6 +24,7 @@ constexpr int BudgetBarWidth = 2175;   // Shape1
 struct LogSums {
     double tel = 0;        // pounds
     qint64 seconds = 0;    // online time
+    qint64 calls = 0;      // the calls added into tel and seconds
     qint64 lines = 0;      // every line, readable or not
     qint64 unreadable = 0; // lines that are not a call; they add nothing
     qint64 otherYears = 0; // calls of another year than the one asked for; they add nothing
@@ -34,6 +35,23 @@ struct LogSums {
 // callers test for it first where that matters. With a year, only the calls whose date
 // carries that year (or none) are added: a month's log holds that month of every year.
 IoResult sumLogFile(const QString& path, LogSums* sums, int year = 0);
+
+// What a log's sums come to under the ISP plan, with the texts every view shows for them.
+struct MonthCharges {
+    double tel = 0;     // pounds
+    qint64 minutes = 0; // the summed seconds rounded up to whole minutes
+    double isp = 0;     // IspCharge for those minutes
+    double total = 0;   // isp + tel
+    qint64 calls = 0;
+    QString timeText; // "HH:MM", hours of more than two digits as they are
+    QString telText;  // currency texts
+    QString ispText;
+    QString totalText;
+};
+
+// The one engine of the month figures: the "This month" panel (monthTotals) and the viewer's
+// summary (LogSummary) take their numbers and texts from it.
+MonthCharges monthCharges(const LogSums& sums, const IspPlan& plan, const Regional& regional);
 
 // The figures of the panel but the free-time text.
 struct MonthTotals {
@@ -66,6 +84,11 @@ MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& pl
 // The figures for given sums: what MonthCost shows for a month whose log adds up to them.
 MonthTotals monthTotals(const LogSums& sums, const IspPlan& plan, double budget,
                         const Regional& regional);
+
+// The five lines that follow a month's listing in the viewer: a rule, the time online, the
+// telephone cost with the number of calls, the ISP's charge for that time and the total.
+// The viewer sums every line of the file, whatever its year.
+QStringList LogSummary(const LogSums& sums, const IspPlan& plan, const Regional& regional);
 
 // Green width of the budget bar for a month's total. With a budget below one pound the
 // pounds per twip are taken from the budget itself, as the whole part would be 0.

@@ -366,10 +366,21 @@ public:
         ASSERT_GE(listed.size(), 5);
         const QStringList summary = listed.mid(listed.size() - 5);
         listed = listed.mid(0, listed.size() - 5);
-        EXPECT_EQ(summary, LogSummary(expected.tel, expected.seconds, expected.calls,
-                                      m_tariffs.ispPlan(), m_regional));
+        LogSums expectedSums;
+        expectedSums.tel = expected.tel;
+        expectedSums.seconds = expected.seconds;
+        expectedSums.calls = expected.calls;
+        EXPECT_EQ(summary, LogSummary(expectedSums, m_tariffs.ispPlan(), m_regional));
         EXPECT_EQ(listed.size(), linesIn(contents));
         EXPECT_TRUE(m_questions.told.empty());
+        // Every sample call is of this year, so the month's panel and the viewer's summary
+        // show the same figures.
+        EXPECT_EQ(summary[1].section(QStringLiteral(": "), 1),
+                  figures.totals.totalTimeText.section(QStringLiteral(": "), 1));
+        EXPECT_EQ(summary[4], figures.totals.totalCostText);
+        EXPECT_EQ(summary[3].trimmed(), figures.totals.ispCostText);
+        EXPECT_TRUE(
+            summary[2].trimmed().startsWith(figures.totals.telCostText + QStringLiteral("    (")));
     }
 
 private:

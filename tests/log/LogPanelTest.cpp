@@ -4,10 +4,12 @@
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "common/SafeFile.h"
 #include "tariff/TariffStore.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -220,6 +222,38 @@ TEST_F(LogPanelTest, AHundredThousandLinesAreAllListedAndSummed)
     EXPECT_EQ(lines.mid(100001), (QStringList{"      Time: 1666:40",
                                               "  Tel cost: £5,000.00    (100000 calls)",
                                               "  ISP cost: £3,079.70", "Total cost: £8,079.70"}));
+}
+
+// The listing stays as it was loaded while the file changes; Load shows the file as it is now.
+TEST_F(LogPanelTest, ACallRecordedWhileTheListIsShownAppearsOnTheNextLoad)
+{
+    writeLog(3, fileOf({exampleLines[0]}));
+    clickLoad();
+    const QStringList before = panel.lines();
+    ASSERT_EQ(before.size(), 1 + 5);
+    const QString path = data.path(QStringLiteral("DialtalyLog.3"));
+    ASSERT_TRUE(appendDurably(path, fileOf({exampleLines[1]}), true).ok());
+    EXPECT_EQ(panel.lines(), before);
+    auto* list = panel.findChild<QListView*>(QStringLiteral("List1"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->model()->rowCount(), 1 + 5);
+    EXPECT_EQ(list->model()->data(list->model()->index(0, 0)).toString(), exampleLines[0]);
+
+    clickLoad();
+    EXPECT_EQ(panel.lines().mid(0, 2), exampleLines);
+    EXPECT_EQ(panel.lines()[4], u"  Tel cost: £1.25    (2 calls)");
+}
+
+TEST_F(LogPanelTest, AFileRemovedWhileTheListIsShownKeepsItsListing)
+{
+    writeLog(3, fileOf(exampleLines));
+    clickLoad();
+    const QStringList before = panel.lines();
+    ASSERT_TRUE(QFile::remove(data.path(QStringLiteral("DialtalyLog.3"))));
+    EXPECT_EQ(panel.lines(), before);
+    clickLoad();
+    EXPECT_TRUE(panel.lines().isEmpty());
+    EXPECT_TRUE(questions.told.empty());
 }
 
 TEST_F(LogPanelTest, UnreadableFileIsToldAndListsNothing)

@@ -2,7 +2,6 @@
 
 #include "common/NumberText.h"
 #include "common/Regional.h"
-#include "tariff/TariffStore.h"
 
 #include <gtest/gtest.h>
 
@@ -431,41 +430,6 @@ TEST(RoundUpMinutes, StartedMinutesCount)
     EXPECT_EQ(RoundUpMinutes(17941), 300); // 299 minutes 1 second
     EXPECT_GT(RoundUpMinutes(std::numeric_limits<qint64>::max()), 0);
 }
-
-struct IspCase {
-    const char* name;
-    double includedMinutes;
-    qint64 minutes;
-    double charge;
-};
-
-void PrintTo(const IspCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class IspChargeRule : public ::testing::TestWithParam<IspCase> {};
-
-TEST_P(IspChargeRule, FeePlusStartedHoursBeyondIncluded)
-{
-    IspPlan plan;
-    plan.rows[0] = {5, GetParam().includedMinutes};
-    plan.rows[1] = {1.85, 0};
-    EXPECT_NEAR(IspCharge(plan, GetParam().minutes), GetParam().charge, 1e-9);
-}
-
-INSTANTIATE_TEST_SUITE_P(DefaultPlan, IspChargeRule,
-                         ::testing::Values(IspCase{"Nothing", 300, 0, 5},
-                                           IspCase{"AllIncluded", 300, 300, 5},
-                                           IspCase{"OneMinuteOver", 300, 301, 6.85},
-                                           IspCase{"OneHourOver", 300, 360, 6.85},
-                                           IspCase{"JustIntoSecondHour", 300, 361, 8.70},
-                                           IspCase{"UnlimitedWithinLimit", 59940, 59940, 5},
-                                           IspCase{"UnlimitedExceeded", 59940, 59941, 6.85},
-                                           IspCase{"NothingIncluded", 0, 1, 6.85}),
-                         [](const ::testing::TestParamInfo<IspCase>& info) {
-                             return info.param.name;
-                         });
 
 } // namespace
 } // namespace dialtaly

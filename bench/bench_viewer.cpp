@@ -1,0 +1,206 @@
+// Opening the log viewer on a large access log, beside the baseline of bench_month in the
+// same run: QFile, unbuffered, 256 KiB blocks, '\n' found with memchr. Timed, size by size:
+// the viewer's one reading of the file (LogIndex: where each line ends, and the sums), and the
+// whole Load of the shown panel on the offscreen platform (reading, summary, the list reset,
+// Qt's layout of the list and its first paint). The file sits in the page cache after the
+// first pass, so this measures the code, not the disk.
+//
+// Counters: bytes_per_line is what the viewer's model keeps for the lines (the index, and
+// the summary's few texts spread over the lines); heap_per_line is all the heap the open
+// panel holds for its listing, Qt's list view included, measured with mallinfo2.
+#include "common/DataDir.h"
+#include "common/NumberText.h"
+#include "common/Questions.h"
+#include "common/Regional.h"
+#include "log/LogIndex.h"
+#include "log/LogListModel.h"
+#include "log/LogPanel.h"
+#include "log/LogRecord.h"
+#include "log/MonthSummary.h"
+#include "tariff/TariffStore.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstring>
+#include <map>
+
+namespace {
+
+using namespace dialtaly;
+
+const QDate Today(2025, 4, 15);
+
+const Regional& british()
+{
+    static const Regional regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    return regional;
+}
+
+QTemporaryDir& tempDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A log of the given number of calls as the program writes them, the same every run (as
+// bench_month makes them). Written once per size and kept for the whole run.
+QString logOfLines(qint64 lines)
+{
+    static std::map<qint64, QString> made;
+    if (const auto found = made.find(lines); found != made.end())
+        return found->second;
+    const QString path = tempDir().filePath(QStringLiteral("log-%1").arg(lines));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    QRandomGenerator random(1997);
+    QByteArray block;
+    for (qint64 i = 0; i < lines; ++i) {
+        const double cost = random.bounded(5, 2500) / 100.0;
+        const QDate day = Today.addDays(-random.bounded(3650));
+        const int seconds = random.bounded(10, 4 * 3600);
+        const QString duration = twoDigit(seconds / 3600) + QLatin1Char(':') +
+                                 twoDigit(seconds / 60 % 60) + QLatin1Char(':') +
+                                 twoDigit(seconds % 60);
+        block += LogRecordBytes(
+            {padRight(british().currencyText(cost), 8),
+             padRight(british().shortTime(QTime(random.bounded(24), random.bounded(60))), 7),
+             padRight(british().longDate(day), 30), duration});
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+    file.close();
+    made[lines] = path;
+    return path;
+}
+
+qint64 countLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return -1;
+    constexpr qint64 BlockSize = 256 << 10;
+    QByteArray buffer(BlockSize, Qt::Uninitialized); // as the month figures have it
+    qint64 lines = 0;
+    qint64 got;
+    while ((got = file.read(buffer.data(), BlockSize)) > 0) {
+        const char* p = buffer.constData();
+        const char* const end = p + got;
+        while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))))) {
+            ++lines;
+            ++p;
+        }
+    }
+    return lines;
+}
+
+// Heap in use, small blocks and large ones.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<qint64>(info.uordblks + info.hblkhd);
+}
+
+void BM_BaselineCountLines(benchmark::State& state)
+{
+    const QString path = logOfLines(state.range(0));
+    for (auto _ : state)
+        if (countLines(path) != state.range(0))
+            state.SkipWithError("miscounted");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_LogIndex(benchmark::State& state)
+{
+    const QString path = logOfLines(state.range(0));
+    qint64 held = 0;
+    for (auto _ : state) {
+        LogIndex index;
+        LogSums sums;
+        if (!index.build(path, &sums).ok() || index.lineCount() != state.range(0) ||
+            sums.calls != state.range(0))
+            state.SkipWithError("misread");
+        held = index.heldBytes();
+        benchmark::DoNotOptimize(sums);
+    }
+    state.counters["bytes_per_line"] =
+        static_cast<double>(held) / static_cast<double>(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The panel as the main window shows it: File > Load shows it, then loads the month.
+class ShownPanel {
+public:
+    explicit ShownPanel(const QString& log)
+    {
+        const QString monthLog = tempDir().filePath(LogFileName(Today.month()));
+        QFile::remove(monthLog);
+        if (!QFile::link(log, monthLog))
+            qFatal("cannot link the log");
+        panel.fillMonths(Today.month());
+        panel.show();
+        if (!QTest::qWaitForWindowExposed(&panel))
+            qFatal("the panel was not shown");
+    }
+
+    const DataDir dir{tempDir().path()};
+    TariffStore tariffs;
+    SilentQuestions questions;
+    LogPanel panel{dir, british(), tariffs, questions};
+};
+
+void BM_ViewerOpen(benchmark::State& state)
+{
+    const qint64 lines = state.range(0);
+    const QString path = logOfLines(lines);
+    // What the open panel keeps, measured once in a panel of its own.
+    qint64 heap = 0;
+    {
+        ShownPanel shown(path);
+        const qint64 before = heapInUse();
+        shown.panel.LoadAccessLog();
+        heap = heapInUse() - before;
+    }
+    ShownPanel shown(path);
+    for (auto _ : state) {
+        shown.panel.LoadAccessLog();
+        if (shown.panel.model().rowCount() != lines + 5)
+            state.SkipWithError("misread");
+    }
+    state.counters["bytes_per_line"] =
+        static_cast<double>(shown.panel.model().heldBytes()) / static_cast<double>(lines);
+    state.counters["heap_per_line"] = static_cast<double>(heap) / static_cast<double>(lines);
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+} // namespace
+
+// Size by size, so each figure stands beside its baseline measured moments before.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (const qint64 lines : {100, 10000, 100000, 1000000}) {
+        const auto add = [lines](const char* name, void (*run)(benchmark::State&)) {
+            benchmark::RegisterBenchmark(name, run)->Arg(lines)->Unit(benchmark::kMillisecond);
+        };
+        add("BM_BaselineCountLines", BM_BaselineCountLines);
+        add("BM_LogIndex", BM_LogIndex);
+        add("BM_ViewerOpen", BM_ViewerOpen);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

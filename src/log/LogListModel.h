@@ -1,0 +1,47 @@
+// The rows of the log viewer: a month's log lines, read from the file through its index only
+// when a row is asked for, then the summary lines.
+#pragma once
+
+#include "LogIndex.h"
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+namespace dialtaly {
+
+class LogListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit LogListModel(QObject* parent = nullptr);
+
+    // Shows the indexed lines, then the summary.
+    void setListing(LogIndex lines, QStringList summary);
+    // Shows nothing, and lets go of the file.
+    void clear();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // As QAbstractListModel's, without asking rowCount and columnCount each time: the list
+    // view asks for every row's index when it lays out its rows.
+    QModelIndex index(int row, int column = 0,
+                      const QModelIndex& parent = QModelIndex()) const override;
+    // The row's text for the display and edit roles; a log line is read from the file now.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    const LogIndex& logLines() const { return m_lines; }
+    const QStringList& summary() const { return m_summary; }
+
+    // Every row's text, built now: for tests and short listings.
+    QStringList allRows() const;
+
+    // Memory held for the rows beyond the model's own few bytes: the index of the lines and
+    // the summary's texts.
+    qint64 heldBytes() const;
+
+private:
+    LogIndex m_lines;
+    QStringList m_summary;
+    int m_rows = 0;
+};
+
+} // namespace dialtaly
