@@ -20,6 +20,8 @@
 #include "tariff/TariffStore.h"
 
 #include <QApplication>
+#include <QListView>
+#include <QScrollBar>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -154,6 +156,16 @@ public:
             qFatal("the panel was not shown");
     }
 
+    // The list lays its rows out in batches while the window waits; this waits for all of them.
+    void finishLayout()
+    {
+        // Scrolled by item, the bar's range and page cover every row once all are laid out.
+        QScrollBar* bar = panel.findChild<QListView*>(QStringLiteral("List1"))->verticalScrollBar();
+        const int rows = panel.model().rowCount();
+        while (bar->maximum() + bar->pageStep() < rows)
+            QCoreApplication::processEvents();
+    }
+
     const DataDir dir{tempDir().path()};
     TariffStore tariffs;
     SilentQuestions questions;
@@ -164,12 +176,13 @@ void BM_ViewerOpen(benchmark::State& state)
 {
     const qint64 lines = state.range(0);
     const QString path = logOfLines(lines);
-    // What the open panel keeps, measured once in a panel of its own.
+    // What the open panel keeps once every row is laid out, measured in a panel of its own.
     qint64 heap = 0;
     {
         ShownPanel shown(path);
         const qint64 before = heapInUse();
         shown.panel.LoadAccessLog();
+        shown.finishLayout();
         heap = heapInUse() - before;
     }
     ShownPanel shown(path);
@@ -181,6 +194,19 @@ void BM_ViewerOpen(benchmark::State& state)
     state.counters["bytes_per_line"] =
         static_cast<double>(shown.panel.model().heldBytes()) / static_cast<double>(lines);
     state.counters["heap_per_line"] = static_cast<double>(heap) / static_cast<double>(lines);
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+// The open and the layout of every row that follows it while the window waits: all the work
+// the open leaves behind.
+void BM_ViewerLaidOut(benchmark::State& state)
+{
+    const qint64 lines = state.range(0);
+    ShownPanel shown(logOfLines(lines));
+    for (auto _ : state) {
+        shown.panel.LoadAccessLog();
+        shown.finishLayout();
+    }
     state.SetItemsProcessed(state.iterations() * lines);
 }
 
@@ -198,6 +224,7 @@ int main(int argc, char** argv)
         add("BM_BaselineCountLines", BM_BaselineCountLines);
         add("BM_LogIndex", BM_LogIndex);
         add("BM_ViewerOpen", BM_ViewerOpen);
+        add("BM_ViewerLaidOut", BM_ViewerLaidOut);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -28,6 +28,9 @@ namespace dialtaly {
 
 namespace {
 
+// Rows laid out at a time: a few milliseconds' work, so the window stays responsive.
+constexpr int LayoutBatch = 4096;
+
 // The selector always holds the English names, whatever the regional settings.
 const std::array<const char*, 12> MonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
@@ -126,8 +129,11 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
     list->setGeometry(twipsRect(60, 840, 5955, 3210));
     list->setFont(fixedPitchFont(8.25));
     list->setModel(m_model);
-    // Every row has the same height, which keeps a list of many thousands of lines quick.
+    // Every row has the same height, which keeps a list of many thousands of lines quick; the
+    // rows are laid out in batches while the window waits, so the first ones show at once.
     list->setUniformItemSizes(true);
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(LayoutBatch);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
 
