@@ -20,10 +20,10 @@
 #include "tariff/TariffStore.h"
 
 #include <QApplication>
-#include <QListView>
-#include <QScrollBar>
 #include <QFile>
+#include <QListView>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -11,6 +11,12 @@ jobs=$(nproc)
 # CI builds with warnings as errors (DIALTALY_WERROR=ON in .ci/run).
 werror=${DIALTALY_WERROR:-OFF}
 
+echo "== formatting"
+if ! bash scripts/format.sh --check; then
+  echo "FAILED: the files above differ from clang-format's layout; bash scripts/format.sh mends them"
+  exit 1
+fi
+
 echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDIALTALY_WERROR="$werror" >/dev/null
 cmake --build build -j"$jobs"

@@ -6,9 +6,9 @@
 #include "MonthSummary.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
+#include "tariff/TariffStore.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
-#include "tariff/TariffStore.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,9 +32,9 @@ namespace {
 constexpr int LayoutBatch = 4096;
 
 // The selector always holds the English names, whatever the regional settings.
-const std::array<const char*, 12> MonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+const std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                "May",       "June",     "July",     "August",
+                                                "September", "October",  "November", "December"};
 
 // Window events run at most this often while a long log is read (once a block of it has
 // been read), so the window keeps repainting.
@@ -146,7 +146,7 @@ void LogPanel::fillMonths(int currentMonth)
     for (const char* name : MonthNames)
         m_monthSelector->addItem(QString::fromLatin1(name));
     m_monthSelector->setCurrentIndex(currentMonth >= 1 && currentMonth <= 12 ? currentMonth - 1
-                                                                              : -1);
+                                                                             : -1);
 }
 
 int LogPanel::selectedMonthIndex() const
@@ -246,9 +246,9 @@ void LogPanel::DeleteSelectedMonth()
     QCoreApplication::processEvents();
     m_busy = false;
     if (!removed.ok()) {
-        m_questions.tell(QStringLiteral("Delete Log"),
-                         QStringLiteral("The access log %1 could not be deleted: %2")
-                             .arg(path, removed.error));
+        m_questions.tell(
+            QStringLiteral("Delete Log"),
+            QStringLiteral("The access log %1 could not be deleted: %2").arg(path, removed.error));
         return;
     }
     emit logDeleted(index + 1);

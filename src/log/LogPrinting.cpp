@@ -29,8 +29,9 @@ QString saveLogAsPdf(LogPanel& panel, const DataDir& dataDir, Questions& questio
 {
     const QString target = dataDir.filePath(logPdfFileName(panel));
     const auto failed = [&](const QString& reason) {
-        questions.tell(PrintTitle, QStringLiteral("The access log could not be saved as %1: %2")
-                                       .arg(target, reason));
+        questions.tell(
+            PrintTitle,
+            QStringLiteral("The access log could not be saved as %1: %2").arg(target, reason));
         return QString();
     };
 
@@ -74,8 +75,9 @@ void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& q
     printer.setDocName(month.isEmpty() ? QStringLiteral("Access log")
                                        : QStringLiteral("Access log for ") + month);
     if (!panel.PrintList(printer))
-        questions.tell(PrintTitle, QStringLiteral("The access log could not be printed on %1.")
-                                       .arg(chosen.printerName()));
+        questions.tell(
+            PrintTitle,
+            QStringLiteral("The access log could not be printed on %1.").arg(chosen.printerName()));
 }
 
 } // namespace dialtaly

@@ -89,9 +89,8 @@ std::optional<double> readCostField(const char32_t* field, qsizetype size)
         return std::nullopt;
     qsizetype end = first;
     while (end < size) {
-        if (digitOf(field[end]) >= 0 ||
-            ((mayBeDecimalMark(field[end]) || groupsOnly(field[end])) && end + 1 < size &&
-             digitOf(field[end + 1]) >= 0))
+        if (digitOf(field[end]) >= 0 || ((mayBeDecimalMark(field[end]) || groupsOnly(field[end])) &&
+                                         end + 1 < size && digitOf(field[end + 1]) >= 0))
             ++end;
         else
             break;

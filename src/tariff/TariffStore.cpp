@@ -19,7 +19,7 @@ void TariffStore::setTelephoneTariff(const TelephoneTariffFile& file)
         for (int row = 0; row < RowsPerDay; ++row) {
             const BandEntry& entry = file.band(day, row);
             m_bands[static_cast<size_t>(day - 1)][static_cast<size_t>(row)] = {entry.start,
-                                                                              entry.pence / 100};
+                                                                               entry.pence / 100};
         }
 }
 

@@ -28,8 +28,7 @@ const QString Rule(53, QLatin1Char('-'));
 QString call(const QString& cost, const QString& duration,
              const QString& date = QStringLiteral("Wednesday, November 25 1997"))
 {
-    return padRight(cost, 8) + padRight(QStringLiteral("14:05"), 7) + padRight(date, 30) +
-           duration;
+    return padRight(cost, 8) + padRight(QStringLiteral("14:05"), 7) + padRight(date, 30) + duration;
 }
 
 QByteArray fileOf(const QStringList& lines, const char* lineEnd = "\r\n")
@@ -89,7 +88,10 @@ struct ListingCase {
     QStringList summary; // after the rule
 };
 
-void PrintTo(const ListingCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ListingCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ListingTest : public LogPanelTest, public ::testing::WithParamInterface<ListingCase> {};
 
@@ -103,31 +105,31 @@ TEST_P(ListingTest, ListsTheLinesThenTheSummary)
 
 INSTANTIATE_TEST_SUITE_P(
     LogPanel, ListingTest,
-    ::testing::Values(
-        ListingCase{"TwoCallsOfTheExampleMonth",
-                    {call("£0.05", "00:05:23"), call("£1.20", "00:40:00")},
-                    {"      Time: 00:46", "  Tel cost: £1.25    (2 calls)", "  ISP cost: £5.00",
-                     "Total cost: £6.25"}},
-        ListingCase{"OneCallKeepsThePlural",
-                    {call("£0.05", "00:00:01")},
-                    {"      Time: 00:01", "  Tel cost: £0.05    (1 calls)", "  ISP cost: £5.00",
-                     "Total cost: £5.05"}},
-        ListingCase{"SecondsRoundUpToTheIncludedFiveHours",
-                    {call("£2.00", "04:59:01")},
-                    {"      Time: 05:00", "  Tel cost: £2.00    (1 calls)", "  ISP cost: £5.00",
-                     "Total cost: £7.00"}},
-        ListingCase{"OneMinuteOverCostsAWholeHour",
-                    {call("£2.00", "04:59:01"), call("£0.05", "00:01:00")},
-                    {"      Time: 05:01", "  Tel cost: £2.05    (2 calls)", "  ISP cost: £6.85",
-                     "Total cost: £8.90"}},
-        ListingCase{"HoursBeyondTwoDigits",
-                    {call("£999.99", "100:05:23")},
-                    {"      Time: 100:06", "  Tel cost: £999.99    (1 calls)",
-                     "  ISP cost: £182.60", "Total cost: £1,182.59"}},
-        ListingCase{"UnreadableLinesAreListedButNotCountedAsCalls",
-                    {"added by hand", call("£0.05", "00:05:23"), "", call("£1.20", "00:40:00")},
-                    {"      Time: 00:46", "  Tel cost: £1.25    (2 calls)", "  ISP cost: £5.00",
-                     "Total cost: £6.25"}}),
+    ::testing::Values(ListingCase{"TwoCallsOfTheExampleMonth",
+                                  {call("£0.05", "00:05:23"), call("£1.20", "00:40:00")},
+                                  {"      Time: 00:46", "  Tel cost: £1.25    (2 calls)",
+                                   "  ISP cost: £5.00", "Total cost: £6.25"}},
+                      ListingCase{"OneCallKeepsThePlural",
+                                  {call("£0.05", "00:00:01")},
+                                  {"      Time: 00:01", "  Tel cost: £0.05    (1 calls)",
+                                   "  ISP cost: £5.00", "Total cost: £5.05"}},
+                      ListingCase{"SecondsRoundUpToTheIncludedFiveHours",
+                                  {call("£2.00", "04:59:01")},
+                                  {"      Time: 05:00", "  Tel cost: £2.00    (1 calls)",
+                                   "  ISP cost: £5.00", "Total cost: £7.00"}},
+                      ListingCase{"OneMinuteOverCostsAWholeHour",
+                                  {call("£2.00", "04:59:01"), call("£0.05", "00:01:00")},
+                                  {"      Time: 05:01", "  Tel cost: £2.05    (2 calls)",
+                                   "  ISP cost: £6.85", "Total cost: £8.90"}},
+                      ListingCase{"HoursBeyondTwoDigits",
+                                  {call("£999.99", "100:05:23")},
+                                  {"      Time: 100:06", "  Tel cost: £999.99    (1 calls)",
+                                   "  ISP cost: £182.60", "Total cost: £1,182.59"}},
+                      ListingCase{"UnreadableLinesAreListedButNotCountedAsCalls",
+                                  {"added by hand", call("£0.05", "00:05:23"), "",
+                                   call("£1.20", "00:40:00")},
+                                  {"      Time: 00:46", "  Tel cost: £1.25    (2 calls)",
+                                   "  ISP cost: £5.00", "Total cost: £6.25"}}),
     [](const ::testing::TestParamInfo<ListingCase>& info) { return info.param.name; });
 
 struct LineEndCase {
@@ -135,7 +137,10 @@ struct LineEndCase {
     QByteArray contents;
 };
 
-void PrintTo(const LineEndCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const LineEndCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class LineEndTest : public LogPanelTest, public ::testing::WithParamInterface<LineEndCase> {};
 
@@ -184,7 +189,8 @@ TEST_F(LogPanelTest, OlderAndForeignLinesShowAndAddUpAsWritten)
     clickLoad();
     ASSERT_EQ(panel.lines().size(), 7);
     EXPECT_EQ(panel.lines()[0], call("£0.05", "00:05:23"));
-    EXPECT_EQ(panel.lines()[1], call(QString::fromUtf8("1.234,50\xC2\xA0\xE2\x82\xAC"), "00:40:00"));
+    EXPECT_EQ(panel.lines()[1],
+              call(QString::fromUtf8("1.234,50\xC2\xA0\xE2\x82\xAC"), "00:40:00"));
     EXPECT_EQ(panel.lines()[4], u"  Tel cost: £1,234.55    (2 calls)");
 }
 
@@ -219,9 +225,9 @@ TEST_F(LogPanelTest, AHundredThousandLinesAreAllListedAndSummed)
     const QStringList lines = panel.lines();
     ASSERT_EQ(lines.size(), 100000 + 5);
     EXPECT_EQ(lines[99999], call("£0.05", "00:01:00"));
-    EXPECT_EQ(lines.mid(100001), (QStringList{"      Time: 1666:40",
-                                              "  Tel cost: £5,000.00    (100000 calls)",
-                                              "  ISP cost: £3,079.70", "Total cost: £8,079.70"}));
+    EXPECT_EQ(lines.mid(100001),
+              (QStringList{"      Time: 1666:40", "  Tel cost: £5,000.00    (100000 calls)",
+                           "  ISP cost: £3,079.70", "Total cost: £8,079.70"}));
 }
 
 // The listing stays as it was loaded while the file changes; Load shows the file as it is now.
@@ -313,7 +319,10 @@ struct DeleteCase {
     bool answer;
 };
 
-void PrintTo(const DeleteCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const DeleteCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class DeleteTest : public LogPanelTest, public ::testing::WithParamInterface<DeleteCase> {};
 

@@ -193,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "1.2.3  14:05  Monday  00:00:10",
                   12.3, 10},
         // Costs as other locales write them: the symbol or code before or after the number.
-        ParseCase{"German", "0,56 \xE2\x82\xAC 14:05  Mittwoch, November 25 1997   00:05:23",
-                  0.56, 323},
+        ParseCase{"German", "0,56 \xE2\x82\xAC 14:05  Mittwoch, November 25 1997   00:05:23", 0.56,
+                  323},
         ParseCase{"GermanThousands",
                   "1.234,50\xC2\xA0\xE2\x82\xAC 14:05  Mittwoch, November 25 1997   00:05:23",
                   1234.5, 323},
@@ -207,11 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "234.50\xC2\xA0"
                   "CHF 14:05  Mittwoch, November 25 1997   00:05:23",
                   1234.5, 323},
-        ParseCase{"IndianLakh", "\xE2\x82\xB9"
-                                "1,23,456.00 14:05  Wednesday, November 25 1997   00:05:23",
+        ParseCase{"IndianLakh",
+                  "\xE2\x82\xB9"
+                  "1,23,456.00 14:05  Wednesday, November 25 1997   00:05:23",
                   123456, 323},
-        ParseCase{"BrazilianCodeFirst", "R$\xC2\xA0"
-                                        "0,56 14:05  quarta-feira, novembro 25 1997 00:05:23",
+        ParseCase{"BrazilianCodeFirst",
+                  "R$\xC2\xA0"
+                  "0,56 14:05  quarta-feira, novembro 25 1997 00:05:23",
                   0.56, 323},
         ParseCase{"ArabicDigitsAndMarks",
                   "\xD9\xA1\xD9\xAC\xD9\xA2\xD9\xA3\xD9\xA4\xD9\xAB\xD9\xA5\xD9\xA0"
@@ -282,9 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
 ::testing::AssertionResult readsBack(const Regional& regional, qint64 hundredths)
 {
     const double pounds = static_cast<double>(hundredths) / 100;
-    const LogFields fields = fieldsOf(regional.currencyText(pounds), QStringLiteral("14:05"),
-                                      regional.longDate(QDate(2026, 12, 13)),
-                                      QStringLiteral("00:05:23"));
+    const LogFields fields =
+        fieldsOf(regional.currencyText(pounds), QStringLiteral("14:05"),
+                 regional.longDate(QDate(2026, 12, 13)), QStringLiteral("00:05:23"));
     const QString line = LogRecord(fields);
     const std::optional<ParsedLogRecord> text = ParseLogRecord(line);
     const std::optional<ParsedLogRecord> bytes = ParseLogRecordUtf8(LogRecordBytes(fields));
@@ -341,9 +343,9 @@ TEST(LogRecordInLocale, BritishLinesReadTheSameUnderAnyLocale)
     const QLocale before = QLocale();
     for (const char* name : {"de_DE", "fr_FR", "ar_EG"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-        const std::optional<ParsedLogRecord> call = ParseLogRecordUtf8(
-            "\xC2\xA3"
-            "1,234.50 14:05  Wednesday, November 25 1997   00:05:23\r\n");
+        const std::optional<ParsedLogRecord> call =
+            ParseLogRecordUtf8("\xC2\xA3"
+                               "1,234.50 14:05  Wednesday, November 25 1997   00:05:23\r\n");
         ASSERT_TRUE(call.has_value());
         EXPECT_EQ(call->cost, 1234.5) << name;
     }
@@ -377,20 +379,25 @@ TEST_P(LogRecordYear, IsTheLastFourDigitsOfTheDate)
 INSTANTIATE_TEST_SUITE_P(
     Lines, LogRecordYear,
     ::testing::Values(
-        YearCase{"Usual", "\xC2\xA3"
-                          "0.05   14:05  Wednesday, November 25 1997   00:05:23\r\n",
+        YearCase{"Usual",
+                 "\xC2\xA3"
+                 "0.05   14:05  Wednesday, November 25 1997   00:05:23\r\n",
                  1997},
-        YearCase{"DateFillingItsField", "\xC2\xA3"
-                                        "0.05   14:05  Mittwoch, 29. September 202712 00:05:23",
+        YearCase{"DateFillingItsField",
+                 "\xC2\xA3"
+                 "0.05   14:05  Mittwoch, 29. September 202712 00:05:23",
                  0},
-        YearCase{"TwoDigitYear", "\xC2\xA3"
-                                 "0.05   14:05  Monday, May 1 26   00:05:23",
+        YearCase{"TwoDigitYear",
+                 "\xC2\xA3"
+                 "0.05   14:05  Monday, May 1 26   00:05:23",
                  0},
-        YearCase{"NoDate", "\xC2\xA3"
-                           "0.05   14:05  00:05:23",
+        YearCase{"NoDate",
+                 "\xC2\xA3"
+                 "0.05   14:05  00:05:23",
                  0},
-        YearCase{"YearBeforeDay", "\xC2\xA3"
-                                  "0.05   14:05  2026-12-13 Sunday 00:05:23",
+        YearCase{"YearBeforeDay",
+                 "\xC2\xA3"
+                 "0.05   14:05  2026-12-13 Sunday 00:05:23",
                  2026},
         YearCase{"German", "0,56 \xE2\x82\xAC 14:05  Mittwoch, Dezember 9 2026    00:05:23", 2026}),
     [](const ::testing::TestParamInfo<YearCase>& info) { return info.param.name; });
@@ -414,9 +421,9 @@ TEST(LogLineText, OlderSingleByteLinesShowTheirPoundSign)
     EXPECT_EQ(call->cost, 0.05);
     EXPECT_EQ(call->seconds, 323);
     EXPECT_EQ(call->year, 1997);
-    const std::optional<ParsedLogRecord> euro = ParseLogRecordUtf8(
-        "\x80"
-        "1.234,50 14:05  Mittwoch, November 25 1997 \xE4  00:05:23");
+    const std::optional<ParsedLogRecord> euro =
+        ParseLogRecordUtf8("\x80"
+                           "1.234,50 14:05  Mittwoch, November 25 1997 \xE4  00:05:23");
     ASSERT_TRUE(euro.has_value());
     EXPECT_EQ(euro->cost, 1234.5);
 }

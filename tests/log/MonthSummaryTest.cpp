@@ -303,11 +303,20 @@ TEST(MonthSummary, EarlierYearsOfTheMonthAreLeftOut)
                                QString::fromLatin1(duration)});
     };
     QByteArray log;
-    log += line("\xC2\xA3" "1.00", QDate(2024, 4, 2), "01:00:00");  // quick reading
-    log += line("\xC2\xA3" "1,000.00", QDate(2024, 4, 3), "10:00:00"); // general reading
-    log += line("\xC2\xA3" "0.50", QDate(2025, 4, 2), "00:10:00");
-    log += line("\xC2\xA3" "1,000.00", QDate(2025, 4, 3), "00:20:00");
-    log += "\xC2\xA3" "0.25   14:05  added by hand   00:05:00\r\n"; // no year: counted
+    log += line("\xC2\xA3"
+                "1.00",
+                QDate(2024, 4, 2), "01:00:00"); // quick reading
+    log += line("\xC2\xA3"
+                "1,000.00",
+                QDate(2024, 4, 3), "10:00:00"); // general reading
+    log += line("\xC2\xA3"
+                "0.50",
+                QDate(2025, 4, 2), "00:10:00");
+    log += line("\xC2\xA3"
+                "1,000.00",
+                QDate(2025, 4, 3), "00:20:00");
+    log += "\xC2\xA3"
+           "0.25   14:05  added by hand   00:05:00\r\n"; // no year: counted
     TempDataDir data;
     data.write(LogFileName(4), log);
 
@@ -342,7 +351,8 @@ TEST(MonthSummary, GermanLogAddsUpInAnyLocale)
     data.write(LogFileName(4), log);
     const MonthFigures figures = MonthCost(data.dir(), Today, planOf(5, 300), 20, german);
     EXPECT_NEAR(figures.totals.tel, 1235.11, 1e-9);
-    EXPECT_EQ(figures.totals.telCostText, QString::fromUtf8("Tel cost: 1.235,11\xC2\xA0\xE2\x82\xAC"));
+    EXPECT_EQ(figures.totals.telCostText,
+              QString::fromUtf8("Tel cost: 1.235,11\xC2\xA0\xE2\x82\xAC"));
     EXPECT_EQ(figures.totals.totalTimeText, QStringLiteral("Total time: 00:30"));
 }
 

@@ -141,9 +141,9 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
         panel.fillMonths(3);
-        data.write(QStringLiteral("DialtalyLog.3"),
-                   (call("£0.05", "00:05:23") + "\r\n" + call("£1.20", "00:40:00") + "\r\n")
-                       .toUtf8());
+        data.write(
+            QStringLiteral("DialtalyLog.3"),
+            (call("£0.05", "00:05:23") + "\r\n" + call("£1.20", "00:40:00") + "\r\n").toUtf8());
     }
 
     PdfText print()
@@ -217,7 +217,10 @@ struct TitleCase {
     const char* title;
 };
 
-void PrintTo(const TitleCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const TitleCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class PrintTitleTest : public PrintTest, public ::testing::WithParamInterface<TitleCase> {};
 

@@ -1,6 +1,6 @@
 // The budget dialog: where it starts, what it accepts, how it is left.
-#include "tariff/Budget.h"
 #include "tariff/GetBudget.h"
+#include "tariff/Budget.h"
 
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"

@@ -15,7 +15,8 @@ QByteArray defaultTariffBytes()
 {
     QByteArray text = "5\r\n";
     const QByteArray weekend = "1,0\r\n" + QByteArray("0,-1\r\n").repeated(5);
-    const QByteArray weekday = "1.65,0\r\n3.95,800\r\n1.65,1800\r\n" + QByteArray("0,-1\r\n").repeated(3);
+    const QByteArray weekday =
+        "1.65,0\r\n3.95,800\r\n1.65,1800\r\n" + QByteArray("0,-1\r\n").repeated(3);
     text += weekend;
     for (int day = 0; day < 5; ++day)
         text += weekday;
@@ -59,8 +60,10 @@ TEST(TariffStore, SpacedFileLoadsToTheSameValuesAsTheCompactDefaults)
     const auto fromSpaced = TelephoneTariffFile::parse(spaced);
     const auto fromCompact = TelephoneTariffFile::parse(defaultTariffBytes());
     ASSERT_TRUE(fromSpaced && fromCompact);
-    EXPECT_EQ(fromSpaced->serialize(NumberStyle::Compact), fromCompact->serialize(NumberStyle::Compact));
-    EXPECT_EQ(IspPlanFile::defaults().serialize(NumberStyle::Spaced), QByteArray(" 5 , 5 \r\n 1.85 , 999 \r\n"));
+    EXPECT_EQ(fromSpaced->serialize(NumberStyle::Compact),
+              fromCompact->serialize(NumberStyle::Compact));
+    EXPECT_EQ(IspPlanFile::defaults().serialize(NumberStyle::Spaced),
+              QByteArray(" 5 , 5 \r\n 1.85 , 999 \r\n"));
     const auto plan = IspPlanFile::parse(" 5 , 5 \r\n 1.85 , 999 \r\n");
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->serialize(NumberStyle::Compact), QByteArray("5,5\r\n1.85,999\r\n"));
@@ -163,15 +166,17 @@ TEST_P(DamagedTariffFiles, AreReportedAndLeaveTheStoreAsItWas)
     EXPECT_DOUBLE_EQ(store.ispPlan().fee(), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DamagedTariffFiles,
-    ::testing::Values(DamagedCase{"tariff_empty", "TelCost.txt", ""},
-                      DamagedCase{"tariff_cut_short", "TelCost.txt", defaultTariffBytes().left(200)},
-                      DamagedCase{"tariff_words", "TelCost.txt", "five\r\n"},
-                      DamagedCase{"tariff_binary", "TelCost.txt", QByteArray("\x00\xff\x01,\x02", 5)},
-                      DamagedCase{"plan_cut_short", "ISPcost.txt", "5,5\r\n"},
-                      DamagedCase{"plan_non_numeric", "ISPcost.txt", "5,five\r\n1.85,999\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DamagedTariffFiles,
+                         ::testing::Values(DamagedCase{"tariff_empty", "TelCost.txt", ""},
+                                           DamagedCase{"tariff_cut_short", "TelCost.txt",
+                                                       defaultTariffBytes().left(200)},
+                                           DamagedCase{"tariff_words", "TelCost.txt", "five\r\n"},
+                                           DamagedCase{"tariff_binary", "TelCost.txt",
+                                                       QByteArray("\x00\xff\x01,\x02", 5)},
+                                           DamagedCase{"plan_cut_short", "ISPcost.txt", "5,5\r\n"},
+                                           DamagedCase{"plan_non_numeric", "ISPcost.txt",
+                                                       "5,five\r\n1.85,999\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamagedTariffFiles, ReplacingKeepsTheDamagedFileAside)
 {
