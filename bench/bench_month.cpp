@@ -145,7 +145,7 @@ void BM_MonthCost(benchmark::State& state)
         return;
     }
     const DataDir dir(tempDir().path());
-    const IspPlan plan = TariffStore().ispPlan();
+    const IspPlan plan = TariffStore().Plan();
     for (auto _ : state) {
         const MonthFigures figures = MonthCost(dir, Today, plan, 20, british());
         if (!figures.problem.isEmpty())

@@ -41,11 +41,11 @@ void BM_DialtalyStartUpShown(benchmark::State& state)
     NoOpener opener;
     {
         dialtaly::Main first(dir, clock, questions, regional, opener);
-        first.startUp(); // writes the default files once
+        first.StartUp(); // writes the default files once
     }
     for (auto _ : state) {
         dialtaly::Main window(dir, clock, questions, regional, opener);
-        window.startUp();
+        window.StartUp();
         window.show();
         benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
     }

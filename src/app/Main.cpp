@@ -61,7 +61,7 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &Main::tick);
+    connect(m_timer, &QTimer::timeout, this, &Main::Tick);
 
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("MainArea"));
@@ -76,144 +76,144 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     connect(m_callPanel, &ThisCallPanel::stopClicked, this, &Main::StopCall);
     m_monthPanel = new ThisMonthPanel(m_regional, m_area);
     m_logPanel = new LogPanel(m_dataDir, m_regional, m_tariffs, m_questions, m_area);
-    connect(m_logPanel, &LogPanel::logDeleted, this, [this](int month) {
+    connect(m_logPanel, &LogPanel::LogDeleted, this, [this](int month) {
         if (month == m_clock.now().date().month())
-            refreshMonthFigures();
+            RefreshMonthFigures();
     });
 
-    buildFileMenu();
-    buildEditMenu();
-    buildGoMenu();
-    buildWindowMenu();
-    buildHelpMenu();
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildGoMenu();
+    BuildWindowMenu();
+    BuildHelpMenu();
 
-    applyViewSize(twipsSize(6240, 4290));
+    ApplyViewSize(twipsSize(6240, 4290));
 }
 
 Main::~Main() = default;
 
-QAction* Main::addItem(QMenu* menu, const QString& objectName, const QString& caption)
+QAction* Main::AddItem(QMenu* menu, const QString& objectName, const QString& caption)
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(objectName);
     return item;
 }
 
-void Main::buildFileMenu()
+void Main::BuildFileMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File"));
-    m_fileLoad = addItem(file, QStringLiteral("FileLoad"), QStringLiteral("Load access log"));
+    m_fileLoad = AddItem(file, QStringLiteral("FileLoad"), QStringLiteral("Load access log"));
     connect(m_fileLoad, &QAction::triggered, this, &Main::OpenLogView);
-    m_fileClose = addItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log"));
+    m_fileClose = AddItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log"));
     connect(m_fileClose, &QAction::triggered, this, &Main::CloseLogView);
-    m_fileDelete = addItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log"));
+    m_fileDelete = AddItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log"));
     connect(m_fileDelete, &QAction::triggered, m_logPanel, &LogPanel::DeleteSelectedMonth);
     file->addSeparator();
-    m_filePrint = addItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file"));
+    m_filePrint = AddItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file"));
     connect(m_filePrint, &QAction::triggered, this,
             [this] { printToDefaultPrinter(*m_logPanel, m_dataDir, m_questions); });
-    setLogMenuStates(false);
+    SetLogMenuStates(false);
     file->addSeparator();
-    connect(addItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit")), &QAction::triggered,
+    connect(AddItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit")), &QAction::triggered,
             this, &QWidget::close);
 }
 
-void Main::buildEditMenu()
+void Main::BuildEditMenu()
 {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit"));
-    m_editPhone = addItem(edit, QStringLiteral("EditPhone"), QStringLiteral("Telephone charges  "));
+    m_editPhone = AddItem(edit, QStringLiteral("EditPhone"), QStringLiteral("Telephone charges  "));
     connect(m_editPhone, &QAction::triggered, this, &Main::EditPhone);
-    m_editIsp = addItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  "));
+    m_editIsp = AddItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  "));
     connect(m_editIsp, &QAction::triggered, this, &Main::EditISP);
-    m_editBudget = addItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget"));
+    m_editBudget = AddItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget"));
     connect(m_editBudget, &QAction::triggered, this, &Main::EditBudget);
-    connect(addItem(edit, QStringLiteral("EditWebsites"), QStringLiteral("Go website list")),
+    connect(AddItem(edit, QStringLiteral("EditWebsites"), QStringLiteral("Go website list")),
             &QAction::triggered, this, &Main::EditWebsites);
     edit->addSeparator();
     m_editDefaults =
-        addItem(edit, QStringLiteral("EditDefaultTel"), QStringLiteral("Restore defaults"));
+        AddItem(edit, QStringLiteral("EditDefaultTel"), QStringLiteral("Restore defaults"));
     connect(m_editDefaults, &QAction::triggered, this, &Main::RestoreDefaults);
     edit->addSeparator();
-    m_clock24 = addItem(edit, QStringLiteral("Edit24Hour"), QStringLiteral("24-hour clock"));
-    m_clock12 = addItem(edit, QStringLiteral("Edit12Hour"), QStringLiteral("12-hour clock"));
+    m_clock24 = AddItem(edit, QStringLiteral("Edit24Hour"), QStringLiteral("24-hour clock"));
+    m_clock12 = AddItem(edit, QStringLiteral("Edit12Hour"), QStringLiteral("12-hour clock"));
     auto* clockGroup = new QActionGroup(this);
     for (QAction* item : {m_clock24, m_clock12}) {
         item->setCheckable(true);
         clockGroup->addAction(item);
     }
     m_clock12->setChecked(true);
-    connect(m_clock24, &QAction::triggered, this, [this] { setTwentyFourHour(true); });
-    connect(m_clock12, &QAction::triggered, this, [this] { setTwentyFourHour(false); });
+    connect(m_clock24, &QAction::triggered, this, [this] { SetTwentyFourHour(true); });
+    connect(m_clock12, &QAction::triggered, this, [this] { SetTwentyFourHour(false); });
     edit->addSeparator();
     auto* updateGroup = new QActionGroup(this);
     for (size_t n = 0; n < UpdateSeconds.size(); ++n) {
         const int seconds = UpdateSeconds[n];
-        QAction* item = addItem(edit, QStringLiteral("EditUpdate%1").arg(seconds),
+        QAction* item = AddItem(edit, QStringLiteral("EditUpdate%1").arg(seconds),
                                 seconds == 1 ? QStringLiteral("Update every 1sec")
                                              : QStringLiteral("Update every %1secs").arg(seconds));
         item->setCheckable(true);
         item->setChecked(seconds == 1);
         updateGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, seconds] { setUpdateSeconds(seconds); });
+        connect(item, &QAction::triggered, this, [this, seconds] { SetUpdateSeconds(seconds); });
         m_updateItems[n] = item;
     }
 }
 
-void Main::buildGoMenu()
+void Main::BuildGoMenu()
 {
     QMenu* go = menuBar()->addMenu(QStringLiteral("&Go"));
     go->setObjectName(QStringLiteral("Go"));
     for (size_t n = 0; n < m_goItems.size(); ++n) {
         const int number = static_cast<int>(n) + 1;
-        m_goItems[n] = addItem(go, QStringLiteral("GoWeb%1").arg(number),
+        m_goItems[n] = AddItem(go, QStringLiteral("GoWeb%1").arg(number),
                                QStringLiteral("Website %1").arg(number));
         connect(m_goItems[n], &QAction::triggered, this, [this, number] { GoWeb(number); });
     }
 }
 
-void Main::buildWindowMenu()
+void Main::BuildWindowMenu()
 {
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("Window"));
-    m_windowBig = addItem(window, QStringLiteral("WindowBig"), QStringLiteral("This month"));
-    m_windowSmall = addItem(window, QStringLiteral("WindowSmall"), QStringLiteral("This call"));
+    m_windowBig = AddItem(window, QStringLiteral("WindowBig"), QStringLiteral("This month"));
+    m_windowSmall = AddItem(window, QStringLiteral("WindowSmall"), QStringLiteral("This call"));
     m_windowBig->setCheckable(true);
     m_windowSmall->setCheckable(true);
     m_windowBig->setChecked(true);
-    connect(m_windowBig, &QAction::triggered, this, &Main::showThisMonth);
-    connect(m_windowSmall, &QAction::triggered, this, &Main::showThisCall);
+    connect(m_windowBig, &QAction::triggered, this, &Main::ShowThisMonth);
+    connect(m_windowSmall, &QAction::triggered, this, &Main::ShowThisCall);
 }
 
-void Main::buildHelpMenu()
+void Main::BuildHelpMenu()
 {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
-    connect(addItem(help, QStringLiteral("HelpHelp"), QStringLiteral("Read the manual")),
+    connect(AddItem(help, QStringLiteral("HelpHelp"), QStringLiteral("Read the manual")),
             &QAction::triggered, this, &Main::ReadTheManual);
-    connect(addItem(help, QStringLiteral("HelpUpgrade"), QStringLiteral("Upgrades + Contacts  ")),
+    connect(AddItem(help, QStringLiteral("HelpUpgrade"), QStringLiteral("Upgrades + Contacts  ")),
             &QAction::triggered, this, [this] {
                 Upgrades dialog(m_opener, m_questions, this);
                 dialog.exec();
             });
-    connect(addItem(help, QStringLiteral("HelpQuorrel"), QStringLiteral("Go to Dialtaly website")),
+    connect(AddItem(help, QStringLiteral("HelpQuorrel"), QStringLiteral("Go to Dialtaly website")),
             &QAction::triggered, this,
             [this] { openAddressOrTell(m_opener, m_questions, ProductWebAddress); });
     help->addSeparator();
-    connect(addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About Dialtaly...  ")),
+    connect(AddItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About Dialtaly...  ")),
             &QAction::triggered, this, [this] {
                 About dialog(this);
                 dialog.exec();
             });
 }
 
-QAction* Main::action(const QString& objectName) const
+QAction* Main::Action(const QString& objectName) const
 {
     return findChild<QAction*>(objectName);
 }
 
-QSize Main::windowSizeFor(const QSize& outerTwips) const
+QSize Main::WindowSizeFor(const QSize& outerTwips) const
 {
     // The designed size includes the border and caption the window manager draws here.
     const QSize area = twipsSize(outerTwips.width() - DialogFrameWidthTwips,
@@ -221,29 +221,29 @@ QSize Main::windowSizeFor(const QSize& outerTwips) const
     return QSize(area.width(), area.height() + menuBar()->sizeHint().height());
 }
 
-void Main::applyViewSize(const QSize& outerTwips)
+void Main::ApplyViewSize(const QSize& outerTwips)
 {
     m_viewTwips = outerTwips;
-    setFixedSize(windowSizeFor(outerTwips));
+    setFixedSize(WindowSizeFor(outerTwips));
 }
 
-void Main::showMinimumCharge()
+void Main::ShowMinimumCharge()
 {
     m_callPanel->showMinimumCharge(m_tariffs.MinCallCost());
 }
 
-void Main::startUp()
+void Main::StartUp()
 {
-    m_tariffFiles.writeMissingDefaults();
+    m_tariffFiles.WriteMissingDefaults();
     GetWebsites();
     SetBudget();
-    m_tariffFiles.loadWithRepair(m_tariffs);
-    showMinimumCharge();
-    refreshMonthFigures();
-    m_logPanel->fillMonths(m_clock.now().date().month());
-    m_meter.lookUpRate();
+    m_tariffFiles.LoadWithRepair(m_tariffs);
+    ShowMinimumCharge();
+    RefreshMonthFigures();
+    m_logPanel->FillMonths(m_clock.now().date().month());
+    m_meter.LookUpRate();
     m_callPanel->showRate(m_meter);
-    showThisMonth();
+    ShowThisMonth();
     centreOnScreen(this);
     const int width = this->width();
     for (QFrame* line : m_topLines)
@@ -252,7 +252,7 @@ void Main::startUp()
     Read_INI();
     const RecoveryOutcome recovery = m_accessLog.OfferRecovery();
     if (recovery == RecoveryOutcome::Recorded || recovery == RecoveryOutcome::AlreadyRecorded)
-        refreshMonthFigures();
+        RefreshMonthFigures();
     m_timer->start();
 }
 
@@ -283,8 +283,8 @@ void Main::Read_INI()
         m_questions.tell(QStringLiteral("Dialtaly"),
                          QStringLiteral("The settings file \"%1\" could not be used: %2.")
                              .arg(m_dataDir.filePath(PreferencesFileName), problem.error));
-    setTwentyFourHour(preferences.twentyFourHour);
-    setUpdateSeconds(preferences.updateSeconds);
+    SetTwentyFourHour(preferences.twentyFourHour);
+    SetUpdateSeconds(preferences.updateSeconds);
 }
 
 void Main::Write_INI()
@@ -297,14 +297,14 @@ void Main::Write_INI()
                 .arg(m_dataDir.filePath(PreferencesFileName), result.error));
 }
 
-void Main::setTwentyFourHour(bool on)
+void Main::SetTwentyFourHour(bool on)
 {
     m_preferences.twentyFourHour = on;
-    m_meter.setTwentyFourHour(on);
+    m_meter.SetTwentyFourHour(on);
     (on ? m_clock24 : m_clock12)->setChecked(true);
 }
 
-void Main::setUpdateSeconds(int seconds)
+void Main::SetUpdateSeconds(int seconds)
 {
     m_preferences.updateSeconds = seconds;
     m_timer->setInterval(seconds * 1000);
@@ -321,37 +321,37 @@ void Main::SetBudget()
 
 void Main::EditBudget()
 {
-    if (m_meter.online())
+    if (m_meter.Online())
         return;
     {
         GetBudget dialog(m_dataDir, m_questions, m_regional, this);
         dialog.exec();
     }
     SetBudget();
-    refreshMonthFigures();
+    RefreshMonthFigures();
 }
 
-void Main::refreshMonthFigures()
+void Main::RefreshMonthFigures()
 {
     const QDate today = m_clock.now().date();
     m_figuresMonth = QDate(today.year(), today.month(), 1);
     const MonthFigures figures =
-        MonthCost(m_dataDir, today, m_tariffs.ispPlan(), m_budget, m_regional);
+        MonthCost(m_dataDir, today, m_tariffs.Plan(), m_budget, m_regional);
     if (!figures.problem.isEmpty())
         m_questions.tell(QStringLiteral("Dialtaly"), figures.problem);
     m_monthPanel->showFigures(figures);
 }
 
-void Main::setLogMenuStates(bool panelOpen)
+void Main::SetLogMenuStates(bool panelOpen)
 {
     m_fileLoad->setEnabled(!panelOpen);
     for (QAction* item : {m_fileClose, m_filePrint, m_fileDelete})
         item->setEnabled(panelOpen);
 }
 
-void Main::keepFocusOffCoveredControls()
+void Main::KeepFocusOffCoveredControls()
 {
-    giveCoveredControlsFocusBack();
+    GiveCoveredControlsFocusBack();
     const QRect panel = m_logPanel->geometry();
     bool focusCovered = false;
     for (QWidget* control : m_area->findChildren<QWidget*>()) {
@@ -371,7 +371,7 @@ void Main::keepFocusOffCoveredControls()
     }
 }
 
-void Main::giveCoveredControlsFocusBack()
+void Main::GiveCoveredControlsFocusBack()
 {
     for (const auto& [control, policy] : m_coveredControls)
         control->setFocusPolicy(policy);
@@ -380,26 +380,26 @@ void Main::giveCoveredControlsFocusBack()
 
 void Main::OpenLogView()
 {
-    showThisMonth();
+    ShowThisMonth();
     m_view = View::Log;
-    applyViewSize(QSize(ThisMonthSize.width(), LogViewHeight));
+    ApplyViewSize(QSize(ThisMonthSize.width(), LogViewHeight));
     m_logPanel->show();
     m_logPanel->raise();
-    keepFocusOffCoveredControls();
-    setLogMenuStates(true);
+    KeepFocusOffCoveredControls();
+    SetLogMenuStates(true);
     m_logPanel->LoadAccessLog();
 }
 
 void Main::CloseLogView()
 {
     m_logPanel->hide();
-    giveCoveredControlsFocusBack();
-    setLogMenuStates(false);
+    GiveCoveredControlsFocusBack();
+    SetLogMenuStates(false);
     m_view = View::ThisMonth; // the view the panel was opened over
-    showThisMonth();
+    ShowThisMonth();
 }
 
-template <typename Editor> bool Main::runEditor(Editor& editor)
+template <typename Editor> bool Main::RunEditor(Editor& editor)
 {
     if (!editor.load())
         return false;
@@ -411,25 +411,25 @@ template <typename Editor> bool Main::runEditor(Editor& editor)
 
 void Main::EditPhone()
 {
-    if (m_meter.online())
+    if (m_meter.Online())
         return;
     Charges editor(m_dataDir, m_questions, this);
-    if (!runEditor(editor))
+    if (!RunEditor(editor))
         return;
-    m_tariffFiles.loadWithRepair(m_tariffs);
-    showMinimumCharge();
-    refreshMonthFigures();
+    m_tariffFiles.LoadWithRepair(m_tariffs);
+    ShowMinimumCharge();
+    RefreshMonthFigures();
 }
 
 void Main::EditISP()
 {
-    if (m_meter.online())
+    if (m_meter.Online())
         return;
     ISP editor(m_dataDir, m_questions, m_regional, this);
-    if (!runEditor(editor))
+    if (!RunEditor(editor))
         return;
-    m_tariffFiles.loadWithRepair(m_tariffs);
-    refreshMonthFigures();
+    m_tariffFiles.LoadWithRepair(m_tariffs);
+    RefreshMonthFigures();
 }
 
 void Main::EditWebsites()
@@ -445,7 +445,7 @@ void Main::EditWebsites()
 
 void Main::RestoreDefaults()
 {
-    if (m_meter.online())
+    if (m_meter.Online())
         return;
     std::vector<const DefaultedFile*> changed;
     for (const DefaultedFile& file : defaultedFiles())
@@ -481,40 +481,40 @@ void Main::RestoreDefaults()
                                  .arg(m_dataDir.filePath(WebSitesFileName), removed.error));
         GetWebsites();
     }
-    setTwentyFourHour(defaultPreferences.twentyFourHour);
-    setUpdateSeconds(defaultPreferences.updateSeconds);
-    m_tariffFiles.writeDefaults(leftAlone);
-    m_tariffFiles.loadWithRepair(m_tariffs);
-    showMinimumCharge();
-    refreshMonthFigures();
+    SetTwentyFourHour(defaultPreferences.twentyFourHour);
+    SetUpdateSeconds(defaultPreferences.updateSeconds);
+    m_tariffFiles.WriteDefaults(leftAlone);
+    m_tariffFiles.LoadWithRepair(m_tariffs);
+    ShowMinimumCharge();
+    RefreshMonthFigures();
 }
 
-void Main::showThisMonth()
+void Main::ShowThisMonth()
 {
     // Over the open log panel nothing changes, but the check mark the click took away.
-    if (!logPanelOpen()) {
+    if (!LogPanelOpen()) {
         m_view = View::ThisMonth;
-        applyViewSize(ThisMonthSize);
+        ApplyViewSize(ThisMonthSize);
     }
-    checkViewItems();
+    CheckViewItems();
 }
 
-void Main::showThisCall()
+void Main::ShowThisCall()
 {
-    if (logPanelOpen())
+    if (LogPanelOpen())
         CloseLogView();
     m_view = View::ThisCall;
-    checkViewItems();
-    applyViewSize(ThisCallSize);
+    CheckViewItems();
+    ApplyViewSize(ThisCallSize);
 }
 
-void Main::checkViewItems()
+void Main::CheckViewItems()
 {
     m_windowBig->setChecked(m_view != View::ThisCall);
     m_windowSmall->setChecked(m_view == View::ThisCall);
 }
 
-void Main::setCallRunning(bool running)
+void Main::SetCallRunning(bool running)
 {
     m_callPanel->setCallRunning(running);
     for (QAction* item : {m_editPhone, m_editIsp, m_editBudget, m_editDefaults})
@@ -523,45 +523,45 @@ void Main::setCallRunning(bool running)
 
 void Main::StartCall()
 {
-    if (m_meter.online())
+    if (m_meter.Online())
         return;
-    setCallRunning(true);
+    SetCallRunning(true);
     m_meter.StartCall();
     m_callPanel->showMeter(m_meter);
 }
 
-void Main::tick()
+void Main::Tick()
 {
     const bool autosaveDue = m_meter.Tick();
     // The first tick of a new month shows that month's figures.
     const QDate today = m_clock.now().date();
     if (QDate(today.year(), today.month(), 1) != m_figuresMonth)
-        refreshMonthFigures();
-    if (!m_meter.online()) {
+        RefreshMonthFigures();
+    if (!m_meter.Online()) {
         m_callPanel->showClock(m_meter);
         return;
     }
     m_callPanel->showMeter(m_meter);
     if (isMinimized())
-        setWindowTitle(QStringLiteral("Dialtaly ") + m_meter.costText());
+        setWindowTitle(QStringLiteral("Dialtaly ") + m_meter.CostText());
     if (autosaveDue)
-        m_accessLog.Autosave(m_meter.logFields());
+        m_accessLog.Autosave(m_meter.CallFields());
 }
 
 void Main::StopCall()
 {
-    if (!m_meter.online())
+    if (!m_meter.Online())
         return;
     m_meter.StopCall();
     m_callPanel->showMeter(m_meter);
-    setCallRunning(false);
-    if (m_accessLog.offerToRecord(m_meter.logFields()))
-        refreshMonthFigures();
+    SetCallRunning(false);
+    if (m_accessLog.OfferToRecord(m_meter.CallFields()))
+        RefreshMonthFigures();
 }
 
 void Main::closeEvent(QCloseEvent* event)
 {
-    if (m_meter.online())
+    if (m_meter.Online())
         StopCall();
     m_timer->stop();
     Write_INI();

@@ -41,28 +41,28 @@ public:
     ~Main() override;
 
     // Runs the start-up sequence; the caller shows the window afterwards.
-    void startUp();
+    void StartUp();
 
     enum class View { ThisMonth, ThisCall, Log };
-    View view() const { return m_view; }
+    View CurrentView() const { return m_view; }
     // The window's designed outer size for the current view, in twips.
-    QSize viewSizeTwips() const { return m_viewTwips; }
+    QSize ViewSizeTwips() const { return m_viewTwips; }
     // The Qt size (menu bar included) that a designed outer size becomes.
-    QSize windowSizeFor(const QSize& outerTwips) const;
+    QSize WindowSizeFor(const QSize& outerTwips) const;
 
-    const CallMeter& meter() const { return m_meter; }
-    const TariffStore& tariffs() const { return m_tariffs; }
-    double budget() const { return m_budget; }
-    QTimer* timer() const { return m_timer; }
+    const CallMeter& Meter() const { return m_meter; }
+    const TariffStore& Tariffs() const { return m_tariffs; }
+    double Budget() const { return m_budget; }
+    QTimer* Timer() const { return m_timer; }
     // A menu item by its object name ("EditUpdate5", "GoWeb3"), for tests.
-    QAction* action(const QString& objectName) const;
+    QAction* Action(const QString& objectName) const;
 
 public slots:
-    void tick();
+    void Tick();
     void StartCall();
     void StopCall();
-    void showThisMonth();
-    void showThisCall();
+    void ShowThisMonth();
+    void ShowThisCall();
     void EditPhone();
     void EditISP();
     void EditBudget();
@@ -79,32 +79,32 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildFileMenu();
-    void buildEditMenu();
-    void buildGoMenu();
-    void buildWindowMenu();
-    void buildHelpMenu();
-    QAction* addItem(QMenu* menu, const QString& objectName, const QString& caption);
-    void applyViewSize(const QSize& outerTwips);
-    bool logPanelOpen() const { return m_view == View::Log; }
-    void checkViewItems();
-    void setCallRunning(bool running);
-    void showMinimumCharge();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildGoMenu();
+    void BuildWindowMenu();
+    void BuildHelpMenu();
+    QAction* AddItem(QMenu* menu, const QString& objectName, const QString& caption);
+    void ApplyViewSize(const QSize& outerTwips);
+    bool LogPanelOpen() const { return m_view == View::Log; }
+    void CheckViewItems();
+    void SetCallRunning(bool running);
+    void ShowMinimumCharge();
     void GetWebsites();
     void Read_INI();
     void Write_INI();
     // The 12- or 24-hour clock and the update interval, each with its menu item checked.
-    void setTwentyFourHour(bool on);
-    void setUpdateSeconds(int seconds);
-    void refreshMonthFigures();
+    void SetTwentyFourHour(bool on);
+    void SetUpdateSeconds(int seconds);
+    void RefreshMonthFigures();
     void SetBudget();
-    void setLogMenuStates(bool panelOpen);
+    void SetLogMenuStates(bool panelOpen);
     // While the log panel is open, the controls it lies over take no focus: Space would
     // press a button nobody can see.
-    void keepFocusOffCoveredControls();
-    void giveCoveredControlsFocusBack();
+    void KeepFocusOffCoveredControls();
+    void GiveCoveredControlsFocusBack();
     // Hides the main window while an editor is open, as the editors stand in for it.
-    template <typename Editor> bool runEditor(Editor& editor);
+    template <typename Editor> bool RunEditor(Editor& editor);
 
     DataDir m_dataDir;
     const Clock& m_clock;

@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     DesktopOpener opener;
     Main window(dataDir, clock, questions, regional, opener);
     questions.setParent(&window);
-    window.startUp();
+    window.StartUp();
     window.show();
     return QApplication::exec();
 }

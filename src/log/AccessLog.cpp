@@ -46,24 +46,24 @@ AccessLog::AccessLog(const DataDir& dir, Questions& questions, const Clock& cloc
 {
 }
 
-QString AccessLog::logPathForToday() const
+QString AccessLog::LogPathForToday() const
 {
     return m_dir.filePath(LogFileName(m_clock.now().date().month()));
 }
 
-IoResult AccessLog::writeAutosave(const QByteArray& line)
+IoResult AccessLog::WriteAutosave(const QByteArray& line)
 {
     return writeFileWhole(m_dir.filePath(AutosaveFileName), line);
 }
 
-void AccessLog::tellProblem(const QString& text)
+void AccessLog::TellProblem(const QString& text)
 {
     m_questions.tell(ProblemTitle, text);
 }
 
 bool AccessLog::Autosave(const LogFields& call)
 {
-    const IoResult result = writeAutosave(LogRecordBytes(call));
+    const IoResult result = WriteAutosave(LogRecordBytes(call));
     if (result.ok()) {
         m_autosaveFailureTold = false;
         return true;
@@ -71,7 +71,7 @@ bool AccessLog::Autosave(const LogFields& call)
     // Set before telling: ticks go on while the message is open.
     if (!m_autosaveFailureTold) {
         m_autosaveFailureTold = true;
-        tellProblem(QStringLiteral("The call in progress could not be saved to \"%1\":\n%2\n\n"
+        TellProblem(QStringLiteral("The call in progress could not be saved to \"%1\":\n%2\n\n"
                                    "If Dialtaly stops unexpectedly, this call cannot be "
                                    "recovered. Saving is tried again at every autosave.")
                         .arg(shown(m_dir.filePath(AutosaveFileName)), result.error));
@@ -79,18 +79,18 @@ bool AccessLog::Autosave(const LogFields& call)
     return false;
 }
 
-bool AccessLog::keepStoppedCall(const LogFields& call)
+bool AccessLog::KeepStoppedCall(const LogFields& call)
 {
-    const IoResult result = writeAutosave(LogRecordBytes(call));
+    const IoResult result = WriteAutosave(LogRecordBytes(call));
     if (result.ok())
         return true;
-    tellProblem(QStringLiteral("The stopped call could not be saved to \"%1\":\n%2\n\n"
+    TellProblem(QStringLiteral("The stopped call could not be saved to \"%1\":\n%2\n\n"
                                "If Dialtaly stops before the call is recorded, it is lost.")
                     .arg(shown(m_dir.filePath(AutosaveFileName)), result.error));
     return false;
 }
 
-bool AccessLog::autosaveHolds(const QByteArray& line) const
+bool AccessLog::AutosaveHolds(const QByteArray& line) const
 {
     QFile file(m_dir.filePath(AutosaveFileName));
     if (!file.open(QIODevice::ReadOnly))
@@ -101,14 +101,14 @@ bool AccessLog::autosaveHolds(const QByteArray& line) const
 bool AccessLog::RecordCall(const LogFields& call)
 {
     const QByteArray line = LogRecordBytes(call);
-    const QString logPath = logPathForToday();
+    const QString logPath = LogPathForToday();
     const IoResult appended = appendDurably(logPath, line, true);
     if (!appended.ok()) {
         // Should the marked copy fail, the line left there by the stop still keeps the call;
         // the next start then asks as after a crash.
         const bool kept =
-            writeAutosave(line + KeptAfterFailedWriteLine).ok() || autosaveHolds(line);
-        tellProblem(QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n")
+            WriteAutosave(line + KeptAfterFailedWriteLine).ok() || AutosaveHolds(line);
+        TellProblem(QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n")
                         .arg(shown(logPath), appended.error) +
                     (kept ? QStringLiteral("It is kept in \"%1\" and will be offered again when "
                                            "Dialtaly next starts.")
@@ -122,7 +122,7 @@ bool AccessLog::RecordCall(const LogFields& call)
     // does not add it twice.
     const IoResult removed = removeFile(m_dir.filePath(AutosaveFileName));
     if (!removed.ok())
-        tellProblem(QStringLiteral("The call was added to the access log, but \"%1\" could not "
+        TellProblem(QStringLiteral("The call was added to the access log, but \"%1\" could not "
                                    "be removed:\n%2")
                         .arg(shown(m_dir.filePath(AutosaveFileName)), removed.error));
     return true;
@@ -133,15 +133,15 @@ bool AccessLog::DiscardAutosave()
     const IoResult removed = removeFile(m_dir.filePath(AutosaveFileName));
     if (removed.ok())
         return true;
-    tellProblem(QStringLiteral("\"%1\" could not be removed:\n%2\n\n"
+    TellProblem(QStringLiteral("\"%1\" could not be removed:\n%2\n\n"
                                "Dialtaly will offer to record this call at its next start.")
                     .arg(shown(m_dir.filePath(AutosaveFileName)), removed.error));
     return false;
 }
 
-bool AccessLog::offerToRecord(const LogFields& call)
+bool AccessLog::OfferToRecord(const LogFields& call)
 {
-    keepStoppedCall(call);
+    KeepStoppedCall(call);
     const bool yes =
         m_questions.askYesNo(QStringLiteral("Record this call?"),
                              QStringLiteral(" Do you want to add this ") + QStringLiteral("\n\r") +
@@ -152,7 +152,7 @@ bool AccessLog::offerToRecord(const LogFields& call)
     return false;
 }
 
-bool AccessLog::isLastLineOf(const QString& logPath, const QByteArray& line) const
+bool AccessLog::IsLastLineOf(const QString& logPath, const QByteArray& line) const
 {
     QFile log(logPath);
     if (!log.open(QIODevice::ReadOnly))
@@ -169,7 +169,7 @@ bool AccessLog::isLastLineOf(const QString& logPath, const QByteArray& line) con
     return before == 0 ? from == 0 : tail.at(before - 1) == '\n';
 }
 
-qsizetype AccessLog::tornStartOf(const QString& logPath, const QByteArray& record) const
+qsizetype AccessLog::TornStartOf(const QString& logPath, const QByteArray& record) const
 {
     QFile log(logPath);
     if (!log.open(QIODevice::ReadOnly))
@@ -199,14 +199,14 @@ RecoveryOutcome AccessLog::OfferRecovery()
     {
         QFile file(autosavePath);
         if (!file.open(QIODevice::ReadOnly)) {
-            tellProblem(QStringLiteral("\"%1\", which holds a call that was not recorded, could "
+            TellProblem(QStringLiteral("\"%1\", which holds a call that was not recorded, could "
                                        "not be read:\n%2\n\nThe file is left in place.")
                             .arg(shown(autosavePath), file.errorString()));
             return RecoveryOutcome::Failed;
         }
         contents = file.read(AutosaveReadLimit);
         if (file.error() != QFileDevice::NoError) {
-            tellProblem(QStringLiteral("\"%1\", which holds a call that was not recorded, could "
+            TellProblem(QStringLiteral("\"%1\", which holds a call that was not recorded, could "
                                        "not be read:\n%2\n\nThe file is left in place.")
                             .arg(shown(autosavePath), file.errorString()));
             return RecoveryOutcome::Failed;
@@ -220,7 +220,7 @@ RecoveryOutcome AccessLog::OfferRecovery()
 
     if (line.isEmpty() || !ParseLogRecordUtf8(line)) {
         const IoResult removed = removeFile(autosavePath);
-        tellProblem(QStringLiteral("\"%1\" was left by a call that was not recorded, but it is "
+        TellProblem(QStringLiteral("\"%1\" was left by a call that was not recorded, but it is "
                                    "damaged and holds no call to add to the access log.\n\n")
                         .arg(shown(autosavePath)) +
                     (removed.ok()
@@ -229,16 +229,16 @@ RecoveryOutcome AccessLog::OfferRecovery()
         return RecoveryOutcome::Damaged;
     }
 
-    const QString logPath = logPathForToday();
+    const QString logPath = LogPathForToday();
     const QByteArray record = line + "\r\n";
     const auto appendFailed = [&](const IoResult& appended) {
-        tellProblem(QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n"
+        TellProblem(QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n"
                                    "It is kept in \"%3\" and will be offered again when "
                                    "Dialtaly next starts.")
                         .arg(shown(logPath), appended.error, shown(autosavePath)));
         return RecoveryOutcome::Failed;
     };
-    const qsizetype torn = tornStartOf(logPath, record);
+    const qsizetype torn = TornStartOf(logPath, record);
     if (torn > 0) {
         // The program stopped while this call was being appended, after the user had said
         // Yes to it: its rest finishes the line, which then counts once.
@@ -246,11 +246,11 @@ RecoveryOutcome AccessLog::OfferRecovery()
         if (!appended.ok())
             return appendFailed(appended);
     }
-    if (torn > 0 || isLastLineOf(logPath, line)) {
+    if (torn > 0 || IsLastLineOf(logPath, line)) {
         // Recorded just before the program stopped; only the clean-up was missed.
         const IoResult removed = removeFile(autosavePath);
         if (!removed.ok())
-            tellProblem(QStringLiteral("\"%1\" could not be removed:\n%2")
+            TellProblem(QStringLiteral("\"%1\" could not be removed:\n%2")
                             .arg(shown(autosavePath), removed.error));
         return RecoveryOutcome::AlreadyRecorded;
     }
@@ -264,7 +264,7 @@ RecoveryOutcome AccessLog::OfferRecovery()
     }
     const IoResult removed = removeFile(autosavePath);
     if (!removed.ok())
-        tellProblem(QStringLiteral("\"%1\" could not be removed:\n%2")
+        TellProblem(QStringLiteral("\"%1\" could not be removed:\n%2")
                         .arg(shown(autosavePath), removed.error));
     return yes ? RecoveryOutcome::Recorded : RecoveryOutcome::Declined;
 }

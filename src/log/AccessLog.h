@@ -48,7 +48,7 @@ public:
     // Right after the call is stopped, before asking whether to record it: the final line
     // goes to "autosave.txt", so a crash while the question is open still leaves the call
     // for recovery. A failure is told. True when written.
-    bool keepStoppedCall(const LogFields& call);
+    bool KeepStoppedCall(const LogFields& call);
 
     // On Yes: appends the call's line to the log of today's month, then removes
     // "autosave.txt". True when the call is in the log (refresh the month figures then).
@@ -59,25 +59,25 @@ public:
     // On No: removes "autosave.txt". A failure is told. True when it is gone.
     bool DiscardAutosave();
 
-    // The whole of what follows a stop: keepStoppedCall, the question "Record this call?",
+    // The whole of what follows a stop: KeepStoppedCall, the question "Record this call?",
     // then RecordCall or DiscardAutosave. True when the call was recorded.
-    bool offerToRecord(const LogFields& call);
+    bool OfferToRecord(const LogFields& call);
 
     // Last step of start-up: offers to append a call left in "autosave.txt" to the log of
     // today's month. The question tells a call kept after a failed write from one left by a
     // crash.
     RecoveryOutcome OfferRecovery();
 
-    QString logPathForToday() const;
+    QString LogPathForToday() const;
 
 private:
-    IoResult writeAutosave(const QByteArray& line);
-    bool autosaveHolds(const QByteArray& line) const;
-    bool isLastLineOf(const QString& logPath, const QByteArray& line) const;
+    IoResult WriteAutosave(const QByteArray& line);
+    bool AutosaveHolds(const QByteArray& line) const;
+    bool IsLastLineOf(const QString& logPath, const QByteArray& line) const;
     // How many bytes of record end the log as a last line without its line end: what a
     // crash while record was being appended leaves. 0 when the log does not end so.
-    qsizetype tornStartOf(const QString& logPath, const QByteArray& record) const;
-    void tellProblem(const QString& text);
+    qsizetype TornStartOf(const QString& logPath, const QByteArray& record) const;
+    void TellProblem(const QString& text);
 
     DataDir m_dir;
     Questions& m_questions;

@@ -101,7 +101,7 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
     QObject::disconnect(m_monthSelector->lineEdit(), &QLineEdit::editingFinished, m_monthSelector,
                         nullptr);
     connect(m_monthSelector->lineEdit(), &QLineEdit::textEdited, this,
-            &LogPanel::keepTypedTextUnselected);
+            &LogPanel::KeepTypedTextUnselected);
 
     auto* loadButton = new QPushButton(QStringLiteral("Load"), this);
     loadButton->setObjectName(QStringLiteral("Command5"));
@@ -140,7 +140,7 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
     hide();
 }
 
-void LogPanel::fillMonths(int currentMonth)
+void LogPanel::FillMonths(int currentMonth)
 {
     m_monthSelector->clear();
     for (const char* name : MonthNames)
@@ -149,25 +149,25 @@ void LogPanel::fillMonths(int currentMonth)
                                                                              : -1);
 }
 
-int LogPanel::selectedMonthIndex() const
+int LogPanel::SelectedMonthIndex() const
 {
     return m_monthSelector->currentIndex();
 }
 
-QString LogPanel::titleMonthName() const
+QString LogPanel::TitleMonthName() const
 {
-    const int index = selectedMonthIndex() >= 0 ? selectedMonthIndex() : m_listedMonthIndex;
+    const int index = SelectedMonthIndex() >= 0 ? SelectedMonthIndex() : m_listedMonthIndex;
     if (index < 0 || index >= static_cast<int>(MonthNames.size()))
         return {};
     return QString::fromLatin1(MonthNames[static_cast<size_t>(index)]);
 }
 
-QStringList LogPanel::lines() const
+QStringList LogPanel::Lines() const
 {
     return m_model->allRows();
 }
 
-void LogPanel::keepTypedTextUnselected(const QString& text)
+void LogPanel::KeepTypedTextUnselected(const QString& text)
 {
     if (m_monthSelector->currentIndex() < 0)
         return;
@@ -178,7 +178,7 @@ void LogPanel::keepTypedTextUnselected(const QString& text)
     edit->setCursorPosition(cursor);
 }
 
-void LogPanel::clearList()
+void LogPanel::ClearList()
 {
     m_model->clear();
     QCoreApplication::processEvents();
@@ -186,12 +186,12 @@ void LogPanel::clearList()
 
 void LogPanel::LoadAccessLog()
 {
-    const int index = selectedMonthIndex();
+    const int index = SelectedMonthIndex();
     if (index < 0 || m_busy)
         return;
     m_busy = true;
     m_listedMonthIndex = index;
-    clearList();
+    ClearList();
 
     const QString path = m_dataDir.filePath(LogFileName(index + 1));
     if (!QFile::exists(path)) {
@@ -221,14 +221,14 @@ void LogPanel::LoadAccessLog()
         return;
     }
 
-    m_model->setListing(std::move(log), LogSummary(sums, m_tariffs.ispPlan(), m_regional));
+    m_model->setListing(std::move(log), LogSummary(sums, m_tariffs.Plan(), m_regional));
     QCoreApplication::processEvents();
     m_busy = false;
 }
 
 void LogPanel::DeleteSelectedMonth()
 {
-    const int index = selectedMonthIndex();
+    const int index = SelectedMonthIndex();
     if (index < 0 || m_busy)
         return;
     const QString month = m_monthSelector->itemText(index);
@@ -240,7 +240,7 @@ void LogPanel::DeleteSelectedMonth()
         return;
     m_busy = true;
     m_listedMonthIndex = index;
-    clearList();
+    ClearList();
     const QString path = m_dataDir.filePath(LogFileName(index + 1));
     const IoResult removed = removeFile(path);
     QCoreApplication::processEvents();
@@ -251,7 +251,7 @@ void LogPanel::DeleteSelectedMonth()
             QStringLiteral("The access log %1 could not be deleted: %2").arg(path, removed.error));
         return;
     }
-    emit logDeleted(index + 1);
+    emit LogDeleted(index + 1);
 }
 
 bool LogPanel::PrintList(QPrinter& printer)
@@ -269,7 +269,7 @@ bool LogPanel::PrintList(QPrinter& printer)
     page.setFont(title);
     page.print({});
     page.print({});
-    const QString month = titleMonthName();
+    const QString month = TitleMonthName();
     page.print(month.isEmpty() ? QStringLiteral("      Access log")
                                : QStringLiteral("      Access log for ") + month);
     page.print({});

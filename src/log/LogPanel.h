@@ -29,13 +29,13 @@ public:
              Questions& questions, QWidget* parent = nullptr);
 
     // Puts the twelve month names into the selector and selects currentMonth (1..12).
-    void fillMonths(int currentMonth);
+    void FillMonths(int currentMonth);
 
     // 0..11 for the month chosen in the selector; -1 when none is (the user typed into it).
-    int selectedMonthIndex() const;
+    int SelectedMonthIndex() const;
     // The month the printout is titled with: the one selected, else the one whose lines
     // are on show; empty when neither is known.
-    QString titleMonthName() const;
+    QString TitleMonthName() const;
 
     // Lists the selected month's log followed by its summary (LogSummary). The log stays in
     // its file: it is read once, to index its lines and sum them, and each line is read again
@@ -48,18 +48,18 @@ public:
     bool PrintList(QPrinter& printer);
 
     // The lines on show, summary included, every one read now: for tests and short listings.
-    QStringList lines() const;
+    QStringList Lines() const;
 
     // The list's rows, for tests and benchmarks.
-    const LogListModel& model() const { return *m_model; }
+    const LogListModel& Model() const { return *m_model; }
 
 signals:
     // The log of this month (1..12) is gone.
-    void logDeleted(int month);
+    void LogDeleted(int month);
 
 private:
-    void clearList();
-    void keepTypedTextUnselected(const QString& text);
+    void ClearList();
+    void KeepTypedTextUnselected(const QString& text);
 
     DataDir m_dataDir;
     Regional m_regional;

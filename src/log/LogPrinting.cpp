@@ -20,7 +20,7 @@ const QString PrintTitle = QStringLiteral("Print log file");
 
 QString logPdfFileName(const LogPanel& panel)
 {
-    const QString month = panel.titleMonthName();
+    const QString month = panel.TitleMonthName();
     return month.isEmpty() ? QStringLiteral("Access log.pdf")
                            : QStringLiteral("Access log for ") + month + QStringLiteral(".pdf");
 }
@@ -71,7 +71,7 @@ void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& q
     if (chosen.isNull())
         chosen = printers.first();
     QPrinter printer(chosen, QPrinter::HighResolution);
-    const QString month = panel.titleMonthName();
+    const QString month = panel.TitleMonthName();
     printer.setDocName(month.isEmpty() ? QStringLiteral("Access log")
                                        : QStringLiteral("Access log for ") + month);
     if (!panel.PrintList(printer))

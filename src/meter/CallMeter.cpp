@@ -21,13 +21,13 @@ QString CallMeter::RateLabel(double rate)
            QStringLiteral("p a minute");
 }
 
-QString CallMeter::timeText(const QDateTime& moment) const
+QString CallMeter::TimeText(const QDateTime& moment) const
 {
     return m_twentyFourHour ? m_regional.shortTime(moment.time())
                             : m_regional.mediumTime(moment.time());
 }
 
-void CallMeter::lookUpRate()
+void CallMeter::LookUpRate()
 {
     if (const std::optional<double> rate = m_tariffs.RateInForce(m_clock.now()))
         m_currentRate = *rate;
@@ -38,7 +38,7 @@ void CallMeter::StartCall()
 {
     const QDateTime now = m_clock.now();
     m_stopText.clear();
-    m_startText = timeText(now);
+    m_startText = TimeText(now);
     m_logFields.startTime = padRight(m_regional.shortTime(now.time()), 7);
     m_logFields.startDate = padRight(m_regional.longDate(now.date()), 30);
     m_callCost = 0;
@@ -59,11 +59,11 @@ bool CallMeter::Tick()
     m_tickCounter = (m_tickCounter + 1) % 60;
     if (!m_online)
         return false;
-    update(now);
+    Update(now);
     return m_tickCounter == 0;
 }
 
-void CallMeter::update(const QDateTime& now)
+void CallMeter::Update(const QDateTime& now)
 {
     const double rate = m_tariffs.RateInForce(now).value_or(0.0);
     if (rate != m_currentRate) {
@@ -89,9 +89,9 @@ void CallMeter::StopCall()
 {
     const QDateTime now = m_clock.now();
     if (m_online)
-        update(now);
+        Update(now);
     m_online = false;
-    m_stopText = timeText(now);
+    m_stopText = TimeText(now);
 }
 
 } // namespace dialtaly

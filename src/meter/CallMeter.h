@@ -21,38 +21,38 @@ public:
     // "Call costs" + rate in pence as basic number text + "p a minute".
     static QString RateLabel(double rate);
 
-    void setTwentyFourHour(bool on) { m_twentyFourHour = on; }
-    bool twentyFourHour() const { return m_twentyFourHour; }
+    void SetTwentyFourHour(bool on) { m_twentyFourHour = on; }
+    bool TwentyFourHour() const { return m_twentyFourHour; }
 
     // Takes the rate in force now, if a band applies (start-up).
-    void lookUpRate();
+    void LookUpRate();
     void StartCall();
     // One timer tick. True when the call's line is due to be autosaved.
     bool Tick();
     // Brings cost and duration up to this moment, then ends the call.
     void StopCall();
 
-    bool online() const { return m_online; }
-    int tickCounter() const { return m_tickCounter; }
-    double currentRate() const { return m_currentRate; }
-    double callCost() const { return m_callCost; }
-    qint64 secondsAtChange() const { return m_secondsAtChange; }
-    double costBeforeChange() const { return m_costBeforeChange; }
-    const QDateTime& startMoment() const { return m_startMoment; }
+    bool Online() const { return m_online; }
+    int TickCounter() const { return m_tickCounter; }
+    double CurrentRate() const { return m_currentRate; }
+    double CallCost() const { return m_callCost; }
+    qint64 SecondsAtChange() const { return m_secondsAtChange; }
+    double CostBeforeChange() const { return m_costBeforeChange; }
+    const QDateTime& StartMoment() const { return m_startMoment; }
 
-    const QString& clockText() const { return m_clockText; }
-    const QString& startText() const { return m_startText; }
-    const QString& stopText() const { return m_stopText; }
-    const QString& durationText() const { return m_durationText; }
-    const QString& costText() const { return m_costText; }
-    const QString& rateText() const { return m_rateText; }
+    const QString& ClockText() const { return m_clockText; }
+    const QString& StartText() const { return m_startText; }
+    const QString& StopText() const { return m_stopText; }
+    const QString& DurationText() const { return m_durationText; }
+    const QString& CostText() const { return m_costText; }
+    const QString& RateText() const { return m_rateText; }
     // Start time and date are filled at Start; cost and duration each time they are brought
     // up to date (Tick, StopCall), so the line always holds the cost and duration shown.
-    const LogFields& logFields() const { return m_logFields; }
+    const LogFields& CallFields() const { return m_logFields; }
 
 private:
-    void update(const QDateTime& now);
-    QString timeText(const QDateTime& moment) const;
+    void Update(const QDateTime& now);
+    QString TimeText(const QDateTime& moment) const;
 
     const Clock& m_clock;
     const TariffStore& m_tariffs;

@@ -22,9 +22,9 @@ const std::array<FileKind, 2>& fileKinds()
 {
     static const std::array<FileKind, 2> kinds = {{
         {TelephoneTariffFileName, QStringLiteral("telephone charges"),
-         &TariffFiles::WriteDefaultTelephoneTariff, &TariffStore::loadTelephoneTariff},
+         &TariffFiles::WriteDefaultTelephoneTariff, &TariffStore::LoadTelephoneTariff},
         {IspPlanFileName, QStringLiteral("ISP charges"), &TariffFiles::WriteDefaultIspPlan,
-         &TariffStore::loadIspPlan},
+         &TariffStore::LoadIspPlan},
     }};
     return kinds;
 }
@@ -63,7 +63,7 @@ IoResult TariffFiles::WriteDefaultIspPlan(const DataDir& dir)
                           IspPlanFile::defaults().serialize(NumberStyle::Compact));
 }
 
-void TariffFiles::writeMissingDefaults()
+void TariffFiles::WriteMissingDefaults()
 {
     for (const FileKind& kind : fileKinds()) {
         if (m_dir.exists(kind.name))
@@ -77,7 +77,7 @@ void TariffFiles::writeMissingDefaults()
     }
 }
 
-void TariffFiles::writeDefaults(const QStringList& leftAlone)
+void TariffFiles::WriteDefaults(const QStringList& leftAlone)
 {
     for (const FileKind& kind : fileKinds()) {
         if (leftAlone.contains(kind.name))
@@ -91,7 +91,7 @@ void TariffFiles::writeDefaults(const QStringList& leftAlone)
     }
 }
 
-bool TariffFiles::offerRepair(const TariffLoadError& error)
+bool TariffFiles::OfferRepair(const TariffLoadError& error)
 {
     const FileKind& kind = kindOf(error.fileName);
     const QString path = m_dir.filePath(error.fileName);
@@ -122,10 +122,10 @@ bool TariffFiles::offerRepair(const TariffLoadError& error)
     return true;
 }
 
-void TariffFiles::loadWithRepair(TariffStore& store)
+void TariffFiles::LoadWithRepair(TariffStore& store)
 {
     for (const TariffLoadError& error : store.LoadTariffs(m_dir)) {
-        if (!offerRepair(error))
+        if (!OfferRepair(error))
             continue;
         const std::optional<TariffLoadError> again = (store.*kindOf(error.fileName).load)(m_dir);
         if (again)
@@ -136,17 +136,17 @@ void TariffFiles::loadWithRepair(TariffStore& store)
 }
 
 // The editor opens on the defaults just written rather than reading them back.
-template <typename File> std::optional<File> TariffFiles::loadForEditor()
+template <typename File> std::optional<File> TariffFiles::LoadForEditor()
 {
     QString reason;
     if (std::optional<File> file = File::read(m_dir, &reason))
         return file;
-    if (!offerRepair({fileNameOf<File>(), reason}))
+    if (!OfferRepair({fileNameOf<File>(), reason}))
         return std::nullopt;
     return File::defaults();
 }
 
-template std::optional<TelephoneTariffFile> TariffFiles::loadForEditor<TelephoneTariffFile>();
-template std::optional<IspPlanFile> TariffFiles::loadForEditor<IspPlanFile>();
+template std::optional<TelephoneTariffFile> TariffFiles::LoadForEditor<TelephoneTariffFile>();
+template std::optional<IspPlanFile> TariffFiles::LoadForEditor<IspPlanFile>();
 
 } // namespace dialtaly

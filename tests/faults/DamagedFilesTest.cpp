@@ -108,14 +108,14 @@ QString tariffValues(const TariffStore& store)
     QStringList values{QString::number(store.MinCallCost())};
     for (int day = 1; day <= DaysPerWeek; ++day)
         for (int row = 0; row < RowsPerDay; ++row)
-            values << QString::number(store.band(day, row).start) + QLatin1Char('@') +
-                          QString::number(store.band(day, row).rate);
+            values << QString::number(store.Band(day, row).start) + QLatin1Char('@') +
+                          QString::number(store.Band(day, row).rate);
     return values.join(QLatin1Char(' '));
 }
 
 QString planValues(const TariffStore& store)
 {
-    const IspPlan& plan = store.ispPlan();
+    const IspPlan& plan = store.Plan();
     return QStringLiteral("%1 %2 %3")
         .arg(plan.fee())
         .arg(plan.includedMinutes())
@@ -166,7 +166,7 @@ public:
 
         ScriptedQuestions questions; // declines the repair
         TariffStore repaired;
-        TariffFiles(data.dir(), questions).loadWithRepair(repaired);
+        TariffFiles(data.dir(), questions).LoadWithRepair(repaired);
         EXPECT_EQ(askedAbout(questions, fileName()), error.has_value());
         EXPECT_EQ(questions.asked.size(), error ? 1u : 0u);
         EXPECT_EQ(data.read(fileName()), contents) << "changed without asking";
@@ -175,7 +175,7 @@ public:
 private:
     std::optional<TariffLoadError> load(TariffStore& store) const
     {
-        return m_telephone ? store.loadTelephoneTariff(data.dir()) : store.loadIspPlan(data.dir());
+        return m_telephone ? store.LoadTelephoneTariff(data.dir()) : store.LoadIspPlan(data.dir());
     }
     QString values(const TariffStore& store) const
     {
@@ -334,7 +334,7 @@ class LogFileKind : public FileKind {
 public:
     LogFileKind() : m_panel(data.dir(), m_regional, m_tariffs, m_questions)
     {
-        m_panel.fillMonths(3);
+        m_panel.FillMonths(3);
     }
     QString fileName() const override { return LogFileName(3); }
     QByteArray sample() const override
@@ -356,13 +356,13 @@ public:
         EXPECT_EQ(sums.lines - sums.unreadable, expected.calls);
 
         const MonthFigures figures =
-            MonthCost(data.dir(), QDate(2025, 3, 20), m_tariffs.ispPlan(), 20, m_regional);
+            MonthCost(data.dir(), QDate(2025, 3, 20), m_tariffs.Plan(), 20, m_regional);
         EXPECT_TRUE(figures.problem.isEmpty());
         EXPECT_NEAR(figures.totals.tel, expected.tel, 1e-9);
 
         // The viewer lists every line as the file holds it, and sums as the month does.
         m_panel.LoadAccessLog();
-        QStringList listed = m_panel.lines();
+        QStringList listed = m_panel.Lines();
         ASSERT_GE(listed.size(), 5);
         const QStringList summary = listed.mid(listed.size() - 5);
         listed = listed.mid(0, listed.size() - 5);
@@ -370,7 +370,7 @@ public:
         expectedSums.tel = expected.tel;
         expectedSums.seconds = expected.seconds;
         expectedSums.calls = expected.calls;
-        EXPECT_EQ(summary, LogSummary(expectedSums, m_tariffs.ispPlan(), m_regional));
+        EXPECT_EQ(summary, LogSummary(expectedSums, m_tariffs.Plan(), m_regional));
         EXPECT_EQ(listed.size(), linesIn(contents));
         EXPECT_TRUE(m_questions.told.empty());
         // Every sample call is of this year, so the month's panel and the viewer's summary

@@ -133,7 +133,7 @@ void autosave(Context& c)
 void record(Context& c)
 {
     AccessLog log(c.dir, c.questions, c.clock);
-    result(log.offerToRecord(callFields(c.regional)));
+    result(log.OfferToRecord(callFields(c.regional)));
 }
 
 void recovery(Context& c)
@@ -206,8 +206,8 @@ void withMainWindow(Context& c, const std::function<void(Main&)>& run)
 void settings(Context& c)
 {
     withMainWindow(c, [](Main& window) {
-        window.action(QStringLiteral("Edit24Hour"))->trigger();
-        window.action(QStringLiteral("EditUpdate5"))->trigger();
+        window.Action(QStringLiteral("Edit24Hour"))->trigger();
+        window.Action(QStringLiteral("EditUpdate5"))->trigger();
         window.show();
         window.close();
     });
@@ -215,7 +215,7 @@ void settings(Context& c)
 
 void firstStart(Context& c)
 {
-    withMainWindow(c, [](Main& window) { window.startUp(); });
+    withMainWindow(c, [](Main& window) { window.StartUp(); });
 }
 
 void restoreDefaults(Context& c)
@@ -226,20 +226,20 @@ void restoreDefaults(Context& c)
 // The tariff files' owner on its own, as start-up and Restore defaults call it.
 void missingDefaults(Context& c)
 {
-    TariffFiles(c.dir, c.questions).writeMissingDefaults();
+    TariffFiles(c.dir, c.questions).WriteMissingDefaults();
     PrintingQuestions::print(QStringLiteral("RESULT: silent"));
 }
 
 void tariffDefaults(Context& c)
 {
-    TariffFiles(c.dir, c.questions).writeDefaults({});
+    TariffFiles(c.dir, c.questions).WriteDefaults({});
     PrintingQuestions::print(QStringLiteral("RESULT: silent"));
 }
 
 void repair(Context& c)
 {
     TariffStore store;
-    TariffFiles(c.dir, c.questions).loadWithRepair(store);
+    TariffFiles(c.dir, c.questions).LoadWithRepair(store);
     PrintingQuestions::print(QStringLiteral("RESULT: silent"));
 }
 

@@ -186,7 +186,7 @@ TEST_P(StoppedCall, IsKeptUntilTheAnswerThenRecordedOrDropped)
     clock.advance(15 * 60);
 
     const bool recorded =
-        log.offerToRecord(callAt(start, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
+        log.OfferToRecord(callAt(start, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
 
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, QStringLiteral("Record this call?"));
@@ -221,7 +221,7 @@ TEST_F(AccessLogTest, FullDiskKeepsTheCallForTheNextStart)
     questions.answer(true);
     const LogFields call = callAt(clock.now(), QStringLiteral("£0.19"), QStringLiteral("00:15:00"));
 
-    EXPECT_FALSE(log.offerToRecord(call));
+    EXPECT_FALSE(log.OfferToRecord(call));
 
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("DialtalyLog.1")));
@@ -265,7 +265,7 @@ TEST(AccessLogMissingDirectory, EveryWriteFailureIsToldWithFileAndReason)
     FakeClock clock;
     AccessLog log(gone, questions, clock);
 
-    EXPECT_FALSE(log.offerToRecord(
+    EXPECT_FALSE(log.OfferToRecord(
         callAt(clock.now(), QStringLiteral("£0.19"), QStringLiteral("00:15:00"))));
 
     // The stopped call could not be kept, then not recorded: two messages, neither

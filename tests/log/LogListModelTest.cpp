@@ -52,7 +52,7 @@ protected:
     QStringList summary() const { return LogSummary(sums, plan, regional); }
 
     TempDataDir data;
-    IspPlan plan = TariffStore().ispPlan();
+    IspPlan plan = TariffStore().Plan();
     Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     LogSums sums;
     LogListModel model;

@@ -41,7 +41,7 @@ QByteArray fileOf(const QStringList& lines, const char* lineEnd = "\r\n")
 
 class LogPanelTest : public ::testing::Test {
 protected:
-    void SetUp() override { panel.fillMonths(3); }
+    void SetUp() override { panel.FillMonths(3); }
 
     void writeLog(int month, const QByteArray& contents)
     {
@@ -78,7 +78,7 @@ TEST_F(LogPanelTest, TheMainWindowFindsTheControlsByName)
               u" Cost   Time   Date                          Duration");
     EXPECT_NE(panel.findChild<QListView*>(QStringLiteral("List1")), nullptr);
 
-    panel.fillMonths(3); // filled again: still twelve
+    panel.FillMonths(3); // filled again: still twelve
     EXPECT_EQ(selector()->count(), 12);
 }
 
@@ -99,7 +99,7 @@ TEST_P(ListingTest, ListsTheLinesThenTheSummary)
 {
     writeLog(3, fileOf(GetParam().fileLines));
     clickLoad();
-    EXPECT_EQ(panel.lines(), GetParam().fileLines + QStringList{Rule} + GetParam().summary);
+    EXPECT_EQ(panel.Lines(), GetParam().fileLines + QStringList{Rule} + GetParam().summary);
     EXPECT_TRUE(questions.told.empty());
 }
 
@@ -148,7 +148,7 @@ TEST_P(LineEndTest, LinesAreListedWithoutTheirEnds)
 {
     writeLog(3, GetParam().contents);
     panel.LoadAccessLog();
-    const QStringList lines = panel.lines();
+    const QStringList lines = panel.Lines();
     ASSERT_EQ(lines.size(), 2 + 5);
     EXPECT_EQ(lines[0], call("£0.05", "00:05:23"));
     EXPECT_EQ(lines[1], call("£1.20", "00:40:00"));
@@ -170,12 +170,12 @@ TEST_F(LogPanelTest, EachMonthOfTheSelectorHasItsOwnFile)
     writeLog(12, fileOf({call("£0.12", "00:00:10")}));
     choose(1);
     clickLoad();
-    ASSERT_FALSE(panel.lines().isEmpty());
-    EXPECT_EQ(panel.lines().first(), call("£0.01", "00:00:10"));
+    ASSERT_FALSE(panel.Lines().isEmpty());
+    EXPECT_EQ(panel.Lines().first(), call("£0.01", "00:00:10"));
     choose(12);
     clickLoad();
-    ASSERT_FALSE(panel.lines().isEmpty());
-    EXPECT_EQ(panel.lines().first(), call("£0.12", "00:00:10"));
+    ASSERT_FALSE(panel.Lines().isEmpty());
+    EXPECT_EQ(panel.Lines().first(), call("£0.12", "00:00:10"));
 }
 
 // Older copies wrote single-byte (Windows-1252) lines, "£" as the byte A3; a German one wrote
@@ -187,21 +187,21 @@ TEST_F(LogPanelTest, OlderAndForeignLinesShowAndAddUpAsWritten)
     log += call(QString::fromUtf8("1.234,50\xC2\xA0\xE2\x82\xAC"), "00:40:00").toUtf8() + "\r\n";
     writeLog(3, log);
     clickLoad();
-    ASSERT_EQ(panel.lines().size(), 7);
-    EXPECT_EQ(panel.lines()[0], call("£0.05", "00:05:23"));
-    EXPECT_EQ(panel.lines()[1],
+    ASSERT_EQ(panel.Lines().size(), 7);
+    EXPECT_EQ(panel.Lines()[0], call("£0.05", "00:05:23"));
+    EXPECT_EQ(panel.Lines()[1],
               call(QString::fromUtf8("1.234,50\xC2\xA0\xE2\x82\xAC"), "00:40:00"));
-    EXPECT_EQ(panel.lines()[4], u"  Tel cost: £1,234.55    (2 calls)");
+    EXPECT_EQ(panel.Lines()[4], u"  Tel cost: £1,234.55    (2 calls)");
 }
 
 TEST_F(LogPanelTest, MonthWithoutAFileShowsAnEmptyListWithoutSummary)
 {
     writeLog(3, fileOf(exampleLines));
     clickLoad();
-    ASSERT_FALSE(panel.lines().isEmpty());
+    ASSERT_FALSE(panel.Lines().isEmpty());
     choose(4);
     clickLoad();
-    EXPECT_TRUE(panel.lines().isEmpty());
+    EXPECT_TRUE(panel.Lines().isEmpty());
     EXPECT_TRUE(questions.told.empty());
 }
 
@@ -209,12 +209,12 @@ TEST_F(LogPanelTest, SummaryUsesThePlanInForceWhenLoading)
 {
     IspPlanFile plan;
     plan.rows = {IspPlanRow{10, 0.5}, IspPlanRow{2, 999}}; // £10 with 30 minutes, £2 an hour
-    tariffs.setIspPlan(plan);
+    tariffs.SetIspPlan(plan);
     writeLog(3, fileOf(exampleLines));
     panel.LoadAccessLog();
-    ASSERT_EQ(panel.lines().size(), 7);
-    EXPECT_EQ(panel.lines()[5], u"  ISP cost: £12.00");
-    EXPECT_EQ(panel.lines()[6], u"Total cost: £13.25");
+    ASSERT_EQ(panel.Lines().size(), 7);
+    EXPECT_EQ(panel.Lines()[5], u"  ISP cost: £12.00");
+    EXPECT_EQ(panel.Lines()[6], u"Total cost: £13.25");
 }
 
 TEST_F(LogPanelTest, AHundredThousandLinesAreAllListedAndSummed)
@@ -222,7 +222,7 @@ TEST_F(LogPanelTest, AHundredThousandLinesAreAllListedAndSummed)
     const QByteArray line = call("£0.05", "00:01:00").toUtf8() + "\r\n";
     writeLog(3, line.repeated(100000));
     panel.LoadAccessLog();
-    const QStringList lines = panel.lines();
+    const QStringList lines = panel.Lines();
     ASSERT_EQ(lines.size(), 100000 + 5);
     EXPECT_EQ(lines[99999], call("£0.05", "00:01:00"));
     EXPECT_EQ(lines.mid(100001),
@@ -235,30 +235,30 @@ TEST_F(LogPanelTest, ACallRecordedWhileTheListIsShownAppearsOnTheNextLoad)
 {
     writeLog(3, fileOf({exampleLines[0]}));
     clickLoad();
-    const QStringList before = panel.lines();
+    const QStringList before = panel.Lines();
     ASSERT_EQ(before.size(), 1 + 5);
     const QString path = data.path(QStringLiteral("DialtalyLog.3"));
     ASSERT_TRUE(appendDurably(path, fileOf({exampleLines[1]}), true).ok());
-    EXPECT_EQ(panel.lines(), before);
+    EXPECT_EQ(panel.Lines(), before);
     auto* list = panel.findChild<QListView*>(QStringLiteral("List1"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->model()->rowCount(), 1 + 5);
     EXPECT_EQ(list->model()->data(list->model()->index(0, 0)).toString(), exampleLines[0]);
 
     clickLoad();
-    EXPECT_EQ(panel.lines().mid(0, 2), exampleLines);
-    EXPECT_EQ(panel.lines()[4], u"  Tel cost: £1.25    (2 calls)");
+    EXPECT_EQ(panel.Lines().mid(0, 2), exampleLines);
+    EXPECT_EQ(panel.Lines()[4], u"  Tel cost: £1.25    (2 calls)");
 }
 
 TEST_F(LogPanelTest, AFileRemovedWhileTheListIsShownKeepsItsListing)
 {
     writeLog(3, fileOf(exampleLines));
     clickLoad();
-    const QStringList before = panel.lines();
+    const QStringList before = panel.Lines();
     ASSERT_TRUE(QFile::remove(data.path(QStringLiteral("DialtalyLog.3"))));
-    EXPECT_EQ(panel.lines(), before);
+    EXPECT_EQ(panel.Lines(), before);
     clickLoad();
-    EXPECT_TRUE(panel.lines().isEmpty());
+    EXPECT_TRUE(panel.Lines().isEmpty());
     EXPECT_TRUE(questions.told.empty());
 }
 
@@ -266,7 +266,7 @@ TEST_F(LogPanelTest, UnreadableFileIsToldAndListsNothing)
 {
     QDir(data.dir().path()).mkdir(QStringLiteral("DialtalyLog.3"));
     panel.LoadAccessLog();
-    EXPECT_TRUE(panel.lines().isEmpty());
+    EXPECT_TRUE(panel.Lines().isEmpty());
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("DialtalyLog.3"))));
 }
@@ -280,7 +280,7 @@ TEST_P(TypedMonthTest, LoadAndDeleteDoNothing)
     writeLog(4, fileOf({call("£0.04", "00:04:00")}));
     choose(4);
     clickLoad();
-    const QStringList aprilLines = panel.lines();
+    const QStringList aprilLines = panel.Lines();
 
     selector()->lineEdit()->selectAll();
     QTest::keyClicks(selector(), QString::fromUtf8(GetParam()));
@@ -289,7 +289,7 @@ TEST_P(TypedMonthTest, LoadAndDeleteDoNothing)
     EXPECT_EQ(selector()->currentText(), QString::fromUtf8(GetParam()));
 
     clickLoad();
-    EXPECT_EQ(panel.lines(), aprilLines);
+    EXPECT_EQ(panel.Lines(), aprilLines);
     panel.DeleteSelectedMonth();
     EXPECT_TRUE(questions.asked.empty());
     EXPECT_TRUE(data.exists(QStringLiteral("DialtalyLog.3")));
@@ -311,7 +311,7 @@ TEST_F(LogPanelTest, ChoosingFromTheListAfterTypingSelectsAgain)
     choose(5);
     EXPECT_EQ(selector()->currentText(), u"May");
     clickLoad();
-    EXPECT_EQ(panel.lines().size(), 7);
+    EXPECT_EQ(panel.Lines().size(), 7);
 }
 
 struct DeleteCase {
@@ -330,7 +330,7 @@ TEST_P(DeleteTest, AsksFirst)
 {
     writeLog(3, fileOf(exampleLines));
     panel.LoadAccessLog();
-    const QStringList listed = panel.lines();
+    const QStringList listed = panel.Lines();
     questions.answer(GetParam().answer);
     panel.DeleteSelectedMonth();
 
@@ -339,7 +339,7 @@ TEST_P(DeleteTest, AsksFirst)
     EXPECT_EQ(questions.asked[0].text, u"Are you sure you want to delete \n\rMarch's access log?");
     EXPECT_EQ(questions.asked[0].defaultButton, QuestionDefault::No);
     EXPECT_EQ(data.exists(QStringLiteral("DialtalyLog.3")), !GetParam().answer);
-    EXPECT_EQ(panel.lines(), GetParam().answer ? QStringList{} : listed);
+    EXPECT_EQ(panel.Lines(), GetParam().answer ? QStringList{} : listed);
     EXPECT_TRUE(questions.told.empty());
 }
 

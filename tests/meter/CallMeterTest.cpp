@@ -38,37 +38,37 @@ TEST_F(CallMeterTest, ShortCallShowsTheMinimumCharge)
 {
     meter.StartCall();
     tickUntil(QTime(7, 52));
-    EXPECT_NEAR(meter.callCost(), 0.05, 1e-12);
-    EXPECT_EQ(meter.costText(), u"£0.05");
-    EXPECT_EQ(meter.durationText(), u"00:02:00");
+    EXPECT_NEAR(meter.CallCost(), 0.05, 1e-12);
+    EXPECT_EQ(meter.CostText(), u"£0.05");
+    EXPECT_EQ(meter.DurationText(), u"00:02:00");
     meter.StopCall();
-    EXPECT_FALSE(meter.online());
-    EXPECT_EQ(meter.stopText(), u"07:52 AM");
+    EXPECT_FALSE(meter.Online());
+    EXPECT_EQ(meter.StopText(), u"07:52 AM");
 }
 
 TEST_F(CallMeterTest, RateChangeAtEightIsBookedAtTheFirstTickAfterIt)
 {
     meter.StartCall();
-    EXPECT_EQ(meter.rateText(), u"Call costs 1.65p a minute");
+    EXPECT_EQ(meter.RateText(), u"Call costs 1.65p a minute");
     tickUntil(QTime(8, 0));
-    EXPECT_DOUBLE_EQ(meter.currentRate(), 0.0395);
-    EXPECT_EQ(meter.secondsAtChange(), 600);
-    EXPECT_NEAR(meter.costBeforeChange(), 0.165, 1e-12);
-    EXPECT_EQ(meter.rateText(), u"Call costs 3.95p a minute");
+    EXPECT_DOUBLE_EQ(meter.CurrentRate(), 0.0395);
+    EXPECT_EQ(meter.SecondsAtChange(), 600);
+    EXPECT_NEAR(meter.CostBeforeChange(), 0.165, 1e-12);
+    EXPECT_EQ(meter.RateText(), u"Call costs 3.95p a minute");
     tickUntil(QTime(8, 10));
-    EXPECT_NEAR(meter.callCost(), 0.56, 1e-9);
-    EXPECT_EQ(meter.costText(), u"£0.56");
-    EXPECT_EQ(meter.durationText(), u"00:20:00");
+    EXPECT_NEAR(meter.CallCost(), 0.56, 1e-9);
+    EXPECT_EQ(meter.CostText(), u"£0.56");
+    EXPECT_EQ(meter.DurationText(), u"00:20:00");
 }
 
 TEST_F(CallMeterTest, CallAcrossTwoChanges)
 {
     meter.StartCall();
     tickUntil(QTime(18, 10));
-    EXPECT_NEAR(meter.callCost(), 24.03, 1e-9);
-    EXPECT_EQ(meter.costText(), u"£24.03");
-    EXPECT_EQ(meter.durationText(), u"10:20:00");
-    EXPECT_EQ(meter.rateText(), u"Call costs 1.65p a minute");
+    EXPECT_NEAR(meter.CallCost(), 24.03, 1e-9);
+    EXPECT_EQ(meter.CostText(), u"£24.03");
+    EXPECT_EQ(meter.DurationText(), u"10:20:00");
+    EXPECT_EQ(meter.RateText(), u"Call costs 1.65p a minute");
 }
 
 TEST_F(CallMeterTest, ChangeNoticedLateWithATenSecondInterval)
@@ -76,8 +76,8 @@ TEST_F(CallMeterTest, ChangeNoticedLateWithATenSecondInterval)
     clock.set(QDateTime(wednesday, QTime(7, 59, 55)));
     meter.StartCall();
     tickUntil(QTime(8, 0, 5), 10); // the tick falls at 08:00:05
-    EXPECT_EQ(meter.secondsAtChange(), 10);
-    EXPECT_NEAR(meter.costBeforeChange(), 0.0165 * 10 / 60, 1e-12);
+    EXPECT_EQ(meter.SecondsAtChange(), 10);
+    EXPECT_NEAR(meter.CostBeforeChange(), 0.0165 * 10 / 60, 1e-12);
 }
 
 TEST_F(CallMeterTest, DurationGoesPastNinetyNineHours)
@@ -85,7 +85,7 @@ TEST_F(CallMeterTest, DurationGoesPastNinetyNineHours)
     meter.StartCall();
     clock.advance(100 * 3600 + 5);
     meter.Tick();
-    EXPECT_EQ(meter.durationText(), u"100:00:05");
+    EXPECT_EQ(meter.DurationText(), u"100:00:05");
 }
 
 TEST_F(CallMeterTest, StopBeforeTheFirstTickShowsThisCallNotThePrevious)
@@ -93,16 +93,16 @@ TEST_F(CallMeterTest, StopBeforeTheFirstTickShowsThisCallNotThePrevious)
     meter.StartCall();
     tickUntil(QTime(8, 10));
     meter.StopCall();
-    ASSERT_EQ(meter.costText(), u"£0.56");
+    ASSERT_EQ(meter.CostText(), u"£0.56");
 
     meter.StartCall();
     clock.advance(3);
     meter.StopCall();
-    EXPECT_EQ(meter.costText(), u"£0.05");
-    EXPECT_EQ(meter.durationText(), u"00:00:03");
+    EXPECT_EQ(meter.CostText(), u"£0.05");
+    EXPECT_EQ(meter.DurationText(), u"00:00:03");
     // and the line to record is this call's too
-    EXPECT_EQ(meter.logFields().cost, u"£0.05   ");
-    EXPECT_EQ(meter.logFields().duration, u"00:00:03");
+    EXPECT_EQ(meter.CallFields().cost, u"£0.05   ");
+    EXPECT_EQ(meter.CallFields().duration, u"00:00:03");
 }
 
 TEST_F(CallMeterTest, StopCatchesUpTheSecondsSinceTheLastTick)
@@ -110,27 +110,27 @@ TEST_F(CallMeterTest, StopCatchesUpTheSecondsSinceTheLastTick)
     meter.StartCall();
     tickUntil(QTime(8, 20), 10);
     clock.advance(9);
-    const int ticks = meter.tickCounter();
+    const int ticks = meter.TickCounter();
     meter.StopCall();
-    EXPECT_EQ(meter.durationText(), u"00:30:09");
-    EXPECT_NEAR(meter.callCost(), 0.165 + 0.0395 * (20 * 60 + 9) / 60, 1e-9);
-    EXPECT_EQ(meter.tickCounter(), ticks);
+    EXPECT_EQ(meter.DurationText(), u"00:30:09");
+    EXPECT_NEAR(meter.CallCost(), 0.165 + 0.0395 * (20 * 60 + 9) / 60, 1e-9);
+    EXPECT_EQ(meter.TickCounter(), ticks);
 }
 
 TEST_F(CallMeterTest, StartFillsTheLogFieldsInTwentyFourHourTime)
 {
     clock.set(QDateTime(wednesday, QTime(14, 5, 9)));
     meter.StartCall();
-    EXPECT_EQ(meter.startText(), u"02:05 PM");
-    EXPECT_TRUE(meter.stopText().isEmpty());
-    EXPECT_EQ(meter.logFields().startTime, u"14:05  ");
-    EXPECT_EQ(meter.logFields().startDate, u"Wednesday, November 26 1997   ");
-    EXPECT_EQ(meter.logFields().startDate.size(), 30);
-    meter.setTwentyFourHour(true);
+    EXPECT_EQ(meter.StartText(), u"02:05 PM");
+    EXPECT_TRUE(meter.StopText().isEmpty());
+    EXPECT_EQ(meter.CallFields().startTime, u"14:05  ");
+    EXPECT_EQ(meter.CallFields().startDate, u"Wednesday, November 26 1997   ");
+    EXPECT_EQ(meter.CallFields().startDate.size(), 30);
+    meter.SetTwentyFourHour(true);
     meter.Tick();
-    EXPECT_EQ(meter.clockText(), u"14:05:09");
+    EXPECT_EQ(meter.ClockText(), u"14:05:09");
     meter.StopCall();
-    EXPECT_EQ(meter.stopText(), u"14:05");
+    EXPECT_EQ(meter.StopText(), u"14:05");
 }
 
 TEST_F(CallMeterTest, TickCounterCountsEveryTickAndPacesAutosave)
@@ -140,7 +140,7 @@ TEST_F(CallMeterTest, TickCounterCountsEveryTickAndPacesAutosave)
         clock.advance(1);
         due += meter.Tick();
     }
-    EXPECT_EQ(meter.tickCounter(), 30);
+    EXPECT_EQ(meter.TickCounter(), 30);
     EXPECT_EQ(due, 0); // idle ticks never autosave
     meter.StartCall();
     std::vector<int> dueAt;
@@ -156,16 +156,16 @@ TEST_F(CallMeterTest, NoBandAtStartKeepsTheStaleRateUntilTheFirstTick)
 {
     TelephoneTariffFile file = TelephoneTariffFile::defaults();
     file.band(4, 0) = {1.65, 600};
-    tariffs.setTelephoneTariff(file);
+    tariffs.SetTelephoneTariff(file);
     clock.set(QDateTime(wednesday, QTime(5, 0)));
-    meter.lookUpRate();
-    EXPECT_EQ(meter.rateText(), u"Call costs 0p a minute");
+    meter.LookUpRate();
+    EXPECT_EQ(meter.RateText(), u"Call costs 0p a minute");
     meter.StartCall();
-    EXPECT_DOUBLE_EQ(meter.currentRate(), 0);
+    EXPECT_DOUBLE_EQ(meter.CurrentRate(), 0);
     clock.advance(60);
     meter.Tick();
-    EXPECT_NEAR(meter.callCost(), 0.05, 1e-12); // the minimum
-    EXPECT_EQ(meter.secondsAtChange(), 0);      // 0 equals the rate already held
+    EXPECT_NEAR(meter.CallCost(), 0.05, 1e-12); // the minimum
+    EXPECT_EQ(meter.SecondsAtChange(), 0);      // 0 equals the rate already held
 }
 
 struct LineCase {
@@ -194,12 +194,12 @@ TEST_P(CallMeterLine, HoldsTheCostAndDurationShown)
         clock.advance(1);
         meter.Tick();
     }
-    EXPECT_EQ(meter.logFields().cost, GetParam().cost);
-    EXPECT_EQ(meter.logFields().duration, u"00:20:00");
-    EXPECT_EQ(meter.logFields().startTime, u"07:50  ");
+    EXPECT_EQ(meter.CallFields().cost, GetParam().cost);
+    EXPECT_EQ(meter.CallFields().duration, u"00:20:00");
+    EXPECT_EQ(meter.CallFields().startTime, u"07:50  ");
     clock.advance(30);
     meter.StopCall();
-    EXPECT_EQ(meter.logFields().duration, u"00:20:30");
+    EXPECT_EQ(meter.CallFields().duration, u"00:20:30");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,8 +223,8 @@ TEST(CallMeterDaylightSaving, CallAcrossTheAutumnChangeLastsWhatItReallyLasted)
     clock.advance(2 * 3600); // wall clock shows 01:30 GMT
     ASSERT_EQ(clock.now().time(), QTime(1, 30));
     meter.Tick();
-    EXPECT_EQ(meter.durationText(), u"02:00:00");
-    EXPECT_NEAR(meter.callCost(), 1.20, 1e-9); // Sunday: 1p a minute
+    EXPECT_EQ(meter.DurationText(), u"02:00:00");
+    EXPECT_NEAR(meter.CallCost(), 1.20, 1e-9); // Sunday: 1p a minute
 }
 
 // The system clock under the real rules of Europe/London: the moments come from a count
@@ -264,7 +264,7 @@ TEST_P(CallMeterInLondon, LastsWhatItReallyLastedAndNeverGoesBack)
     // Sunday: 1p a minute, 2p from 02:00 on the wall clock.
     TelephoneTariffFile file = TelephoneTariffFile::defaults();
     file.band(1, 1) = {2, 200};
-    tariffs.setTelephoneTariff(file);
+    tariffs.SetTelephoneTariff(file);
     Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     const SystemClock clock(&systemNow);
     CallMeter meter(clock, tariffs, regional);
@@ -276,13 +276,13 @@ TEST_P(CallMeterInLondon, LastsWhatItReallyLastedAndNeverGoesBack)
         systemMillis += 1000;
         meter.Tick();
         const qint64 shown =
-            QTime(0, 0).secsTo(QTime::fromString(meter.durationText(), u"hh:mm:ss"));
+            QTime(0, 0).secsTo(QTime::fromString(meter.DurationText(), u"hh:mm:ss"));
         ASSERT_EQ(shown, last + 1) << "at " << systemMillis;
         last = shown;
     }
     meter.StopCall();
-    EXPECT_EQ(meter.durationText(), QString::fromLatin1(call.duration));
-    EXPECT_NEAR(meter.callCost(), call.cost, 1e-9);
+    EXPECT_EQ(meter.DurationText(), QString::fromLatin1(call.duration));
+    EXPECT_NEAR(meter.CallCost(), call.cost, 1e-9);
 }
 
 // Sunday 25 October 2026: at 02:00 BST (01:00 UTC) the clocks go back to 01:00 GMT, so the

@@ -44,22 +44,22 @@ void PrintTo(const WriteCase& c, std::ostream* out)
 
 void writeMissing(TariffFiles& files)
 {
-    files.writeMissingDefaults();
+    files.WriteMissingDefaults();
 }
 
 void restoreBoth(TariffFiles& files)
 {
-    files.writeDefaults({});
+    files.WriteDefaults({});
 }
 
 void restoreAllButTariff(TariffFiles& files)
 {
-    files.writeDefaults({TelephoneTariffFileName});
+    files.WriteDefaults({TelephoneTariffFileName});
 }
 
 void restoreAllButPlan(TariffFiles& files)
 {
-    files.writeDefaults({IspPlanFileName});
+    files.WriteDefaults({IspPlanFileName});
 }
 
 class TariffFilesWrite : public ::testing::TestWithParam<WriteCase> {};

@@ -43,13 +43,13 @@ TEST(TariffStore, LoadsTheDefaultsIntoPounds)
     TariffStore store;
     ASSERT_TRUE(store.LoadTariffs(data.dir()).empty());
     EXPECT_DOUBLE_EQ(store.MinCallCost(), 0.05);
-    EXPECT_EQ(store.band(2, 1).start, 800);
-    EXPECT_DOUBLE_EQ(store.band(2, 1).rate, 0.0395);
-    EXPECT_EQ(store.band(1, 1).start, -1);
-    EXPECT_DOUBLE_EQ(store.ispPlan().fee(), 5);
-    EXPECT_DOUBLE_EQ(store.ispPlan().includedMinutes(), 300);
-    EXPECT_DOUBLE_EQ(store.ispPlan().hourlyRate(), 1.85);
-    EXPECT_DOUBLE_EQ(store.ispPlan().rows[1].minutes, 999 * 60);
+    EXPECT_EQ(store.Band(2, 1).start, 800);
+    EXPECT_DOUBLE_EQ(store.Band(2, 1).rate, 0.0395);
+    EXPECT_EQ(store.Band(1, 1).start, -1);
+    EXPECT_DOUBLE_EQ(store.Plan().fee(), 5);
+    EXPECT_DOUBLE_EQ(store.Plan().includedMinutes(), 300);
+    EXPECT_DOUBLE_EQ(store.Plan().hourlyRate(), 1.85);
+    EXPECT_DOUBLE_EQ(store.Plan().rows[1].minutes, 999 * 60);
 }
 
 TEST(TariffStore, SpacedFileLoadsToTheSameValuesAsTheCompactDefaults)
@@ -123,12 +123,12 @@ TEST(RateInForce, LastApplyingRowWinsWhateverTheOrder)
     file.band(4, 1) = {2, 1800};
     file.band(4, 2) = {3, 800};
     TariffStore store;
-    store.setTelephoneTariff(file);
+    store.SetTelephoneTariff(file);
     EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(19, 0))), 0.03);
     EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(7, 0))), 0.01);
 
     file.band(4, 3) = {9, 875}; // not a real time: compared as a plain number
-    store.setTelephoneTariff(file);
+    store.SetTelephoneTariff(file);
     EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(8, 59))), 0.03);
     EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(9, 0))), 0.09);
 }
@@ -138,7 +138,7 @@ TEST(RateInForce, NoRowAppliesBeforeALateFirstStart)
     TelephoneTariffFile file = TelephoneTariffFile::defaults();
     file.band(4, 0) = {1.65, 600};
     TariffStore store;
-    store.setTelephoneTariff(file);
+    store.SetTelephoneTariff(file);
     EXPECT_FALSE(store.RateInForce(QDateTime(wednesday, QTime(5, 59))).has_value());
     EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(6, 0))), 0.0165);
 }
@@ -163,7 +163,7 @@ TEST_P(DamagedTariffFiles, AreReportedAndLeaveTheStoreAsItWas)
     EXPECT_EQ(errors[0].fileName, QString::fromLatin1(GetParam().file));
     EXPECT_FALSE(errors[0].reason.isEmpty());
     EXPECT_DOUBLE_EQ(store.MinCallCost(), 0.05);
-    EXPECT_DOUBLE_EQ(store.ispPlan().fee(), 5);
+    EXPECT_DOUBLE_EQ(store.Plan().fee(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedTariffFiles,
@@ -186,7 +186,7 @@ TEST(DamagedTariffFiles, ReplacingKeepsTheDamagedFileAside)
     TariffStore store;
     ScriptedQuestions questions;
     questions.answer(true);
-    TariffFiles(data.dir(), questions).loadWithRepair(store);
+    TariffFiles(data.dir(), questions).LoadWithRepair(store);
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(questions.asked[0].text.contains("TelCost.txt"));
     EXPECT_EQ(data.read("TelCost.txt"), defaultTariffBytes());
@@ -202,12 +202,12 @@ TEST(DamagedTariffFiles, DecliningLeavesTheFileUntouched)
     TariffStore store;
     ScriptedQuestions questions;
     questions.answer(false);
-    TariffFiles(data.dir(), questions).loadWithRepair(store);
+    TariffFiles(data.dir(), questions).LoadWithRepair(store);
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(questions.asked[0].text.contains("ISPcost.txt"));
     EXPECT_EQ(data.read("ISPcost.txt"), QByteArray("garbage"));
     EXPECT_FALSE(data.exists("ISPcost.txt.damaged"));
-    EXPECT_DOUBLE_EQ(store.ispPlan().fee(), 5);
+    EXPECT_DOUBLE_EQ(store.Plan().fee(), 5);
 }
 
 } // namespace
