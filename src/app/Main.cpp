@@ -27,9 +27,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 namespace dialtaly {
@@ -250,6 +252,7 @@ void Main::StartUp()
         line->setGeometry(0, line->y(), width, 1);
     m_monthPanel->showDate(m_clock.now().date());
     Read_INI();
+    RestorePlace();
     const RecoveryOutcome recovery = m_accessLog.OfferRecovery();
     if (recovery == RecoveryOutcome::Recorded || recovery == RecoveryOutcome::AlreadyRecorded)
         RefreshMonthFigures();
@@ -561,11 +564,83 @@ void Main::StopCall()
 
 void Main::closeEvent(QCloseEvent* event)
 {
+    if (m_sessionEnding || m_sessionEnded) {
+        EndSession();
+        event->accept();
+        return;
+    }
     if (m_meter.Online())
         StopCall();
     m_timer->stop();
     Write_INI();
+    writeWindowPlace(m_dataDir, Place());
     event->accept();
+}
+
+void Main::PrepareForSessionEnd()
+{
+    m_sessionEnding = true;
+    if (m_meter.Online())
+        m_accessLog.KeepQuietly(m_meter.CallFields());
+    dialtaly::Write_INI(m_dataDir, m_preferences);
+    writeWindowPlace(m_dataDir, Place());
+}
+
+void Main::EndSession()
+{
+    if (m_sessionEnded)
+        return;
+    m_sessionEnded = true;
+    m_timer->stop();
+    if (m_meter.Online()) {
+        m_meter.StopCall();
+        m_accessLog.KeepQuietly(m_meter.CallFields());
+    }
+    dialtaly::Write_INI(m_dataDir, m_preferences);
+    writeWindowPlace(m_dataDir, Place());
+}
+
+void Main::ComeToFront()
+{
+    // While an editor is open the main window is hidden and the editor stands in for it.
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front) {
+        front = this;
+        if (isMinimized())
+            showNormal();
+        show();
+    }
+    front->raise();
+    front->activateWindow();
+}
+
+WindowPlace Main::Place() const
+{
+    WindowPlace place;
+    place.topLeft = pos();
+    place.view = m_view == View::ThisCall ? WindowPlace::View::ThisCall
+                 : m_view == View::Log    ? WindowPlace::View::Log
+                                          : WindowPlace::View::ThisMonth;
+    return place;
+}
+
+void Main::RestorePlace()
+{
+    const std::optional<WindowPlace> place = readWindowPlace(m_dataDir);
+    if (!place)
+        return;
+    if (place->view == WindowPlace::View::ThisCall)
+        ShowThisCall();
+    else if (place->view == WindowPlace::View::Log)
+        OpenLogView();
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect frame(place->topLeft, frameGeometry().size());
+    if (placeIsOnScreen(frame, screens))
+        move(place->topLeft);
+    else
+        centreOnScreen(this);
 }
 
 void Main::resizeEvent(QResizeEvent* event)

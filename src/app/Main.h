@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Preferences.h"
+#include "WindowPlace.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
 #include "log/AccessLog.h"
@@ -42,6 +43,17 @@ public:
 
     // Runs the start-up sequence; the caller shows the window afterwards.
     void StartUp();
+
+    // The desktop session is about to end (logout, shutdown): a running call goes to
+    // "autosave.txt" and the settings are written, with no question; the call runs on in
+    // case the logout is cancelled, and closing the window then keeps it without asking.
+    void PrepareForSessionEnd();
+    // The program must end now (a signal, or the session's end): a running call is stopped
+    // and kept in "autosave.txt" for the next start, the settings and the window's place are
+    // written, and nothing is asked. Afterwards the window closes without a question.
+    void EndSession();
+    // Another copy was started on the same folder: show this one.
+    void ComeToFront();
 
     enum class View { ThisMonth, ThisCall, Log };
     View CurrentView() const { return m_view; }
@@ -93,6 +105,9 @@ private:
     void GetWebsites();
     void Read_INI();
     void Write_INI();
+    // Puts the window where and in the view it was left, when that can be seen.
+    void RestorePlace();
+    WindowPlace Place() const;
     // The 12- or 24-hour clock and the update interval, each with its menu item checked.
     void SetTwentyFourHour(bool on);
     void SetUpdateSeconds(int seconds);
@@ -118,6 +133,8 @@ private:
     double m_budget = 0;
     DisplayPreferences m_preferences; // as the menu shows them; written at close
     QDate m_figuresMonth;             // first day of the month the panel shows
+    bool m_sessionEnding = false;     // closing now keeps a running call, asks nothing
+    bool m_sessionEnded = false;
 
     View m_view = View::ThisMonth; // Log while the log panel is open
     QSize m_viewTwips;

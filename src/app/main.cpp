@@ -1,4 +1,6 @@
 #include "Main.h"
+#include "SignalWatcher.h"
+#include "SingleInstance.h"
 
 #include "common/Clock.h"
 #include "common/DataDir.h"
@@ -7,7 +9,11 @@
 #include "web/DesktopOpener.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QSessionManager>
+
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -18,13 +24,45 @@ int main(int argc, char** argv)
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
 
     using namespace dialtaly;
+    // From here on a signal waits for the event loop, so it is handled in one place.
+    SignalWatcher watcher;
     const DataDir dataDir(DataDir::forProgram());
+    MessageBoxQuestions questions;
+
+    // Two copies on one folder would autosave over each other and record a call twice.
+    SingleInstance instance(dataDir.path());
+    switch (instance.claim()) {
+    case SingleInstance::Claim::First:
+        break;
+    case SingleInstance::Claim::OtherRaised:
+        return 0;
+    case SingleInstance::Claim::OtherUnreachable:
+        questions.tell(QStringLiteral("Dialtaly"),
+                       QStringLiteral("Dialtaly is already running with its files in \"%1\".")
+                           .arg(QDir::toNativeSeparators(dataDir.path())));
+        return 0;
+    }
+
     const SystemClock clock;
     const Regional regional = Regional::fromSystem();
-    MessageBoxQuestions questions;
     DesktopOpener opener;
     Main window(dataDir, clock, questions, regional, opener);
     questions.setParent(&window);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &Main::ComeToFront);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.PrepareForSessionEnd(); });
+
+    QObject::connect(&watcher, &SignalWatcher::received, &window, [&window, &instance](int) {
+        window.EndSession();
+        // A question left open would come back as if answered No once its loop is left,
+        // and a No drops a stopped call; everything that matters is on disk now.
+        if (QApplication::activeModalWidget()) {
+            instance.release();
+            std::_Exit(0);
+        }
+        QCoreApplication::exit(0);
+    });
+
     window.StartUp();
     window.show();
     return QApplication::exec();

@@ -61,6 +61,11 @@ void AccessLog::TellProblem(const QString& text)
     m_questions.tell(ProblemTitle, text);
 }
 
+bool AccessLog::KeepQuietly(const LogFields& call)
+{
+    return WriteAutosave(LogRecordBytes(call)).ok();
+}
+
 bool AccessLog::Autosave(const LogFields& call)
 {
     const IoResult result = WriteAutosave(LogRecordBytes(call));

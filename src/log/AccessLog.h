@@ -50,6 +50,10 @@ public:
     // for recovery. A failure is told. True when written.
     bool KeepStoppedCall(const LogFields& call);
 
+    // The session ends or the program is told to end: the call's line goes to "autosave.txt"
+    // for the next start to offer. No one can answer a message then, so none is shown.
+    bool KeepQuietly(const LogFields& call);
+
     // On Yes: appends the call's line to the log of today's month, then removes
     // "autosave.txt". True when the call is in the log (refresh the month figures then).
     // When the append fails the user is told which file and why, and the line is left in

@@ -1,0 +1,38 @@
+// Turns SIGTERM, SIGHUP and SIGINT into a Qt signal delivered by the event loop, so the
+// program can keep a running call and end as it would on Exit. One watcher at a time.
+#pragma once
+
+#include <QObject>
+
+#include <csignal>
+
+class QSocketNotifier;
+
+namespace dialtaly {
+
+class SignalWatcher : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SignalWatcher(QObject* parent = nullptr);
+    // Puts back the handlers that were there before.
+    ~SignalWatcher() override;
+
+    SignalWatcher(const SignalWatcher&) = delete;
+    SignalWatcher& operator=(const SignalWatcher&) = delete;
+
+    // False when the handlers could not be set up (the program then ends on a signal as
+    // any program does).
+    bool watching() const { return m_notifier != nullptr; }
+
+signals:
+    void received(int signalNumber);
+
+private:
+    void readPending();
+
+    QSocketNotifier* m_notifier = nullptr;
+    struct sigaction m_previous[3] = {};
+};
+
+} // namespace dialtaly

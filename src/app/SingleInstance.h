@@ -1,0 +1,52 @@
+// One copy of the program per data directory. The first copy holds a lock file in the
+// directory and listens on a local socket in the user's private runtime folder; a second
+// copy asks it to come to the front and ends. A lock left by a crashed copy is taken over.
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+
+namespace dialtaly {
+
+inline const QString LockFileName = QStringLiteral("Dialtaly.lock");
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(const QString& dataDirPath, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    enum class Claim {
+        First,            // this copy runs; a later one will ask it to come to the front
+        OtherRaised,      // another copy runs on this directory and was asked to show itself
+        OtherUnreachable, // another copy holds the lock but did not answer
+    };
+    // Blocks for at most waitMs when another copy holds the lock.
+    Claim claim(int waitMs = 3000);
+
+    // The socket a copy on this directory listens on: one per user and directory.
+    static QString serverName(const QString& dataDirPath);
+
+    // Ends the claim now (the lock file goes); for an exit that skips destructors.
+    void release();
+
+signals:
+    // A second copy asked this one to come to the front.
+    void raiseRequested();
+
+private:
+    void listen();
+    void answer();
+
+    QString m_serverName;
+    QLockFile m_lock;
+    std::unique_ptr<QLocalServer> m_server;
+};
+
+} // namespace dialtaly

@@ -1,0 +1,327 @@
+// Ending without the user: a signal, the desktop session's end, a second copy started on the
+// same folder, and the window's remembered place.
+#include "app/Main.h"
+#include "app/SignalWatcher.h"
+#include "app/SingleInstance.h"
+
+#include "FakeClock.h"
+#include "RecordingOpener.h"
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+
+#include "log/AccessLog.h"
+#include "log/LogRecord.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <unistd.h>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+const QDateTime wednesdayMorning(QDate(1997, 11, 26), QTime(7, 50));
+
+class SessionEnd : public ::testing::Test {
+protected:
+    Main& start()
+    {
+        window = std::make_unique<Main>(data.dir(), clock, questions, regional, opener);
+        window->StartUp();
+        window->show();
+        return *window;
+    }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
+    void tickFor(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            clock.advance(1);
+            window->Tick();
+        }
+    }
+    QByteArray lineNow() const { return LogRecordBytes(window->Meter().CallFields()); }
+
+    TempDataDir data;
+    FakeClock clock{wednesdayMorning};
+    ScriptedQuestions questions;
+    RecordingOpener opener;
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    std::unique_ptr<Main> window;
+};
+
+class SignalsEndTheProgram : public SessionEnd, public ::testing::WithParamInterface<int> {};
+
+// A real signal to this process, through the same watcher the program installs.
+TEST_P(SignalsEndTheProgram, ARunningCallIsKeptForTheNextStartAndNothingIsAsked)
+{
+    start();
+    click("Command2");
+    tickFor(95);
+    SignalWatcher watcher;
+    ASSERT_TRUE(watcher.watching());
+    QObject::connect(&watcher, &SignalWatcher::received, window.get(), &Main::EndSession);
+    QSignalSpy received(&watcher, &SignalWatcher::received);
+
+    ASSERT_EQ(::kill(::getpid(), GetParam()), 0);
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.first().first().toInt(), GetParam());
+
+    EXPECT_FALSE(window->Meter().Online());
+    EXPECT_EQ(window->Meter().CallFields().duration, u"00:01:35");
+    EXPECT_EQ(data.read(AutosaveFileName), lineNow());
+    EXPECT_FALSE(data.exists("DialtalyLog.11")) << "nobody said to record it";
+    EXPECT_TRUE(data.exists("Dialtaly.ini"));
+    EXPECT_TRUE(data.exists(WindowPlaceFileName));
+    window->close();
+    EXPECT_TRUE(questions.asked.empty()) << questions.asked.front().text.toStdString();
+    EXPECT_EQ(data.read(AutosaveFileName), lineNow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalsEndTheProgram, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const auto& info) {
+                             return info.param == SIGTERM  ? "SIGTERM"
+                                    : info.param == SIGHUP ? "SIGHUP"
+                                                           : "SIGINT";
+                         });
+
+TEST(SignalWatcher, PutsBackTheHandlersItFound)
+{
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before = {};
+    ASSERT_EQ(::sigaction(SIGHUP, &ignore, &before), 0);
+    {
+        SignalWatcher watcher;
+        struct sigaction during = {};
+        ::sigaction(SIGHUP, nullptr, &during);
+        EXPECT_NE(during.sa_handler, SIG_IGN);
+    }
+    struct sigaction after = {};
+    ::sigaction(SIGHUP, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
+    ::sigaction(SIGHUP, &before, nullptr);
+}
+
+TEST_F(SessionEnd, WithNoCallTheSettingsAreWrittenAsOnExit)
+{
+    start();
+    window->Action(QStringLiteral("Edit24Hour"))->trigger();
+    window->EndSession();
+    EXPECT_EQ(data.read("Dialtaly.ini"), "Clock=24\r\nUpdate=1\r\n");
+    EXPECT_FALSE(data.exists(AutosaveFileName));
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+TEST_F(SessionEnd, LogoutKeepsTheCallAndACancelledLogoutLosesNothing)
+{
+    start();
+    click("Command2");
+    tickFor(30);
+    window->PrepareForSessionEnd();
+    EXPECT_TRUE(window->Meter().Online()) << "the logout may yet be cancelled";
+    EXPECT_EQ(data.read(AutosaveFileName), lineNow());
+    EXPECT_TRUE(data.exists("Dialtaly.ini"));
+
+    tickFor(30); // still metering while the session manager decides
+    EXPECT_EQ(window->Meter().CallFields().duration, u"00:01:00");
+    window->close(); // the session ends: no one is there to answer
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_EQ(data.read(AutosaveFileName), lineNow());
+    EXPECT_EQ(window->Meter().CallFields().duration, u"00:01:00");
+}
+
+TEST_F(SessionEnd, AnOrdinaryCloseStillAsksToRecordTheCall)
+{
+    start();
+    click("Command2");
+    tickFor(10);
+    questions.answer(true);
+    window->close();
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked.front().title, u"Record this call?");
+    EXPECT_TRUE(data.exists("DialtalyLog.11"));
+}
+
+TEST_F(SessionEnd, TheWindowComesBackWhereAndInTheViewItWasLeft)
+{
+    start();
+    window->ShowThisCall();
+    window->move(120, 90);
+    window->close();
+    EXPECT_EQ(readWindowPlace(data.dir()), (WindowPlace{window->pos(), WindowPlace::View::ThisCall}));
+    const QPoint leftAt = window->pos();
+
+    start();
+    EXPECT_EQ(window->CurrentView(), Main::View::ThisCall);
+    EXPECT_EQ(window->pos(), leftAt);
+    EXPECT_EQ(data.read("Dialtaly.ini"), "Clock=12\r\nUpdate=1\r\n") << "still its two lines";
+}
+
+TEST_F(SessionEnd, APlaceOffEveryScreenIsCentredAsOnAFirstStart)
+{
+    start();
+    const QPoint centred = window->pos();
+    window.reset();
+    ASSERT_TRUE(writeWindowPlace(data.dir(), {QPoint(9000, 9000), WindowPlace::View::ThisMonth}).ok());
+    start();
+    EXPECT_EQ(window->pos(), centred);
+    EXPECT_EQ(window->CurrentView(), Main::View::ThisMonth);
+}
+
+TEST_F(SessionEnd, TheLogViewIsOpenedAgain)
+{
+    data.write("DialtalyLog.11", "£0.05   14:05  Wednesday, November 26 1997   00:05:23\r\n");
+    ASSERT_TRUE(writeWindowPlace(data.dir(), {QPoint(10, 10), WindowPlace::View::Log}).ok());
+    start();
+    EXPECT_EQ(window->CurrentView(), Main::View::Log);
+    EXPECT_FALSE(window->Action(QStringLiteral("FileLoad"))->isEnabled());
+}
+
+TEST_F(SessionEnd, ASecondCopyBringsAMinimisedWindowBack)
+{
+    start();
+    window->showMinimized();
+    window->ComeToFront();
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
+}
+
+// --- one copy per folder ---
+
+// Claims as a second copy would: from another thread, so this one can answer.
+SingleInstance::Claim claimElsewhere(const QString& dir, int waitMs = 3000)
+{
+    SingleInstance::Claim result = SingleInstance::Claim::First;
+    std::unique_ptr<QThread> thread(
+        QThread::create([&] { result = SingleInstance(dir).claim(waitMs); }));
+    thread->start();
+    const QDeadlineTimer deadline(10000);
+    while (!thread->isFinished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    thread->wait();
+    return result;
+}
+
+TEST(OneCopyPerFolder, ASecondCopyRaisesTheFirst)
+{
+    TempDataDir data;
+    SingleInstance first(data.dir().path());
+    ASSERT_EQ(first.claim(), SingleInstance::Claim::First);
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    EXPECT_EQ(claimElsewhere(data.dir().path()), SingleInstance::Claim::OtherRaised);
+    EXPECT_EQ(raised.count(), 1);
+    EXPECT_TRUE(data.exists(LockFileName));
+}
+
+TEST(OneCopyPerFolder, AnotherFolderRunsItsOwnCopy)
+{
+    TempDataDir one;
+    TempDataDir other;
+    SingleInstance first(one.dir().path());
+    ASSERT_EQ(first.claim(), SingleInstance::Claim::First);
+    SingleInstance second(other.dir().path());
+    EXPECT_EQ(second.claim(), SingleInstance::Claim::First);
+    EXPECT_NE(SingleInstance::serverName(one.dir().path()),
+              SingleInstance::serverName(other.dir().path()));
+}
+
+TEST(OneCopyPerFolder, AHolderThatDoesNotAnswerIsToldOf)
+{
+    TempDataDir data;
+    QLockFile held(data.path(LockFileName));
+    ASSERT_TRUE(held.tryLock(0)); // alive (this process), but listening on nothing
+    EXPECT_EQ(claimElsewhere(data.dir().path(), 500), SingleInstance::Claim::OtherUnreachable);
+}
+
+// --- the real program, in a folder of its own ---
+
+class RealProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(DIALTALY_EXECUTABLE), program()));
+        // Its own folder can be written, so the copy keeps its files beside itself.
+    }
+    QString program() const { return data.path(QStringLiteral("dialtaly")); }
+    std::unique_ptr<QProcess> launch()
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(program(), {});
+        EXPECT_TRUE(process->waitForStarted(10000));
+        return process;
+    }
+    // Started means holding the lock and having written the first files.
+    bool waitUntilRunning(const QProcess& process) const
+    {
+        const QByteArray pid = QByteArray::number(process.processId());
+        return QTest::qWaitFor(
+            [&] {
+                return data.exists(QStringLiteral("websites.txt")) &&
+                       data.read(LockFileName).split('\n').value(0) == pid;
+            },
+            20000);
+    }
+
+    TempDataDir data;
+};
+
+class RealSignal : public RealProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RealSignal, EndsAsExitDoes)
+{
+    std::unique_ptr<QProcess> process = launch();
+    ASSERT_TRUE(waitUntilRunning(*process));
+    ::kill(static_cast<pid_t>(process->processId()), GetParam());
+    ASSERT_TRUE(process->waitForFinished(20000));
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process->exitCode(), 0);
+    EXPECT_EQ(data.read("Dialtaly.ini"), "Clock=12\r\nUpdate=1\r\n");
+    EXPECT_TRUE(data.exists(WindowPlaceFileName));
+    EXPECT_FALSE(data.exists(LockFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, RealSignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const auto& info) {
+                             return info.param == SIGTERM  ? "SIGTERM"
+                                    : info.param == SIGHUP ? "SIGHUP"
+                                                           : "SIGINT";
+                         });
+
+TEST_F(RealProgram, ASecondCopyOnTheSameFolderEndsAndTheFirstRunsOn)
+{
+    std::unique_ptr<QProcess> first = launch();
+    ASSERT_TRUE(waitUntilRunning(*first));
+    std::unique_ptr<QProcess> second = launch();
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    // A copy killed outright leaves its lock; the next start takes it over.
+    first->kill();
+    ASSERT_TRUE(first->waitForFinished(20000));
+    EXPECT_TRUE(data.exists(LockFileName));
+    std::unique_ptr<QProcess> third = launch();
+    EXPECT_TRUE(waitUntilRunning(*third));
+    third->terminate();
+    ASSERT_TRUE(third->waitForFinished(20000));
+    EXPECT_EQ(third->exitCode(), 0);
+}
+
+} // namespace
