@@ -17,6 +17,7 @@
 #include "ui/AppIcon.h"
 #include "ui/DialogFrame.h"
 #include "ui/Look.h"
+#include "ui/Mnemonics.h"
 #include "ui/Twips.h"
 #include "web/About.h"
 #include "web/Manual.h"
@@ -101,6 +102,15 @@ QAction* Main::AddItem(QMenu* menu, const QString& objectName, const QString& ca
     return item;
 }
 
+void Main::SetShortcut(QAction* item, const QKeySequence& key)
+{
+    // Named keys rather than the platform's standard ones: those differ between platform
+    // themes (no Quit key at all on some), and a Linux desktop user expects these.
+    item->setShortcut(key);
+    // Held by the window as well, so the key works with every menu closed.
+    addAction(item);
+}
+
 void Main::BuildFileMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -117,8 +127,13 @@ void Main::BuildFileMenu()
             [this] { printToDefaultPrinter(*m_logPanel, m_dataDir, m_questions); });
     SetLogMenuStates(false);
     file->addSeparator();
-    connect(AddItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit")), &QAction::triggered,
-            this, &QWidget::close);
+    QAction* exit = AddItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    SetShortcut(m_fileLoad, QKeySequence(Qt::CTRL | Qt::Key_O));
+    SetShortcut(m_fileClose, QKeySequence(Qt::CTRL | Qt::Key_W));
+    SetShortcut(m_filePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
+    SetShortcut(exit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    giveMnemonics(file);
 }
 
 void Main::BuildEditMenu()
@@ -161,6 +176,7 @@ void Main::BuildEditMenu()
         connect(item, &QAction::triggered, this, [this, seconds] { SetUpdateSeconds(seconds); });
         m_updateItems[n] = item;
     }
+    giveMnemonics(edit);
 }
 
 void Main::BuildGoMenu()
@@ -173,6 +189,7 @@ void Main::BuildGoMenu()
                                QStringLiteral("Website %1").arg(number));
         connect(m_goItems[n], &QAction::triggered, this, [this, number] { GoWeb(number); });
     }
+    giveMnemonics(go);
 }
 
 void Main::BuildWindowMenu()
@@ -186,14 +203,16 @@ void Main::BuildWindowMenu()
     m_windowBig->setChecked(true);
     connect(m_windowBig, &QAction::triggered, this, &Main::ShowThisMonth);
     connect(m_windowSmall, &QAction::triggered, this, &Main::ShowThisCall);
+    giveMnemonics(window);
 }
 
 void Main::BuildHelpMenu()
 {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help"));
-    connect(AddItem(help, QStringLiteral("HelpHelp"), QStringLiteral("Read the manual")),
-            &QAction::triggered, this, &Main::ReadTheManual);
+    QAction* manual = AddItem(help, QStringLiteral("HelpHelp"), QStringLiteral("Read the manual"));
+    connect(manual, &QAction::triggered, this, &Main::ReadTheManual);
+    SetShortcut(manual, QKeySequence(Qt::Key_F1));
     connect(AddItem(help, QStringLiteral("HelpUpgrade"), QStringLiteral("Upgrades + Contacts  ")),
             &QAction::triggered, this, [this] {
                 Upgrades dialog(m_opener, m_questions, this);
@@ -208,6 +227,7 @@ void Main::BuildHelpMenu()
                 About dialog(this);
                 dialog.exec();
             });
+    giveMnemonics(help);
 }
 
 QAction* Main::Action(const QString& objectName) const
@@ -263,7 +283,7 @@ void Main::GetWebsites()
 {
     const WebShortcuts shortcuts = dialtaly::GetWebsites(m_dataDir, m_questions);
     for (size_t n = 0; n < m_webAddresses.size(); ++n) {
-        m_goItems[n]->setText(shortcuts.entries[n].menuText);
+        setCaption(m_goItems[n], shortcuts.entries[n].menuText);
         m_webAddresses[n] = shortcuts.entries[n].address;
     }
 }
@@ -319,7 +339,7 @@ void Main::SetUpdateSeconds(int seconds)
 void Main::SetBudget()
 {
     m_budget = readBudget(m_dataDir, m_questions);
-    m_editBudget->setText(budgetCaption(m_budget, m_regional));
+    setCaption(m_editBudget, budgetCaption(m_budget, m_regional));
 }
 
 void Main::EditBudget()

@@ -12,6 +12,7 @@
 #include "tariff/TariffStore.h"
 
 #include <QDate>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QSize>
 
@@ -97,6 +98,7 @@ private:
     void BuildWindowMenu();
     void BuildHelpMenu();
     QAction* AddItem(QMenu* menu, const QString& objectName, const QString& caption);
+    void SetShortcut(QAction* item, const QKeySequence& key);
     void ApplyViewSize(const QSize& outerTwips);
     bool LogPanelOpen() const { return m_view == View::Log; }
     void CheckViewItems();

@@ -51,6 +51,13 @@ ThisCallPanel::ThisCallPanel(const Regional& regional, QWidget* parent)
 
     m_clockLabel = placeCentred(this, QStringLiteral("Label1"), QStringLiteral("00:00:00 AM"), 840,
                                 2160, 1275, 180);
+
+    // A screen reader names a figure by its caption, not by the figure itself.
+    m_startLabel->setAccessibleName(QStringLiteral("Start time"));
+    m_stopLabel->setAccessibleName(QStringLiteral("Stop time"));
+    m_durationLabel->setAccessibleName(QStringLiteral("Duration"));
+    m_costLabel->setAccessibleName(QStringLiteral("Cost"));
+    m_clockLabel->setAccessibleName(QStringLiteral("Clock"));
 }
 
 void ThisCallPanel::showMeter(const CallMeter& meter)

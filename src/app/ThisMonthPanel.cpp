@@ -42,8 +42,8 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
     m_freeTimeLabel =
         placeCentred(this, QStringLiteral("Label16"), QStringLiteral("Free time left: 999 hours"),
                      panelX(3540), 780, 2295);
-    placeBox(this, QStringLiteral("Shape3"), colours::red, twipsRect(panelX(3600), 1020, 2175, 135),
-             true);
+    m_freeTrack = placeBox(this, QStringLiteral("Shape3"), colours::red,
+                           twipsRect(panelX(3600), 1020, 2175, 135), true);
     m_freeBar = placeBox(this, QStringLiteral("Shape4"), colours::green,
                          twipsRect(panelX(3600), 1020, 1635, 135), true);
     m_telCostLabel = placeCentred(this, QStringLiteral("Label14"),
@@ -55,14 +55,20 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
     m_totalCostLabel = placeCentred(this, QStringLiteral("Label17"),
                                     QStringLiteral("Total cost: ") + m_regional.currencyText(0),
                                     panelX(3540), 1620, 2295);
-    placeBox(this, QStringLiteral("Shape1"), colours::red, twipsRect(panelX(3600), 1860, 2175, 135),
-             true);
+    m_budgetTrack = placeBox(this, QStringLiteral("Shape1"), colours::red,
+                             twipsRect(panelX(3600), 1860, 2175, 135), true);
     m_budgetBar = placeBox(this, QStringLiteral("Shape2"), colours::green,
                            twipsRect(panelX(3600), 1860, 1875, 135), true);
     m_dateLabel =
         placeCentred(this, QStringLiteral("Label2"), QStringLiteral("Wednesday, November 25 1997"),
                      panelX(3540), 2160, 2355, 180);
     styleNote(m_dateLabel);
+
+    // The bars tell a screen reader what they show and how full they are.
+    for (QWidget* bar : {m_freeTrack, m_freeBar})
+        bar->setAccessibleName(QStringLiteral("Free time left"));
+    for (QWidget* bar : {m_budgetTrack, m_budgetBar})
+        bar->setAccessibleName(QStringLiteral("Budget left"));
 }
 
 void ThisMonthPanel::showFigures(const MonthFigures& figures)
@@ -78,6 +84,14 @@ void ThisMonthPanel::showFigures(const MonthFigures& figures)
     // A bar of no width would still show its border as a sliver of green.
     m_freeBar->setVisible(totals.freeTimeBar > 0);
     m_budgetBar->setVisible(totals.budgetBar > 0);
+    const auto share = [](int barTwips, int fullTwips) {
+        return QStringLiteral("%1%").arg(
+            qRound(100.0 * qBound(0, barTwips, fullTwips) / fullTwips));
+    };
+    for (QWidget* bar : {m_freeTrack, m_freeBar})
+        bar->setAccessibleDescription(share(totals.freeTimeBar, FreeTimeBarWidth));
+    for (QWidget* bar : {m_budgetTrack, m_budgetBar})
+        bar->setAccessibleDescription(share(totals.budgetBar, BudgetBarWidth));
 }
 
 void ThisMonthPanel::showDate(const QDate& today)

@@ -36,6 +36,8 @@ private:
     QLabel* m_ispCostLabel = nullptr;   // Label15
     QLabel* m_totalCostLabel = nullptr; // Label17
     QLabel* m_dateLabel = nullptr;      // Label2
+    QFrame* m_freeTrack = nullptr;      // Shape3
+    QFrame* m_budgetTrack = nullptr;    // Shape1
     QFrame* m_freeBar = nullptr;        // Shape4 over Shape3
     QFrame* m_budgetBar = nullptr;      // Shape2 over Shape1
 };

@@ -42,8 +42,9 @@ std::optional<int> coordinate(const QByteArray& text)
 
 QByteArray windowPlaceText(const WindowPlace& place)
 {
-    return "Left=" + QByteArray::number(place.topLeft.x()) + "\r\nTop=" +
-           QByteArray::number(place.topLeft.y()) + "\r\nView=" + viewName(place.view) + "\r\n";
+    return "Left=" + QByteArray::number(place.topLeft.x()) +
+           "\r\nTop=" + QByteArray::number(place.topLeft.y()) + "\r\nView=" + viewName(place.view) +
+           "\r\n";
 }
 
 std::optional<WindowPlace> parseWindowPlace(const QByteArray& contents)

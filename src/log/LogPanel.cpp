@@ -102,6 +102,8 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
                         nullptr);
     connect(m_monthSelector->lineEdit(), &QLineEdit::textEdited, this,
             &LogPanel::KeepTypedTextUnselected);
+    m_monthSelector->setAccessibleName(QStringLiteral("Month"));
+    m_monthSelector->lineEdit()->setAccessibleName(QStringLiteral("Month"));
 
     auto* loadButton = new QPushButton(QStringLiteral("Load"), this);
     loadButton->setObjectName(QStringLiteral("Command5"));
@@ -126,6 +128,7 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
     m_model = new LogListModel(this);
     auto* list = new QListView(this);
     list->setObjectName(QStringLiteral("List1"));
+    list->setAccessibleName(heading->text());
     list->setGeometry(twipsRect(60, 840, 5955, 3210));
     list->setFont(fixedPitchFont(8.25));
     list->setModel(m_model);

@@ -11,6 +11,7 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,6 +223,17 @@ void ISP::hideHelp()
 {
     m_helpPanel->hide();
     m_boxes[0]->setFocus();
+}
+
+void ISP::keyPressEvent(QKeyEvent* event)
+{
+    // With the help panel open, Esc closes the panel, not the editor with the user's typing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        m_helpPanel->isVisible()) {
+        hideHelp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace dialtaly

@@ -14,6 +14,8 @@
 class QFrame;
 class QLineEdit;
 
+class QKeyEvent;
+
 namespace dialtaly {
 
 class Questions;
@@ -42,6 +44,9 @@ public:
 
     // True once OK has written the file; exec() returns Accepted only then.
     bool saved() const { return m_saved; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -142,6 +143,14 @@ bool isLeftClickInside(QObject* watched, QEvent* event)
            widget->rect().contains(mouse->position().toPoint());
 }
 
+bool isActivatingKey(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
 } // namespace
 
 Upgrades::Upgrades(Opener& opener, Questions& questions, QWidget* parent)
@@ -187,7 +196,11 @@ void Upgrades::buildContacts()
                            QStringLiteral("www.example.org/dialtaly"), 780, 2430, 2100, 240);
     m_mailLink =
         placeLabel(m_frame, QStringLiteral("Label4"), AuthorMailAddress, 780, 2700, 2100, 240);
+    m_webLink->setAccessibleDescription(QStringLiteral("Link: opens the web site"));
+    m_mailLink->setAccessibleDescription(QStringLiteral("Link: writes an e-mail"));
     for (QLabel* link : {m_webLink, m_mailLink}) {
+        // Reachable with Tab and opened with Enter or Space, as a link in a browser is.
+        link->setFocusPolicy(Qt::StrongFocus);
         link->setCursor(Qt::PointingHandCursor);
         link->setMouseTracking(true);
         link->installEventFilter(this);
@@ -241,7 +254,11 @@ bool Upgrades::eventFilter(QObject* watched, QEvent* event)
             highlight(nullptr);
         return false;
     }
-    if (onLink && isLeftClickInside(watched, event)) {
+    if (onLink && event->type() == QEvent::FocusIn)
+        highlight(static_cast<QLabel*>(watched));
+    else if (onLink && event->type() == QEvent::FocusOut)
+        highlight(nullptr);
+    if (onLink && (isLeftClickInside(watched, event) || isActivatingKey(event))) {
         if (watched == m_webLink)
             openAddressOrTell(m_opener, m_questions, ProductWebAddress);
         else

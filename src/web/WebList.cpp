@@ -91,7 +91,8 @@ void weblist::buildControls()
     QPushButton* ok = placeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 4380);
     QPushButton* cancel =
         placeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 5730);
-    // Esc rejects the dialog as well, which is the same as Cancel.
+    // Enter in any box is OK; Esc rejects the dialog, which is the same as Cancel.
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &weblist::saveAndClose);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -5,6 +5,7 @@
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
+#include "ui/Mnemonics.h"
 #include "ui/Twips.h"
 #include "web/Upgrades.h"
 #include "web/WebShortcuts.h"
@@ -115,7 +116,7 @@ TEST_P(MainMenus, CaptionsAndInitialStates)
     const MenuItemCase& c = GetParam();
     QAction* found = item(c.name);
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->text(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(shownText(found->text()), QString::fromUtf8(c.caption));
     EXPECT_EQ(found->isEnabled(), c.enabled);
     EXPECT_EQ(found->isChecked(), c.checked);
     auto* menu = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(c.menu));
@@ -400,8 +401,8 @@ TEST_F(MainTest, GoMenuShowsTheShortcutsAndOpensTheirAddresses)
 {
     start();
     EXPECT_TRUE(data.exists("websites.txt"));
-    EXPECT_EQ(item("GoWeb1")->text(), u"Alta Vista Search");
-    EXPECT_EQ(item("GoWeb5")->text(), u"The Times");
+    EXPECT_EQ(shownText(item("GoWeb1")->text()), u"Alta Vista Search");
+    EXPECT_EQ(shownText(item("GoWeb5")->text()), u"The Times");
     trigger("GoWeb2");
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0].scheme(), u"https");
@@ -460,7 +461,7 @@ TEST_F(MainTest, RestoreDefaultsPutsTariffsShortcutsAndPreferencesBack)
     EXPECT_EQ(data.read("TelCost.txt"),
               TelephoneTariffFile::defaults().serialize(NumberStyle::Compact));
     EXPECT_EQ(data.read("ISPcost.txt"), QByteArray("5,5\r\n1.85,999\r\n"));
-    EXPECT_EQ(item("GoWeb1")->text(), u"Alta Vista Search");
+    EXPECT_EQ(shownText(item("GoWeb1")->text()), u"Alta Vista Search");
     EXPECT_TRUE(item("Edit12Hour")->isChecked());
     EXPECT_TRUE(item("EditUpdate1")->isChecked());
     EXPECT_EQ(window->Timer()->interval(), 1000);
@@ -530,8 +531,8 @@ TEST_F(MainTest, TheWebSiteEditorReloadsTheGoMenu)
     });
     trigger("EditWebsites");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(item("GoWeb1")->text(), u"");
-    EXPECT_EQ(item("GoWeb2")->text(), u"Yahoo Search");
+    EXPECT_EQ(shownText(item("GoWeb1")->text()), u"");
+    EXPECT_EQ(shownText(item("GoWeb2")->text()), u"Yahoo Search");
 }
 
 QFrame* frame(const Main& window, const char* name)
@@ -556,7 +557,7 @@ TEST_F(MainTest, AMonthWithoutALogShowsAnEmptyMonth)
 {
     start();
     expectEmptyMonth(*window);
-    EXPECT_EQ(item("EditBudget")->text(), u"Budget  (£20.00)");
+    EXPECT_EQ(shownText(item("EditBudget")->text()), u"Budget  (£20.00)");
     EXPECT_FALSE(data.exists("Budget.txt"));
 }
 
@@ -669,7 +670,7 @@ TEST_F(MainTest, TheBudgetDialogSetsTheCaptionAndTheBar)
     });
     trigger("EditBudget");
     EXPECT_EQ(data.read("Budget.txt"), QByteArray(" 12.5 \r\n"));
-    EXPECT_EQ(item("EditBudget")->text(), u"Budget  (£12.50)");
+    EXPECT_EQ(shownText(item("EditBudget")->text()), u"Budget  (£12.50)");
     EXPECT_DOUBLE_EQ(window->Budget(), 12.5);
 }
 
@@ -1026,7 +1027,7 @@ TEST_F(MainTest, RestoreDefaultsLeavesAFileAloneWhenItsCopyCannotBeKept)
     EXPECT_EQ(text("Label12"), u"Minimum call cost is £0.20");
     EXPECT_EQ(data.read("websites.txt"), WebShortcuts::defaults().serialize());
     EXPECT_EQ(data.read("websites.txt.before-defaults"), ownWebSites());
-    EXPECT_EQ(item("GoWeb2")->text(), u"Yahoo Search");
+    EXPECT_EQ(shownText(item("GoWeb2")->text()), u"Yahoo Search");
 }
 
 } // namespace

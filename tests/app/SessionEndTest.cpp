@@ -161,7 +161,8 @@ TEST_F(SessionEnd, TheWindowComesBackWhereAndInTheViewItWasLeft)
     window->ShowThisCall();
     window->move(120, 90);
     window->close();
-    EXPECT_EQ(readWindowPlace(data.dir()), (WindowPlace{window->pos(), WindowPlace::View::ThisCall}));
+    EXPECT_EQ(readWindowPlace(data.dir()),
+              (WindowPlace{window->pos(), WindowPlace::View::ThisCall}));
     const QPoint leftAt = window->pos();
 
     start();
@@ -175,7 +176,8 @@ TEST_F(SessionEnd, APlaceOffEveryScreenIsCentredAsOnAFirstStart)
     start();
     const QPoint centred = window->pos();
     window.reset();
-    ASSERT_TRUE(writeWindowPlace(data.dir(), {QPoint(9000, 9000), WindowPlace::View::ThisMonth}).ok());
+    ASSERT_TRUE(
+        writeWindowPlace(data.dir(), {QPoint(9000, 9000), WindowPlace::View::ThisMonth}).ok());
     start();
     EXPECT_EQ(window->pos(), centred);
     EXPECT_EQ(window->CurrentView(), Main::View::ThisMonth);

@@ -14,9 +14,9 @@ using View = WindowPlace::View;
 TEST(WindowPlaceFile, WhatIsWrittenIsReadBack)
 {
     TempDataDir data;
-    for (const WindowPlace& place : {WindowPlace{QPoint(192, 299), View::ThisMonth},
-                                     WindowPlace{QPoint(-1500, 40), View::ThisCall},
-                                     WindowPlace{QPoint(0, 0), View::Log}}) {
+    for (const WindowPlace& place :
+         {WindowPlace{QPoint(192, 299), View::ThisMonth},
+          WindowPlace{QPoint(-1500, 40), View::ThisCall}, WindowPlace{QPoint(0, 0), View::Log}}) {
         ASSERT_TRUE(writeWindowPlace(data.dir(), place).ok());
         EXPECT_EQ(readWindowPlace(data.dir()), place) << data.read(WindowPlaceFileName).data();
     }
@@ -39,17 +39,17 @@ TEST_P(ParseWindowPlace, ReadsWhatItCanAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseWindowPlace,
-    ::testing::Values(
-        ParseCase{"lf_line_ends_and_blanks", " Left = 10 \nTop=20\nView=ThisCall\n",
-                  WindowPlace{QPoint(10, 20), View::ThisCall}},
-        ParseCase{"no_view_is_this_month", "Left=10\r\nTop=20\r\n",
-                  WindowPlace{QPoint(10, 20), View::ThisMonth}},
-        ParseCase{"unknown_view_is_this_month", "Left=10\r\nTop=20\r\nView=Huge\r\n",
-                  WindowPlace{QPoint(10, 20), View::ThisMonth}},
-        ParseCase{"missing_top", "Left=10\r\nView=Log\r\n", std::nullopt},
-        ParseCase{"not_a_number", "Left=ten\r\nTop=20\r\n", std::nullopt},
-        ParseCase{"beyond_any_screen", "Left=99999999999\r\nTop=20\r\n", std::nullopt},
-        ParseCase{"empty", "", std::nullopt}),
+    ::testing::Values(ParseCase{"lf_line_ends_and_blanks", " Left = 10 \nTop=20\nView=ThisCall\n",
+                                WindowPlace{QPoint(10, 20), View::ThisCall}},
+                      ParseCase{"no_view_is_this_month", "Left=10\r\nTop=20\r\n",
+                                WindowPlace{QPoint(10, 20), View::ThisMonth}},
+                      ParseCase{"unknown_view_is_this_month", "Left=10\r\nTop=20\r\nView=Huge\r\n",
+                                WindowPlace{QPoint(10, 20), View::ThisMonth}},
+                      ParseCase{"missing_top", "Left=10\r\nView=Log\r\n", std::nullopt},
+                      ParseCase{"not_a_number", "Left=ten\r\nTop=20\r\n", std::nullopt},
+                      ParseCase{"beyond_any_screen", "Left=99999999999\r\nTop=20\r\n",
+                                std::nullopt},
+                      ParseCase{"empty", "", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ScreenCase {
