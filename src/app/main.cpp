@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
+#include "log/AccessLog.h"
 #include "ui/MessageBoxQuestions.h"
 #include "web/DesktopOpener.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFont>
 #include <QSessionManager>
+#include <QStandardPaths>
 
 #include <cstdlib>
 
@@ -20,13 +22,22 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dialtaly"));
     QApplication::setOrganizationName(QStringLiteral("Dialtaly"));
+    // Lets the desktop match the window to the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral(DIALTALY_APP_ID));
     // The windows are laid out for a small sans-serif face; "Arial" maps to Liberation Sans.
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
 
     using namespace dialtaly;
     // From here on a signal waits for the event loop, so it is handled in one place.
     SignalWatcher watcher;
-    const DataDir dataDir(DataDir::forProgram());
+    const QString programDir = QApplication::applicationDirPath();
+    // An installed copy finds its desktop entry where the installation put it, relative to
+    // the program, and keeps its files per user even under a writable prefix (~/.local).
+    const ProgramPlaces places{
+        programDir, programDir + QStringLiteral("/" DIALTALY_INSTALLED_MARKER),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), DataDir::canWrite};
+    const DataDirChoice choice = DataDir::choose(places);
+    const DataDir dataDir(choice.path);
     MessageBoxQuestions questions;
 
     // Two copies on one folder would autosave over each other and record a call twice.
@@ -63,6 +74,9 @@ int main(int argc, char** argv)
         QCoreApplication::exit(0);
     });
 
+    // Before the start-up's recovery, which then offers a call carried over from the
+    // program's folder.
+    tellOfMovedDataDir(places, choice, AutosaveFileName, questions);
     window.StartUp();
     window.show();
     return QApplication::exec();

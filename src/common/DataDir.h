@@ -3,15 +3,48 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace dialtaly {
+
+class Questions;
+
+// Why the data files are where they are.
+enum class DataDirReason {
+    ProgramFolder,         // beside the program, whose folder can be written
+    Installed,             // an installed copy: always the per-user folder
+    ProgramFolderReadOnly, // the program's folder cannot be written: the per-user folder
+};
+
+struct DataDirChoice {
+    QString path;
+    DataDirReason reason = DataDirReason::ProgramFolder;
+};
+
+// Where the program runs from, what it is told by, and how a folder is tried for writing:
+// main() fills it in for the running program, tests with temporary folders.
+struct ProgramPlaces {
+    QString programDir;
+    // A file that only an installation puts there (the desktop entry); empty for none.
+    QString installedMarker;
+    // The per-user data location (QStandardPaths::AppDataLocation).
+    QString perUserDir;
+    // True when a file can be made in the folder; a test may answer for it (chmod does
+    // not stop root).
+    std::function<bool(const QString& dir)> canWrite;
+};
 
 class DataDir {
 public:
     explicit DataDir(QString path);
 
-    // The program's own directory, or the per-user data location where that one cannot be
-    // written (an installed copy).
-    static QString forProgram();
+    // The program's own directory, or the per-user data location for an installed copy or
+    // where the program's directory cannot be written. Makes the per-user folder.
+    static DataDirChoice choose(const ProgramPlaces& places);
+
+    // Tries to make a file in the folder: permission bits are not enough (read-only mounts,
+    // ACLs, root). Leaves nothing behind.
+    static bool canWrite(const QString& dir);
 
     const QString& path() const { return m_path; }
     QString filePath(const QString& name) const;
@@ -20,5 +53,15 @@ public:
 private:
     QString m_path;
 };
+
+// Records which program folder the user was told about, in the per-user folder.
+inline const QString MovedToldFileName = QStringLiteral(".program-folder-told");
+
+// When the data files moved to the per-user folder because the program's folder cannot be
+// written, tells the user once (once for each program folder) where they are and why, and
+// copies a call left waiting in the program's folder (waitingCallFile) into the data folder
+// when none waits there, for the start-up recovery to offer. Nothing for any other choice.
+void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice,
+                        const QString& waitingCallFile, Questions& questions);
 
 } // namespace dialtaly

@@ -1,0 +1,208 @@
+#include "common/DataDir.h"
+
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <unistd.h>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+const QString WaitingCall = QStringLiteral("autosave.txt");
+const QByteArray CallLine = "  1.23  26.11.1997 20:00:00  00:05:00\r\n";
+
+// A program folder <root>/bin, its desktop entry where an installation puts it, and a
+// per-user folder not made yet.
+class Places : public ::testing::Test {
+protected:
+    Places()
+    {
+        QDir(m_root.path()).mkpath(QStringLiteral("bin"));
+        places.programDir = m_root.filePath(QStringLiteral("bin"));
+        places.installedMarker =
+            places.programDir + QStringLiteral("/../share/applications/id.desktop");
+        places.perUserDir = m_root.filePath(QStringLiteral("home/.local/share/Dialtaly"));
+        places.canWrite = [this](const QString& dir) {
+            probed.push_back(dir);
+            return writable;
+        };
+    }
+
+    void install() const
+    {
+        QDir(m_root.path()).mkpath(QStringLiteral("share/applications"));
+        QFile marker(places.installedMarker);
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir m_root;
+    ProgramPlaces places;
+    bool writable = true;
+    QStringList probed;
+};
+
+struct ChoiceCase {
+    const char* name;
+    bool installed;
+    bool writable;
+    DataDirReason reason;
+};
+
+void PrintTo(const ChoiceCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class Choice : public Places, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(Choice, ProgramFolderOnlyWhenNotInstalledAndWritable)
+{
+    const ChoiceCase& row = GetParam();
+    if (row.installed)
+        install();
+    writable = row.writable;
+    const DataDirChoice choice = DataDir::choose(places);
+    EXPECT_EQ(choice.reason, row.reason);
+    if (row.reason == DataDirReason::ProgramFolder) {
+        EXPECT_EQ(choice.path, places.programDir);
+        EXPECT_FALSE(QFileInfo::exists(places.perUserDir));
+    } else {
+        EXPECT_EQ(choice.path, places.perUserDir);
+        EXPECT_TRUE(QFileInfo(places.perUserDir).isDir());
+    }
+    // An installed copy never tries its folder (no probe file in a writable bin folder).
+    EXPECT_EQ(probed, row.installed ? QStringList{} : QStringList{places.programDir});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataDir, Choice,
+    ::testing::Values(ChoiceCase{"Writable", false, true, DataDirReason::ProgramFolder},
+                      ChoiceCase{"ReadOnly", false, false, DataDirReason::ProgramFolderReadOnly},
+                      ChoiceCase{"InstalledWritable", true, true, DataDirReason::Installed},
+                      ChoiceCase{"InstalledReadOnly", true, false, DataDirReason::Installed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataDir, ProbeMakesAFileAndLeavesNothing)
+{
+    TempDataDir folder;
+    folder.write("a.txt", "a");
+    EXPECT_TRUE(DataDir::canWrite(folder.dir().path()));
+    EXPECT_EQ(folder.files(), QStringList{"a.txt"});
+    EXPECT_FALSE(DataDir::canWrite(folder.path("missing")));
+    EXPECT_FALSE(DataDir::canWrite(folder.path("a.txt")));
+    // Root writes through the permission bits, so this row shows only for a user.
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(folder.dir().path(), QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_FALSE(DataDir::canWrite(folder.dir().path()));
+        QFile::setPermissions(folder.dir().path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// A program folder that could not be written, and the per-user folder chosen instead.
+class Moved : public ::testing::Test {
+protected:
+    Moved()
+    {
+        places.programDir = program.dir().path();
+        places.perUserDir = data.dir().path();
+    }
+
+    void start() { tellOfMovedDataDir(places, moved, WaitingCall, questions); }
+
+    TempDataDir program;
+    TempDataDir data;
+    ProgramPlaces places;
+    DataDirChoice moved{data.dir().path(), DataDirReason::ProgramFolderReadOnly};
+    ScriptedQuestions questions;
+};
+
+TEST_F(Moved, ToldOnceForEachProgramFolder)
+{
+    start();
+    ASSERT_EQ(questions.told.size(), 1u);
+    const QString text = questions.told[0].text;
+    EXPECT_TRUE(text.contains(data.dir().path())) << text.toStdString();
+    EXPECT_TRUE(text.contains(program.dir().path())) << text.toStdString();
+    EXPECT_TRUE(text.contains("cannot be written")) << text.toStdString();
+
+    start();
+    EXPECT_EQ(questions.told.size(), 1u);
+
+    // The program run from another read-only folder: that one is told of too.
+    TempDataDir other;
+    places.programDir = other.dir().path();
+    start();
+    ASSERT_EQ(questions.told.size(), 2u);
+    EXPECT_TRUE(questions.told[1].text.contains(other.dir().path()));
+    start();
+    EXPECT_EQ(questions.told.size(), 2u);
+}
+
+TEST_F(Moved, WaitingCallIsCarriedOverOnce)
+{
+    program.write(WaitingCall, CallLine);
+    start();
+    EXPECT_EQ(data.read(WaitingCall), CallLine);
+    EXPECT_EQ(program.read(WaitingCall), CallLine);
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(program.path(WaitingCall)));
+    EXPECT_TRUE(questions.told[0].text.contains("has been copied"));
+
+    // The recovery dealt with it; the program's folder still holds its copy, which must not
+    // come back at every start.
+    QFile::remove(data.path(WaitingCall));
+    start();
+    EXPECT_FALSE(data.exists(WaitingCall));
+    EXPECT_EQ(questions.told.size(), 1u);
+}
+
+TEST_F(Moved, CallWaitingInTheDataFolderIsKeptAndTheOtherCopiedLater)
+{
+    const QByteArray own = "  0.50  26.11.1997 21:00:00  00:01:00\r\n";
+    program.write(WaitingCall, CallLine);
+    data.write(WaitingCall, own);
+    start();
+    EXPECT_EQ(data.read(WaitingCall), own);
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains("not copied yet"));
+
+    QFile::remove(data.path(WaitingCall));
+    start();
+    EXPECT_EQ(data.read(WaitingCall), CallLine);
+    ASSERT_EQ(questions.told.size(), 2u);
+    EXPECT_TRUE(questions.told[1].text.contains("has been copied"));
+}
+
+TEST_F(Moved, FailedCopyIsToldAndTriedAgain)
+{
+    program.write(WaitingCall, CallLine);
+    moved.path = data.path("missing");
+    start();
+    start();
+    ASSERT_EQ(questions.told.size(), 2u);
+    EXPECT_TRUE(questions.told[0].text.contains("could not be copied"));
+    EXPECT_EQ(questions.told[1].text, questions.told[0].text);
+}
+
+TEST_F(Moved, NotToldWhenTheProgramFolderWasNeverMeantForTheFiles)
+{
+    program.write(WaitingCall, CallLine);
+    for (const DataDirReason reason : {DataDirReason::ProgramFolder, DataDirReason::Installed}) {
+        moved.reason = reason;
+        start();
+    }
+    EXPECT_TRUE(questions.told.empty());
+    EXPECT_TRUE(data.files().isEmpty());
+}
+
+} // namespace
