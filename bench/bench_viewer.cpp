@@ -8,6 +8,8 @@
 // Counters: bytes_per_line is what the viewer's model keeps for the lines (the index, and
 // the summary's few texts spread over the lines); heap_per_line is all the heap the open
 // panel holds for its listing, Qt's list view included, measured with mallinfo2.
+#include "GeneratedLog.h"
+
 #include "common/DataDir.h"
 #include "common/NumberText.h"
 #include "common/Questions.h"
@@ -37,75 +39,7 @@
 namespace {
 
 using namespace dialtaly;
-
-const QDate Today(2025, 4, 15);
-
-const Regional& british()
-{
-    static const Regional regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    return regional;
-}
-
-QTemporaryDir& tempDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// A log of the given number of calls as the program writes them, the same every run (as
-// bench_month makes them). Written once per size and kept for the whole run.
-QString logOfLines(qint64 lines)
-{
-    static std::map<qint64, QString> made;
-    if (const auto found = made.find(lines); found != made.end())
-        return found->second;
-    const QString path = tempDir().filePath(QStringLiteral("log-%1").arg(lines));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    QRandomGenerator random(1997);
-    QByteArray block;
-    for (qint64 i = 0; i < lines; ++i) {
-        const double cost = random.bounded(5, 2500) / 100.0;
-        const QDate day = Today.addDays(-random.bounded(3650));
-        const int seconds = random.bounded(10, 4 * 3600);
-        const QString duration = twoDigit(seconds / 3600) + QLatin1Char(':') +
-                                 twoDigit(seconds / 60 % 60) + QLatin1Char(':') +
-                                 twoDigit(seconds % 60);
-        block += LogRecordBytes(
-            {padRight(british().currencyText(cost), 8),
-             padRight(british().shortTime(QTime(random.bounded(24), random.bounded(60))), 7),
-             padRight(british().longDate(day), 30), duration});
-        if (block.size() > (1 << 20)) {
-            file.write(block);
-            block.clear();
-        }
-    }
-    file.write(block);
-    file.close();
-    made[lines] = path;
-    return path;
-}
-
-qint64 countLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return -1;
-    constexpr qint64 BlockSize = 256 << 10;
-    QByteArray buffer(BlockSize, Qt::Uninitialized); // as the month figures have it
-    qint64 lines = 0;
-    qint64 got;
-    while ((got = file.read(buffer.data(), BlockSize)) > 0) {
-        const char* p = buffer.constData();
-        const char* const end = p + got;
-        while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))))) {
-            ++lines;
-            ++p;
-        }
-    }
-    return lines;
-}
+using namespace dialtaly::bench;
 
 // Heap in use, small blocks and large ones.
 qint64 heapInUse()
