@@ -50,15 +50,18 @@ TEST_P(Mnemonics, FirstFreeLetterPreferringWordStarts)
 INSTANTIATE_TEST_SUITE_P(
     Menus, Mnemonics,
     ::testing::Values(
-        MnemonicCase{"first_letters", {"Load access log", "Close access log"},
+        MnemonicCase{"first_letters",
+                     {"Load access log", "Close access log"},
                      {"&Load access log", "&Close access log"}},
         MnemonicCase{"next_word_start_when_taken",
                      {"Load access log", "Close access log", "Print log file"},
                      {"&Load access log", "&Close access log", "&Print log file"}},
-        MnemonicCase{"a_later_letter", {"Telephone charges", "The Times"},
+        MnemonicCase{"a_later_letter",
+                     {"Telephone charges", "The Times"},
                      {"&Telephone charges", "T&he Times"}},
         MnemonicCase{"inside_a_word_when_no_start_is_free", {"Budget", "Big"}, {"&Budget", "B&ig"}},
-        MnemonicCase{"digits_count", {"24-hour clock", "12-hour clock"},
+        MnemonicCase{"digits_count",
+                     {"24-hour clock", "12-hour clock"},
                      {"&24-hour clock", "&12-hour clock"}},
         MnemonicCase{"an_ampersand_from_a_file_is_shown", {"AT&T", "A&B"}, {"&AT&&T", "A&&&B"}},
         MnemonicCase{"nothing_left_to_take", {"ab", "ba", "a"}, {"&ab", "&ba", "a"}},
@@ -265,20 +268,15 @@ TEST_P(AccessibleNames, FiguresAreNamedByTheirCaptionsAndBarsByWhatTheyShow)
     EXPECT_EQ(accessibleName(control), QString::fromUtf8(GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Main, AccessibleNames,
-                         ::testing::Values(NameCase{"Label3", "Start time"},
-                                           NameCase{"Label4", "Stop time"},
-                                           NameCase{"Label5", "Duration"},
-                                           NameCase{"Label10", "Cost"},
-                                           NameCase{"Label1", "Clock"},
-                                           NameCase{"Command2", "Start timer"},
-                                           NameCase{"Command3", "Stop timer"},
-                                           NameCase{"Shape3", "Free time left"},
-                                           NameCase{"Shape4", "Free time left"},
-                                           NameCase{"Shape1", "Budget left"},
-                                           NameCase{"Shape2", "Budget left"},
-                                           NameCase{"Label14", "Tel cost: £0.00"}),
-                         [](const auto& info) { return std::string(info.param.control); });
+INSTANTIATE_TEST_SUITE_P(
+    Main, AccessibleNames,
+    ::testing::Values(NameCase{"Label3", "Start time"}, NameCase{"Label4", "Stop time"},
+                      NameCase{"Label5", "Duration"}, NameCase{"Label10", "Cost"},
+                      NameCase{"Label1", "Clock"}, NameCase{"Command2", "Start timer"},
+                      NameCase{"Command3", "Stop timer"}, NameCase{"Shape3", "Free time left"},
+                      NameCase{"Shape4", "Free time left"}, NameCase{"Shape1", "Budget left"},
+                      NameCase{"Shape2", "Budget left"}, NameCase{"Label14", "Tel cost: £0.00"}),
+    [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(Keyboard, EveryControlThatTakesFocusHasAName)
 {
