@@ -11,10 +11,16 @@ namespace {
 class SteppingClock final : public dialtaly::Clock {
 public:
     QDateTime now() const override { return m_now; }
-    void advance() { m_now = m_now.addSecs(1); }
+    qint64 elapsedMsecs() const override { return m_elapsed; }
+    void advance()
+    {
+        m_now = m_now.addSecs(1);
+        m_elapsed += 1000;
+    }
 
 private:
     QDateTime m_now{QDate(1997, 11, 26), QTime(7, 0)};
+    qint64 m_elapsed = 0;
 };
 
 void BM_TickOfARunningCall(benchmark::State& state)

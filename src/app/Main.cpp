@@ -551,6 +551,8 @@ void Main::StartCall()
     SetCallRunning(true);
     m_meter.StartCall();
     m_callPanel->showMeter(m_meter);
+    // Kept from its first second; Tick says when the next autosaves are due.
+    m_accessLog.Autosave(m_meter.CallFields());
 }
 
 void Main::Tick()

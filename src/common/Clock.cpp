@@ -1,5 +1,8 @@
 #include "Clock.h"
 
+#include <chrono>
+#include <ctime>
+
 namespace dialtaly {
 
 QDateTime wholeSecondAt(qint64 msecsSinceEpoch)
@@ -11,7 +14,24 @@ QDateTime wholeSecondAt(qint64 msecsSinceEpoch)
 
 QDateTime SystemClock::now() const
 {
-    return wholeSecondAt(m_source());
+    return wholeSecondAt(m_wall());
+}
+
+qint64 SystemClock::systemElapsedMsecs()
+{
+#ifdef CLOCK_BOOTTIME
+    // Chosen once, so that the count never switches between two origins.
+    static const bool bootTime = [] {
+        timespec probe{};
+        return clock_gettime(CLOCK_BOOTTIME, &probe) == 0;
+    }();
+    timespec now{};
+    if (bootTime && clock_gettime(CLOCK_BOOTTIME, &now) == 0)
+        return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+#endif
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 qint64 wholeSecondsBetween(const QDateTime& from, const QDateTime& to)

@@ -46,7 +46,8 @@ IoResult appendDurably(const QString& path, const QByteArray& data, bool startOn
         char last = '\n';
         if (!file.seek(sizeBefore - 1) || file.read(&last, 1) != 1)
             return IoResult::failure(file.errorString());
-        if (last != '\n')
+        // A lone CR ends a line too (logs written elsewhere may end their lines so).
+        if (last != '\n' && last != '\r')
             bytes = "\r\n";
     }
     bytes += data;

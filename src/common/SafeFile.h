@@ -21,7 +21,8 @@ struct IoResult {
 IoResult writeFileWhole(const QString& path, const QByteArray& data);
 
 // Appends and syncs to disk before reporting success. With startOnNewLine, a file whose
-// last line has no line end (torn by a crash) first gets CR LF so the new data starts a line.
+// last line has no line end (CR, LF or CR LF; torn by a crash) first gets CR LF so the new
+// data starts a line.
 IoResult appendDurably(const QString& path, const QByteArray& data, bool startOnNewLine);
 
 // Reads a whole file of at most maxBytes.

@@ -10,6 +10,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace dialtaly {
 
@@ -24,22 +28,111 @@ const QString KeptCallQuestion =
     QStringLiteral(" The call could not be added to the \r\n access log last time, so it "
                    "was kept. \r\n Do you want to add it now?\r\n");
 
-// A left-over autosave is one line of a few dozen bytes; this much is plenty to find it.
-constexpr qint64 AutosaveReadLimit = 64 * 1024;
+// A left-over call is one line of a few dozen bytes and a note; this much is plenty.
+constexpr qint64 LeftFileReadLimit = 64 * 1024;
+
+const QString KeptCallPrefix = QStringLiteral("kept-call-");
+const QString KeptCallSuffix = QStringLiteral(".txt");
+
+const QByteArray NoteStart = QByteArrayLiteral("appending to ");
+const QByteArray NoteMiddle = QByteArrayLiteral(" after byte ");
 
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
 }
 
+bool isLineEnd(char byte)
+{
+    return byte == '\n' || byte == '\r';
+}
+
 QByteArray withoutLineEnd(QByteArray line)
 {
-    while (line.endsWith('\n') || line.endsWith('\r'))
+    while (!line.isEmpty() && isLineEnd(line.back()))
         line.chop(1);
     return line;
 }
 
+// The first line (ended by CR, LF or CR LF) and what follows its line end.
+std::pair<QByteArray, QByteArray> firstLineAndRest(const QByteArray& contents)
+{
+    qsizetype end = 0;
+    while (end < contents.size() && !isLineEnd(contents[end]))
+        ++end;
+    qsizetype next = end;
+    if (next < contents.size() && contents[next] == '\r')
+        ++next;
+    if (next < contents.size() && contents[next] == '\n')
+        ++next;
+    return {contents.left(end), contents.mid(next)};
+}
+
+// 0 when the name is not a kept call's.
+int keptCallNumber(const QString& name)
+{
+    if (!name.startsWith(KeptCallPrefix) || !name.endsWith(KeptCallSuffix))
+        return 0;
+    const QString digits = name.mid(KeptCallPrefix.size(),
+                                    name.size() - KeptCallPrefix.size() - KeptCallSuffix.size());
+    if (digits.isEmpty() || digits.size() > 9 || digits.startsWith(QLatin1Char('0')))
+        return 0;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    return digits.toInt();
+}
+
+struct NotedPlace {
+    QString logName;
+    qint64 sizeBefore = 0;
+};
+
+// Only a month's log is taken as the place, so that a damaged note names no other file.
+std::optional<NotedPlace> parseNote(const QByteArray& rest)
+{
+    const QByteArray note = firstLineAndRest(rest).first;
+    if (!note.startsWith(NoteStart))
+        return std::nullopt;
+    const qsizetype middle = note.indexOf(NoteMiddle, NoteStart.size());
+    if (middle < 0)
+        return std::nullopt;
+    const QString name = QString::fromLatin1(note.mid(NoteStart.size(), middle - NoteStart.size()));
+    const QByteArray digits = note.mid(middle + NoteMiddle.size());
+    if (digits.isEmpty() || digits.size() > 18 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    for (int month = 1; month <= 12; ++month)
+        if (name == LogFileName(month))
+            return NotedPlace{name, digits.toLongLong()};
+    return std::nullopt;
+}
+
+// Replaces to, if there, in one step.
+IoResult renameOver(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return IoResult::failure(QString::fromLocal8Bit(std::strerror(errno)));
+    return IoResult::success();
+}
+
+bool present(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 } // namespace
+
+QString KeptCallFileName(int number)
+{
+    return KeptCallPrefix + QString::number(number) + KeptCallSuffix;
+}
+
+QByteArray RecordingNote(const QString& logName, qint64 sizeBefore)
+{
+    return NoteStart + logName.toLatin1() + NoteMiddle + QByteArray::number(sizeBefore) + "\r\n";
+}
 
 AccessLog::AccessLog(const DataDir& dir, Questions& questions, const Clock& clock)
     : m_dir(dir), m_questions(questions), m_clock(clock)
@@ -95,42 +188,127 @@ bool AccessLog::KeepStoppedCall(const LogFields& call)
     return false;
 }
 
-bool AccessLog::AutosaveHolds(const QByteArray& line) const
+bool AccessLog::Holds(const QString& path, const QByteArray& record) const
 {
-    QFile file(m_dir.filePath(AutosaveFileName));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return file.read(AutosaveReadLimit).startsWith(line);
+    return firstLineAndRest(file.read(LeftFileReadLimit)).first == withoutLineEnd(record);
+}
+
+QStringList AccessLog::KeptCallFiles() const
+{
+    std::vector<std::pair<int, QString>> numbered;
+    const QStringList names =
+        QDir(m_dir.path())
+            .entryList({KeptCallPrefix + QLatin1Char('*') + KeptCallSuffix}, QDir::Files);
+    for (const QString& name : names)
+        if (const int number = keptCallNumber(name))
+            numbered.emplace_back(number, m_dir.filePath(name));
+    std::sort(numbered.begin(), numbered.end());
+    QStringList paths;
+    for (const auto& [number, path] : numbered)
+        paths << path;
+    return paths;
+}
+
+QString AccessLog::KeepAside(const QString& path, const QByteArray& record)
+{
+    if (!Holds(path, record))
+        return QString();
+    if (keptCallNumber(QFileInfo(path).fileName()) > 0)
+        return path;
+    // After the last kept call, so that the next start offers them oldest first.
+    int number = 1;
+    for (const QString& kept : KeptCallFiles())
+        number = std::max(number, keptCallNumber(QFileInfo(kept).fileName()) + 1);
+    const QString keptPath = m_dir.filePath(KeptCallFileName(number));
+    if (!renameOver(path, keptPath).ok())
+        return path;
+    // The note of a recording no longer applies; this says why the call is here. Should it
+    // fail, the file's name says as much.
+    writeFileWhole(keptPath, record + KeptAfterFailedWriteLine);
+    return keptPath;
+}
+
+AccessLog::Appending AccessLog::AppendRecorded(const QString& source, const QByteArray& record,
+                                               const QString& logPath)
+{
+    const QString recording = m_dir.filePath(RecordingFileName);
+    if (source != recording && present(recording)) {
+        const IoResult settled = SettleRecording();
+        if (!settled.ok())
+            return {IoResult::failure(
+                        QStringLiteral("\"%1\", left by an earlier call, could not be settled: %2")
+                            .arg(shown(recording), settled.error)),
+                    KeepAside(source, record)};
+    }
+    const QByteArray note = RecordingNote(QFileInfo(logPath).fileName(), QFileInfo(logPath).size());
+    IoResult step = writeFileWhole(source, record + note);
+    if (!step.ok()) {
+        step = IoResult::failure(
+            QStringLiteral("\"%1\" could not be written: %2").arg(shown(source), step.error));
+    } else if (source != recording) {
+        step = renameOver(source, recording);
+        if (!step.ok())
+            step = IoResult::failure(QStringLiteral("\"%1\" could not be renamed to \"%2\": %3")
+                                         .arg(shown(source), shown(recording), step.error));
+    }
+    if (!step.ok())
+        return {step, KeepAside(source, record)};
+    const IoResult appended = appendDurably(logPath, record, true);
+    if (!appended.ok()) {
+        // A failed append is cut back off; should a part of it have stayed all the same, the
+        // recording is left to finish it (the next start, or the next call's recording).
+        const LeftCall left{recording, withoutLineEnd(record), note};
+        const bool begun = ProgressOf(left).state != Progress::NotBegun;
+        return {appended, begun ? recording : KeepAside(recording, record)};
+    }
+    // Should this fail, the note tells the next start that the line is in the log.
+    const IoResult removed = removeFile(recording);
+    if (!removed.ok())
+        TellProblem(QStringLiteral("The call was added to the access log, but \"%1\" could not "
+                                   "be removed:\n%2")
+                        .arg(shown(recording), removed.error));
+    return {IoResult::success(), QString()};
 }
 
 bool AccessLog::RecordCall(const LogFields& call)
 {
-    const QByteArray line = LogRecordBytes(call);
+    const QByteArray record = LogRecordBytes(call);
     const QString logPath = LogPathForToday();
-    const IoResult appended = appendDurably(logPath, line, true);
-    if (!appended.ok()) {
-        // Should the marked copy fail, the line left there by the stop still keeps the call;
-        // the next start then asks as after a crash.
-        const bool kept =
-            WriteAutosave(line + KeptAfterFailedWriteLine).ok() || AutosaveHolds(line);
-        TellProblem(QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n")
-                        .arg(shown(logPath), appended.error) +
-                    (kept ? QStringLiteral("It is kept in \"%1\" and will be offered again when "
-                                           "Dialtaly next starts.")
-                                .arg(shown(m_dir.filePath(AutosaveFileName)))
-                          : QStringLiteral("It could not be kept in \"%1\" either, so it is not "
-                                           "recorded.")
-                                .arg(shown(m_dir.filePath(AutosaveFileName)))));
-        return false;
+    const QString autosavePath = m_dir.filePath(AutosaveFileName);
+    const Appending appending = AppendRecorded(autosavePath, record, logPath);
+    if (appending.result.ok())
+        return true;
+    QString error = appending.result.error;
+    if (appending.keptIn.isEmpty()) {
+        // No file could hold the call while it was appended, and none holds it now: it is
+        // appended all the same, as nothing else would keep it.
+        const IoResult appended = appendDurably(logPath, record, true);
+        if (appended.ok()) {
+            // An earlier line of this call, left there, must not be offered again.
+            const IoResult removed = removeFile(autosavePath);
+            if (!removed.ok())
+                TellProblem(QStringLiteral("The call was added to the access log, but an "
+                                           "earlier copy of it in \"%1\" could not be removed:\n"
+                                           "%2\n\nAnswer No when Dialtaly offers it at its "
+                                           "next start.")
+                                .arg(shown(autosavePath), removed.error));
+            return true;
+        }
+        error = appended.error;
     }
-    // Should this fail, the next start finds the line already at the end of the log and
-    // does not add it twice.
-    const IoResult removed = removeFile(m_dir.filePath(AutosaveFileName));
-    if (!removed.ok())
-        TellProblem(QStringLiteral("The call was added to the access log, but \"%1\" could not "
-                                   "be removed:\n%2")
-                        .arg(shown(m_dir.filePath(AutosaveFileName)), removed.error));
-    return true;
+    TellProblem(
+        QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n")
+            .arg(shown(logPath), error) +
+        (appending.keptIn.isEmpty()
+             ? QStringLiteral("It could not be kept in \"%1\" either, so it is not recorded.")
+                   .arg(shown(autosavePath))
+             : QStringLiteral("It is kept in \"%1\" and will be offered again when Dialtaly "
+                              "next starts.")
+                   .arg(shown(appending.keptIn))));
+    return false;
 }
 
 bool AccessLog::DiscardAutosave()
@@ -171,7 +349,7 @@ bool AccessLog::IsLastLineOf(const QString& logPath, const QByteArray& line) con
     if (!tail.endsWith(line))
         return false;
     const qsizetype before = tail.size() - line.size();
-    return before == 0 ? from == 0 : tail.at(before - 1) == '\n';
+    return before == 0 ? from == 0 : isLineEnd(tail.at(before - 1));
 }
 
 qsizetype AccessLog::TornStartOf(const QString& logPath, const QByteArray& record) const
@@ -184,9 +362,11 @@ qsizetype AccessLog::TornStartOf(const QString& logPath, const QByteArray& recor
     if (!log.seek(from))
         return 0;
     const QByteArray tail = log.read(size - from);
-    if (tail.isEmpty() || tail.endsWith('\n'))
+    if (tail.isEmpty() || isLineEnd(tail.back()))
         return 0;
-    const qsizetype lineStart = tail.lastIndexOf('\n') + 1;
+    qsizetype lineStart = tail.size();
+    while (lineStart > 0 && !isLineEnd(tail[lineStart - 1]))
+        --lineStart;
     // A last line that began before the tail is longer than the record.
     if (lineStart == 0 && from > 0)
         return 0;
@@ -194,84 +374,186 @@ qsizetype AccessLog::TornStartOf(const QString& logPath, const QByteArray& recor
     return record.startsWith(piece) ? piece.size() : 0;
 }
 
-RecoveryOutcome AccessLog::OfferRecovery()
+std::optional<AccessLog::LeftCall> AccessLog::ReadLeftCall(const QString& path,
+                                                           RecoveryOutcome* problem)
 {
-    const QString autosavePath = m_dir.filePath(AutosaveFileName);
-    if (!QFileInfo::exists(autosavePath))
-        return RecoveryOutcome::NothingLeft;
-
     QByteArray contents;
     {
-        QFile file(autosavePath);
-        if (!file.open(QIODevice::ReadOnly)) {
+        QFile file(path);
+        const bool opened = file.open(QIODevice::ReadOnly);
+        if (opened)
+            contents = file.read(LeftFileReadLimit);
+        if (!opened || file.error() != QFileDevice::NoError) {
             TellProblem(QStringLiteral("\"%1\", which holds a call that was not recorded, could "
                                        "not be read:\n%2\n\nThe file is left in place.")
-                            .arg(shown(autosavePath), file.errorString()));
-            return RecoveryOutcome::Failed;
-        }
-        contents = file.read(AutosaveReadLimit);
-        if (file.error() != QFileDevice::NoError) {
-            TellProblem(QStringLiteral("\"%1\", which holds a call that was not recorded, could "
-                                       "not be read:\n%2\n\nThe file is left in place.")
-                            .arg(shown(autosavePath), file.errorString()));
-            return RecoveryOutcome::Failed;
+                            .arg(shown(path), file.errorString()));
+            *problem = RecoveryOutcome::Failed;
+            return std::nullopt;
         }
     }
-    const qsizetype lineEnd = contents.indexOf('\n');
-    const QByteArray line = withoutLineEnd(lineEnd < 0 ? contents : contents.left(lineEnd));
-    const QByteArray rest = lineEnd < 0 ? QByteArray() : contents.mid(lineEnd + 1);
-    const bool keptAfterFailedWrite =
-        withoutLineEnd(rest) == withoutLineEnd(KeptAfterFailedWriteLine);
-
+    auto [line, rest] = firstLineAndRest(contents);
     if (line.isEmpty() || !ParseLogRecordUtf8(line)) {
-        const IoResult removed = removeFile(autosavePath);
+        const IoResult removed = removeFile(path);
         TellProblem(QStringLiteral("\"%1\" was left by a call that was not recorded, but it is "
                                    "damaged and holds no call to add to the access log.\n\n")
-                        .arg(shown(autosavePath)) +
+                        .arg(shown(path)) +
                     (removed.ok()
                          ? QStringLiteral("The file has been removed.")
                          : QStringLiteral("It could not be removed:\n%1").arg(removed.error)));
-        return RecoveryOutcome::Damaged;
+        *problem = RecoveryOutcome::Damaged;
+        return std::nullopt;
     }
+    return LeftCall{path, line, rest};
+}
 
-    const QString logPath = LogPathForToday();
-    const QByteArray record = line + "\r\n";
-    const auto appendFailed = [&](const IoResult& appended) {
-        TellProblem(QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n"
-                                   "It is kept in \"%3\" and will be offered again when "
-                                   "Dialtaly next starts.")
-                        .arg(shown(logPath), appended.error, shown(autosavePath)));
-        return RecoveryOutcome::Failed;
-    };
-    const qsizetype torn = TornStartOf(logPath, record);
-    if (torn > 0) {
-        // The program stopped while this call was being appended, after the user had said
-        // Yes to it: its rest finishes the line, which then counts once.
-        const IoResult appended = appendDurably(logPath, record.mid(torn), false);
-        if (!appended.ok())
-            return appendFailed(appended);
+AccessLog::Progress AccessLog::ProgressOf(const LeftCall& recording) const
+{
+    const QByteArray record = recording.line + "\r\n";
+    Progress progress;
+    progress.expected = record;
+    const std::optional<NotedPlace> place = parseNote(recording.rest);
+    if (!place) {
+        // Its note damaged from outside: the line was recorded if it ends today's log.
+        progress.logPath = LogPathForToday();
+        progress.written = TornStartOf(progress.logPath, record);
+        progress.state = progress.written > 0                             ? Progress::Torn
+                         : IsLastLineOf(progress.logPath, recording.line) ? Progress::Whole
+                                                                          : Progress::NotBegun;
+        return progress;
     }
-    if (torn > 0 || IsLastLineOf(logPath, line)) {
-        // Recorded just before the program stopped; only the clean-up was missed.
-        const IoResult removed = removeFile(autosavePath);
-        if (!removed.ok())
-            TellProblem(QStringLiteral("\"%1\" could not be removed:\n%2")
-                            .arg(shown(autosavePath), removed.error));
-        return RecoveryOutcome::AlreadyRecorded;
+    progress.logPath = m_dir.filePath(place->logName);
+    QFile log(progress.logPath);
+    if (!log.open(QIODevice::ReadOnly) || log.isSequential())
+        return progress;
+    const qint64 size = log.size();
+    const qint64 before = place->sizeBefore;
+    // Cut shorter since, the log cannot tell: the call is offered.
+    if (size < before)
+        return progress;
+    const qint64 from = std::max<qint64>(0, before - 1);
+    if (!log.seek(from))
+        return progress;
+    const QByteArray bytes = log.read(before - from + 2 + record.size());
+    if (bytes.size() < before - from)
+        return progress;
+    // The append starts a line of its own after a last line without its line end.
+    if (before > 0 && !isLineEnd(bytes.front()))
+        progress.expected = "\r\n" + record;
+    const QByteArray written = bytes.mid(before - from);
+    if (written.isEmpty())
+        return progress;
+    if (written.startsWith(progress.expected)) {
+        progress.state = Progress::Whole;
+    } else if (progress.expected.startsWith(written) && from + bytes.size() == size) {
+        progress.state = Progress::Torn;
+        progress.written = written.size();
     }
+    return progress;
+}
 
-    const bool yes = m_questions.askYesNo(QStringLiteral(" Dialtaly"),
-                                          keptAfterFailedWrite ? KeptCallQuestion : CrashQuestion);
-    if (yes) {
-        const IoResult appended = appendDurably(logPath, record, true);
+IoResult AccessLog::FinishRecording(const Progress& progress)
+{
+    if (progress.state == Progress::Torn) {
+        const IoResult appended =
+            appendDurably(progress.logPath, progress.expected.mid(progress.written), false);
         if (!appended.ok())
-            return appendFailed(appended);
+            return appended;
     }
-    const IoResult removed = removeFile(autosavePath);
+    const QString recording = m_dir.filePath(RecordingFileName);
+    const IoResult removed = removeFile(recording);
     if (!removed.ok())
         TellProblem(QStringLiteral("\"%1\" could not be removed:\n%2")
-                        .arg(shown(autosavePath), removed.error));
-    return yes ? RecoveryOutcome::Recorded : RecoveryOutcome::Declined;
+                        .arg(shown(recording), removed.error));
+    return IoResult::success();
+}
+
+IoResult AccessLog::SettleRecording()
+{
+    const QString recording = m_dir.filePath(RecordingFileName);
+    QByteArray contents;
+    const IoResult read = readWholeFile(recording, &contents, LeftFileReadLimit);
+    if (!read.ok())
+        return read;
+    const auto [line, rest] = firstLineAndRest(contents);
+    if (line.isEmpty() || !ParseLogRecordUtf8(line))
+        return IoResult::failure(QStringLiteral("it holds no call"));
+    const Progress progress = ProgressOf({recording, line, rest});
+    if (progress.state != Progress::NotBegun)
+        return FinishRecording(progress);
+    // Never added to the log: kept for the next start, like any call that could not be.
+    if (KeepAside(recording, line + "\r\n") == recording)
+        return IoResult::failure(QStringLiteral("it could not be moved aside"));
+    return IoResult::success();
+}
+
+RecoveryOutcome AccessLog::OfferLeftCall(const LeftCall& left, bool kept)
+{
+    const bool keptAfterFailedWrite =
+        kept || withoutLineEnd(left.rest) == withoutLineEnd(KeptAfterFailedWriteLine);
+    const bool yes = m_questions.askYesNo(QStringLiteral(" Dialtaly"),
+                                          keptAfterFailedWrite ? KeptCallQuestion : CrashQuestion);
+    if (!yes) {
+        const IoResult removed = removeFile(left.path);
+        if (!removed.ok())
+            TellProblem(QStringLiteral("\"%1\" could not be removed:\n%2")
+                            .arg(shown(left.path), removed.error));
+        return RecoveryOutcome::Declined;
+    }
+    const QString logPath = LogPathForToday();
+    const Appending appending = AppendRecorded(left.path, left.line + "\r\n", logPath);
+    if (appending.result.ok())
+        return RecoveryOutcome::Recorded;
+    TellProblem(QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n")
+                    .arg(shown(logPath), appending.result.error) +
+                (appending.keptIn.isEmpty()
+                     ? QStringLiteral("It could not be kept either, so it is not recorded.")
+                     : QStringLiteral("It is kept in \"%1\" and will be offered again when "
+                                      "Dialtaly next starts.")
+                           .arg(shown(appending.keptIn))));
+    return RecoveryOutcome::Failed;
+}
+
+RecoveryOutcome AccessLog::RecoverRecording()
+{
+    RecoveryOutcome problem = RecoveryOutcome::Failed;
+    const std::optional<LeftCall> left = ReadLeftCall(m_dir.filePath(RecordingFileName), &problem);
+    if (!left)
+        return problem;
+    const Progress progress = ProgressOf(*left);
+    if (progress.state == Progress::NotBegun)
+        return OfferLeftCall(*left, false);
+    // Recorded when the program stopped, or part way: the user had said Yes to it.
+    const IoResult finished = FinishRecording(progress);
+    if (finished.ok())
+        return RecoveryOutcome::AlreadyRecorded;
+    TellProblem(QStringLiteral("The call that was being added to the access log \"%1\" when "
+                               "Dialtaly stopped could not be finished:\n%2\n\nIt is kept in "
+                               "\"%3\", and Dialtaly tries again at its next start.")
+                    .arg(shown(progress.logPath), finished.error, shown(left->path)));
+    return RecoveryOutcome::Failed;
+}
+
+RecoveryOutcome AccessLog::OfferRecovery()
+{
+    std::vector<RecoveryOutcome> outcomes;
+    if (present(m_dir.filePath(RecordingFileName)))
+        outcomes.push_back(RecoverRecording());
+    // Kept calls are older than a call left in "autosave.txt": offered first.
+    QStringList left = KeptCallFiles();
+    const QString autosavePath = m_dir.filePath(AutosaveFileName);
+    if (present(autosavePath))
+        left << autosavePath;
+    for (const QString& path : left) {
+        RecoveryOutcome problem = RecoveryOutcome::Failed;
+        const std::optional<LeftCall> call = ReadLeftCall(path, &problem);
+        outcomes.push_back(call ? OfferLeftCall(*call, path != autosavePath) : problem);
+    }
+    for (const RecoveryOutcome outcome :
+         {RecoveryOutcome::Recorded, RecoveryOutcome::AlreadyRecorded, RecoveryOutcome::Failed,
+          RecoveryOutcome::Declined, RecoveryOutcome::Damaged})
+        if (std::find(outcomes.begin(), outcomes.end(), outcome) != outcomes.end())
+            return outcome;
+    return RecoveryOutcome::NothingLeft;
 }
 
 } // namespace dialtaly

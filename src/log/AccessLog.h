@@ -1,9 +1,15 @@
 // The monthly access logs as the running program writes them: the call in progress kept in
 // "autosave.txt", a stopped call appended to the log of the month it is recorded in, and
-// the start-up offer to record a call that a crash left behind.
+// the start-up offer to record a call that a crash or a failed write left behind.
 //
-// A call's line stays in "autosave.txt" from its first autosave until it is safely in the
-// log or the user has declined it, so no crash and no failed write loses it unseen.
+// A call's line stays in a file of its own from the call's start until it is safely in the
+// log or the user has declined it, so no crash and no failed write loses it unseen:
+//   "autosave.txt"     the call in progress, or stopped and not yet answered for;
+//   "recording.txt"    the call while it is appended to a log, with a note of the log and
+//                      of its size before, so that the next start knows whether the line
+//                      got there, in part or whole;
+//   "kept-call-N.txt"  a call that could not be added to the log, out of the way of the
+//                      calls that follow it.
 #pragma once
 
 #include "common/DataDir.h"
@@ -12,6 +18,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace dialtaly {
 
@@ -19,21 +28,29 @@ class Clock;
 class Questions;
 
 inline const QString AutosaveFileName = QStringLiteral("autosave.txt");
+inline const QString RecordingFileName = QStringLiteral("recording.txt");
 
-// The line that follows the call's in "autosave.txt" when the program kept the call there
-// because the access log could not be written, so the next start does not speak of a crash.
-// Recovery takes only the first line as the call.
+// "kept-call-" + number + ".txt", from 1.
+QString KeptCallFileName(int number);
+
+// The line that follows the call's in a file the program kept it in because the access
+// log could not be written, so the next start does not speak of a crash. Recovery takes
+// only the first line as the call.
 inline const QByteArray KeptAfterFailedWriteLine =
     QByteArrayLiteral("kept: the access log could not be written\r\n");
 
+// The line that follows the call's in "recording.txt": the log it is appended to, and that
+// log's size before the append.
+QByteArray RecordingNote(const QString& logName, qint64 sizeBefore);
+
 enum class RecoveryOutcome {
-    NothingLeft,     // no "autosave.txt"
-    Recorded,        // the left-over call was appended to this month's log
+    NothingLeft,     // no call left behind
+    Recorded,        // a left-over call was appended to this month's log (the user said Yes)
     Declined,        // the user said No; the file is gone
-    AlreadyRecorded, // the line was already the log's last line, or its torn start, which its
-                     // rest now finishes; the file is gone, no question
+    AlreadyRecorded, // a "recording.txt" whose line had reached its log, whole or in part
+                     // (then finished now); the file is gone, no question
     Damaged,         // the file held no call line; the user was told and the file is gone
-    Failed,          // it could not be read or appended; the user was told, the file is kept
+    Failed,          // it could not be read or appended; the user was told, the call is kept
 };
 
 class AccessLog {
@@ -41,8 +58,9 @@ public:
     // Today's date, for the month a call is recorded in, comes from the clock.
     AccessLog(const DataDir& dir, Questions& questions, const Clock& clock);
 
-    // Every 60th tick of a call: rewrites "autosave.txt" whole with the call's line. A
-    // failure is told once, not again until an autosave has succeeded. True when written.
+    // At the start of a call and at least once a minute of it: rewrites "autosave.txt"
+    // whole with the call's line. A failure is told once, not again until an autosave has
+    // succeeded. True when written.
     bool Autosave(const LogFields& call);
 
     // Right after the call is stopped, before asking whether to record it: the final line
@@ -54,10 +72,10 @@ public:
     // for the next start to offer. No one can answer a message then, so none is shown.
     bool KeepQuietly(const LogFields& call);
 
-    // On Yes: appends the call's line to the log of today's month, then removes
-    // "autosave.txt". True when the call is in the log (refresh the month figures then).
-    // When the append fails the user is told which file and why, and the line is left in
-    // "autosave.txt", followed by KeptAfterFailedWriteLine, for the next start to offer.
+    // On Yes: appends the call's line to the log of today's month, by way of
+    // "recording.txt". True when the call is in the log (refresh the month figures then).
+    // When the append fails the user is told which file and why, and the line is kept in a
+    // "kept-call-N.txt", followed by KeptAfterFailedWriteLine, for the next start to offer.
     bool RecordCall(const LogFields& call);
 
     // On No: removes "autosave.txt". A failure is told. True when it is gone.
@@ -67,21 +85,66 @@ public:
     // then RecordCall or DiscardAutosave. True when the call was recorded.
     bool OfferToRecord(const LogFields& call);
 
-    // Last step of start-up: offers to append a call left in "autosave.txt" to the log of
-    // today's month. The question tells a call kept after a failed write from one left by a
-    // crash.
+    // Last step of start-up: settles a "recording.txt" (its line reached the log: removed
+    // quietly; it did not: offered) and offers to append each kept call, then a call left
+    // in "autosave.txt", to the log of today's month. The question tells a call kept after
+    // a failed write from one left by a crash. With more than one file, the outcome is the
+    // first of Recorded, AlreadyRecorded (either changed the log), Failed, Declined and
+    // Damaged that one of them had.
     RecoveryOutcome OfferRecovery();
 
     QString LogPathForToday() const;
 
 private:
+    // A call left in a file: its line without the line end, and what followed that line.
+    struct LeftCall {
+        QString path;
+        QByteArray line;
+        QByteArray rest;
+    };
+    // How far a recording file's line got into its log.
+    struct Progress {
+        enum State { NotBegun, Torn, Whole } state = NotBegun;
+        QString logPath;
+        QByteArray expected; // what the append writes: the record, after a CR LF if it adds one
+        qsizetype written = 0;
+    };
+    struct Appending {
+        IoResult result; // success: the line is in the log
+        QString keptIn;  // otherwise the file that holds the call now; empty when none does
+    };
+
     IoResult WriteAutosave(const QByteArray& line);
-    bool AutosaveHolds(const QByteArray& line) const;
+    void TellProblem(const QString& text);
+
+    // Appends record to the log at logPath by way of "recording.txt": source (which holds
+    // the call) is rewritten with the record and a note of the log's size, renamed to
+    // "recording.txt" (unless it is that file), the record appended, and the file removed.
+    // Killed at any point, the call is left in source or in the recording file.
+    Appending AppendRecorded(const QString& source, const QByteArray& record,
+                             const QString& logPath);
+    // A "recording.txt" found before a new call is recorded: finished, or set aside when
+    // its line never reached the log. Never written over before that.
+    IoResult SettleRecording();
+    // Moves the file that holds record out of the way of later calls, to a new
+    // "kept-call-N.txt"; where the call is now, or empty when the file does not hold it.
+    QString KeepAside(const QString& path, const QByteArray& record);
+    bool Holds(const QString& path, const QByteArray& record) const;
+    QStringList KeptCallFiles() const;
+
+    // Reads a left file; nothing when it could not be read (told) or held no call (told and
+    // removed), with the outcome in *problem.
+    std::optional<LeftCall> ReadLeftCall(const QString& path, RecoveryOutcome* problem);
+    Progress ProgressOf(const LeftCall& recording) const;
+    // Writes the rest of a torn line and removes "recording.txt".
+    IoResult FinishRecording(const Progress& progress);
+    RecoveryOutcome RecoverRecording();
+    RecoveryOutcome OfferLeftCall(const LeftCall& left, bool kept);
+
     bool IsLastLineOf(const QString& logPath, const QByteArray& line) const;
     // How many bytes of record end the log as a last line without its line end: what a
     // crash while record was being appended leaves. 0 when the log does not end so.
     qsizetype TornStartOf(const QString& logPath, const QByteArray& record) const;
-    void TellProblem(const QString& text);
 
     DataDir m_dir;
     Questions& m_questions;

@@ -16,9 +16,66 @@
 #include <limits>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace dialtaly::blockreader {
 
 constexpr qint64 BlockSize = 256 << 10;
+
+// The first CR or LF of the size bytes at data, or nothing.
+inline const char* findLineEndByte(const char* data, qsizetype size)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const auto mask = [&](qsizetype at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr))));
+    };
+    if (size >= 16) {
+        for (; i + 16 <= size; i += 16)
+            if (const unsigned found = mask(i))
+                return data + i + qCountTrailingZeroBits(found);
+        // The last few bytes, in sixteen that end where the data ends.
+        if (i < size) {
+            const qsizetype at = size - 16;
+            if (const unsigned found = mask(at) >> (i - at))
+                return data + i + qCountTrailingZeroBits(found);
+        }
+        return nullptr;
+    }
+#endif
+    for (; i < size; ++i)
+        if (data[i] == '\n' || data[i] == '\r')
+            return data + i;
+    return nullptr;
+}
+
+// Whether the size bytes at data hold a CR or LF: findLineEndByte for a yes or no, which
+// needs no branch a chunk.
+inline bool hasLineEndByte(const char* data, qsizetype size)
+{
+#if defined(__SSE2__)
+    if (size >= 16) {
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        const auto ends = [&](qsizetype at) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            return _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr));
+        };
+        // The last sixteen bytes, which may overlap those before them, then the rest.
+        __m128i found = ends(size - 16);
+        for (qsizetype i = 0; i + 16 < size; i += 16)
+            found = _mm_or_si128(found, ends(i));
+        return _mm_movemask_epi8(found) != 0;
+    }
+#endif
+    return findLineEndByte(data, size) != nullptr;
+}
 
 inline qint64 saturatedSum(qint64 a, qint64 b)
 {
@@ -91,12 +148,13 @@ struct NoLineEnds {
     void endOfFile(qint64 /*fileSize*/) {}
 };
 
-// Reads the open file from its start to its end. The sink hears the file offset just past
-// each line's '\n' (lineEnded), once after each block (blockRead), and the number of bytes
-// read when the file ends (endOfFile), after which a last line without its line end may
-// still be there. A last line without its line end that is not whole (isWholeLastLine)
-// counts as unreadable. With a year, only the calls whose date carries that year (or none)
-// are added.
+// Reads the open file from its start to its end. A line ends at CR LF, LF or a CR alone
+// (logs copied from other systems end their lines so), and a line's bytes come without its
+// line end. The sink hears the file offset just past each line end (lineEnded), once after
+// each block (blockRead), and the number of bytes read when the file ends (endOfFile), after
+// which a last line without its line end may still be there. A last line without its line
+// end that is not whole (isWholeLastLine) counts as unreadable. With a year, only the calls
+// whose date carries that year (or none) are added.
 template <typename LineEnds>
 IoResult readLogFile(QFile& file, int year, LineEnds& ends, LogSums* result)
 {
@@ -122,24 +180,27 @@ IoResult readLogFile(QFile& file, int year, LineEnds& ends, LogSums* result)
         const char* line = data;
         // A log's lines are mostly of one length, their fields being padded: the next line
         // end is looked for first where the last one's was. Testing that spot does not wait
-        // for a search to end, so the processor can work on several lines at once.
+        // for a search to end, so the processor can work on several lines at once. A CR is
+        // only taken for a line end with the byte after it in the block, which tells CR LF
+        // from a CR alone.
         qsizetype lastLength = -1;
         for (;;) {
-            const char* newline;
-            if (lastLength >= 0 && end - line > lastLength && line[lastLength] == '\n' &&
-                !std::memchr(line, '\n', static_cast<size_t>(lastLength)))
-                newline = line + lastLength;
-            else
-                newline = static_cast<const char*>(
-                    std::memchr(line, '\n', static_cast<size_t>(end - line)));
-            if (!newline)
-                break;
-            lastLength = newline - line;
+            const char* lineEnd;
+            if (lastLength >= 0 && end - line > lastLength + 1 &&
+                (line[lastLength] == '\n' || line[lastLength] == '\r') &&
+                !hasLineEndByte(line, lastLength)) {
+                lineEnd = line + lastLength;
+            } else {
+                lineEnd = findLineEndByte(line, end - line);
+                if (!lineEnd || (*lineEnd == '\r' && lineEnd + 1 == end))
+                    break;
+            }
+            lastLength = lineEnd - line;
             if (skippingLongLine)
                 skippingLongLine = false;
             else
-                sums.add(line, newline - line);
-            line = newline + 1;
+                sums.add(line, lastLength);
+            line = lineEnd + 1 + (lineEnd[0] == '\r' && lineEnd[1] == '\n');
             ends.lineEnded(base + (line - data));
         }
         kept = end - line;
@@ -149,8 +210,13 @@ IoResult readLogFile(QFile& file, int year, LineEnds& ends, LogSums* result)
                 ++sums.unreadable;
             }
             skippingLongLine = true;
-            kept = 0;
-            base += BlockSize;
+            // A CR that ends the block may end the long line: it stays, to be read with the
+            // byte after it.
+            const qint64 cr = data[BlockSize - 1] == '\r';
+            if (cr)
+                data[0] = '\r';
+            kept = cr;
+            base += BlockSize - cr;
         } else {
             base += line - data;
             if (kept > 0 && line != data)
@@ -159,9 +225,14 @@ IoResult readLogFile(QFile& file, int year, LineEnds& ends, LogSums* result)
         ends.blockRead();
     }
     // A last line without its line end may have been torn by a crash while it was being
-    // appended (the call is then still in "autosave.txt", for the next start); torn, it
-    // counts for nothing.
-    if (kept > 0 && !skippingLongLine) {
+    // appended (the call is then still in "recording.txt", for the next start to finish);
+    // torn, it counts for nothing.
+    if (kept > 0 && data[kept - 1] == '\r') {
+        // A CR alone ends the file's last line.
+        if (!skippingLongLine)
+            sums.add(data, kept - 1);
+        ends.lineEnded(base + kept);
+    } else if (kept > 0 && !skippingLongLine) {
         if (isWholeLastLine(QByteArrayView(data, kept))) {
             sums.add(data, kept);
         } else {

@@ -96,8 +96,8 @@ public:
 
     qsizetype lineCount() const { return static_cast<qsizetype>(m_ends.size()); }
 
-    // The bytes of line i as the file holds them now, without its line end (a '\n', then a
-    // '\r' before it); empty for a line out of range.
+    // The bytes of line i as the file holds them now, without its line end (CR LF, LF or a
+    // CR alone); empty for a line out of range.
     QByteArray lineBytes(qsizetype i) const;
     // Its text as the viewer shows and prints it: UTF-8, or Windows-1252 where it is not.
     QString lineText(qsizetype i) const;
@@ -115,7 +115,7 @@ private:
     qint64 readAt(qint64 offset, char* out, qint64 size) const;
 
     std::unique_ptr<QFile> m_file;
-    CompactOffsets<quint32> m_ends; // just past each line: its '\n', or the end of the file
+    CompactOffsets<quint32> m_ends; // just past each line: its line end, or the end of the file
 };
 
 } // namespace dialtaly

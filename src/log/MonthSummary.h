@@ -30,10 +30,10 @@ struct LogSums {
     qint64 otherYears = 0; // calls of another year than the one asked for; they add nothing
 };
 
-// Reads the log file once, in large blocks. A last line without its line end that is not
-// whole (isWholeLastLine) counts as unreadable. A file that is not there is an error too;
-// callers test for it first where that matters. With a year, only the calls whose date
-// carries that year (or none) are added: a month's log holds that month of every year.
+// Reads the log file once, in large blocks; a line ends at CR LF, LF or a CR alone. A last line
+// without its line end that is not whole (isWholeLastLine) counts as unreadable. A file that is not
+// there is an error too; callers test for it first where that matters. With a year, only the calls
+// whose date carries that year (or none) are added: a month's log holds that month of every year.
 IoResult sumLogFile(const QString& path, LogSums* sums, int year = 0);
 
 // What a log's sums come to under the ISP plan, with the texts every view shows for them.

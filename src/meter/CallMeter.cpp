@@ -5,7 +5,15 @@
 #include "common/Regional.h"
 #include "tariff/TariffStore.h"
 
+#include <algorithm>
+
 namespace dialtaly {
+
+namespace {
+
+constexpr qint64 AutosaveEveryMsecs = 60 * 1000;
+
+} // namespace
 
 CallMeter::CallMeter(const Clock& clock, const TariffStore& tariffs, const Regional& regional)
     : m_clock(clock), m_tariffs(tariffs), m_regional(regional),
@@ -48,7 +56,16 @@ void CallMeter::StartCall()
         m_currentRate = *rate;
     m_rateText = RateLabel(m_currentRate);
     m_startMoment = now;
+    m_startElapsed = m_clock.elapsedMsecs();
+    m_lastTickElapsed = m_startElapsed;
+    m_savedElapsed = m_startElapsed;
     m_online = true;
+    Update(now);
+}
+
+qint64 CallMeter::ElapsedSeconds() const
+{
+    return std::max<qint64>(0, (m_clock.elapsedMsecs() - m_startElapsed) / 1000);
 }
 
 bool CallMeter::Tick()
@@ -60,20 +77,28 @@ bool CallMeter::Tick()
     if (!m_online)
         return false;
     Update(now);
-    return m_tickCounter == 0;
+    // The spacing of the last two ticks tells when the next comes: with it a minute would
+    // pass without an autosave, so one is due now.
+    const qint64 elapsed = m_clock.elapsedMsecs();
+    const qint64 spacing = elapsed - m_lastTickElapsed;
+    m_lastTickElapsed = elapsed;
+    if (elapsed - m_savedElapsed + spacing <= AutosaveEveryMsecs)
+        return false;
+    m_savedElapsed = elapsed;
+    return true;
 }
 
 void CallMeter::Update(const QDateTime& now)
 {
     const double rate = m_tariffs.RateInForce(now).value_or(0.0);
+    const qint64 elapsed = ElapsedSeconds();
     if (rate != m_currentRate) {
-        const qint64 elapsed = wholeSecondsBetween(m_startMoment, now);
         m_costBeforeChange += m_currentRate * static_cast<double>(elapsed - m_secondsAtChange) / 60;
         m_secondsAtChange = elapsed;
         m_currentRate = rate;
         m_rateText = RateLabel(m_currentRate);
     }
-    const qint64 segment = wholeSecondsBetween(m_startMoment, now) - m_secondsAtChange;
+    const qint64 segment = elapsed - m_secondsAtChange;
     m_callCost = m_currentRate * static_cast<double>(segment) / 60 + m_costBeforeChange;
     if (m_callCost < m_tariffs.MinCallCost())
         m_callCost = m_tariffs.MinCallCost();

@@ -1,6 +1,9 @@
 // Times the current call and works out its running cost by the tariff in force, switching
 // rate at band boundaries and never showing less than the minimum charge. Holds the texts
 // the "This call" panel shows and the call's log line as it would be recorded now.
+//
+// What the call has lasted is measured on the clock's elapsed count, so that it never goes
+// back when the wall clock is set back; the band in force is looked up by the wall clock.
 #pragma once
 
 #include "common/LogFields.h"
@@ -26,8 +29,12 @@ public:
 
     // Takes the rate in force now, if a band applies (start-up).
     void LookUpRate();
+    // Fills the call's line at once (no time, the minimum charge), for the autosave that
+    // starts the call.
     void StartCall();
-    // One timer tick. True when the call's line is due to be autosaved.
+    // One timer tick. True when the call's line is due to be autosaved: at the last tick
+    // before a minute of the call would pass since the start or the last autosave, whatever
+    // the update interval.
     bool Tick();
     // Brings cost and duration up to this moment, then ends the call.
     void StopCall();
@@ -52,6 +59,8 @@ public:
 
 private:
     void Update(const QDateTime& now);
+    // Whole seconds since the start, on the elapsed count.
+    qint64 ElapsedSeconds() const;
     QString TimeText(const QDateTime& moment) const;
 
     const Clock& m_clock;
@@ -61,6 +70,9 @@ private:
     bool m_online = false;
     bool m_twentyFourHour = false;
     QDateTime m_startMoment;
+    qint64 m_startElapsed = 0; // the clock's elapsed count at the start, milliseconds
+    qint64 m_lastTickElapsed = 0;
+    qint64 m_savedElapsed = 0; // at the start or the last autosave
     double m_currentRate = 0;
     qint64 m_secondsAtChange = 0;
     double m_costBeforeChange = 0;

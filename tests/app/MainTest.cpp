@@ -623,19 +623,42 @@ TEST_F(MainTest, DecliningToRecordLeavesNoTrace)
     EXPECT_FALSE(data.exists("DialtalyLog.11"));
 }
 
-TEST_F(MainTest, ARunningCallIsAutosavedEverySixtyTicks)
+class AutosaveInterval : public MainTest,
+                         public ::testing::WithParamInterface<std::pair<const char*, int>> {
+protected:
+    void tickEvery(int interval, int seconds)
+    {
+        for (int passed = 0; passed < seconds; passed += interval) {
+            clock.advance(interval);
+            window->Tick();
+        }
+    }
+};
+
+// The call is in "autosave.txt" from its start, and what is there is never more than a
+// minute old, whatever the update interval: a crash loses at most the last minute.
+TEST_P(AutosaveInterval, TheCallIsSavedAtItsStartAndEveryMinute)
 {
     start();
-    tickFor(10); // ticks count from program start, not from the call's
+    trigger(GetParam().first);
+    const int interval = GetParam().second;
+    tickEvery(interval, 3 * interval); // ticks before the call do not count
     QTest::mouseClick(button("Command2"), Qt::LeftButton);
-    tickFor(49);
-    EXPECT_FALSE(data.exists("autosave.txt"));
-    tickFor(1);
     EXPECT_EQ(data.read("autosave.txt"),
-              QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:00:50\r\n"));
-    tickFor(60);
-    EXPECT_TRUE(data.read("autosave.txt").endsWith("00:01:50\r\n"));
+              QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:00:00\r\n"));
+    tickEvery(interval, 60 - interval);
+    EXPECT_TRUE(data.read("autosave.txt").endsWith(" 00:00:00\r\n"));
+    tickEvery(interval, interval);
+    EXPECT_TRUE(data.read("autosave.txt").endsWith(" 00:01:00\r\n"));
+    tickEvery(interval, 60);
+    EXPECT_TRUE(data.read("autosave.txt").endsWith(" 00:02:00\r\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, AutosaveInterval,
+                         ::testing::Values(std::pair{"EditUpdate1", 1}, std::pair{"EditUpdate2", 2},
+                                           std::pair{"EditUpdate5", 5},
+                                           std::pair{"EditUpdate10", 10}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(MainTest, ACallLeftByACrashIsOfferedAtTheNextStart)
 {

@@ -33,6 +33,10 @@ TEST(SafeFile, AppendStartsATornLastLineAfresh)
     EXPECT_EQ(data.read("log"), QByteArray("first\r\ntorn\r\nsecond\r\nthird\r\n"));
     ASSERT_TRUE(appendDurably(data.path("new"), "only\r\n", true).ok());
     EXPECT_EQ(data.read("new"), QByteArray("only\r\n"));
+    // A CR alone ends a line too: nothing is put between it and the new line.
+    data.write("cr", "first\r");
+    ASSERT_TRUE(appendDurably(data.path("cr"), "second\r\n", true).ok());
+    EXPECT_EQ(data.read("cr"), QByteArray("first\rsecond\r\n"));
 }
 
 TEST(SafeFile, AppendToAFullDiskIsReported)

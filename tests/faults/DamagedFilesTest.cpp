@@ -32,6 +32,25 @@ using test::FakeClock;
 using test::ScriptedQuestions;
 using test::TempDataDir;
 
+// A file's lines as the program reads them: ended by CR LF, LF or a CR alone; with each,
+// whether a line end followed it (only the last may lack one).
+std::vector<std::pair<QByteArray, bool>> linesOf(const QByteArray& contents)
+{
+    std::vector<std::pair<QByteArray, bool>> lines;
+    qsizetype start = 0;
+    while (start < contents.size()) {
+        qsizetype end = start;
+        while (end < contents.size() && contents[end] != '\n' && contents[end] != '\r')
+            ++end;
+        const bool ended = end < contents.size();
+        lines.emplace_back(contents.mid(start, end - start), ended);
+        start = end + (ended ? 1 : 0);
+        if (ended && contents[end] == '\r' && start < contents.size() && contents[start] == '\n')
+            ++start;
+    }
+    return lines;
+}
+
 Regional british()
 {
     return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
@@ -386,7 +405,7 @@ public:
 private:
     static qsizetype linesIn(const QByteArray& contents)
     {
-        return contents.count('\n') + (contents.isEmpty() || contents.endsWith('\n') ? 0 : 1);
+        return static_cast<qsizetype>(linesOf(contents).size());
     }
 
     // What the damaged file must add up to: every line the damage did not touch counts as
@@ -425,12 +444,11 @@ private:
             if (i != hit)
                 continue;
             const QByteArray stretch = contents.mid(stretchStart, stretchEnd + 1 - stretchStart);
-            QList<QByteArray> stretchLines = stretch.split('\n');
-            // What follows the last line end: nothing, or the last line when its own end
-            // was changed. It is whole, and counts, only when the end became a CR.
-            if (!stretchLines.back().isEmpty() && damage.byte != '\r')
-                stretchLines.removeLast();
-            for (const QByteArray& line : stretchLines) {
+            // A line without its end (the file's last, its own end changed) counts only
+            // when whole.
+            for (const auto& [line, ended] : linesOf(stretch)) {
+                if (!ended && !isWholeLastLine(line))
+                    continue;
                 if (const auto record = ParseLogRecordUtf8(line)) {
                     sums.tel += record->cost;
                     sums.seconds += record->seconds;
@@ -489,11 +507,7 @@ public:
             // What is recorded is the file's first line. Cut short, it is the sample's
             // line less its last digit at most: the file is written whole, so only damage
             // from outside can cut it, and the call is worth keeping even so.
-            const qsizetype lineEnd = contents.indexOf('\n');
-            QByteArray firstLine = contents.left(lineEnd < 0 ? contents.size() : lineEnd);
-            while (firstLine.endsWith('\r'))
-                firstLine.chop(1);
-            EXPECT_EQ(added.chopped(2), firstLine);
+            EXPECT_EQ(added.chopped(2), linesOf(contents).front().first);
             if (damage.kind == Damage::Cut) {
                 EXPECT_TRUE(sample().startsWith(added.chopped(2)));
             }
@@ -511,31 +525,49 @@ public:
 };
 
 // A crash while a call is appended can leave any first part of its line at the end of the
-// log; the call is still in "autosave.txt" then. The next start finishes that line, so the
-// call counts once and whole.
+// log; the call is in "recording.txt" then, with the log's size before the append. The
+// next start finishes that line, so the call counts once and whole, whatever ended the log
+// before it: a line end, a torn line (the append then began with CR LF) or a CR alone.
 TEST(TornAppend, NextStartFinishesTheLine)
 {
-    const QByteArray earlier = lineOf(SampleCalls[0]) + lineOf(SampleCalls[1]);
     const QByteArray call = lineOf(SampleCalls[2]);
-    for (qsizetype kept = 0; kept <= call.size() && !::testing::Test::HasFailure(); ++kept) {
-        SCOPED_TRACE(testing::Message() << kept << " bytes of the line were written");
-        TempDataDir data;
-        data.write(LogFileName(3), earlier + call.left(kept));
-        data.write(AutosaveFileName, call);
-        ScriptedQuestions questions;
-        questions.answer(true);
-        FakeClock clock(QDateTime(QDate(2025, 3, 12), QTime(12, 0)));
-        AccessLog access(data.dir(), questions, clock);
+    const QByteArray torn("\xC2\xA3"
+                          "0.0");
+    const QByteArray crEnded = lineOf(SampleCalls[1]).chopped(2) + "\r";
+    struct Ending {
+        QByteArray earlier;
+        QByteArray appended;
+        qint64 calls;
+    };
+    for (const auto& [earlier, appended, calls] :
+         {Ending{lineOf(SampleCalls[0]) + lineOf(SampleCalls[1]), call, 3},
+          Ending{lineOf(SampleCalls[0]) + torn, "\r\n" + call, 2},
+          Ending{lineOf(SampleCalls[0]) + crEnded, call, 3}}) {
+        for (qsizetype kept = 0; kept <= appended.size() && !::testing::Test::HasFailure();
+             ++kept) {
+            SCOPED_TRACE(testing::Message() << earlier.toStdString() << "\n"
+                                            << kept << " bytes of the append were written");
+            TempDataDir data;
+            data.write(LogFileName(3), earlier + appended.left(kept));
+            data.write(RecordingFileName, call + RecordingNote(LogFileName(3), earlier.size()));
+            ScriptedQuestions questions;
+            questions.answer(true);
+            FakeClock clock(QDateTime(QDate(2025, 3, 12), QTime(12, 0)));
+            AccessLog access(data.dir(), questions, clock);
 
-        const RecoveryOutcome outcome = access.OfferRecovery();
+            const RecoveryOutcome outcome = access.OfferRecovery();
 
-        EXPECT_EQ(data.read(LogFileName(3)), earlier + call);
-        EXPECT_FALSE(data.exists(AutosaveFileName));
-        EXPECT_TRUE(questions.told.empty());
-        // Nothing of it written: the call was never recorded, so the user is asked.
-        EXPECT_EQ(outcome,
-                  kept == 0 ? RecoveryOutcome::Recorded : RecoveryOutcome::AlreadyRecorded);
-        EXPECT_EQ(questions.asked.size(), kept == 0 ? 1u : 0u);
+            EXPECT_EQ(data.read(LogFileName(3)), earlier + appended);
+            EXPECT_FALSE(data.exists(RecordingFileName));
+            EXPECT_TRUE(questions.told.empty());
+            // Nothing of it written: the call never got there, so the user is asked.
+            EXPECT_EQ(outcome,
+                      kept == 0 ? RecoveryOutcome::Recorded : RecoveryOutcome::AlreadyRecorded);
+            EXPECT_EQ(questions.asked.size(), kept == 0 ? 1u : 0u);
+            LogSums sums;
+            ASSERT_TRUE(sumLogFile(data.path(LogFileName(3)), &sums).ok());
+            EXPECT_EQ(sums.calls, calls);
+        }
     }
 }
 

@@ -136,6 +136,24 @@ void record(Context& c)
     result(log.OfferToRecord(callFields(c.regional)));
 }
 
+// Two calls in one session: the first as "record" stops it, then a second, autosaved,
+// stopped and recorded after it.
+void recordTwo(Context& c)
+{
+    AccessLog log(c.dir, c.questions, c.clock);
+    log.OfferToRecord(callFields(c.regional));
+    c.clock.advance(2 * 60);
+    LogFields second = callFields(c.regional);
+    second.startTime = padRight(c.regional.shortTime(QTime(10, 33)), 7);
+    second.cost = padRight(QStringLiteral("£0.05"), 8);
+    second.duration = QStringLiteral("00:01:00");
+    log.Autosave(second);
+    second.cost = padRight(QStringLiteral("£0.07"), 8);
+    second.duration = QStringLiteral("00:02:00");
+    log.OfferToRecord(second);
+    PrintingQuestions::print(QStringLiteral("RESULT: silent"));
+}
+
 void recovery(Context& c)
 {
     AccessLog log(c.dir, c.questions, c.clock);
@@ -246,6 +264,7 @@ void repair(Context& c)
 const std::map<QString, void (*)(Context&)> Scenarios = {
     {QStringLiteral("autosave"), autosave},
     {QStringLiteral("record"), record},
+    {QStringLiteral("record-two"), recordTwo},
     {QStringLiteral("recovery"), recovery},
     {QStringLiteral("tariff"), tariff},
     {QStringLiteral("plan"), plan},

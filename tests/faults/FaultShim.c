@@ -3,7 +3,9 @@
  *   DIALTALY_FAULT_DIR    only paths under this directory (and descriptors opened there) count
  *   DIALTALY_FAULT_OP     open | write | fsync | rename | close
  *   DIALTALY_FAULT_N      which operation of that kind fails, from 1
- *   DIALTALY_FAULT_ERRNO  ENOSPC | EIO | EFBIG
+ *   DIALTALY_FAULT_ERRNO  ENOSPC | EIO | EFBIG, or CRASH: the process dies there instead
+ *                         (exit status 86), before the operation or, for a write, after
+ *                         half of its bytes, as a crash or a power cut would leave it
  *   DIALTALY_FAULT_REPORT a file that gets a line when the fault is injected
  */
 #define _GNU_SOURCE
@@ -46,6 +48,11 @@ static int chosen_errno(void)
     return ENOSPC;
 }
 
+static int crashing(void)
+{
+    return strcmp(env("DIALTALY_FAULT_ERRNO"), "CRASH") == 0;
+}
+
 /* True when this operation is the one to fail. */
 static int should_fail(const char* op)
 {
@@ -61,6 +68,8 @@ static int should_fail(const char* op)
             fclose(out);
         }
     }
+    if (crashing() && strcmp(op, "write") != 0)
+        _exit(86);
     errno = chosen_errno();
     return 1;
 }
@@ -131,10 +140,15 @@ int openat64(int dirfd, const char* path, int flags, ...)
 
 ssize_t write(int fd, const void* buffer, size_t count)
 {
-    if (is_watched(fd) && should_fail("write"))
-        return -1;
     ssize_t (*real)(int, const void*, size_t) =
         (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+    if (is_watched(fd) && should_fail("write")) {
+        if (crashing()) {
+            real(fd, buffer, count / 2);
+            _exit(86);
+        }
+        return -1;
+    }
     return real(fd, buffer, count);
 }
 
@@ -158,9 +172,11 @@ int close(int fd)
 {
     int counted = is_watched(fd);
     watch(fd, 0);
+    if (counted && crashing())
+        should_fail("close"); /* dies before closing when it is the one */
     int (*real)(int) = (int (*)(int))dlsym(RTLD_NEXT, "close");
     int result = real(fd);
-    if (counted && result == 0 && should_fail("close"))
+    if (counted && !crashing() && result == 0 && should_fail("close"))
         return -1; /* the descriptor is gone either way, as after a real failed close */
     return result;
 }

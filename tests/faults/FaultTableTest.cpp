@@ -3,12 +3,15 @@
 // EFBIG. The driver performs one operation through the program's own code under the fault
 // shim; afterwards every file it writes must hold its old contents or all of its new ones,
 // a file left without its new contents must have been named to the user without success
-// being claimed, and what the user did must still be there to try again.
+// being claimed, and what the user did must still be there to try again. The calls' writes
+// are also cut short by a crash at each of those operations (a write half done): the next
+// start must then leave every call in the log once.
 #include "TempDataDir.h"
 #include "app/RestoreDefaults.h"
 #include "common/LogFields.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "log/AccessLog.h"
 #include "log/LogRecord.h"
 #include "tariff/TariffFiles.h"
 #include "web/WebShortcuts.h"
@@ -33,12 +36,13 @@ using test::TempDataDir;
 // The driver's call: Wednesday 12 March 2025 from 10:00, recorded in March's log.
 const QString MarchLog = QStringLiteral("DialtalyLog.3");
 const QString Autosave = QStringLiteral("autosave.txt");
+const QString Recording = QStringLiteral("recording.txt");
 
-QByteArray callLine(const QString& cost, const QString& duration)
+QByteArray callLine(const QString& cost, const QString& duration, const QTime& start = QTime(10, 0))
 {
     const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
     LogFields fields;
-    fields.startTime = padRight(british.shortTime(QTime(10, 0)), 7);
+    fields.startTime = padRight(british.shortTime(start), 7);
     fields.startDate = padRight(british.longDate(QDate(2025, 3, 12)), 30);
     fields.cost = padRight(cost, 8);
     fields.duration = duration;
@@ -49,6 +53,34 @@ QByteArray callLine(const QString& cost, const QString& duration)
 QByteArray earlierAutosave()
 {
     return callLine(QStringLiteral("£0.33"), QStringLiteral("00:20:00"));
+}
+
+// The call as the driver stops it at 10:31.
+QByteArray stoppedCall()
+{
+    return callLine(QStringLiteral("£0.51"), QStringLiteral("00:31:00"));
+}
+
+// The second call of "record-two": its autosave, and its line as it stops.
+QByteArray secondCallAutosaved()
+{
+    return callLine(QStringLiteral("£0.05"), QStringLiteral("00:01:00"), QTime(10, 33));
+}
+
+QByteArray secondCall()
+{
+    return callLine(QStringLiteral("£0.07"), QStringLiteral("00:02:00"), QTime(10, 33));
+}
+
+// A call recorded before, left in "recording.txt" with the note of where it went.
+QByteArray recordedCall()
+{
+    return callLine(QStringLiteral("£0.12"), QStringLiteral("00:07:00"), QTime(9, 0));
+}
+
+QByteArray keptCall()
+{
+    return callLine(QStringLiteral("£0.09"), QStringLiteral("00:05:00"), QTime(9, 30));
 }
 
 QByteArray earlierCalls()
@@ -107,41 +139,111 @@ enum class Retry {
     OldContentsKeptBeside,
 };
 
+// A call the operation adds to the log: its line, and the line of the earlier autosave that
+// a crash before the final line was kept leaves for the next start instead.
+struct Call {
+    QByteArray line;
+    QByteArray earlier;
+};
+
 struct Scenario {
     const char* label;
     const char* driver; // the driver's scenario
     std::map<QString, QByteArray> seeds;
     std::vector<Target> targets;
     Retry retry = Retry::None;
+    // With NextStartRecords: what the operation adds to the log, in order, at its end.
+    std::vector<Call> calls = {};
+    // Also run with a crash at each operation.
+    bool crashes = false;
 };
 
 const std::vector<Scenario>& scenarios()
 {
     const QByteArray tornLine = QByteArray("\xC2\xA3"
                                            "0.07   21:02  Sunday, March 9 20");
+    const Call stopped{stoppedCall(), earlierAutosave()};
+    const Call second{secondCall(), secondCallAutosaved()};
+    const Call left{earlierAutosave(), earlierAutosave()};
+    const Call kept{keptCall(), keptCall()};
+    const QByteArray recordedNote = RecordingNote(MarchLog, earlierCalls().size());
     static const std::vector<Scenario> all = {
-        {"autosave", "autosave", {{Autosave, earlierAutosave()}}, {{Autosave}}},
-        {"first_autosave", "autosave", {}, {{Autosave}}},
+        {"autosave", "autosave", {{Autosave, earlierAutosave()}}, {{Autosave}}, {}, {}, true},
+        {"first_autosave", "autosave", {}, {{Autosave}}, {}, {}, true},
         {"record",
          "record",
          {{Autosave, earlierAutosave()}, {MarchLog, earlierCalls()}},
          {{MarchLog}},
-         Retry::NextStartRecords},
+         Retry::NextStartRecords,
+         {stopped},
+         true},
         {"record_month_without_log",
          "record",
          {{Autosave, earlierAutosave()}},
          {{MarchLog}},
-         Retry::NextStartRecords},
+         Retry::NextStartRecords,
+         {stopped},
+         true},
         {"record_after_torn_line",
          "record",
          {{Autosave, earlierAutosave()}, {MarchLog, earlierCalls() + tornLine}},
          {{MarchLog}},
-         Retry::NextStartRecords},
+         Retry::NextStartRecords,
+         {stopped},
+         true},
+        // A kept call must survive the calls after it in the same session.
+        {"record_two_calls",
+         "record-two",
+         {{Autosave, earlierAutosave()}, {MarchLog, earlierCalls()}},
+         {{MarchLog}},
+         Retry::NextStartRecords,
+         {stopped, second},
+         true},
+        // "recording.txt" left by an earlier call whose line is in the log (its removal
+        // failed), or only in part: settled before this call's recording, never written over.
+        {"record_after_a_left_recording",
+         "record",
+         {{Autosave, earlierAutosave()},
+          {Recording, recordedCall() + recordedNote},
+          {MarchLog, earlierCalls() + recordedCall()}},
+         {{MarchLog}},
+         Retry::NextStartRecords,
+         {stopped},
+         true},
+        {"record_after_an_unfinished_recording",
+         "record",
+         {{Autosave, earlierAutosave()},
+          {Recording, recordedCall() + recordedNote},
+          {MarchLog, earlierCalls() + recordedCall().left(17)}},
+         {{MarchLog}},
+         Retry::NextStartRecords,
+         {stopped},
+         true},
         {"recovery",
          "recovery",
          {{Autosave, earlierAutosave()}, {MarchLog, earlierCalls()}},
          {{MarchLog}},
-         Retry::NextStartRecords},
+         Retry::NextStartRecords,
+         {left},
+         true},
+        {"recovery_of_an_unfinished_recording",
+         "recovery",
+         {{Recording, recordedCall() + recordedNote},
+          {MarchLog, earlierCalls() + recordedCall().left(17)}},
+         {{MarchLog}},
+         Retry::NextStartRecords,
+         {},
+         true},
+        {"recovery_of_every_kind",
+         "recovery",
+         {{Recording, recordedCall() + recordedNote},
+          {KeptCallFileName(1), keptCall() + KeptAfterFailedWriteLine},
+          {Autosave, earlierAutosave()},
+          {MarchLog, earlierCalls() + recordedCall().left(17)}},
+         {{MarchLog}},
+         Retry::NextStartRecords,
+         {kept, left},
+         true},
         {"tariff",
          "tariff",
          {{TelephoneTariffFileName,
@@ -386,11 +488,19 @@ protected:
         return pending;
     }
 
+    bool crashes() const { return GetParam().errnoName == std::string("CRASH"); }
+
     void checkTarget(const Outcome& outcome, const Target& target, const Contents& after) const
     {
         const DriverRun& run = outcome.run;
         const Contents old = before(target);
         const Contents now = contentsOf(outcome.data->path(target.name));
+        if (crashes()) {
+            EXPECT_TRUE(now == old || now == after)
+                << target.name.toStdString() << " is neither its old nor its new self after a "
+                << "crash: " << describe(now);
+            return;
+        }
         if (run.result == QLatin1String("failed")) {
             EXPECT_TRUE(now == old)
                 << "a save reported as failed changed " << target.name.toStdString() << " to "
@@ -435,22 +545,112 @@ protected:
                 }
             }
         }
-        if (scenario().retry == Retry::NextStartRecords) {
-            const TempDataDir& data = *outcome.data;
-            const QString log = scenario().targets.front().name;
-            if (contentsOf(data.path(log)) != after.at(log)) {
-                EXPECT_TRUE(data.exists(Autosave)) << "the call is neither in the log nor kept";
+        if (scenario().retry == Retry::NextStartRecords)
+            checkCalls(outcome, after);
+    }
+
+    // The files that hold a call for the next start.
+    static QStringList leftCallFiles(const TempDataDir& data)
+    {
+        QStringList left;
+        for (const QString& name : data.files())
+            if (name == Autosave || name == Recording ||
+                (name.startsWith(QStringLiteral("kept-call-")) && name.endsWith(".txt")))
+                left << name;
+        return left;
+    }
+
+    // Which of the calls must be there.
+    enum class Calls {
+        All,
+        Some,
+        // The first ones, up to where a crash stopped the run: a call the run never came to
+        // is not there to lose.
+        Leading,
+    };
+
+    // Whether log is what the operation's run leaves before its calls (prefix), then the
+    // calls' lines in any order, each once or not at all (as calls says), or its earlier
+    // line too.
+    static bool holdsCalls(const Contents& log, const QByteArray& prefix,
+                           const std::vector<Call>& calls, Calls which, bool earlierToo)
+    {
+        if (!log || !log->startsWith(prefix))
+            return false;
+        QByteArray rest = log->mid(prefix.size());
+        std::vector<bool> used(calls.size(), false);
+        while (!rest.isEmpty()) {
+            bool found = false;
+            for (size_t i = 0; i < calls.size() && !found; ++i) {
+                for (const QByteArray& line : {calls[i].line, calls[i].earlier}) {
+                    if (used[i] || (!earlierToo && line != calls[i].line) || !rest.startsWith(line))
+                        continue;
+                    used[i] = found = true;
+                    rest = rest.mid(line.size());
+                    break;
+                }
             }
-            if (data.exists(Autosave)) {
-                const DriverRun nextStart =
-                    runDriver(QStringLiteral("recovery"), data.dir().path(), std::nullopt);
-                EXPECT_TRUE(contentsOf(data.path(log)) == after.at(log))
-                    << "the next start did not leave the call in the log once: "
-                    << describe(contentsOf(data.path(log))) << "\n"
-                    << nextStart.transcript();
-                EXPECT_FALSE(data.exists(Autosave));
+            if (!found)
+                return false;
+        }
+        const auto missing = std::find(used.begin(), used.end(), false);
+        switch (which) {
+        case Calls::All:
+            return missing == used.end();
+        case Calls::Some:
+            return true;
+        case Calls::Leading:
+            return (calls.empty() || used.front()) &&
+                   std::find(missing, used.end(), true) == used.end();
+        }
+        return false;
+    }
+
+    // Every call of the operation is in the log or kept for the next start; that start,
+    // answering Yes, leaves each in the log once and no file behind.
+    void checkCalls(const Outcome& outcome, const std::map<QString, Contents>& after) const
+    {
+        const DriverRun& run = outcome.run;
+        const TempDataDir& data = *outcome.data;
+        const QString logName = scenario().targets.front().name;
+        const Contents clean = after.at(logName);
+        QByteArray ownLines;
+        for (const Call& call : scenario().calls)
+            ownLines += call.line;
+        ASSERT_TRUE(clean && clean->endsWith(ownLines)) << describe(clean);
+        const QByteArray prefix = clean->chopped(ownLines.size());
+        const Contents old = before({logName});
+        const Contents now = contentsOf(data.path(logName));
+
+        if (!crashes()) {
+            // A failed append is cut back off: what is there is the old log or whole calls.
+            EXPECT_TRUE(now == old || holdsCalls(now, prefix, scenario().calls, Calls::Some, false))
+                << logName.toStdString() << " holds " << describe(now);
+            if (!holdsCalls(now, prefix, scenario().calls, Calls::All, false)) {
+                EXPECT_TRUE(toldAbout(run, logName))
+                    << "the user was not told that a call did not reach " << logName.toStdString();
+                if (scenario().calls.size() <= 1) {
+                    EXPECT_NE(run.result, QStringLiteral("ok"))
+                        << "the call is not in the log, yet success was reported";
+                }
+                EXPECT_FALSE(leftCallFiles(data).isEmpty())
+                    << "the call is neither in the log nor kept";
             }
         }
+        const QStringList left = leftCallFiles(data);
+        if (!left.isEmpty()) {
+            const DriverRun nextStart =
+                runDriver(QStringLiteral("recovery"), data.dir().path(), std::nullopt);
+            EXPECT_TRUE(leftCallFiles(data).isEmpty())
+                << "left after the next start: " << leftCallFiles(data).join(' ').toStdString()
+                << "\n"
+                << nextStart.transcript();
+        }
+        const Contents afterNextStart = contentsOf(data.path(logName));
+        EXPECT_TRUE(holdsCalls(afterNextStart, prefix, scenario().calls,
+                               crashes() ? Calls::Leading : Calls::All, crashes()))
+            << "not every call is in the log once after the next start (left: "
+            << left.join(' ').toStdString() << "): " << describe(afterNextStart);
     }
 };
 
@@ -492,9 +692,10 @@ TEST_P(FaultTable, OldOrNewContentsAndNothingLostUnseen)
         SCOPED_TRACE(testing::Message() << GetParam().op << " #" << outcome.n << " fails\n"
                                         << outcome.run.transcript());
         EXPECT_TRUE(outcome.run.finished) << "the driver hung";
-        EXPECT_EQ(outcome.run.exitCode, 0) << "the driver crashed";
+        EXPECT_EQ(outcome.run.exitCode, crashes() ? 86 : 0) << "the driver crashed";
         for (const Target& target : scenario().targets)
-            checkTarget(outcome, target, after.at(target.name));
+            if (scenario().retry != Retry::NextStartRecords)
+                checkTarget(outcome, target, after.at(target.name));
         checkRetry(outcome, after);
     }
 }
@@ -503,9 +704,12 @@ std::vector<FaultCase> allCases()
 {
     std::vector<FaultCase> cases;
     for (const Scenario& scenario : scenarios())
-        for (const char* op : {"open", "write", "fsync", "rename", "close"})
+        for (const char* op : {"open", "write", "fsync", "rename", "close"}) {
             for (const char* errnoName : {"ENOSPC", "EIO", "EFBIG"})
                 cases.push_back({&scenario, op, errnoName});
+            if (scenario.crashes)
+                cases.push_back({&scenario, op, "CRASH"});
+        }
     return cases;
 }
 

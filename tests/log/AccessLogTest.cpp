@@ -31,6 +31,8 @@ using test::ScriptedQuestions;
 using test::TempDataDir;
 
 const QString Autosave = QStringLiteral("autosave.txt");
+const QString Recording = QStringLiteral("recording.txt");
+const QString KeptCall1 = QStringLiteral("kept-call-1.txt");
 
 Regional british()
 {
@@ -213,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, StoppedCall,
                          });
 
 // A log that cannot be written: the call is not reported as recorded, the user learns
-// which file and why, and the line waits in "autosave.txt" for the next start.
+// which file and why, and the line waits in a kept file for the next start.
 TEST_F(AccessLogTest, FullDiskKeepsTheCallForTheNextStart)
 {
     ASSERT_TRUE(
@@ -226,9 +228,10 @@ TEST_F(AccessLogTest, FullDiskKeepsTheCallForTheNextStart)
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("DialtalyLog.1")));
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("No space left on device")));
-    EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("autosave.txt")));
+    EXPECT_TRUE(questions.told[0].text.contains(KeptCall1));
     const QByteArray line = LogRecordBytes(call);
-    EXPECT_EQ(data.read(Autosave), line + KeptAfterFailedWriteLine);
+    EXPECT_EQ(data.read(KeptCall1), line + KeptAfterFailedWriteLine);
+    EXPECT_EQ(data.files(), (QStringList{QStringLiteral("DialtalyLog.1"), KeptCall1}));
 
     // Next start, with room again: the call is offered, as kept rather than left by a crash,
     // and lands in the log.
@@ -240,7 +243,7 @@ TEST_F(AccessLogTest, FullDiskKeepsTheCallForTheNextStart)
     ASSERT_EQ(nextStart.asked.size(), 1u);
     EXPECT_EQ(nextStart.asked[0].text, KeptCallQuestion);
     EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.1")), line);
-    EXPECT_FALSE(data.exists(Autosave));
+    EXPECT_EQ(data.files(), QStringList{QStringLiteral("DialtalyLog.1")});
 }
 
 TEST_F(AccessLogTest, RecordingWithoutEarlierAutosaveStillKeepsTheCallOnFailure)
@@ -251,9 +254,73 @@ TEST_F(AccessLogTest, RecordingWithoutEarlierAutosaveStillKeepsTheCallOnFailure)
 
     EXPECT_FALSE(log.RecordCall(call));
 
-    EXPECT_EQ(data.read(Autosave), LogRecordBytes(call) + KeptAfterFailedWriteLine);
+    EXPECT_EQ(data.read(KeptCall1), LogRecordBytes(call) + KeptAfterFailedWriteLine);
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("will be offered again")));
+}
+
+// A call kept after a failed write stays out of the way of the calls that follow it in the
+// same session, however many fail, and the next start offers each, oldest first.
+TEST_F(AccessLogTest, KeptCallsSurviveTheCallsAfterThem)
+{
+    const QString logName = QStringLiteral("DialtalyLog.1");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), data.path(logName)));
+    const QDateTime start = clock.now();
+    const LogFields first = callAt(start, QStringLiteral("£0.05"), QStringLiteral("00:01:00"));
+    const LogFields second = callAt(start, QStringLiteral("£0.07"), QStringLiteral("00:02:00"));
+    const LogFields third = callAt(start, QStringLiteral("£0.09"), QStringLiteral("00:03:00"));
+    questions.answer(true);
+    questions.answer(true);
+    questions.answer(true);
+
+    ASSERT_TRUE(log.Autosave(first));
+    EXPECT_FALSE(log.OfferToRecord(first));
+    ASSERT_TRUE(log.Autosave(second));
+    EXPECT_FALSE(log.OfferToRecord(second));
+    // Room again: the third call goes into the log, past the two kept ones.
+    ASSERT_TRUE(QFile::remove(data.path(logName)));
+    ASSERT_TRUE(log.Autosave(third));
+    EXPECT_TRUE(log.OfferToRecord(third));
+
+    EXPECT_EQ(data.read(KeptCall1), LogRecordBytes(first) + KeptAfterFailedWriteLine);
+    EXPECT_EQ(data.read(KeptCallFileName(2)), LogRecordBytes(second) + KeptAfterFailedWriteLine);
+    EXPECT_EQ(data.read(logName), LogRecordBytes(third));
+
+    ScriptedQuestions nextStart;
+    nextStart.answer(true);
+    nextStart.answer(true);
+    AccessLog restarted(data.dir(), nextStart, clock);
+    EXPECT_EQ(restarted.OfferRecovery(), RecoveryOutcome::Recorded);
+    ASSERT_EQ(nextStart.asked.size(), 2u);
+    EXPECT_EQ(nextStart.asked[0].text, KeptCallQuestion);
+    EXPECT_EQ(nextStart.asked[1].text, KeptCallQuestion);
+    EXPECT_EQ(data.read(logName),
+              LogRecordBytes(third) + LogRecordBytes(first) + LogRecordBytes(second));
+    EXPECT_EQ(data.files(), QStringList{logName});
+}
+
+// Two short calls started in the same minute and lasting as long have the same line; both
+// are recorded, and the second, left by a crash, is offered rather than taken for the first.
+TEST_F(AccessLogTest, ASecondCallWithTheSameLineIsNeitherDroppedNorTakenForTheFirst)
+{
+    const LogFields call = callAt(clock.now(), QStringLiteral("£0.05"), QStringLiteral("00:00:20"));
+    const QByteArray line = LogRecordBytes(call);
+    const QString logName = QStringLiteral("DialtalyLog.1");
+    questions.answer(true);
+    questions.answer(true);
+
+    ASSERT_TRUE(log.OfferToRecord(call));
+    ASSERT_TRUE(log.OfferToRecord(call));
+    EXPECT_EQ(data.read(logName), line + line);
+
+    // A third such call, autosaved when the program stopped.
+    ASSERT_TRUE(log.Autosave(call));
+    ScriptedQuestions nextStart;
+    nextStart.answer(true);
+    AccessLog restarted(data.dir(), nextStart, clock);
+    EXPECT_EQ(restarted.OfferRecovery(), RecoveryOutcome::Recorded);
+    EXPECT_EQ(nextStart.asked.size(), 1u);
+    EXPECT_EQ(data.read(logName), line + line + line);
 }
 
 TEST(AccessLogMissingDirectory, EveryWriteFailureIsToldWithFileAndReason)
@@ -366,6 +433,7 @@ const std::string TornThenCall = std::string("\xC2\xA3"
                                              "0.0") +
                                  "\r\n" + Call;
 const std::string CallOtherCall = CallThenOther + Call;
+const std::string OtherThenCallCall = OtherThenCall + Call;
 const std::string CallWithoutLineEnd(Call, std::strlen(Call) - 2);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -387,9 +455,9 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr},
         RecoveryCase{"NoLeavesLogAsItWas", Call, Other, false, RecoveryOutcome::Declined, true,
                      false, Other},
-        // Recorded, then the program died before removing the autosave.
-        RecoveryCase{"AlreadyLastLine", Call, OtherThenCall.c_str(), true,
-                     RecoveryOutcome::AlreadyRecorded, false, false, OtherThenCall.c_str()},
+        // The same line may be a second call: an autosave is never taken for recorded.
+        RecoveryCase{"SameAsTheLastLineIsOffered", Call, OtherThenCall.c_str(), true,
+                     RecoveryOutcome::Recorded, true, false, OtherThenCallCall.c_str()},
         RecoveryCase{"SameLineEarlierIsNotLast", Call, CallThenOther.c_str(), true,
                      RecoveryOutcome::Recorded, true, false, CallOtherCall.c_str()},
         // Truncated by a crash before the line was written.
@@ -443,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordingCase{"AnyOtherSecondLineIsACrash", Call + QByteArray("kept\r\n"), &CrashQuestion}),
     [](const ::testing::TestParamInfo<WordingCase>& info) { return info.param.name; });
 
-TEST_F(AccessLogTest, RecoveryThatCannotAppendKeepsTheAutosave)
+TEST_F(AccessLogTest, RecoveryThatCannotAppendKeepsTheCall)
 {
     data.write(Autosave, MarchCall);
     ASSERT_TRUE(
@@ -452,10 +520,182 @@ TEST_F(AccessLogTest, RecoveryThatCannotAppendKeepsTheAutosave)
 
     EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Failed);
 
-    EXPECT_EQ(data.read(Autosave), MarchCall);
+    // Out of the way of this session's calls, for the next start.
+    EXPECT_EQ(data.read(KeptCall1), MarchCall + KeptAfterFailedWriteLine);
+    EXPECT_FALSE(data.exists(Autosave));
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("DialtalyLog.1"))));
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("No space left on device")));
+    EXPECT_TRUE(questions.told[0].text.contains(data.path(KeptCall1)));
+}
+
+struct LeftRecordingCase {
+    const char* name;
+    QByteArray recording;
+    QByteArray marchLog; // empty: no file
+    QByteArray aprilLog;
+    bool answer;
+    RecoveryOutcome outcome;
+    bool asked;
+    QByteArray marchAfter;
+    QByteArray aprilAfter;
+};
+
+void PrintTo(const LeftRecordingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QByteArray noted(const char* call, const char* log, qsizetype sizeBefore)
+{
+    return call + RecordingNote(QString::fromLatin1(log), sizeBefore);
+}
+
+class LeftRecording : public ::testing::TestWithParam<LeftRecordingCase> {};
+
+// "recording.txt" is left when the program stopped while a call was being appended, after
+// the user had said Yes to it. Where its note says the line went, the log tells whether it
+// got there: whole, the file just goes; in part, the line is finished; not at all, the call
+// is offered. Today is in April; the call may have been recorded in March.
+TEST_P(LeftRecording, IsFinishedWhereItBeganOrOffered)
+{
+    const LeftRecordingCase& c = GetParam();
+    TempDataDir data;
+    ScriptedQuestions questions;
+    questions.answer(c.answer);
+    FakeClock clock(QDateTime(QDate(2025, 4, 2), QTime(8, 0)));
+    AccessLog log(data.dir(), questions, clock);
+    data.write(Recording, c.recording);
+    const QString march = QStringLiteral("DialtalyLog.3");
+    const QString april = QStringLiteral("DialtalyLog.4");
+    if (!c.marchLog.isNull())
+        data.write(march, c.marchLog);
+    if (!c.aprilLog.isNull())
+        data.write(april, c.aprilLog);
+
+    EXPECT_EQ(log.OfferRecovery(), c.outcome);
+
+    EXPECT_EQ(questions.asked.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+        EXPECT_EQ(questions.asked[0].text, CrashQuestion);
+    }
+    EXPECT_FALSE(data.exists(Recording));
+    EXPECT_EQ(data.exists(march), !c.marchAfter.isNull());
+    EXPECT_EQ(data.read(march), c.marchAfter);
+    EXPECT_EQ(data.exists(april), !c.aprilAfter.isNull());
+    EXPECT_EQ(data.read(april), c.aprilAfter);
+    EXPECT_EQ(questions.told.size(), c.outcome == RecoveryOutcome::Damaged ? 1u : 0u);
+}
+
+const QByteArray CallLine(Call);
+const QByteArray OtherLine(Other);
+const QByteArray OtherEndedByCr = OtherLine.chopped(2) + "\r";
+const QByteArray NoLog;
+const QByteArray TornPiece("\xC2\xA3"
+                           "0.0");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftRecording,
+    ::testing::Values(
+        LeftRecordingCase{"WholeWhereItBegan", noted(Call, "DialtalyLog.4", OtherLine.size()),
+                          NoLog, OtherLine + CallLine, true, RecoveryOutcome::AlreadyRecorded,
+                          false, NoLog, OtherLine + CallLine},
+        LeftRecordingCase{"TornWhereItBeganIsFinished",
+                          noted(Call, "DialtalyLog.4", OtherLine.size()), NoLog,
+                          OtherLine + CallLine.left(20), true, RecoveryOutcome::AlreadyRecorded,
+                          false, NoLog, OtherLine + CallLine},
+        LeftRecordingCase{"NotBegunIsOffered", noted(Call, "DialtalyLog.4", OtherLine.size()),
+                          NoLog, OtherLine, true, RecoveryOutcome::Recorded, true, NoLog,
+                          OtherLine + CallLine},
+        LeftRecordingCase{"NotBegunAndDeclined", noted(Call, "DialtalyLog.4", OtherLine.size()),
+                          NoLog, OtherLine, false, RecoveryOutcome::Declined, true, NoLog,
+                          OtherLine},
+        // The log already ends with the same line: an earlier call's, as the note shows.
+        LeftRecordingCase{"NotBegunAfterTheSameLineIsOffered",
+                          noted(Call, "DialtalyLog.4", CallLine.size()), NoLog, CallLine, true,
+                          RecoveryOutcome::Recorded, true, NoLog, CallLine + CallLine},
+        LeftRecordingCase{"WholeInLastMonthsLog", noted(Call, "DialtalyLog.3", OtherLine.size()),
+                          OtherLine + CallLine, NoLog, true, RecoveryOutcome::AlreadyRecorded,
+                          false, OtherLine + CallLine, NoLog},
+        LeftRecordingCase{"TornInLastMonthsLogIsFinishedThere",
+                          noted(Call, "DialtalyLog.3", OtherLine.size()),
+                          OtherLine + CallLine.left(9), NoLog, true,
+                          RecoveryOutcome::AlreadyRecorded, false, OtherLine + CallLine, NoLog},
+        LeftRecordingCase{"NotBegunInLastMonthGoesIntoThisMonth",
+                          noted(Call, "DialtalyLog.3", OtherLine.size()), OtherLine, NoLog, true,
+                          RecoveryOutcome::Recorded, true, OtherLine, CallLine},
+        LeftRecordingCase{"NotBegunInALogNeverMade", noted(Call, "DialtalyLog.4", 0), NoLog, NoLog,
+                          true, RecoveryOutcome::Recorded, true, NoLog, CallLine},
+        // After a torn last line the append began with CR LF; after a CR alone it did not.
+        LeftRecordingCase{"WholeAfterATornLine", noted(Call, "DialtalyLog.4", TornPiece.size()),
+                          NoLog, TornPiece + "\r\n" + CallLine, true,
+                          RecoveryOutcome::AlreadyRecorded, false, NoLog,
+                          TornPiece + "\r\n" + CallLine},
+        LeftRecordingCase{"TornJustAfterItsCrIsFinished",
+                          noted(Call, "DialtalyLog.4", TornPiece.size()), NoLog, TornPiece + "\r",
+                          true, RecoveryOutcome::AlreadyRecorded, false, NoLog,
+                          TornPiece + "\r\n" + CallLine},
+        LeftRecordingCase{"WholeAfterALineEndedByACr",
+                          noted(Call, "DialtalyLog.4", OtherEndedByCr.size()), NoLog,
+                          OtherEndedByCr + CallLine, true, RecoveryOutcome::AlreadyRecorded, false,
+                          NoLog, OtherEndedByCr + CallLine},
+        LeftRecordingCase{"LogCutShorterSinceIsOffered", noted(Call, "DialtalyLog.4", 500), NoLog,
+                          OtherLine, true, RecoveryOutcome::Recorded, true, NoLog,
+                          OtherLine + CallLine},
+        LeftRecordingCase{"SomethingElseWhereItBeganIsOffered",
+                          noted(Call, "DialtalyLog.4", OtherLine.size()), NoLog,
+                          OtherLine + OtherLine, true, RecoveryOutcome::Recorded, true, NoLog,
+                          OtherLine + OtherLine + CallLine},
+        // Without its note (damaged from outside), the line counts as recorded where it ends
+        // today's log, whatever its line ends.
+        LeftRecordingCase{"WithoutItsNoteTheLastLineIsRecorded", CallLine, NoLog,
+                          OtherLine + CallLine, true, RecoveryOutcome::AlreadyRecorded, false,
+                          NoLog, OtherLine + CallLine},
+        LeftRecordingCase{"WithoutItsNoteALastLineEndedByACr", CallLine, NoLog,
+                          OtherEndedByCr + CallLine.chopped(2) + "\r", true,
+                          RecoveryOutcome::AlreadyRecorded, false, NoLog,
+                          OtherEndedByCr + CallLine.chopped(2) + "\r"},
+        LeftRecordingCase{"WithoutItsNoteATornLineAfterACrIsFinished", CallLine, NoLog,
+                          OtherEndedByCr + CallLine.left(30), true,
+                          RecoveryOutcome::AlreadyRecorded, false, NoLog,
+                          OtherEndedByCr + CallLine},
+        LeftRecordingCase{"WithoutItsNoteAnEarlierLineIsOffered", CallLine, NoLog,
+                          CallLine + OtherLine, true, RecoveryOutcome::Recorded, true, NoLog,
+                          CallLine + OtherLine + CallLine},
+        LeftRecordingCase{"ANoteNamingAnotherFileIsNoNote",
+                          noted(Call, "TelCost.txt", OtherLine.size()), NoLog, OtherLine, true,
+                          RecoveryOutcome::Recorded, true, NoLog, OtherLine + CallLine},
+        LeftRecordingCase{"Damaged", "garbage\r\n", NoLog, OtherLine, true,
+                          RecoveryOutcome::Damaged, false, NoLog, OtherLine}),
+    [](const ::testing::TestParamInfo<LeftRecordingCase>& info) { return info.param.name; });
+
+// Every kind of left file at one start: the recording is settled first, then the kept call
+// and the crashed one are offered, oldest first.
+TEST(RecoveryOfEveryKind, SettlesTheRecordingThenOffersEachCallOnce)
+{
+    TempDataDir data;
+    ScriptedQuestions questions;
+    questions.answer(true);
+    questions.answer(true);
+    FakeClock clock(QDateTime(QDate(2025, 4, 2), QTime(8, 0)));
+    AccessLog log(data.dir(), questions, clock);
+    const QByteArray kept = utf8("\xC2\xA3"
+                                 "0.07   07:10  Wednesday, April 2 2025       00:02:00\r\n");
+    const QByteArray crashed = utf8("\xC2\xA3"
+                                    "0.09   07:40  Wednesday, April 2 2025       00:03:00\r\n");
+    data.write(QStringLiteral("DialtalyLog.4"), OtherLine + CallLine.left(12));
+    data.write(Recording, noted(Call, "DialtalyLog.4", OtherLine.size()));
+    data.write(KeptCall1, kept + KeptAfterFailedWriteLine);
+    data.write(Autosave, crashed);
+
+    EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Recorded);
+
+    ASSERT_EQ(questions.asked.size(), 2u);
+    EXPECT_EQ(questions.asked[0].text, KeptCallQuestion);
+    EXPECT_EQ(questions.asked[1].text, CrashQuestion);
+    EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.4")), OtherLine + CallLine + kept + crashed);
+    EXPECT_EQ(data.files(), QStringList{QStringLiteral("DialtalyLog.4")});
+    EXPECT_TRUE(questions.told.empty());
 }
 
 TEST_F(AccessLogTest, RecoveryThatCannotReadKeepsTheAutosave)

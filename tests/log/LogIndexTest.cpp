@@ -25,21 +25,21 @@ QByteArray call(const char* cost, const char* duration)
         .toUtf8();
 }
 
-// The file's lines as the viewer has always split them: at each '\n', the '\n' and a '\r'
-// before it dropped, and a last line without its end kept.
+// The file's lines as the viewer splits them: at each CR LF, LF or CR alone, the line end
+// dropped, and a last line without its end kept.
 std::vector<QByteArray> splitLines(const QByteArray& contents)
 {
     std::vector<QByteArray> lines;
     qsizetype start = 0;
     while (start < contents.size()) {
-        qsizetype end = contents.indexOf('\n', start);
-        const qsizetype next = end < 0 ? contents.size() : end + 1;
-        QByteArray line = contents.mid(start, next - start);
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.push_back(line);
+        qsizetype end = start;
+        while (end < contents.size() && contents[end] != '\n' && contents[end] != '\r')
+            ++end;
+        lines.push_back(contents.mid(start, end - start));
+        const bool cr = end < contents.size() && contents[end] == '\r';
+        qsizetype next = end < contents.size() ? end + 1 : end;
+        if (cr && next < contents.size() && contents[next] == '\n')
+            ++next;
         start = next;
     }
     return lines;
@@ -103,7 +103,7 @@ TEST_F(LogIndexTest, LinesAcrossBlocksOfEveryLengthAreFoundAndSummed)
     for (int round = 0; round < 40; ++round) {
         for (int length = 0; length <= 300; length += 7) {
             contents += QByteArray(length, static_cast<char>('a' + length % 26));
-            contents += length % 2 ? "\r\n" : "\n";
+            contents += length % 3 == 0 ? "\n" : length % 3 == 1 ? "\r\n" : "\r";
             contents += call("£0.05", "00:01:00") + "\r\n";
         }
     }
@@ -112,6 +112,28 @@ TEST_F(LogIndexTest, LinesAcrossBlocksOfEveryLengthAreFoundAndSummed)
     contents += QByteArray((1 << 20) + 2, 'y') + "\xC2\xA3" + QByteArray(5, 'z') + "\n";
     contents += call("£1.20", "00:40:00");
     expectIndexedAsRead(contents);
+}
+
+// The first block ends 256 KiB into the file: a CR LF split there is one line end, a CR
+// alone there is one too, and a CR that ends the file ends its last line.
+TEST_F(LogIndexTest, LineEndsAtTheBlocksEndAreFoundOnce)
+{
+    constexpr qsizetype Block = 256 << 10;
+    const QByteArray line = call("£0.05", "00:01:00");
+    for (qsizetype shift = -1; shift <= 1; ++shift) {
+        for (const char* end : {"\r\n", "\r"}) {
+            SCOPED_TRACE(testing::Message()
+                         << shift << " " << QByteArray(end).toHex().toStdString());
+            const QByteArray contents =
+                QByteArray(Block - 1 + shift, 'x') + end + line + end + line + "\r\n" + line + "\r";
+            expectIndexedAsRead(contents);
+            LogIndex index;
+            LogSums sums;
+            ASSERT_TRUE(index.build(write(contents), &sums).ok());
+            EXPECT_EQ(index.lineCount(), 4);
+            EXPECT_EQ(sums.calls, 3);
+        }
+    }
 }
 
 TEST_F(LogIndexTest, ALongLastLineWithoutItsEndIsOneLine)

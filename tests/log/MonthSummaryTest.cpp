@@ -405,6 +405,88 @@ TEST(MonthSummary, LargeLogIsReadWhole)
     EXPECT_EQ(sums.unreadable, 1);
 }
 
+struct LineEndCase {
+    const char* name;
+    std::vector<const char*> ends; // after each of the three calls
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LineEnds : public ::testing::TestWithParam<LineEndCase> {};
+
+// A log copied from another system may end its lines with a CR alone, or mix the three
+// kinds: each of three calls of £2.00 counts once, whatever ends it.
+TEST_P(LineEnds, EveryKindEndsALineOnce)
+{
+    TempDataDir data;
+    const QByteArray line = logOf({{2.0, "00:10:00"}}).chopped(2);
+    QByteArray log;
+    for (const char* end : GetParam().ends)
+        log += line + end;
+    data.write(LogFileName(4), log);
+
+    LogSums sums;
+    ASSERT_TRUE(sumLogFile(data.path(LogFileName(4)), &sums).ok());
+    EXPECT_EQ(sums.lines, 3);
+    EXPECT_EQ(sums.calls, 3);
+    EXPECT_EQ(sums.unreadable, 0);
+    EXPECT_EQ(sums.seconds, 30 * 60);
+    const MonthFigures figures = MonthCost(data.dir(), Today, planOf(5, 300), 20, british());
+    EXPECT_EQ(figures.totals.telCostText, QStringLiteral("Tel cost: £6.00"));
+    EXPECT_EQ(figures.totals.totalTimeText, QStringLiteral("Total time: 00:30"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LineEnds,
+                         ::testing::Values(LineEndCase{"CrLf", {"\r\n", "\r\n", "\r\n"}},
+                                           LineEndCase{"Lf", {"\n", "\n", "\n"}},
+                                           LineEndCase{"CrAlone", {"\r", "\r", "\r"}},
+                                           LineEndCase{"Mixed", {"\r", "\n", "\r\n"}},
+                                           LineEndCase{"MixedTheOtherWay", {"\n", "\r\n", "\r"}},
+                                           LineEndCase{"LastWithoutItsEnd", {"\r", "\r", ""}}),
+                         [](const ::testing::TestParamInfo<LineEndCase>& info) {
+                             return info.param.name;
+                         });
+
+// The reader's first block ends 256 KiB into the file. A CR LF split by that end is one line
+// end, and so is a CR alone that ends the block, after calls or after a line longer than the
+// block, with the line end placed on, just before and just after that boundary.
+TEST(MonthSummary, LineEndsAtTheBlocksEndCountOnce)
+{
+    constexpr qsizetype Block = 256 << 10;
+    const QByteArray line = logOf({{0.05, "00:00:07"}}).chopped(2);
+    for (const bool longLine : {false, true}) {
+        for (const char* end : {"\r\n", "\r", "\n"}) {
+            for (qsizetype shift = -2; shift <= 2; ++shift) {
+                SCOPED_TRACE(testing::Message() << (longLine ? "after a long line, " : "")
+                                                << QByteArray(end).toHex().toStdString() << " at "
+                                                << shift << " from the boundary");
+                const qsizetype lineEnd = Block - 1 + shift; // where the end's first byte goes
+                QByteArray log;
+                qint64 calls = 0;
+                while (!longLine && log.size() + 2 * line.size() < lineEnd) {
+                    log += line + end;
+                    ++calls;
+                }
+                log += QByteArray(lineEnd - log.size(), 'x') + end; // not a call
+                for (int i = 0; i < 3; ++i, ++calls)
+                    log += line + end;
+                TempDataDir data;
+                data.write(LogFileName(4), log);
+
+                LogSums sums;
+                ASSERT_TRUE(sumLogFile(data.path(LogFileName(4)), &sums).ok());
+                EXPECT_EQ(sums.calls, calls);
+                EXPECT_EQ(sums.seconds, 7 * calls);
+                EXPECT_EQ(sums.lines, calls + 1);
+                EXPECT_EQ(sums.unreadable, 1);
+            }
+        }
+    }
+}
+
 TEST(MonthSummary, LogThatCannotBeReadIsToldAndLeftOut)
 {
     TempDataDir data;

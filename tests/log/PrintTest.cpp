@@ -191,6 +191,19 @@ TEST_F(PrintTest, TitleHeaderRuleAndEveryLineWithFourBlanks)
     EXPECT_GT(tops[1] - tops[0], 2 * 24);
 }
 
+// Lines ended by a CR alone print one to a line, as those ended by CR LF do.
+TEST_F(PrintTest, LinesEndedByACrAlonePrintEachOnItsOwnLine)
+{
+    data.write(QStringLiteral("DialtalyLog.3"),
+               (call("£0.05", "00:05:23") + "\r" + call("£1.20", "00:40:00") + "\r").toUtf8());
+    panel.LoadAccessLog();
+    ASSERT_EQ(panel.Lines().size(), 7);
+    const PdfText printed = print();
+    ASSERT_EQ(printed.pages.size(), 1);
+    expectSameLines(printed.pages[0].mid(1), expectedBody());
+    EXPECT_EQ(printed.pages[0].last(), u"    Total cost: £6.25");
+}
+
 TEST_F(PrintTest, ALongListingGoesOnOverSeveralPagesWithoutLosingALine)
 {
     QByteArray log;

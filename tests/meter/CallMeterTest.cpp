@@ -4,6 +4,7 @@
 #include "LocalZone.h"
 #include "common/Clock.h"
 #include "common/Regional.h"
+#include "log/LogRecord.h"
 #include "tariff/TariffStore.h"
 
 #include <QTimeZone>
@@ -15,6 +16,11 @@ using dialtaly::test::FakeClock;
 namespace {
 
 const QDate wednesday(1997, 11, 26);
+
+bool ParsesAsACall(const LogFields& fields)
+{
+    return ParseLogRecordUtf8(LogRecordBytes(fields)).has_value();
+}
 
 class CallMeterTest : public ::testing::Test {
 protected:
@@ -133,23 +139,123 @@ TEST_F(CallMeterTest, StartFillsTheLogFieldsInTwentyFourHourTime)
     EXPECT_EQ(meter.StopText(), u"14:05");
 }
 
-TEST_F(CallMeterTest, TickCounterCountsEveryTickAndPacesAutosave)
+TEST_F(CallMeterTest, IdleTicksCountButNeverAutosave)
 {
     int due = 0;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 150; ++i) {
         clock.advance(1);
         due += meter.Tick();
     }
-    EXPECT_EQ(meter.TickCounter(), 30);
-    EXPECT_EQ(due, 0); // idle ticks never autosave
+    EXPECT_EQ(meter.TickCounter(), 150 % 60);
+    EXPECT_EQ(due, 0);
+}
+
+TEST_F(CallMeterTest, StartFillsTheLineForTheFirstAutosave)
+{
+    meter.StartCall();
+    EXPECT_EQ(meter.CallFields().duration, u"00:00:00");
+    EXPECT_EQ(meter.CallFields().cost, u"£0.05   "); // the minimum
+    EXPECT_EQ(meter.DurationText(), u"00:00:00");
+}
+
+class AutosavePacing : public CallMeterTest, public ::testing::WithParamInterface<int> {};
+
+// Saved at the start (by the caller) and then every 60 seconds of the call, whatever the
+// update interval and however many ticks came before the call.
+TEST_P(AutosavePacing, EveryMinuteOfTheCallAtAnyInterval)
+{
+    const int interval = GetParam();
+    for (int i = 0; i < 7; ++i) {
+        clock.advance(interval);
+        meter.Tick();
+    }
     meter.StartCall();
     std::vector<int> dueAt;
-    for (int i = 1; i <= 150; ++i) {
-        clock.advance(1);
+    for (int second = interval; second <= 5 * 60; second += interval) {
+        clock.advance(interval);
         if (meter.Tick())
-            dueAt.push_back(i);
+            dueAt.push_back(second);
     }
-    EXPECT_EQ(dueAt, (std::vector<int>{30, 90, 150}));
+    EXPECT_EQ(dueAt, (std::vector<int>{60, 120, 180, 240, 300}));
+}
+
+INSTANTIATE_TEST_SUITE_P(UpdateIntervals, AutosavePacing, ::testing::Values(1, 2, 5, 10),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Every" + std::to_string(info.param) + "s";
+                         });
+
+TEST_F(CallMeterTest, ATickLateAfterALongPauseAutosavesAtOnce)
+{
+    meter.StartCall();
+    clock.advance(10);
+    EXPECT_FALSE(meter.Tick());
+    clock.advance(15 * 60); // the machine was busy or asleep
+    EXPECT_TRUE(meter.Tick());
+    clock.advance(10);
+    EXPECT_FALSE(meter.Tick());
+}
+
+struct ClockChange {
+    const char* name;
+    qint64 seconds; // the wall clock set this far, after ten minutes of the call
+};
+
+void PrintTo(const ClockChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+class ClockSetDuringACall : public CallMeterTest,
+                            public ::testing::WithParamInterface<ClockChange> {};
+
+// The call lasts what really passed: setting the wall clock, back or forward, neither takes
+// time off it nor adds any, and the cost never goes down.
+TEST_P(ClockSetDuringACall, DurationAndCostGoOnFromWhereTheyWere)
+{
+    meter.StartCall();
+    tickUntil(QTime(8, 0));
+    clock.set(clock.now().addSecs(GetParam().seconds));
+    qint64 lastSeconds = 10 * 60;
+    double lastCost = meter.CallCost();
+    for (int tick = 1; tick <= 5 * 60; ++tick) {
+        clock.advance(1);
+        meter.Tick();
+        const qint64 shown =
+            QTime(0, 0).secsTo(QTime::fromString(meter.DurationText(), u"hh:mm:ss"));
+        ASSERT_EQ(shown, lastSeconds + 1) << meter.DurationText().toStdString();
+        ASSERT_GE(meter.CallCost(), lastCost);
+        lastSeconds = shown;
+        lastCost = meter.CallCost();
+    }
+    clock.advance(30);
+    meter.StopCall();
+    EXPECT_EQ(meter.DurationText(), u"00:15:30");
+    EXPECT_EQ(meter.CallFields().duration, u"00:15:30");
+    EXPECT_TRUE(ParsesAsACall(meter.CallFields()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ClockSetDuringACall,
+    ::testing::Values(ClockChange{"BackTenSeconds", -10}, ClockChange{"BackAnHour", -3600},
+                      ClockChange{"BackADay", -24 * 3600}, ClockChange{"ForwardTwoHours", 7200},
+                      ClockChange{"ForwardAYear", 365 * 24 * 3600}),
+    [](const ::testing::TestParamInfo<ClockChange>& info) { return std::string(info.param.name); });
+
+// The rate follows the band the wall clock is in: set back from 08:00 into the cheaper
+// morning band, the call goes on at the cheaper rate, on top of what it already cost.
+TEST_F(CallMeterTest, ClockSetBackIntoACheaperBandKeepsTheCostSoFar)
+{
+    meter.StartCall();
+    tickUntil(QTime(8, 10)); // 10 minutes at 1.65p, 10 at 3.95p
+    ASSERT_NEAR(meter.CallCost(), 0.56, 1e-9);
+    clock.set(QDateTime(wednesday, QTime(7, 0)));
+    for (int second = 0; second < 10 * 60; ++second) {
+        clock.advance(1);
+        meter.Tick();
+    }
+    // The first second after the change is booked at the rate it began at, as at any change.
+    EXPECT_NEAR(meter.CallCost(), 0.56 + 0.0395 / 60 + 0.0165 * 599 / 60, 1e-9);
+    EXPECT_EQ(meter.DurationText(), u"00:30:00");
 }
 
 TEST_F(CallMeterTest, NoBandAtStartKeepsTheStaleRateUntilTheFirstTick)
@@ -266,7 +372,8 @@ TEST_P(CallMeterInLondon, LastsWhatItReallyLastedAndNeverGoesBack)
     file.band(1, 1) = {2, 200};
     tariffs.SetTelephoneTariff(file);
     Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    const SystemClock clock(&systemNow);
+    // No one sets the clock in these calls: the elapsed count goes as the system's does.
+    const SystemClock clock(&systemNow, &systemNow);
     CallMeter meter(clock, tariffs, regional);
 
     systemMillis = call.start + 250;
