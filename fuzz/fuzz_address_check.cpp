@@ -2,6 +2,8 @@
 
 #include "web/Opener.h"
 
+#include <QUrlQuery>
+
 namespace {
 
 bool allowedScheme(const QString& scheme)
@@ -30,6 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     if (url.scheme() != QLatin1String("mailto") && url.host().isEmpty())
         __builtin_trap();
+    // A mail program never gets a mail link that attaches a file, however it is spelt.
+    if (url.scheme() == QLatin1String("mailto")) {
+        for (const auto& item : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+            const QString name = item.first.trimmed().toLower();
+            if (name == QLatin1String("attach") || name == QLatin1String("attachment"))
+                __builtin_trap();
+        }
+    }
     // The text handed to the desktop is read the same way again.
     const QUrl reread(url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
     if (!reread.isValid() || reread.scheme() != url.scheme())

@@ -6,6 +6,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     if (const auto file = dialtaly::TelephoneTariffFile::parse(bytes)) {
+        // Only values the editor takes are loaded.
+        const auto within = [](double value, double most) { return value >= 0 && value <= most; };
+        if (!within(file->minimumPence, dialtaly::MaxMinimumPence))
+            __builtin_trap();
+        for (const auto& day : file->days)
+            for (const auto& band : day)
+                if (!within(band.pence, dialtaly::MaxPencePerMinute) || band.start < -1 ||
+                    band.start > dialtaly::LatestStartInFile)
+                    __builtin_trap();
         // What loads, saves and loads again to the same tariff.
         const QByteArray saved = file->serialize(dialtaly::NumberStyle::Spaced);
         const auto again = dialtaly::TelephoneTariffFile::parse(saved);

@@ -126,6 +126,9 @@ void Main::BuildFileMenu()
     connect(m_filePrint, &QAction::triggered, this,
             [this] { printToDefaultPrinter(*m_logPanel, m_dataDir, m_questions); });
     SetLogMenuStates(false);
+    connect(AddItem(file, QStringLiteral("FileOpenDataFolder"), QStringLiteral("Open data folder")),
+            &QAction::triggered, this,
+            [this] { openDataFolder(m_opener, m_questions, m_dataDir); });
     file->addSeparator();
     QAction* exit = AddItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -295,7 +298,7 @@ void Main::GoWeb(int number)
 
 void Main::ReadTheManual()
 {
-    showManual(m_opener, m_dataDir.path(), this);
+    showManual(m_opener, this);
 }
 
 void Main::Read_INI()

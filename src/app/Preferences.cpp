@@ -10,7 +10,7 @@ namespace dialtaly {
 namespace {
 
 // Two short lines; anything far larger is not this file.
-constexpr qint64 MaxFileBytes = 64 * 1024;
+constexpr qint64 MaxFileBytes = 4 * 1024;
 
 bool isUpdateChoice(int seconds)
 {

@@ -42,9 +42,11 @@ QString quoted(const QString& text)
 const std::vector<DefaultedFile>& defaultedFiles()
 {
     static const std::vector<DefaultedFile> files = {
-        {TelephoneTariffFileName, QStringLiteral("telephone charges"), &tariffHoldsDefaults},
-        {IspPlanFileName, QStringLiteral("ISP charges"), &planHoldsDefaults},
-        {WebSitesFileName, QStringLiteral("Go menu web sites"), &webSitesHoldDefaults},
+        {TelephoneTariffFileName, QStringLiteral("telephone charges"), &tariffHoldsDefaults,
+         MaxTelephoneTariffFileBytes},
+        {IspPlanFileName, QStringLiteral("ISP charges"), &planHoldsDefaults, MaxIspPlanFileBytes},
+        {WebSitesFileName, QStringLiteral("Go menu web sites"), &webSitesHoldDefaults,
+         MaxWebSitesFileBytes},
     };
     return files;
 }
@@ -55,15 +57,19 @@ bool differsFromDefaults(const DataDir& dir, const DefaultedFile& file)
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return false;
     QByteArray contents;
-    if (!readWholeFile(path, &contents).ok())
+    if (!readWholeFile(path, &contents, file.maxBytes).ok())
         return true;
     return !file.holdsDefaults(contents);
 }
 
 IoResult keepBeforeDefaults(const DataDir& dir, const QString& name)
 {
+    qint64 maxBytes = MaxWebSitesFileBytes;
+    for (const DefaultedFile& file : defaultedFiles())
+        if (file.name == name)
+            maxBytes = file.maxBytes;
     QByteArray contents;
-    const IoResult read = readWholeFile(dir.filePath(name), &contents);
+    const IoResult read = readWholeFile(dir.filePath(name), &contents, maxBytes);
     if (!read.ok())
         return read;
     return writeFileWhole(dir.filePath(name + BeforeDefaultsSuffix), contents);

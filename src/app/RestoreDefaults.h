@@ -21,6 +21,7 @@ struct DefaultedFile {
     QString description; // what the question calls it
     // Whether the contents hold the default values, in whatever number style.
     bool (*holdsDefaults)(const QByteArray& contents);
+    qint64 maxBytes; // the most its reader reads
 };
 
 // "TelCost.txt", "ISPcost.txt" and "websites.txt", in the order the question names them.

@@ -73,8 +73,9 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
                                    "that one is dealt with.")
                         .arg(waiting, choice.path);
         } else {
+            // A call's line and a note; anything far larger is not one.
             QByteArray contents;
-            IoResult copied = readWholeFile(waiting, &contents);
+            IoResult copied = readWholeFile(waiting, &contents, 64 * 1024);
             if (copied.ok())
                 copied = writeFileWhole(data.filePath(waitingCallFile), contents);
             if (copied.ok()) {

@@ -16,6 +16,12 @@ public:
     virtual bool askYesNo(const QString& title, const QString& text,
                           QuestionDefault defaultButton = QuestionDefault::Yes) = 0;
     virtual void tell(const QString& title, const QString& text) = 0;
+    // Tells, and shows copyable (an address, a folder) where the user can select and copy
+    // it. Where that cannot be shown apart, it follows the text.
+    virtual void tellCopyable(const QString& title, const QString& text, const QString& copyable)
+    {
+        tell(title, text + QStringLiteral("\n\n") + copyable);
+    }
 };
 
 // Asks nobody: every question is answered No and nothing is told. For a reading whose
@@ -24,6 +30,7 @@ class SilentQuestions final : public Questions {
 public:
     bool askYesNo(const QString&, const QString&, QuestionDefault) override { return false; }
     void tell(const QString&, const QString&) override {}
+    void tellCopyable(const QString&, const QString&, const QString&) override {}
 };
 
 } // namespace dialtaly

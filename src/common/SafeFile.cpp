@@ -6,9 +6,78 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dialtaly {
+
+namespace {
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString notRegularReason(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a pipe (FIFO), not an ordinary file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not an ordinary file");
+    return QStringLiteral("it is not an ordinary file");
+}
+
+QString sizeText(qint64 bytes)
+{
+    if (bytes > 0 && bytes % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+    if (bytes > 0 && bytes % 1024 == 0)
+        return QStringLiteral("%1 KiB").arg(bytes / 1024);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+// Opened without waiting (a FIFO would wait for its other end), then checked on the
+// descriptor itself; file adopts the descriptor.
+IoResult openRegular(const QString& path, int flags, QFile& file, QIODevice::OpenMode mode)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(native.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return IoResult::failure(errno == EISDIR ? notRegularReason(S_IFDIR) : errnoText(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return IoResult::failure(errnoText(error));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return IoResult::failure(notRegularReason(status.st_mode));
+    }
+    // A regular file's reads and writes then behave as they always do.
+    const int fdFlags = ::fcntl(fd, F_GETFL);
+    if (fdFlags >= 0)
+        ::fcntl(fd, F_SETFL, fdFlags & ~O_NONBLOCK);
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        const QString reason = file.errorString();
+        ::close(fd);
+        return IoResult::failure(reason);
+    }
+    return IoResult::success();
+}
+
+} // namespace
+
+IoResult openForReading(const QString& path, QFile& file, QIODevice::OpenMode mode)
+{
+    return openRegular(path, O_RDONLY, file, mode | QIODevice::ReadOnly);
+}
 
 IoResult writeFileWhole(const QString& path, const QByteArray& data)
 {
@@ -36,10 +105,13 @@ IoResult appendDurably(const QString& path, const QByteArray& data, bool startOn
 {
     // Unbuffered, so that bytes a failed write left behind are not written after all when
     // the file is closed.
-    QFile file(path);
-    const bool existed = file.exists();
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return IoResult::failure(file.errorString());
+    const bool existed = QFileInfo::exists(path);
+    QFile file;
+    const IoResult opened =
+        openRegular(path, O_RDWR | O_APPEND | O_CREAT, file,
+                    QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered);
+    if (!opened.ok())
+        return opened;
     const qint64 sizeBefore = file.size();
     QByteArray bytes;
     if (startOnNewLine && sizeBefore > 0) {
@@ -54,9 +126,10 @@ IoResult appendDurably(const QString& path, const QByteArray& data, bool startOn
     // A failed append is cut back off, so that what is reported as not added is not there,
     // whole or in part, to be found or added again later.
     const auto undo = [&](const QString& reason) {
-        if (!existed)
-            file.remove();
-        else if (file.isOpen())
+        if (!existed) {
+            file.close();
+            QFile::remove(path);
+        } else if (file.isOpen())
             file.resize(sizeBefore);
         else
             QFile::resize(path, sizeBefore);
@@ -74,14 +147,30 @@ IoResult appendDurably(const QString& path, const QByteArray& data, bool startOn
 
 IoResult readWholeFile(const QString& path, QByteArray* contents, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return IoResult::failure(file.errorString());
-    if (file.size() > maxBytes)
-        return IoResult::failure(QStringLiteral("the file is too large"));
-    *contents = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return IoResult::failure(file.errorString());
+    QFile file;
+    const IoResult opened = openForReading(path, file);
+    if (!opened.ok())
+        return opened;
+    const IoResult tooLarge =
+        IoResult::failure(QStringLiteral("it is larger than %1").arg(sizeText(maxBytes)));
+    const qint64 size = file.size();
+    if (size > maxBytes)
+        return tooLarge;
+    // Read in blocks up to the limit, should the file grow meanwhile.
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(size));
+    QByteArray block(16 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(block.data(), block.size());
+        if (got < 0)
+            return IoResult::failure(file.errorString());
+        if (got == 0)
+            break;
+        if (bytes.size() + got > maxBytes)
+            return tooLarge;
+        bytes.append(block.constData(), static_cast<qsizetype>(got));
+    }
+    *contents = bytes;
     return IoResult::success();
 }
 

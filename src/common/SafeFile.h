@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+
+class QFile;
 
 namespace dialtaly {
 
@@ -23,9 +26,19 @@ IoResult writeFileWhole(const QString& path, const QByteArray& data);
 // Appends and syncs to disk before reporting success. With startOnNewLine, a file whose
 // last line has no line end (CR, LF or CR LF; torn by a crash) first gets CR LF so the new
 // data starts a line.
+// Anything but a regular file is refused, as openForReading does.
 IoResult appendDurably(const QString& path, const QByteArray& data, bool startOnNewLine);
 
-// Reads a whole file of at most maxBytes.
+// Opens a data file for reading into file (which must not be open), in mode (ReadOnly, and
+// flags such as Unbuffered). Anything but a regular file is refused with a reason fit to show
+// the user: a FIFO would hold the program until someone wrote into it, and a device such as
+// /dev/zero never ends. The open does not wait, and the check is made on what was opened, so
+// nothing can be swapped in between.
+IoResult openForReading(const QString& path, QFile& file,
+                        QIODevice::OpenMode mode = QIODevice::ReadOnly);
+
+// Reads a whole file of at most maxBytes, opened as openForReading opens it. A larger file
+// is refused, not cut.
 IoResult readWholeFile(const QString& path, QByteArray* contents,
                        qint64 maxBytes = 64 * 1024 * 1024);
 

@@ -190,8 +190,8 @@ bool AccessLog::KeepStoppedCall(const LogFields& call)
 
 bool AccessLog::Holds(const QString& path, const QByteArray& record) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openForReading(path, file).ok())
         return false;
     return firstLineAndRest(file.read(LeftFileReadLimit)).first == withoutLineEnd(record);
 }
@@ -337,8 +337,8 @@ bool AccessLog::OfferToRecord(const LogFields& call)
 
 bool AccessLog::IsLastLineOf(const QString& logPath, const QByteArray& line) const
 {
-    QFile log(logPath);
-    if (!log.open(QIODevice::ReadOnly))
+    QFile log;
+    if (!openForReading(logPath, log).ok())
         return false;
     const qint64 size = log.size();
     // The line, its CR LF and the line end before it.
@@ -354,8 +354,8 @@ bool AccessLog::IsLastLineOf(const QString& logPath, const QByteArray& line) con
 
 qsizetype AccessLog::TornStartOf(const QString& logPath, const QByteArray& record) const
 {
-    QFile log(logPath);
-    if (!log.open(QIODevice::ReadOnly))
+    QFile log;
+    if (!openForReading(logPath, log).ok())
         return 0;
     const qint64 size = log.size();
     const qint64 from = std::max<qint64>(0, size - record.size());
@@ -379,14 +379,14 @@ std::optional<AccessLog::LeftCall> AccessLog::ReadLeftCall(const QString& path,
 {
     QByteArray contents;
     {
-        QFile file(path);
-        const bool opened = file.open(QIODevice::ReadOnly);
-        if (opened)
+        QFile file;
+        const IoResult opened = openForReading(path, file);
+        if (opened.ok())
             contents = file.read(LeftFileReadLimit);
-        if (!opened || file.error() != QFileDevice::NoError) {
+        if (!opened.ok() || file.error() != QFileDevice::NoError) {
             TellProblem(QStringLiteral("\"%1\", which holds a call that was not recorded, could "
                                        "not be read:\n%2\n\nThe file is left in place.")
-                            .arg(shown(path), file.errorString()));
+                            .arg(shown(path), opened.ok() ? file.errorString() : opened.error));
             *problem = RecoveryOutcome::Failed;
             return std::nullopt;
         }
@@ -422,8 +422,8 @@ AccessLog::Progress AccessLog::ProgressOf(const LeftCall& recording) const
         return progress;
     }
     progress.logPath = m_dir.filePath(place->logName);
-    QFile log(progress.logPath);
-    if (!log.open(QIODevice::ReadOnly) || log.isSequential())
+    QFile log;
+    if (!openForReading(progress.logPath, log).ok() || log.isSequential())
         return progress;
     const qint64 size = log.size();
     const qint64 before = place->sizeBefore;

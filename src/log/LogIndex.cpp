@@ -83,9 +83,10 @@ IoResult LogIndex::build(const QString& path, LogSums* sums,
 {
     clear();
     *sums = LogSums{};
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return IoResult::failure(file->errorString());
+    auto file = std::make_unique<QFile>();
+    const IoResult opened = openForReading(path, *file, QIODevice::Unbuffered);
+    if (!opened.ok())
+        return opened;
     CompactOffsets<quint32> ends;
     ends.reserve(static_cast<size_t>(file->size() / BytesPerLineGuess + 16));
     IndexedEnds sink(ends, betweenBlocks);

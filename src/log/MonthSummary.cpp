@@ -27,9 +27,10 @@ QString hoursAndMinutes(double minutes)
 IoResult sumLogFile(const QString& path, LogSums* sums, int year)
 {
     *sums = LogSums{};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return IoResult::failure(file.errorString());
+    QFile file;
+    const IoResult opened = openForReading(path, file, QIODevice::Unbuffered);
+    if (!opened.ok())
+        return opened;
     blockreader::NoLineEnds noEnds;
     return blockreader::readLogFile(file, year, noEnds, sums);
 }

@@ -32,7 +32,7 @@ double readBudget(const DataDir& dir, Questions& questions)
         return DefaultBudget;
     const QString path = dir.filePath(BudgetFileName);
     QByteArray contents;
-    const IoResult read = readWholeFile(path, &contents, 64 * 1024);
+    const IoResult read = readWholeFile(path, &contents, MaxBudgetFileBytes);
     if (!read.ok()) {
         tellDamaged(questions, path, read.error);
         return DefaultBudget;
@@ -41,6 +41,13 @@ double readBudget(const DataDir& dir, Questions& questions)
     const std::optional<double> budget = reader.nextNumber();
     if (!budget || !std::isfinite(*budget)) {
         tellDamaged(questions, path, QStringLiteral("it does not begin with a number"));
+        return DefaultBudget;
+    }
+    // Edit > Budget takes no other budget, so no other was written by it.
+    if (!(*budget > 0 && *budget <= MaxBudget)) {
+        tellDamaged(questions, path,
+                    QStringLiteral("it holds %1, and a budget is more than 0 and at most %2")
+                        .arg(plainNumberText(*budget), plainNumberText(MaxBudget)));
         return DefaultBudget;
     }
     return *budget;

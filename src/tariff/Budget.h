@@ -15,10 +15,14 @@ class Regional;
 
 inline const QString BudgetFileName = QStringLiteral("Budget.txt");
 constexpr double DefaultBudget = 20;
+// The most Edit > Budget takes.
+constexpr double MaxBudget = 200;
+// One short line; anything far larger is not this file.
+constexpr qint64 MaxBudgetFileBytes = 4 * 1024;
 
 // The budget in "Budget.txt": its first field, or 20 when there is no file. A file that
-// cannot be read or whose first field is not a number also gives 20, and the user is told
-// which file and why.
+// cannot be read or whose first field is not a budget Edit > Budget takes (more than 0, at
+// most MaxBudget) also gives 20, and the user is told which file and why.
 double readBudget(const DataDir& dir, Questions& questions);
 
 // Writes the budget whole: its spaced number text and CR LF (" 12.5 " for 12.5).

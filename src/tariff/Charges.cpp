@@ -17,15 +17,6 @@
 
 namespace dialtaly {
 
-namespace {
-
-constexpr int MaxStart = 2400;
-constexpr int MaxPrice = 100;
-// The most the five-character box holds as digits.
-constexpr double MaxMinimum = 99999;
-
-} // namespace
-
 Charges::Charges(const DataDir& dir, Questions& questions, QWidget* parent)
     : QDialog(parent), m_dir(dir), m_questions(questions), m_tariff(TelephoneTariffFile::defaults())
 {
@@ -158,14 +149,13 @@ bool Charges::pageIsValid() const
 {
     // An infinite minimum would be written as "inf", which makes the file unreadable.
     const double minimum = numberFromText(m_minimum->text());
-    if (!(minimum >= 0 && minimum <= MaxMinimum))
+    if (!(minimum >= 0 && minimum <= MaxMinimumPence))
         return false;
     for (int row = 0; row < RowsPerDay; ++row) {
         const auto index = static_cast<size_t>(row);
-        const double start = numberFromText(m_starts[index]->text());
         const double price = numberFromText(m_prices[index]->text());
         // Written so that a value that is not a number fails too.
-        if (!(start >= 0 && start <= MaxStart) || !(price >= 0 && price <= MaxPrice))
+        if (!startFromEntry(m_starts[index]->text()) || !(price >= 0 && price <= MaxPencePerMinute))
             return false;
     }
     return true;
@@ -177,7 +167,7 @@ void Charges::storePage()
         const auto index = static_cast<size_t>(row);
         BandEntry& band = m_tariff.band(m_day, row);
         band.pence = numberFromText(m_prices[index]->text());
-        band.start = startFromNumber(numberFromText(m_starts[index]->text())).value_or(0);
+        band.start = startFromEntry(m_starts[index]->text()).value_or(0);
         // An empty start means an unused row, except on the first row where 0 is midnight.
         if (row > 0 && band.start == 0)
             band.start = -1;

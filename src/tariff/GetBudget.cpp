@@ -15,12 +15,6 @@
 
 namespace dialtaly {
 
-namespace {
-
-constexpr double MaxBudget = 200;
-
-} // namespace
-
 QString GetBudget::prompt(const Regional& regional)
 {
     return QStringLiteral(" How do much do you want to") + QStringLiteral("\r\n") +

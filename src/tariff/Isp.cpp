@@ -20,8 +20,6 @@ namespace dialtaly {
 
 namespace {
 
-constexpr double MaxMoney = 50;
-
 // A symbol of several letters ("CHF") would run under the box beside its label: the label's
 // font shrinks until the text fits.
 void shrinkToFit(QLabel* label)
@@ -192,7 +190,7 @@ void ISP::confirm()
 {
     const double fee = numberFromText(m_boxes[2]->text());
     const double rate = numberFromText(m_boxes[3]->text());
-    if (!(fee >= 0 && fee <= MaxMoney) || !(rate >= 0 && rate <= MaxMoney))
+    if (!(fee >= 0 && fee <= MaxIspPounds) || !(rate >= 0 && rate <= MaxIspPounds))
         return;
     IspPlanFile plan;
     for (size_t row = 0; row < 2; ++row)

@@ -23,14 +23,18 @@ void setReason(QString* reason, const QString& text)
         *reason = text;
 }
 
-// The data files are a few hundred bytes; anything far larger is not one of them.
-constexpr qint64 MaxTariffFileBytes = 1024 * 1024;
+// Written so that a value that is not a number fails too.
+bool within(double value, double most)
+{
+    return value >= 0 && value <= most;
+}
 
 template <typename File>
-std::optional<File> readFile(const DataDir& dir, const QString& name, QString* reason)
+std::optional<File> readFile(const DataDir& dir, const QString& name, qint64 maxBytes,
+                             QString* reason)
 {
     QByteArray contents;
-    const IoResult read = readWholeFile(dir.filePath(name), &contents, MaxTariffFileBytes);
+    const IoResult read = readWholeFile(dir.filePath(name), &contents, maxBytes);
     if (!read.ok()) {
         setReason(reason, read.error);
         return std::nullopt;
@@ -48,6 +52,22 @@ std::optional<qint16> startFromNumber(double value)
     if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return static_cast<qint16>(whole);
+}
+
+std::optional<qint16> startFromEntry(const QString& text)
+{
+    if (text.isEmpty())
+        return qint16(0);
+    if (text.size() != 4)
+        return std::nullopt;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const int hours = text.left(2).toInt();
+    const int minutes = text.mid(2).toInt();
+    if (hours > 23 || minutes > 59)
+        return std::nullopt;
+    return static_cast<qint16>(hours * 100 + minutes);
 }
 
 TelephoneTariffFile TelephoneTariffFile::defaults()
@@ -90,21 +110,34 @@ std::optional<TelephoneTariffFile> TelephoneTariffFile::parse(const QByteArray& 
         ++fieldNumber;
         return true;
     };
+    const auto refuse = [&](double value, const QString& what) {
+        setReason(reason, QStringLiteral("number %1 of 85, %2, is not %3")
+                              .arg(fieldNumber - 1)
+                              .arg(plainNumberText(value), what));
+        return std::nullopt;
+    };
     if (!next(&file.minimumPence))
         return std::nullopt;
+    if (!within(file.minimumPence, MaxMinimumPence))
+        return refuse(file.minimumPence, QStringLiteral("a minimum charge of 0 to %1 pence")
+                                             .arg(plainNumberText(MaxMinimumPence)));
     for (int day = 1; day <= DaysPerWeek; ++day) {
         for (int row = 0; row < RowsPerDay; ++row) {
             double start = 0;
-            if (!next(&file.band(day, row).pence) || !next(&start))
+            BandEntry& band = file.band(day, row);
+            if (!next(&band.pence))
+                return std::nullopt;
+            if (!within(band.pence, MaxPencePerMinute))
+                return refuse(band.pence, QStringLiteral("a charge of 0 to %1 pence a minute")
+                                              .arg(plainNumberText(MaxPencePerMinute)));
+            if (!next(&start))
                 return std::nullopt;
             const std::optional<qint16> whole = startFromNumber(start);
-            if (!whole) {
-                setReason(
-                    reason,
-                    QStringLiteral("number %1 of 85 is not a start time").arg(fieldNumber - 1));
-                return std::nullopt;
-            }
-            file.band(day, row).start = *whole;
+            if (!whole || *whole < -1 || *whole > LatestStartInFile)
+                return refuse(start, QStringLiteral("a start time (0000 to %1, or -1 for an "
+                                                    "unused row)")
+                                         .arg(LatestStartInFile));
+            band.start = *whole;
         }
     }
     return file;
@@ -112,12 +145,13 @@ std::optional<TelephoneTariffFile> TelephoneTariffFile::parse(const QByteArray& 
 
 std::optional<TelephoneTariffFile> TelephoneTariffFile::read(const DataDir& dir, QString* reason)
 {
-    return readFile<TelephoneTariffFile>(dir, TelephoneTariffFileName, reason);
+    return readFile<TelephoneTariffFile>(dir, TelephoneTariffFileName, MaxTelephoneTariffFileBytes,
+                                         reason);
 }
 
 std::optional<IspPlanFile> IspPlanFile::read(const DataDir& dir, QString* reason)
 {
-    return readFile<IspPlanFile>(dir, IspPlanFileName, reason);
+    return readFile<IspPlanFile>(dir, IspPlanFileName, MaxIspPlanFileBytes, reason);
 }
 
 QByteArray TelephoneTariffFile::serialize(NumberStyle style) const
@@ -157,6 +191,17 @@ std::optional<IspPlanFile> IspPlanFile::parse(const QByteArray& contents, QStrin
             }
             *value = *number;
             ++fieldNumber;
+        }
+        if (!within(row.pounds, MaxIspPounds) || !within(row.hours, MaxIspHours)) {
+            const bool pounds = !within(row.pounds, MaxIspPounds);
+            setReason(reason, QStringLiteral("number %1 of 4, %2, is not %3")
+                                  .arg(fieldNumber - (pounds ? 2 : 1))
+                                  .arg(plainNumberText(pounds ? row.pounds : row.hours),
+                                       pounds ? QStringLiteral("an amount of 0 to %1 pounds")
+                                                    .arg(plainNumberText(MaxIspPounds))
+                                              : QStringLiteral("a number of hours from 0 to %1")
+                                                    .arg(plainNumberText(MaxIspHours))));
+            return std::nullopt;
         }
     }
     return file;

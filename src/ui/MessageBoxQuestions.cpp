@@ -1,6 +1,14 @@
 #include "MessageBoxQuestions.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace dialtaly {
 
@@ -16,6 +24,46 @@ bool MessageBoxQuestions::askYesNo(const QString& title, const QString& text,
 void MessageBoxQuestions::tell(const QString& title, const QString& text)
 {
     QMessageBox::warning(m_parent, title, text);
+}
+
+void MessageBoxQuestions::tellCopyable(const QString& title, const QString& text,
+                                       const QString& copyable)
+{
+    QDialog box(m_parent);
+    box.setObjectName(QStringLiteral("CopyableMessage"));
+    box.setWindowTitle(title);
+
+    auto* icon = new QLabel(&box);
+    const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(box.style()
+                        ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box)
+                        .pixmap(iconSize, iconSize));
+    icon->setAlignment(Qt::AlignTop);
+    auto* message = new QLabel(text, &box);
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    auto* field = new QLineEdit(copyable, &box);
+    field->setObjectName(QStringLiteral("CopyableText"));
+    field->setReadOnly(true);
+    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 48);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+
+    auto* words = new QVBoxLayout;
+    words->addWidget(message);
+    words->addWidget(field);
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addLayout(words, 1);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+
+    // Enter closes the box from the field too.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    field->selectAll();
+    field->setFocus();
+    box.exec();
 }
 
 } // namespace dialtaly

@@ -14,6 +14,9 @@ public:
     bool askYesNo(const QString& title, const QString& text,
                   QuestionDefault defaultButton) override;
     void tell(const QString& title, const QString& text) override;
+    // A message box whose copyable text stands in a read-only field ("CopyableText"),
+    // selected and with the focus, so that Ctrl+C copies it at once.
+    void tellCopyable(const QString& title, const QString& text, const QString& copyable) override;
 
 private:
     QWidget* m_parent;

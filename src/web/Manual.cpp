@@ -1,11 +1,13 @@
 #include "Manual.h"
 
 #include "Opener.h"
-#include "common/SafeFile.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -60,10 +62,44 @@ ManualWindow::ManualWindow(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
 }
 
-ManualShown showManual(Opener& opener, const QString& directory, QWidget* parent)
+QString privateManualFile(QString* error)
 {
-    const QString path = directory + QLatin1Char('/') + ManualFileName;
-    if (writeFileWhole(path, manualHtml()).ok() && opener.openUrl(QUrl::fromLocalFile(path)))
+    const auto failed = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return QString();
+    };
+    // Made on first use; mkdtemp gives it to the user alone.
+    static QTemporaryDir directory(QDir::tempPath() + QStringLiteral("/dialtaly-XXXXXX"));
+    if (!directory.isValid())
+        return failed(directory.errorString());
+    const QString path = directory.filePath(ManualFileName);
+    // Written once a run: the built-in manual does not change meanwhile.
+    const QFileInfo written(path);
+    if (written.isFile() && !written.isSymLink())
+        return path;
+    // Anything else under the name goes (a link itself, not what it points to), and the file
+    // is made new: the open fails on whatever is there by then, a link too.
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return failed(file.errorString());
+    const QByteArray html = manualHtml();
+    if (file.write(html) != html.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.close();
+        QFile::remove(path);
+        return failed(reason);
+    }
+    file.close();
+    return path;
+}
+
+ManualShown showManual(Opener& opener, QWidget* parent)
+{
+    const QString path = privateManualFile();
+    if (!path.isEmpty() && opener.openUrl(QUrl::fromLocalFile(path)))
         return {true, nullptr};
 
     auto* window = new ManualWindow(parent);

@@ -1,6 +1,10 @@
 // "Read the manual": the user's manual ships inside the program. It is written out as a
 // file and opened with the desktop's viewer; where the desktop cannot open it, it is shown
 // in a window of the program's own, so it can always be read.
+//
+// The file goes into a directory of the program's own, made for the run where only the user
+// can enter it, never into the data directory: a link planted there under the manual's name
+// would have the program write over whatever file it points to.
 #pragma once
 
 #include <QByteArray>
@@ -31,9 +35,14 @@ struct ManualShown {
     ManualWindow* window = nullptr;
 };
 
-// Writes the manual to ManualFileName in the directory and hands that file to the opener.
-// When the file cannot be written or the opener refuses it, opens a ManualWindow instead
-// (not modal: the program does not wait for the reader).
-ManualShown showManual(Opener& opener, const QString& directory, QWidget* parent);
+// The manual as a file for the desktop's viewer: ManualFileName in a directory made for this
+// run (mode 0700, removed when the program ends), created there once (mode 0600) and never
+// through a link. Empty, with the reason in error, when it cannot be written.
+QString privateManualFile(QString* error = nullptr);
+
+// Hands privateManualFile to the opener. When the file cannot be written or the opener
+// refuses it, opens a ManualWindow instead (not modal: the program does not wait for the
+// reader).
+ManualShown showManual(Opener& opener, QWidget* parent);
 
 } // namespace dialtaly

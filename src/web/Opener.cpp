@@ -1,7 +1,10 @@
 #include "Opener.h"
 
+#include "common/DataDir.h"
 #include "common/Questions.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace dialtaly {
@@ -37,6 +40,27 @@ AddressCheck webAddress(const QString& text)
     if (!url.isValid() || url.host().isEmpty())
         return refuse(QStringLiteral("it is not a complete web address"));
     return {url, QString()};
+}
+
+// Whether the mail link names a parameter that makes the mail program attach a file. The
+// text is decoded until nothing changes, so that no encoding of the name slips through, and
+// every part is looked at, the mail address too: a refusal costs nothing there.
+bool asksToAttach(const QString& mailLink)
+{
+    QString text = mailLink;
+    for (;;) {
+        const QString decoded = QUrl::fromPercentEncoding(text.toUtf8());
+        if (decoded == text)
+            break;
+        text = decoded;
+    }
+    static const QRegularExpression separators(QStringLiteral("[?&;]"));
+    for (const QString& part : text.split(separators)) {
+        const QString name = part.section(QLatin1Char('='), 0, 0).trimmed().toLower();
+        if (name == QLatin1String("attach") || name == QLatin1String("attachment"))
+            return true;
+    }
+    return false;
 }
 
 // The address as it may be shown in a message: control characters made visible, cut short.
@@ -81,6 +105,8 @@ AddressCheck checkAddress(const QString& address)
             const QString mailbox = withoutSurroundingBlanks(rest);
             if (mailbox.isEmpty())
                 return refuse(QStringLiteral("the mail link holds no mail address"));
+            if (asksToAttach(mailbox))
+                return refuse(QStringLiteral("the mail link asks to attach a file to the mail"));
             const QUrl url(QStringLiteral("mailto:") + mailbox, QUrl::TolerantMode);
             if (!url.isValid())
                 return refuse(QStringLiteral("it is not a valid mail link"));
@@ -102,17 +128,46 @@ OpenResult openAddress(Opener& opener, const QString& address)
 {
     const AddressCheck check = checkAddress(address);
     if (!check.ok())
-        return {true, check.reason, false};
-    return {false, QString(), opener.openUrl(check.url)};
+        return {true, check.reason, false, QUrl()};
+    return {false, QString(), opener.openUrl(check.url), check.url};
 }
 
 OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString& address)
 {
     const OpenResult result = openAddress(opener, address);
-    if (result.refused)
-        questions.tell(QStringLiteral("Address not opened"),
-                       QStringLiteral("The address \"%1\" was not opened: %2.")
-                           .arg(shownAddress(address), result.reason));
+    const QString title = QStringLiteral("Address not opened");
+    if (result.refused) {
+        questions.tell(title, QStringLiteral("The address \"%1\" was not opened: %2.")
+                                  .arg(shownAddress(address), result.reason));
+    } else if (!result.handedOver) {
+        // Nothing on the desktop took it: most likely no browser or mail program is set up.
+        if (result.url.scheme() == QLatin1String("mailto"))
+            questions.tellCopyable(title,
+                                   QStringLiteral("No mail program took the mail link, so no mail "
+                                                  "was started. You can copy the mail address "
+                                                  "below into your mail program."),
+                                   result.url.path());
+        else
+            questions.tellCopyable(title,
+                                   QStringLiteral("No web browser took the address, so it was not "
+                                                  "opened. You can copy it below into your "
+                                                  "browser."),
+                                   result.url.toString());
+    }
+    return result;
+}
+
+OpenResult openDataFolder(Opener& opener, Questions& questions, const DataDir& dir)
+{
+    const QString folder = QFileInfo(dir.path()).absoluteFilePath();
+    const QUrl url = QUrl::fromLocalFile(folder);
+    const OpenResult result{false, QString(), opener.openUrl(url), url};
+    if (!result.handedOver)
+        questions.tellCopyable(QStringLiteral("Data folder not opened"),
+                               QStringLiteral("No file manager took the data folder, so it was "
+                                              "not opened. Dialtaly keeps its files in the "
+                                              "folder below."),
+                               QDir::toNativeSeparators(folder));
     return result;
 }
 

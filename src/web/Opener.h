@@ -1,6 +1,6 @@
-// Hands web and mail addresses, and the program's own documents, to the desktop. Addresses
-// that come from the user or from a file are checked first: only web pages and mail links
-// may leave the program, never a local file, a share or a program.
+// Hands web and mail addresses, and the program's own documents and data folder, to the
+// desktop. Addresses that come from the user or from a file are checked first: only web pages
+// and mail links may leave the program, never a local file, a share or a program.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,7 @@
 
 namespace dialtaly {
 
+class DataDir;
 class Questions;
 
 class Opener {
@@ -25,20 +26,27 @@ struct AddressCheck {
 
 // Accepts http, https and mailto addresses (scheme in any case); an address without a
 // scheme, such as www.example.org, is taken as http. Blanks around the address and right
-// after "mailto:" are dropped: they belong to no address. Everything else is refused.
+// after "mailto:" are dropped: they belong to no address. A mail link that asks the mail
+// program to attach a file ("attach=", "attachment=") is refused like the file itself.
+// Everything else is refused.
 AddressCheck checkAddress(const QString& address);
 
 struct OpenResult {
     bool refused = false;
-    QString reason; // why it was refused
-    // Whether the desktop took it. Callers add no message of their own when it did not:
-    // an address that cannot be opened is the desktop's business.
-    bool handedOver = false;
+    QString reason;          // why it was refused
+    bool handedOver = false; // whether the desktop took it
+    QUrl url;                // what was handed to the desktop
 };
 
 OpenResult openAddress(Opener& opener, const QString& address);
 
-// Opens the address, and tells the user why when it is refused.
+// Opens the address. Tells the user why when it is refused; when the desktop does not take
+// it (no web browser or mail program), says so and shows the address to copy.
 OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString& address);
+
+// Opens the program's own data directory in the desktop's file manager: the one local
+// address the program opens, never one from the user or a file. When the desktop does not
+// take it, tells the user and shows the folder to copy.
+OpenResult openDataFolder(Opener& opener, Questions& questions, const DataDir& dir);
 
 } // namespace dialtaly

@@ -17,7 +17,6 @@ namespace dialtaly {
 namespace {
 
 const QString Title = QStringLiteral("Go website list");
-constexpr qint64 MaxFileBytes = 64 * 1024;
 
 QLineEdit* placeBox(QWidget* parent, const QString& name, int x, int y, int width, int maxLength)
 {
@@ -101,7 +100,7 @@ void weblist::loadFile()
 {
     const QString path = m_dir.filePath(WebSitesFileName);
     QByteArray contents;
-    const IoResult read = readWholeFile(path, &contents, MaxFileBytes);
+    const IoResult read = readWholeFile(path, &contents, MaxWebSitesFileBytes);
     if (!read.ok())
         m_questions.tell(Title, QStringLiteral("The web site list \"%1\" could not be read: %2.\n"
                                                "The boxes start empty; OK saves what you enter.")

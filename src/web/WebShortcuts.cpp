@@ -10,8 +10,6 @@ namespace dialtaly {
 namespace {
 
 constexpr int LinesPerFile = 2 * WebShortcutCount;
-// Ten lines of at most 90 characters; anything far larger is not this file.
-constexpr qint64 MaxFileBytes = 64 * 1024;
 
 QString oneLine(QString text)
 {
@@ -101,7 +99,7 @@ WebShortcutsLoad loadWebShortcuts(const DataDir& dir)
         }
     }
     QByteArray contents;
-    load.io = readWholeFile(path, &contents, MaxFileBytes);
+    load.io = readWholeFile(path, &contents, MaxWebSitesFileBytes);
     if (!load.io.ok()) {
         load.shortcuts = WebShortcuts::defaults();
         load.linesFound = LinesPerFile;

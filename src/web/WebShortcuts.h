@@ -19,6 +19,8 @@ inline const QString WebSitesFileName = QStringLiteral("websites.txt");
 constexpr int WebShortcutCount = 5;
 constexpr int MenuTextMaxLength = 30;
 constexpr int AddressMaxLength = 60;
+// Ten lines of at most 90 characters; anything far larger is not this file.
+constexpr qint64 MaxWebSitesFileBytes = 64 * 1024;
 
 struct WebShortcut {
     QString menuText;

@@ -130,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuItemCase{"FileClose", "File", "Close access log", false, false},
                       MenuItemCase{"FileDelete", "File", "Delete Access log", false, false},
                       MenuItemCase{"FilePrint", "File", "Print log file", false, false},
+                      MenuItemCase{"FileOpenDataFolder", "File", "Open data folder", true, false},
                       MenuItemCase{"FileExit", "File", "Exit", true, false},
                       MenuItemCase{"EditPhone", "Edit", "Telephone charges  ", true, false},
                       MenuItemCase{"EditISP", "Edit", "ISP charges  ", true, false},
@@ -230,7 +231,8 @@ TEST_F(MainTest, MenusInOrderWithTheirSeparators)
     for (QAction* a : window->menuBar()->actions())
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Go", "&Window", "&Help"}));
-    EXPECT_EQ(layout("File"), u"FileLoad FileClose FileDelete - FilePrint - FileExit");
+    EXPECT_EQ(layout("File"),
+              u"FileLoad FileClose FileDelete - FilePrint FileOpenDataFolder - FileExit");
     EXPECT_EQ(layout("Edit").left(96), u"EditPhone EditISP EditBudget EditWebsites - "
                                        u"EditDefaultTel - Edit24Hour Edit12Hour - EditUpdate1");
     EXPECT_EQ(layout("Help"), u"HelpHelp HelpUpgrade HelpQuorrel - HelpAbout");
@@ -409,6 +411,29 @@ TEST_F(MainTest, GoMenuShowsTheShortcutsAndOpensTheirAddresses)
     trigger("HelpQuorrel");
     ASSERT_EQ(opener.opened.size(), 2u);
     EXPECT_EQ(opener.opened[1].toString(), ProductWebAddress);
+}
+
+// Without a browser the Go menu and the product site item tell so, with the address to copy.
+TEST_F(MainTest, AnAddressTheDesktopDoesNotTakeIsToldWithTheAddress)
+{
+    opener.setAccepts(false);
+    start();
+    trigger("GoWeb2");
+    trigger("HelpQuorrel");
+    ASSERT_EQ(opener.opened.size(), 2u);
+    ASSERT_EQ(questions.told.size(), 2u);
+    EXPECT_EQ(questions.told[0].copyable, opener.opened[0].toString());
+    EXPECT_EQ(questions.told[1].copyable, ProductWebAddress);
+}
+
+// The data folder is handed to the desktop as its own local address, and only it.
+TEST_F(MainTest, OpenDataFolderHandsTheDataDirectoryToTheDesktop)
+{
+    start();
+    trigger("FileOpenDataFolder");
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(data.dir().path()));
+    EXPECT_TRUE(questions.told.empty());
 }
 
 TEST_F(MainTest, AnUnsafeShortcutIsRefusedAndTheUserTold)

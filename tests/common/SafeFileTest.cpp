@@ -2,8 +2,14 @@
 
 #include "TempDataDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <sys/stat.h>
 
 using namespace dialtaly;
 using dialtaly::test::TempDataDir;
@@ -39,13 +45,100 @@ TEST(SafeFile, AppendStartsATornLastLineAfresh)
     EXPECT_EQ(data.read("cr"), QByteArray("first\rsecond\r\n"));
 }
 
-TEST(SafeFile, AppendToAFullDiskIsReported)
+// Data files that are not regular files: each is refused at once with a reason naming what
+// it is, by every way of opening one. A FIFO would otherwise hold the program until someone
+// wrote into it (or, written to, read from it); /dev/zero never ends and /dev/full takes
+// every byte short. A hang here is stopped by the test's TIMEOUT.
+struct OddFileCase {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+    const char* reason; // a word of the reason given
+};
+
+void PrintTo(const OddFileCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class OddFile : public ::testing::TestWithParam<OddFileCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(GetParam().make(path)) << path.toStdString(); }
+    void expectRefused(const IoResult& result)
+    {
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.error.contains(QLatin1String(GetParam().reason)))
+            << result.error.toStdString();
+    }
+
+    TempDataDir data;
+    const QString path = data.path("TelCost.txt");
+};
+
+TEST_P(OddFile, IsRefusedForReading)
+{
+    QFile file;
+    expectRefused(openForReading(path, file, QIODevice::Unbuffered));
+    EXPECT_FALSE(file.isOpen());
+    QByteArray contents = "before";
+    expectRefused(readWholeFile(path, &contents));
+    EXPECT_EQ(contents, "before");
+}
+
+TEST_P(OddFile, IsRefusedForAppending)
+{
+    expectRefused(appendDurably(path, "line\r\n", true));
+    EXPECT_TRUE(QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SafeFile, OddFile,
+    ::testing::Values(
+        OddFileCase{"Fifo",
+                    [](const QString& path) {
+                        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+                    },
+                    "pipe"},
+        OddFileCase{"LinkToDevZero",
+                    [](const QString& path) { return QFile::link("/dev/zero", path); }, "device"},
+        OddFileCase{"LinkToDevFull",
+                    [](const QString& path) { return QFile::link("/dev/full", path); }, "device"},
+        OddFileCase{"Folder", [](const QString& path) { return QDir().mkdir(path); }, "folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SafeFile, ALinkToARegularFileIsRead)
 {
     TempDataDir data;
-    ASSERT_TRUE(QFile::link("/dev/full", data.path("log")));
-    const IoResult result = appendDurably(data.path("log"), "line\r\n", true);
+    data.write("real.txt", "contents\r\n");
+    ASSERT_TRUE(QFile::link(data.path("real.txt"), data.path("TelCost.txt")));
+    QByteArray contents;
+    ASSERT_TRUE(readWholeFile(data.path("TelCost.txt"), &contents).ok());
+    EXPECT_EQ(contents, "contents\r\n");
+}
+
+TEST(SafeFile, AMissingFileGivesTheSystemsReason)
+{
+    TempDataDir data;
+    QByteArray contents;
+    const IoResult result = readWholeFile(data.path("Budget.txt"), &contents);
     EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.error.contains("space", Qt::CaseInsensitive)) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains("No such file")) << result.error.toStdString();
+}
+
+// The limit is the most that is read: a file of that size is read whole, a byte more and it
+// is refused rather than cut.
+TEST(SafeFile, WholeReadKeepsToItsLimit)
+{
+    TempDataDir data;
+    const QByteArray full(4096, 'x');
+    data.write("Budget.txt", full);
+    QByteArray contents;
+    ASSERT_TRUE(readWholeFile(data.path("Budget.txt"), &contents, 4096).ok());
+    EXPECT_EQ(contents, full);
+    contents.clear();
+    const IoResult over = readWholeFile(data.path("Budget.txt"), &contents, 4095);
+    EXPECT_FALSE(over.ok());
+    EXPECT_TRUE(over.error.contains("larger than 4095 bytes")) << over.error.toStdString();
+    EXPECT_TRUE(contents.isEmpty());
 }
 
 TEST(SafeFile, MoveAsideNeverOverwritesAnEarlierCopy)

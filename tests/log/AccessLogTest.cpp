@@ -215,8 +215,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, StoppedCall,
                          });
 
 // A log that cannot be written: the call is not reported as recorded, the user learns
-// which file and why, and the line waits in a kept file for the next start.
-TEST_F(AccessLogTest, FullDiskKeepsTheCallForTheNextStart)
+// which file and why, and the line waits in a kept file for the next start. Here and below
+// the log is a link to a device, which is refused as no log; a full disk is among the write
+// faults (tests/faults).
+TEST_F(AccessLogTest, AnUnwritableLogKeepsTheCallForTheNextStart)
 {
     ASSERT_TRUE(
         QFile::link(QStringLiteral("/dev/full"), data.path(QStringLiteral("DialtalyLog.1"))));
@@ -227,7 +229,7 @@ TEST_F(AccessLogTest, FullDiskKeepsTheCallForTheNextStart)
 
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("DialtalyLog.1")));
-    EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("No space left on device")));
+    EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("not an ordinary file")));
     EXPECT_TRUE(questions.told[0].text.contains(KeptCall1));
     const QByteArray line = LogRecordBytes(call);
     EXPECT_EQ(data.read(KeptCall1), line + KeptAfterFailedWriteLine);
@@ -525,7 +527,7 @@ TEST_F(AccessLogTest, RecoveryThatCannotAppendKeepsTheCall)
     EXPECT_FALSE(data.exists(Autosave));
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("DialtalyLog.1"))));
-    EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("No space left on device")));
+    EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("not an ordinary file")));
     EXPECT_TRUE(questions.told[0].text.contains(data.path(KeptCall1)));
 }
 

@@ -25,6 +25,7 @@ struct Asked {
     QString title;
     QString text;
     QuestionDefault defaultButton = QuestionDefault::Yes;
+    QString copyable = {}; // what tellCopyable offered to copy
 };
 
 class ScriptedQuestions final : public Questions {
@@ -43,6 +44,10 @@ public:
         return yes;
     }
     void tell(const QString& title, const QString& text) override { told.push_back({title, text}); }
+    void tellCopyable(const QString& title, const QString& text, const QString& copyable) override
+    {
+        told.push_back({title, text, QuestionDefault::Yes, copyable});
+    }
 
     // Runs while a question is open, before it is answered.
     std::function<void(const Asked&)> onAsk;

@@ -55,14 +55,19 @@ TEST_P(BudgetFile, FirstFieldOrTwenty)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BudgetFile,
-    ::testing::Values(ReadCase{"NoFile", nullptr, 20, false},
-                      ReadCase{"Spaced", " 12.5 \r\n", 12.5, false},
-                      ReadCase{"BelowOneWithoutLeadingZero", " .5 \r\n", 0.5, false},
-                      ReadCase{"CompactWithoutLineEnd", "150", 150, false},
-                      ReadCase{"FirstFieldOnly", " 30 , 40\r\n 50\r\n", 30, false},
-                      ReadCase{"NotANumber", "lots\r\n", 20, true},
-                      ReadCase{"NumberWithJunk", " 12.5abc \r\n", 20, true},
-                      ReadCase{"Empty", "", 20, true}),
+    ::testing::Values(
+        ReadCase{"NoFile", nullptr, 20, false}, ReadCase{"Spaced", " 12.5 \r\n", 12.5, false},
+        ReadCase{"BelowOneWithoutLeadingZero", " .5 \r\n", 0.5, false},
+        ReadCase{"CompactWithoutLineEnd", "150", 150, false},
+        ReadCase{"FirstFieldOnly", " 30 , 40\r\n 50\r\n", 30, false},
+        ReadCase{"NotANumber", "lots\r\n", 20, true},
+        ReadCase{"NumberWithJunk", " 12.5abc \r\n", 20, true}, ReadCase{"Empty", "", 20, true},
+        // Edit > Budget takes more than 0 and at most 200, and nothing else.
+        ReadCase{"LargestTheDialogTakes", " 200 \r\n", 200, false},
+        ReadCase{"SmallestTheDialogTakes", " .01 \r\n", 0.01, false},
+        ReadCase{"OverTheDialog", " 200.5 \r\n", 20, true},
+        ReadCase{"Huge", " 1e308 \r\n", 20, true}, ReadCase{"Infinite", " 1e999 \r\n", 20, true},
+        ReadCase{"Zero", " 0 \r\n", 20, true}, ReadCase{"Negative", "-5 \r\n", 20, true}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST(BudgetFileUnreadable, GivesTwentyAndTellsWhy)

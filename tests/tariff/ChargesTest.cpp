@@ -229,14 +229,12 @@ TEST_P(StartEntry, IsStoredAs)
 
 INSTANTIATE_TEST_SUITE_P(Charges, StartEntry,
                          ::testing::Values(StartCase{"EmptyFirstRowIsMidnight", 0, "", 0},
+                                           StartCase{"MidnightInFirstRow", 0, "0000", 0},
                                            StartCase{"ZeroInLaterRowIsUnused", 3, "0000", -1},
-                                           StartCase{"LettersInLaterRowAreUnused", 4, "ab", -1},
-                                           StartCase{"MinutesAreNotChecked", 1, "0875", 875},
-                                           StartCase{"BlanksAreSkipped", 5, "1 30", 130},
-                                           StartCase{"FractionRoundsHalfToEven", 1, "12.5", 12},
-                                           StartCase{"FractionRoundingToZeroIsUnused", 1, "0.5",
-                                                     -1},
-                                           StartCase{"EndOfDayAccepted", 5, "2400", 2400}),
+                                           StartCase{"EmptyLaterRowIsUnused", 4, "", -1},
+                                           StartCase{"MorningWithLeadingZero", 1, "0930", 930},
+                                           StartCase{"Evening", 2, "1830", 1830},
+                                           StartCase{"LastMinuteOfTheDay", 5, "2359", 2359}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Entries on the Monday page and whether "Next Day" accepts them.
@@ -272,7 +270,12 @@ TEST_P(RangeCheck, KeepsThePageSilentlyWhenOutOfRange)
 INSTANTIATE_TEST_SUITE_P(
     Charges, RangeCheck,
     ::testing::Values(RangeCase{"StartPastEndOfDay", "Text1(0)", "2401", false},
-                      RangeCase{"StartAtEndOfDay", "Text1(1)", "2400", true},
+                      RangeCase{"StartAtEndOfDay", "Text1(1)", "2400", false},
+                      RangeCase{"StartAtLastMinute", "Text1(1)", "2359", true},
+                      RangeCase{"StartWithAColon", "Text1(1)", "8:00", false},
+                      RangeCase{"StartWithAPoint", "Text1(2)", "18.3", false},
+                      RangeCase{"StartOfThreeDigits", "Text1(1)", "800", false},
+                      RangeCase{"StartMinutesPastTheHour", "Text1(1)", "0875", false},
                       RangeCase{"NegativeStart", "Text1(1)", "-1", false},
                       RangeCase{"BadStartInUnusedRow", "Text1(5)", "2401", false},
                       RangeCase{"PriceOverOnePound", "Text1(6)", "100.5", false},
@@ -287,20 +290,25 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"LargestMinimum", "Text2", "99999", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A minimum too large to type comes only from the file; "Done" must refuse it as "Next Day"
-// does, rather than write it back.
-TEST_F(ChargesEditor, MinimumFromTheFileIsCheckedToo)
+// A minimum too large for its box cannot come from the file either: such a file is damaged
+// and offered for repair, so the editor never shows it.
+TEST_F(ChargesEditor, MinimumBeyondTheBoxInTheFileIsOfferedForRepair)
 {
     TelephoneTariffFile file = TelephoneTariffFile::defaults();
     file.minimumPence = 100000;
     data.write(TelephoneTariffFileName, file.serialize(NumberStyle::Spaced));
     original = data.read(TelephoneTariffFileName);
-    open();
-    EXPECT_EQ(text("Text2"), "100000");
-    nextDay();
-    EXPECT_EQ(dayName(), "Monday");
+    Charges dialog(data.dir(), questions);
+    EXPECT_FALSE(dialog.load());
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.asked[0].text.contains("0 to 99999 pence"));
+    EXPECT_EQ(data.read(TelephoneTariffFileName), original);
+}
 
-    type("Text2", "5");
+// "Done" refuses what "Next Day" refuses, rather than write it.
+TEST_F(ChargesEditor, DoneChecksTheMinimumToo)
+{
+    open();
     nextDay(6);
     ASSERT_EQ(dayName(), "Sunday");
     type("Text2", "1e999");
@@ -309,6 +317,24 @@ TEST_F(ChargesEditor, MinimumFromTheFileIsCheckedToo)
     EXPECT_FALSE(editor->saved());
     EXPECT_EQ(data.read(TelephoneTariffFileName), original);
     EXPECT_TRUE(questions.told.empty());
+}
+
+// A start an earlier editor took (2400, or minutes past 59) still loads, and the page shows
+// it as it is, to be mended before "Next Day" goes on.
+TEST_F(ChargesEditor, AnOldStartFromTheFileIsShownAndMustBeMended)
+{
+    TelephoneTariffFile file = TelephoneTariffFile::defaults();
+    file.band(2, 2).start = 2400;
+    data.write(TelephoneTariffFileName, file.serialize(NumberStyle::Spaced));
+    original = data.read(TelephoneTariffFileName);
+    open();
+    EXPECT_EQ(text(startBox(2)), "2400");
+    nextDay();
+    EXPECT_EQ(dayName(), "Monday");
+    type(startBox(2), "1800");
+    nextDay();
+    EXPECT_EQ(dayName(), "Tuesday");
+    EXPECT_TRUE(questions.asked.empty());
 }
 
 // A value in the file longer than its box, on the day its page shows it.

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShownCase{"Unlimited", " 9.8 , 999 \r\n 0 , 0 \r\n", {"999", "9.80", "", ""}},
         ShownCase{"WholePoundsGetTwoDecimals", "12,10\r\n.5,20\r\n", {"10", "12.00", "20", "0.50"}},
-        ShownCase{"NegativeValuesShowEmpty", "-1,-5\r\n1.85,0\r\n", {"", "", "", "1.85"}},
+        ShownCase{"NothingShowsEmpty", "0,0\r\n1.85,0\r\n", {"", "", "", "1.85"}},
         ShownCase{"FractionalHours", "5,2.5\r\n1,999\r\n", {"2.5", "5.00", "999", "1.00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -132,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(Isp, IspLongValues,
                          ::testing::Values(ShownCase{"QuarterOfAnHour",
                                                      " 5 , .25 \r\n 1.85 , 999 \r\n",
                                                      {"0.25", "5.00", "999", "1.85"}},
-                                           ShownCase{"HoursOfFourDigits",
-                                                     " 5 , 1000 \r\n 1.85 , 2.125 \r\n",
-                                                     {"1000", "5.00", "2.125", "1.85"}},
+                                           ShownCase{"HoursOfSixCharacters",
+                                                     " 5 , 100.25 \r\n 1.85 , 2.125 \r\n",
+                                                     {"100.25", "5.00", "2.125", "1.85"}},
                                            ShownCase{"FeeOfThreeDecimals",
                                                      " 12.345 , 5 \r\n 1.85 , 999 \r\n",
                                                      {"5", "12.345", "999", "1.85"}},

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace dialtaly;
 using namespace dialtaly::test;
 
@@ -209,5 +211,123 @@ TEST(DamagedTariffFiles, DecliningLeavesTheFileUntouched)
     EXPECT_FALSE(data.exists("ISPcost.txt.damaged"));
     EXPECT_DOUBLE_EQ(store.Plan().fee(), 5);
 }
+
+// A value the editors would refuse makes the file damaged, however it got there: the store
+// keeps what it held and the repair is offered with the reason. The editors' own limits
+// still load.
+struct ValueCase {
+    const char* name;
+    const char* file;
+    QByteArray from; // its first occurrence in the defaults is replaced
+    QByteArray to;
+    const char* reason; // part of the reason; nullptr when the file loads
+};
+
+void PrintTo(const ValueCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class FileValues : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(FileValues, BeyondTheEditorsMakeTheFileDamaged)
+{
+    const ValueCase& row = GetParam();
+    const bool telephone = QString::fromLatin1(row.file) == TelephoneTariffFileName;
+    QByteArray contents =
+        telephone ? defaultTariffBytes() : IspPlanFile::defaults().serialize(NumberStyle::Compact);
+    const qsizetype at = contents.indexOf(row.from);
+    ASSERT_GE(at, 0);
+    contents.replace(at, row.from.size(), row.to);
+    TempDataDir data;
+    TariffFiles::WriteDefaultTelephoneTariff(data.dir());
+    TariffFiles::WriteDefaultIspPlan(data.dir());
+    data.write(row.file, contents);
+
+    TariffStore store;
+    ScriptedQuestions questions; // declines the repair
+    TariffFiles(data.dir(), questions).LoadWithRepair(store);
+
+    if (!row.reason) {
+        EXPECT_TRUE(questions.asked.empty()) << questions.asked[0].text.toStdString();
+        return;
+    }
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.asked[0].text.contains(QLatin1String(row.file)));
+    EXPECT_TRUE(questions.asked[0].text.contains(QLatin1String(row.reason)))
+        << questions.asked[0].text.toStdString();
+    EXPECT_DOUBLE_EQ(store.MinCallCost(), 0.05);
+    EXPECT_EQ(store.Band(2, 1).start, 800);
+    EXPECT_DOUBLE_EQ(store.Band(2, 1).rate, 0.0395);
+    EXPECT_DOUBLE_EQ(store.Plan().fee(), 5);
+    EXPECT_DOUBLE_EQ(store.Plan().includedMinutes(), 300);
+    EXPECT_EQ(data.read(row.file), contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileValues,
+    ::testing::Values(
+        ValueCase{"MinimumHuge", "TelCost.txt", "5\r\n", "1e308\r\n", "number 1 of 85, 1e+308"},
+        ValueCase{"MinimumInfinite", "TelCost.txt", "5\r\n", "1e999\r\n", "number 1 of 85"},
+        ValueCase{"MinimumNegative", "TelCost.txt", "5\r\n", "-5\r\n", "minimum charge"},
+        ValueCase{"MinimumPastTheBox", "TelCost.txt", "5\r\n", "100000\r\n", "0 to 99999 pence"},
+        ValueCase{"MinimumLargest", "TelCost.txt", "5\r\n", "99999\r\n", nullptr},
+        ValueCase{"PriceHuge", "TelCost.txt", "3.95,800", "1e308,800", "number 16 of 85"},
+        ValueCase{"PriceNegative", "TelCost.txt", "3.95,800", "-3.95,800", "a minute"},
+        ValueCase{"PriceOverOnePound", "TelCost.txt", "3.95,800", "100.5,800", "0 to 100 pence"},
+        ValueCase{"PriceOfOnePound", "TelCost.txt", "3.95,800", "100,800", nullptr},
+        ValueCase{"PriceInUnusedRow", "TelCost.txt", "0,-1", "101,-1", "number 4 of 85"},
+        ValueCase{"StartNegative", "TelCost.txt", "3.95,800", "3.95,-2", "number 17 of 85, -2"},
+        ValueCase{"StartPastEndOfDay", "TelCost.txt", "3.95,800", "3.95,2401", "start time"},
+        ValueCase{"StartInfinite", "TelCost.txt", "3.95,800", "3.95,1e999", "number 17 of 85"},
+        ValueCase{"StartAtEndOfDay", "TelCost.txt", "3.95,800", "3.95,2400", nullptr},
+        ValueCase{"StartUnused", "TelCost.txt", "3.95,800", "3.95,-1", nullptr},
+        ValueCase{"FeeHuge", "ISPcost.txt", "5,5", "1e308,5", "number 1 of 4"},
+        ValueCase{"FeeNegative", "ISPcost.txt", "5,5", "-5,5", "0 to 50 pounds"},
+        ValueCase{"FeeOverTheEditor", "ISPcost.txt", "5,5", "50.01,5", "0 to 50 pounds"},
+        ValueCase{"FeeLargest", "ISPcost.txt", "5,5", "50,5", nullptr},
+        ValueCase{"HoursNegative", "ISPcost.txt", "5,5", "5,-5", "number 2 of 4, -5"},
+        ValueCase{"HoursPastTheBox", "ISPcost.txt", "5,5", "5,1000", "hours from 0 to 999"},
+        ValueCase{"HoursInfinite", "ISPcost.txt", "5,5", "5,1e999", "number 2 of 4"},
+        ValueCase{"RateOverTheEditor", "ISPcost.txt", "1.85,999", "51,999", "number 3 of 4"},
+        ValueCase{"RateHoursPastTheBox", "ISPcost.txt", "1.85,999", "1.85,1e308", "number 4 of 4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A start as typed into the telephone charges editor: four digits of a time of day, or
+// nothing. Anything else would be read as some other number of minutes past midnight.
+struct EntryCase {
+    const char* name;
+    QString typed;
+    std::optional<qint16> start;
+};
+
+void PrintTo(const EntryCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class StartEntryText : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(StartEntryText, IsFourDigitsOfATimeOfDay)
+{
+    EXPECT_EQ(startFromEntry(GetParam().typed), GetParam().start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartEntryText,
+    ::testing::Values(
+        EntryCase{"Nothing", "", 0}, EntryCase{"Midnight", "0000", 0},
+        EntryCase{"Morning", "0800", 800}, EntryCase{"LastMinute", "2359", 2359},
+        EntryCase{"Colon", "8:00", std::nullopt}, EntryCase{"Point", "18.3", std::nullopt},
+        EntryCase{"ThreeDigits", "800", std::nullopt}, EntryCase{"OneDigit", "0", std::nullopt},
+        EntryCase{"EndOfDay", "2400", std::nullopt},
+        EntryCase{"HourPastTheDay", "2500", std::nullopt},
+        EntryCase{"MinutesPastTheHour", "0860", std::nullopt},
+        EntryCase{"Blank", "1 30", std::nullopt}, EntryCase{"LeadingBlank", " 800", std::nullopt},
+        EntryCase{"Sign", "+800", std::nullopt}, EntryCase{"Negative", "-100", std::nullopt},
+        EntryCase{"Letters", "ab", std::nullopt},
+        EntryCase{"OtherDigits", QString::fromUtf8("\u0660\u0668\u0660\u0660"), std::nullopt},
+        EntryCase{"FullWidthDigits", QString::fromUtf8("\uFF10\uFF18\uFF10\uFF10"), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "ui/MessageBoxQuestions.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -60,5 +63,47 @@ INSTANTIATE_TEST_SUITE_P(Questions, DefaultButton,
                                            DefaultCase{"Yes", QuestionDefault::Yes, true},
                                            DefaultCase{"No", QuestionDefault::No, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An address the desktop would not open stands in a field the user can copy it from: read
+// only, selected whole, with the focus, so that Ctrl+C takes it at once; Enter closes.
+TEST(CopyableMessage, ShowsTheTextSelectedInAReadOnlyField)
+{
+    MessageBoxQuestions box;
+    Questions& questions = box;
+    const QString address = QStringLiteral("https://www.example.org/dialtaly/");
+    QString title;
+    QString message;
+    QString field;
+    QString selected;
+    bool readOnly = false;
+    bool focused = false;
+    bool closedByEnter = false;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        title = shown->windowTitle();
+        for (auto* label : shown->findChildren<QLabel*>())
+            message += label->text();
+        auto* copyable = shown->findChild<QLineEdit*>(QStringLiteral("CopyableText"));
+        ASSERT_NE(copyable, nullptr);
+        field = copyable->text();
+        selected = copyable->selectedText();
+        readOnly = copyable->isReadOnly();
+        focused = shown->focusWidget() == copyable;
+        QTest::keyClick(copyable, Qt::Key_Return);
+        closedByEnter = !shown->isVisible();
+        if (!closedByEnter)
+            shown->reject();
+    });
+    questions.tellCopyable(QStringLiteral("Address not opened"),
+                           QStringLiteral("No web browser took the address."), address);
+    EXPECT_EQ(title, u"Address not opened");
+    EXPECT_TRUE(message.contains(u"No web browser took the address.")) << message.toStdString();
+    EXPECT_EQ(field, address);
+    EXPECT_EQ(selected, address);
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(closedByEnter);
+}
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "RecordingOpener.h"
 #include "TempDataDir.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -22,56 +24,68 @@ TEST(ManualText, IsBuiltInAndNamesEveryFileTheProgramKeeps)
         EXPECT_TRUE(html.contains(QLatin1String(name))) << name;
 }
 
-struct ManualCase {
-    const char* name;
-    bool directoryExists;
-    bool desktopOpens;
-    size_t openerCalls;
-    bool ownWindow;
-};
-
-void PrintTo(const ManualCase& row, std::ostream* out)
+// The manual goes to the desktop's viewer as a file of the program's own: in a directory only
+// the user can enter, readable by the user alone, never in the data directory.
+TEST(ShowManual, OpensAPrivateCopyInTheDesktopViewer)
 {
-    *out << row.name;
-}
-
-class ShowManual : public ::testing::TestWithParam<ManualCase> {};
-
-TEST_P(ShowManual, OpensInTheDesktopViewerOrElseInItsOwnWindow)
-{
-    const ManualCase& row = GetParam();
     TempDataDir data;
-    const QString directory =
-        row.directoryExists ? data.dir().path() : data.path("no-such-directory");
-    RecordingOpener opener(row.desktopOpens);
-
-    const ManualShown shown = showManual(opener, directory, nullptr);
-
-    ASSERT_EQ(opener.opened.size(), row.openerCalls);
-    if (row.openerCalls > 0) {
-        const QUrl url = opener.opened.front();
-        EXPECT_TRUE(url.isLocalFile());
-        EXPECT_EQ(url.toLocalFile(), data.path(ManualFileName));
-        EXPECT_EQ(data.read(ManualFileName), manualHtml());
-    }
-    EXPECT_EQ(shown.inDesktopViewer, !row.ownWindow);
-    EXPECT_EQ(shown.window != nullptr, row.ownWindow);
-    if (shown.window) {
-        EXPECT_TRUE(shown.window->isVisible());
-        EXPECT_FALSE(shown.window->isModal());
-        auto* text = shown.window->findChild<QTextBrowser*>("ManualText");
-        ASSERT_NE(text, nullptr);
-        EXPECT_TRUE(text->toPlainText().contains("Start timer"));
-        delete shown.window;
-    }
+    RecordingOpener opener;
+    const ManualShown shown = showManual(opener, nullptr);
+    EXPECT_TRUE(shown.inDesktopViewer);
+    EXPECT_EQ(shown.window, nullptr);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    ASSERT_TRUE(opener.opened[0].isLocalFile());
+    const QFileInfo file(opener.opened[0].toLocalFile());
+    EXPECT_TRUE(file.isFile());
+    EXPECT_FALSE(file.isSymLink());
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_FALSE(file.permissions() & others);
+    EXPECT_FALSE(QFileInfo(file.absolutePath()).permissions() & others);
+    EXPECT_NE(file.absolutePath(), QFileInfo(data.dir().path()).absoluteFilePath());
+    QFile opened(file.filePath());
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opened.readAll(), manualHtml());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ShowManual,
-    ::testing::Values(ManualCase{"DesktopViewerOpensTheFile", true, true, 1, false},
-                      ManualCase{"NoViewerFallsBackToOwnWindow", true, false, 1, true},
-                      ManualCase{"FileCannotBeWrittenFallsBackToOwnWindow", false, true, 0, true}),
-    [](const ::testing::TestParamInfo<ManualCase>& info) { return std::string(info.param.name); });
+// A link under the manual's name, in the data directory where it was once written or in its
+// own directory, is never written through: the file it points to keeps its contents.
+TEST(ShowManual, NeverWritesThroughALink)
+{
+    TempDataDir data;
+    data.write("victim.txt", "precious\r\n");
+    ASSERT_TRUE(QFile::link(data.path("victim.txt"), data.path(ManualFileName)));
+    const QString path = privateManualFile();
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(data.path("victim.txt"), path));
+
+    RecordingOpener opener;
+    showManual(opener, nullptr);
+
+    EXPECT_EQ(data.read("victim.txt"), "precious\r\n");
+    ASSERT_EQ(opener.opened.size(), 1u);
+    const QFileInfo file(opener.opened[0].toLocalFile());
+    EXPECT_FALSE(file.isSymLink());
+    QFile opened(file.filePath());
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opened.readAll(), manualHtml());
+}
+
+TEST(ShowManual, WithoutAViewerItOpensInItsOwnWindow)
+{
+    RecordingOpener opener(false);
+    const ManualShown shown = showManual(opener, nullptr);
+    EXPECT_EQ(opener.opened.size(), 1u);
+    EXPECT_FALSE(shown.inDesktopViewer);
+    ASSERT_NE(shown.window, nullptr);
+    EXPECT_TRUE(shown.window->isVisible());
+    EXPECT_FALSE(shown.window->isModal());
+    auto* text = shown.window->findChild<QTextBrowser*>("ManualText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().contains("Start timer"));
+    delete shown.window;
+}
 
 TEST(ManualWindowContents, TheTableOfContentsLeadsToItsChapters)
 {

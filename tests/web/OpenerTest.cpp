@@ -2,12 +2,17 @@
 
 #include "RecordingOpener.h"
 #include "ScriptedQuestions.h"
+#include "TempDataDir.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using namespace dialtaly;
 using dialtaly::test::RecordingOpener;
 using dialtaly::test::ScriptedQuestions;
+using dialtaly::test::TempDataDir;
 
 namespace {
 
@@ -79,7 +84,26 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"TabInside", "http://exam\tple.org/", ""},
         AddressCase{"WebSchemeWithoutHost", "http://", ""},
         AddressCase{"WebSchemeWithPathOnly", "https:/etc/passwd", ""},
-        AddressCase{"MailLinkWithoutAddress", "mailto: ", ""}),
+        AddressCase{"MailLinkWithoutAddress", "mailto: ", ""},
+        AddressCase{"MailLinkWithSubject", "mailto:a@example.org?subject=Attachment%20sent",
+                    "mailto:a@example.org?subject=Attachment%20sent"},
+        // A mail program attaches the file such a link names, and the mail goes out with it.
+        AddressCase{"MailLinkAttaching", "mailto:a@example.org?attach=/etc/passwd", ""},
+        AddressCase{"MailLinkAttachmentInCapitals", "mailto:a@example.org?ATTACHMENT=~/.ssh/id_rsa",
+                    ""},
+        AddressCase{"MailLinkAttachingAfterSubject",
+                    "mailto:a@example.org?subject=Hi&Attach=file:///etc/passwd", ""},
+        AddressCase{"MailLinkAttachingAfterSemicolon", "mailto:a@example.org?subject=Hi;attach=x",
+                    ""},
+        AddressCase{"MailLinkAttachingWithBlanks", "mailto:a@example.org?subject=Hi& attach =x",
+                    ""},
+        AddressCase{"MailLinkAttachPercentEncoded", "mailto:a@example.org?%61ttach=/etc/passwd",
+                    ""},
+        AddressCase{"MailLinkAttachmentEncodedTwice",
+                    "mailto:a@example.org?%2561TTACHMENT=/etc/passwd", ""},
+        AddressCase{"MailLinkAttachQuestionMarkEncoded",
+                    "mailto:a@example.org%3Fattach=/etc/passwd", ""},
+        AddressCase{"MailLinkWithoutAddressAttaching", "mailto:?attach=/etc/passwd", ""}),
     [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
 
 TEST(OpenAddressOrTell, TellsWhyARefusedAddressWasNotOpened)
@@ -94,15 +118,98 @@ TEST(OpenAddressOrTell, TellsWhyARefusedAddressWasNotOpened)
     EXPECT_TRUE(questions.told[0].text.contains(result.reason));
 }
 
-TEST(OpenAddressOrTell, AddsNoMessageWhenTheDesktopCannotOpenIt)
+TEST(OpenAddressOrTell, SaysWhyAMailLinkAttachingAFileWasRefused)
 {
+    RecordingOpener opener;
+    ScriptedQuestions questions;
+    openAddressOrTell(opener, questions, "mailto:a@example.org?attachment=/etc/passwd");
+    EXPECT_TRUE(opener.opened.empty());
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains("asks to attach a file"))
+        << questions.told[0].text.toStdString();
+}
+
+// When nothing on the desktop takes the address (no browser, no mail program), the user is
+// told so and given the address to copy.
+struct UntakenCase {
+    const char* name;
+    QString address;
+    QString copyable;
+    const char* says;
+};
+
+void PrintTo(const UntakenCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class UntakenAddress : public ::testing::TestWithParam<UntakenCase> {};
+
+TEST_P(UntakenAddress, IsToldAndOfferedToCopy)
+{
+    const UntakenCase& row = GetParam();
     RecordingOpener opener(false);
     ScriptedQuestions questions;
-    const OpenResult result = openAddressOrTell(opener, questions, "http://example.org/");
+    const OpenResult result = openAddressOrTell(opener, questions, row.address);
     EXPECT_FALSE(result.refused);
     EXPECT_FALSE(result.handedOver);
     EXPECT_EQ(opener.opened.size(), 1u);
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(questions.told[0].copyable, row.copyable);
+    EXPECT_TRUE(questions.told[0].text.contains(QLatin1String(row.says)))
+        << questions.told[0].text.toStdString();
+
+    // Taken, nothing is said.
+    opener.setAccepts(true);
+    questions.told.clear();
+    EXPECT_TRUE(openAddressOrTell(opener, questions, row.address).handedOver);
     EXPECT_TRUE(questions.told.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, UntakenAddress,
+    ::testing::Values(UntakenCase{"WebPage", "https://www.example.org/a?b=1",
+                                  "https://www.example.org/a?b=1", "No web browser"},
+                      UntakenCase{"WebPageWithoutScheme", "www.example.org",
+                                  "http://www.example.org", "No web browser"},
+                      UntakenCase{"MailLink", "mailto: someone@example.org", "someone@example.org",
+                                  "No mail program"},
+                      UntakenCase{"MailLinkWithSubject", "mailto:someone@example.org?subject=Hello",
+                                  "someone@example.org", "No mail program"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The program's own data directory is the one local address it opens, and only through
+// openDataFolder: the same address from the user or a file is still refused.
+TEST(OpenDataFolder, HandsTheDataDirectoryAndNothingElseToTheDesktop)
+{
+    TempDataDir data;
+    RecordingOpener opener;
+    ScriptedQuestions questions;
+    const OpenResult result = openDataFolder(opener, questions, data.dir());
+    EXPECT_TRUE(result.handedOver);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(data.dir().path()));
+    EXPECT_TRUE(opener.opened[0].isLocalFile());
+    EXPECT_TRUE(questions.told.empty());
+
+    for (const QString& address :
+         {opener.opened[0].toString(), QString::fromUtf8(opener.opened[0].toEncoded()),
+          data.dir().path()}) {
+        const AddressCheck check = checkAddress(address);
+        EXPECT_FALSE(check.ok()) << address.toStdString();
+        EXPECT_TRUE(check.url.isEmpty());
+    }
+}
+
+TEST(OpenDataFolder, WhenNoFileManagerTakesItTheFolderIsShownToCopy)
+{
+    TempDataDir data;
+    RecordingOpener opener(false);
+    ScriptedQuestions questions;
+    EXPECT_FALSE(openDataFolder(opener, questions, data.dir()).handedOver);
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(questions.told[0].copyable, QDir::toNativeSeparators(data.dir().path()));
+    EXPECT_TRUE(questions.told[0].text.contains("No file manager"));
 }
 
 TEST(OpenAddressOrTell, ShowsControlCharactersOfARefusedAddressAsMarks)

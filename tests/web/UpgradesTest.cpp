@@ -105,6 +105,19 @@ TEST_F(UpgradesDialog, ClickingTheLinksOpensTheWebSiteAndAMailToTheAuthor)
     EXPECT_TRUE(dialog.isVisible());
 }
 
+// Without a browser or a mail program, each link tells so and gives its address to copy.
+TEST_F(UpgradesDialog, ALinkTheDesktopDoesNotTakeIsToldWithItsAddress)
+{
+    opener.setAccepts(false);
+    QTest::mouseClick(link("Label3"), Qt::LeftButton);
+    QTest::mouseClick(link("Label4"), Qt::LeftButton);
+    ASSERT_EQ(opener.opened.size(), 2u);
+    ASSERT_EQ(questions.told.size(), 2u);
+    EXPECT_EQ(questions.told[0].copyable, ProductWebAddress);
+    EXPECT_EQ(questions.told[1].copyable, AuthorMailAddress);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST_F(UpgradesDialog, ClickingElsewhereOpensNothing)
 {
     QTest::mouseClick(widget("Frame1"), Qt::LeftButton);
