@@ -11,6 +11,7 @@
 #include "app/Main.h"
 #include "app/Preferences.h"
 #include "app/RestoreDefaults.h"
+#include "app/WindowPlace.h"
 #include "common/LogFields.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(std::string("TelCost.txt"), std::string("ISPcost.txt"),
                                          std::string("Budget.txt"), std::string("Dialtaly.ini"),
                                          std::string("websites.txt"), std::string("DialtalyLog.3"),
-                                         std::string("autosave.txt")),
+                                         std::string("autosave.txt"), std::string("recording.txt")),
                        ::testing::Values(Oddity::Fifo, Oddity::LinkToDevZero)),
     [](const auto& info) {
         std::string name = std::get<0>(info.param);
@@ -159,7 +160,7 @@ TEST(HostileFiles, StartUpWithEveryFileAFifoTellsOfEachAndGoesOn)
     Scene scene;
     const QStringList names = {TelephoneTariffFileName, IspPlanFileName,  BudgetFileName,
                                PreferencesFileName,     WebSitesFileName, LogFileName(3),
-                               AutosaveFileName};
+                               AutosaveFileName,        RecordingFileName};
     for (const QString& name : names)
         ASSERT_TRUE(makeOdd(scene.data.path(name), Oddity::Fifo));
 
@@ -170,6 +171,27 @@ TEST(HostileFiles, StartUpWithEveryFileAFifoTellsOfEachAndGoesOn)
         expectToldAbout(scene, name, Oddity::Fifo);
     EXPECT_TRUE(window.Timer()->isActive());
 }
+
+// Where the window was left is not worth a message: an odd "Window.ini" is passed over.
+class WindowPlaceMeets : public ::testing::TestWithParam<Oddity> {};
+
+TEST_P(WindowPlaceMeets, AnOddFileAndPassesItOver)
+{
+    Scene scene;
+    ASSERT_TRUE(makeOdd(scene.data.path(WindowPlaceFileName), GetParam()));
+    EXPECT_FALSE(readWindowPlace(scene.data.dir()).has_value());
+    Main window(scene.data.dir(), scene.clock, scene.questions, scene.regional, scene.opener);
+    window.StartUp();
+    EXPECT_TRUE(window.Timer()->isActive());
+    EXPECT_TRUE(stillOdd(scene.data.path(WindowPlaceFileName), GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileFiles, WindowPlaceMeets,
+                         ::testing::Values(Oddity::Fifo, Oddity::LinkToDevZero),
+                         [](const auto& info) {
+                             return std::string(info.param == Oddity::Fifo ? "Fifo"
+                                                                           : "LinkToDevZero");
+                         });
 
 // ---- the readers that run later ---------------------------------------------------------
 
@@ -230,7 +252,7 @@ const ReaderCase ReaderCases[] = {
          AccessLog log(scene.data.dir(), scene.questions, scene.clock);
          EXPECT_FALSE(log.RecordCall(sampleCall()));
          // Kept for the next start to offer.
-         EXPECT_TRUE(scene.data.read(AutosaveFileName).startsWith(LogRecordBytes(sampleCall())));
+         EXPECT_TRUE(scene.data.read(KeptCallFileName(1)).startsWith(LogRecordBytes(sampleCall())));
      }},
     {"RecoveryIntoTheLog", "DialtalyLog.3",
      [](Scene& scene) {
@@ -238,7 +260,7 @@ const ReaderCase ReaderCases[] = {
          scene.questions.answer(true);
          AccessLog log(scene.data.dir(), scene.questions, scene.clock);
          EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Failed);
-         EXPECT_EQ(scene.data.read(AutosaveFileName), LogRecordBytes(sampleCall()));
+         EXPECT_TRUE(scene.data.read(KeptCallFileName(1)).startsWith(LogRecordBytes(sampleCall())));
      }},
     {"RecoveryOfTheAutosave", "autosave.txt",
      [](Scene& scene) {
