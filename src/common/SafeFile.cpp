@@ -81,6 +81,12 @@ IoResult openForReading(const QString& path, QFile& file, QIODevice::OpenMode mo
 
 IoResult writeFileWhole(const QString& path, const QByteArray& data)
 {
+    // QSaveFile follows a link and renames its new file over the link's target: a data file
+    // that is a link to a device or a pipe would have that replaced. Only an ordinary file
+    // (or none) is replaced.
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return IoResult::failure(notRegularReason(status.st_mode));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return IoResult::failure(file.errorString());

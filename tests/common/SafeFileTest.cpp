@@ -90,6 +90,20 @@ TEST_P(OddFile, IsRefusedForAppending)
     EXPECT_TRUE(QFileInfo::exists(path) || QFileInfo(path).isSymLink());
 }
 
+// QSaveFile would rename its new file over a link's target: as root, over /dev/zero itself.
+TEST_P(OddFile, IsNeverReplacedByAWholeWrite)
+{
+    const QFileInfo before(path);
+    expectRefused(writeFileWhole(path, "Clock=24\r\n"));
+    const QFileInfo after(path);
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
+    EXPECT_EQ(after.isDir(), before.isDir());
+    struct stat status = {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_FALSE(S_ISREG(status.st_mode)) << "the odd file was replaced";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SafeFile, OddFile,
     ::testing::Values(
