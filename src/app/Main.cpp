@@ -607,8 +607,7 @@ void Main::PrepareForSessionEnd()
     m_sessionEnding = true;
     if (m_meter.Online())
         m_accessLog.KeepQuietly(m_meter.CallFields());
-    dialtaly::Write_INI(m_dataDir, m_preferences);
-    writeWindowPlace(m_dataDir, Place());
+    SaveQuietly();
 }
 
 void Main::EndSession()
@@ -621,8 +620,7 @@ void Main::EndSession()
         m_meter.StopCall();
         m_accessLog.KeepQuietly(m_meter.CallFields());
     }
-    dialtaly::Write_INI(m_dataDir, m_preferences);
-    writeWindowPlace(m_dataDir, Place());
+    SaveQuietly();
 }
 
 void Main::ComeToFront()
@@ -637,6 +635,13 @@ void Main::ComeToFront()
     }
     front->raise();
     front->activateWindow();
+}
+
+void Main::SaveQuietly()
+{
+    // Nobody can answer a message at the session's end, so a failure goes untold.
+    dialtaly::Write_INI(m_dataDir, m_preferences);
+    writeWindowPlace(m_dataDir, Place());
 }
 
 WindowPlace Main::Place() const

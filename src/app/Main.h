@@ -110,6 +110,8 @@ private:
     // Puts the window where and in the view it was left, when that can be seen.
     void RestorePlace();
     WindowPlace Place() const;
+    // The settings and the window's place, with no message on failure.
+    void SaveQuietly();
     // The 12- or 24-hour clock and the update interval, each with its menu item checked.
     void SetTwentyFourHour(bool on);
     void SetUpdateSeconds(int seconds);
