@@ -46,6 +46,8 @@ const QSize ThisMonthSize(6340, 3200);
 const QSize ThisCallSize(3050, 2800);
 constexpr int LogViewHeight = 5000;
 constexpr std::array<int, 4> UpdateSeconds{1, 2, 5, 10};
+// How long a budget alert stands in the caption.
+constexpr qint64 AlertCaptionMsecs = 60 * 1000;
 
 } // namespace
 
@@ -56,7 +58,8 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
       m_meter(m_clock, m_tariffs, m_regional), m_accessLog(m_dataDir, m_questions, m_clock)
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(InitialCaption);
+    m_caption = InitialCaption;
+    setWindowTitle(m_caption);
     setWindowIcon(appIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -366,6 +369,43 @@ void Main::RefreshMonthFigures()
     if (!figures.problem.isEmpty())
         m_questions.tell(QStringLiteral("Dialtaly"), figures.problem);
     m_monthPanel->showFigures(figures);
+    m_monthSums = figures.sums;
+    ShowPace();
+    CheckBudget();
+}
+
+void Main::ShowPace()
+{
+    m_monthPanel->showPace(monthPace(m_monthSums, m_tariffs.Plan(), m_budget, m_clock.now()),
+                           m_budget);
+}
+
+void Main::CheckBudget()
+{
+    const IspPlan& plan = m_tariffs.Plan();
+    const double total = m_meter.Online() ? totalWithCall(m_monthSums, plan, m_meter.CallCost(),
+                                                          m_meter.CallSeconds())
+                                          : chargeAmounts(m_monthSums, plan).total;
+    const std::optional<BudgetLevel> crossed = m_budgetAlerts.update(total, m_budget);
+    if (!crossed)
+        return;
+    const QString text = alertText(*crossed, total, m_budget, m_regional);
+    m_alertCaption = QStringLiteral("Dialtaly: ") + text;
+    m_alertUntil = m_clock.elapsedMsecs() + AlertCaptionMsecs;
+    ShowCaption();
+    emit BudgetAlert(text);
+}
+
+void Main::ShowCaption()
+{
+    if (!m_alertCaption.isEmpty() && m_clock.elapsedMsecs() >= m_alertUntil)
+        m_alertCaption.clear();
+    if (!m_alertCaption.isEmpty())
+        setWindowTitle(m_alertCaption);
+    else if (isMinimized() && m_meter.Online())
+        setWindowTitle(QStringLiteral("Dialtaly ") + m_meter.CostText());
+    else
+        setWindowTitle(m_caption);
 }
 
 void Main::SetLogMenuStates(bool panelOpen)
@@ -565,13 +605,16 @@ void Main::Tick()
     const QDate today = m_clock.now().date();
     if (QDate(today.year(), today.month(), 1) != m_figuresMonth)
         RefreshMonthFigures();
+    ShowPace();
     if (!m_meter.Online()) {
         m_callPanel->showClock(m_meter);
+        if (!m_alertCaption.isEmpty())
+            ShowCaption();
         return;
     }
     m_callPanel->showMeter(m_meter);
-    if (isMinimized())
-        setWindowTitle(QStringLiteral("Dialtaly ") + m_meter.CostText());
+    CheckBudget();
+    ShowCaption();
     if (autosaveDue)
         m_accessLog.Autosave(m_meter.CallFields());
 }
@@ -585,6 +628,8 @@ void Main::StopCall()
     SetCallRunning(false);
     if (m_accessLog.OfferToRecord(m_meter.CallFields()))
         RefreshMonthFigures();
+    else
+        CheckBudget(); // the call's cost no longer counts
 }
 
 void Main::closeEvent(QCloseEvent* event)
@@ -676,15 +721,19 @@ void Main::RestorePlace()
 void Main::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (!isMinimized())
-        setWindowTitle(RestoredCaption);
+    if (!isMinimized()) {
+        m_caption = RestoredCaption;
+        ShowCaption();
+    }
 }
 
 void Main::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !isMinimized())
-        setWindowTitle(RestoredCaption);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
+        m_caption = RestoredCaption;
+        ShowCaption();
+    }
 }
 
 } // namespace dialtaly

@@ -7,6 +7,8 @@
 #include "common/DataDir.h"
 #include "common/Regional.h"
 #include "log/AccessLog.h"
+#include "log/MonthPace.h"
+#include "log/MonthSummary.h"
 #include "meter/CallMeter.h"
 #include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
@@ -70,6 +72,10 @@ public:
     // A menu item by its object name ("EditUpdate5", "GoWeb3"), for tests.
     QAction* Action(const QString& objectName) const;
 
+signals:
+    // The month's total has just crossed 80% or 100% of the budget; text says so.
+    void BudgetAlert(const QString& text);
+
 public slots:
     void Tick();
     void StartCall();
@@ -116,6 +122,13 @@ private:
     void SetTwentyFourHour(bool on);
     void SetUpdateSeconds(int seconds);
     void RefreshMonthFigures();
+    // The even-pace mark and the month-end estimate for the month's recorded calls.
+    void ShowPace();
+    // Tells of a newly crossed 80% or 100% of the budget, a running call's cost included,
+    // without a box in the way of the call.
+    void CheckBudget();
+    // The designed caption, unless an alert or a minimized running call takes its place.
+    void ShowCaption();
     void SetBudget();
     void SetLogMenuStates(bool panelOpen);
     // While the log panel is open, the controls it lies over take no focus: Space would
@@ -137,7 +150,12 @@ private:
     double m_budget = 0;
     DisplayPreferences m_preferences; // as the menu shows them; written at close
     QDate m_figuresMonth;             // first day of the month the panel shows
-    bool m_sessionEnding = false;     // closing now keeps a running call, asks nothing
+    LogSums m_monthSums;              // the recorded calls the panel shows
+    BudgetAlerts m_budgetAlerts;
+    QString m_caption;      // the designed caption
+    QString m_alertCaption; // shown in its place until m_alertUntil, elapsed msecs
+    qint64 m_alertUntil = 0;
+    bool m_sessionEnding = false; // closing now keeps a running call, asks nothing
     bool m_sessionEnded = false;
 
     View m_view = View::ThisMonth; // Log while the log panel is open

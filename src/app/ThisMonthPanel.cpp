@@ -1,6 +1,7 @@
 #include "ThisMonthPanel.h"
 
 #include "PanelLook.h"
+#include "log/MonthPace.h"
 #include "log/MonthSummary.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
@@ -59,6 +60,11 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
                              twipsRect(panelX(3600), 1860, 2175, 135), true);
     m_budgetBar = placeBox(this, QStringLiteral("Shape2"), colours::green,
                            twipsRect(panelX(3600), 1860, 1875, 135), true);
+    // Across the bar, a little above and below it, so that it shows on green and red alike.
+    m_paceMark = placeBox(this, QStringLiteral("BudgetPace"), colours::black,
+                          QRect(0, twips(1860) - 3, 2, twips(135) + 6), false);
+    m_paceMark->setAccessibleName(QStringLiteral("Even pace"));
+    m_paceMark->hide();
     m_dateLabel =
         placeCentred(this, QStringLiteral("Label2"), QStringLiteral("Wednesday, November 25 1997"),
                      panelX(3540), 2160, 2355, 180);
@@ -92,6 +98,19 @@ void ThisMonthPanel::showFigures(const MonthFigures& figures)
         bar->setAccessibleDescription(share(totals.freeTimeBar, FreeTimeBarWidth));
     for (QWidget* bar : {m_budgetTrack, m_budgetBar})
         bar->setAccessibleDescription(share(totals.budgetBar, BudgetBarWidth));
+}
+
+void ThisMonthPanel::showPace(const MonthPace& pace, double budget)
+{
+    const int trackX = twips(panelX(3600));
+    m_paceMark->move(trackX + twips(pace.markTwips) - m_paceMark->width() / 2, m_paceMark->y());
+    m_paceMark->setVisible(budget > 0);
+    m_paceMark->raise();
+    const QString paceWords = paceText(pace, budget, m_regional);
+    const QString tip = paceWords + QLatin1Char('\n') + estimateText(pace, m_regional);
+    m_paceMark->setAccessibleDescription(paceWords);
+    for (QWidget* bar : {m_budgetTrack, m_budgetBar, m_paceMark})
+        bar->setToolTip(tip);
 }
 
 void ThisMonthPanel::showDate(const QDate& today)

@@ -13,6 +13,7 @@ class QLabel;
 namespace dialtaly {
 
 struct MonthFigures;
+struct MonthPace;
 
 class ThisMonthPanel : public QWidget {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
 
     // The figures' texts and bar widths; a bar of no width is hidden.
     void showFigures(const MonthFigures& figures);
+    // The even-pace mark on the budget bar, and the pace and month-end estimate in words on
+    // the bar's tooltip.
+    void showPace(const MonthPace& pace, double budget);
     // Today's long date.
     void showDate(const QDate& today);
 
@@ -40,6 +44,7 @@ private:
     QFrame* m_budgetTrack = nullptr;    // Shape1
     QFrame* m_freeBar = nullptr;        // Shape4 over Shape3
     QFrame* m_budgetBar = nullptr;      // Shape2 over Shape1
+    QFrame* m_paceMark = nullptr;       // over both
 };
 
 } // namespace dialtaly

@@ -58,7 +58,7 @@ int budgetBarWidth(double total, double budget)
     return static_cast<int>(BudgetBarWidth - spent);
 }
 
-MonthCharges monthCharges(const LogSums& sums, const IspPlan& plan, const Regional& regional)
+MonthCharges chargeAmounts(const LogSums& sums, const IspPlan& plan)
 {
     MonthCharges charges;
     charges.tel = sums.tel;
@@ -66,6 +66,12 @@ MonthCharges monthCharges(const LogSums& sums, const IspPlan& plan, const Region
     charges.isp = IspCharge(plan, charges.minutes);
     charges.total = charges.isp + charges.tel;
     charges.calls = sums.calls;
+    return charges;
+}
+
+MonthCharges monthCharges(const LogSums& sums, const IspPlan& plan, const Regional& regional)
+{
+    MonthCharges charges = chargeAmounts(sums, plan);
     charges.timeText =
         twoDigit(charges.minutes / 60) + QLatin1Char(':') + twoDigit(charges.minutes % 60);
     charges.telText = regional.currencyText(charges.tel);
@@ -121,6 +127,7 @@ MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& pl
                                   .arg(dir.filePath(name), read.error);
         }
     }
+    figures.sums = sums;
     figures.totals = monthTotals(sums, plan, budget, regional);
     const double included = plan.includedMinutes();
     const double left = included - static_cast<double>(figures.totals.minutes);

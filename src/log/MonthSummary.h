@@ -49,6 +49,9 @@ struct MonthCharges {
     QString totalText;
 };
 
+// The amounts alone, without their texts: for figures worked out at every tick.
+MonthCharges chargeAmounts(const LogSums& sums, const IspPlan& plan);
+
 // The one engine of the month figures: the "This month" panel (monthTotals) and the viewer's
 // summary (LogSummary) take their numbers and texts from it.
 MonthCharges monthCharges(const LogSums& sums, const IspPlan& plan, const Regional& regional);
@@ -71,6 +74,7 @@ struct MonthTotals {
 struct MonthFigures {
     QString freeTimeText; // Label16
     MonthTotals totals;
+    LogSums sums; // what the totals were worked out from
     // Set when the log is there but cannot be read: which file and why, fit to tell the
     // user. The figures are then those of a month without a log.
     QString problem;

@@ -104,6 +104,7 @@ void CallMeter::Update(const QDateTime& now)
         m_callCost = m_tariffs.MinCallCost();
     m_costText = m_regional.currencyText(m_callCost);
     const qint64 total = segment + m_secondsAtChange;
+    m_callSeconds = total;
     m_durationText = twoDigit(total / 3600) + QLatin1Char(':') + twoDigit((total % 3600) / 60) +
                      QLatin1Char(':') + twoDigit(total % 60);
     m_logFields.cost = padRight(m_costText, 8);

@@ -43,6 +43,8 @@ public:
     int TickCounter() const { return m_tickCounter; }
     double CurrentRate() const { return m_currentRate; }
     double CallCost() const { return m_callCost; }
+    // Whole seconds the call had lasted when its cost was last brought up to date.
+    qint64 CallSeconds() const { return m_callSeconds; }
     qint64 SecondsAtChange() const { return m_secondsAtChange; }
     double CostBeforeChange() const { return m_costBeforeChange; }
     const QDateTime& StartMoment() const { return m_startMoment; }
@@ -77,6 +79,7 @@ private:
     qint64 m_secondsAtChange = 0;
     double m_costBeforeChange = 0;
     double m_callCost = 0;
+    qint64 m_callSeconds = 0;
     int m_tickCounter = 0;
 
     QString m_clockText;

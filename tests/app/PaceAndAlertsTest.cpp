@@ -1,0 +1,160 @@
+// The budget bar's even-pace mark and month-end estimate, and the budget alerts, in the
+// running program.
+#include "app/Main.h"
+
+#include "FakeClock.h"
+#include "LocalZone.h"
+#include "RecordingOpener.h"
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+class PaceAndAlertsTest : public ::testing::Test {
+protected:
+    // Created and started with the alert signal already watched, so that nothing said
+    // during start-up is missed.
+    void start()
+    {
+        window = std::make_unique<Main>(data.dir(), clock, questions, regional, opener);
+        alerts = std::make_unique<QSignalSpy>(window.get(), &Main::BudgetAlert);
+        window->StartUp();
+    }
+    QFrame* frame(const char* name) const { return window->findChild<QFrame*>(name); }
+    void tickFor(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            clock.advance(1);
+            window->Tick();
+        }
+    }
+
+    LocalZone zone{"Europe/London"};
+    TempDataDir data;
+    // 25 days and 7 h 50 min into a 30-day month.
+    FakeClock clock{QDateTime(QDate(1997, 11, 26), QTime(7, 50))};
+    ScriptedQuestions questions;
+    RecordingOpener opener;
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    std::unique_ptr<Main> window;
+    std::unique_ptr<QSignalSpy> alerts;
+};
+
+struct PaceCase {
+    const char* name;
+    const char* log;
+    bool ahead;
+    const char* estimate;
+};
+
+void PrintTo(const PaceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PaceMark : public PaceAndAlertsTest, public ::testing::WithParamInterface<PaceCase> {};
+
+// The green bar shows what is left of the budget: spending ahead of an even pace takes its
+// edge left of the mark.
+TEST_P(PaceMark, StandsWhereAnEvenPaceWouldHaveSpent)
+{
+    const PaceCase& c = GetParam();
+    data.write("DialtalyLog.11", c.log);
+    start();
+    QFrame* mark = frame("BudgetPace");
+    QFrame* green = frame("Shape2");
+    ASSERT_TRUE(mark && green);
+    EXPECT_FALSE(mark->isHidden());
+    const int edge = green->x() + green->width();
+    const int markCentre = mark->x() + mark->width() / 2;
+    EXPECT_EQ(edge < markCentre, c.ahead) << "edge " << edge << ", mark " << markCentre;
+
+    const QString pace = QStringLiteral("By today an even pace would have spent £16.88 of £20.00");
+    EXPECT_EQ(mark->accessibleDescription(), pace);
+    for (const char* bar : {"Shape1", "Shape2", "BudgetPace"})
+        EXPECT_EQ(frame(bar)->toolTip(), pace + QLatin1Char('\n') + QString::fromUtf8(c.estimate))
+            << bar;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spending, PaceMark,
+    ::testing::Values(
+        // £5 fee and £13: £18 of £20 where an even pace had spent £16.88.
+        PaceCase{"ahead", "£13.00  14:05  Tuesday, November 25 1997    01:00:00\r\n", true,
+                 "Month-end estimate at this pace: £20.40 (telephone £15.40, ISP £5.00)"},
+        PaceCase{"behind", "£1.00   14:05  Tuesday, November 25 1997    00:10:00\r\n", false,
+                 "Month-end estimate at this pace: £6.18 (telephone £1.18, ISP £5.00)"}));
+
+TEST_F(PaceAndAlertsTest, TheMarkMovesOnAsTheMonthPasses)
+{
+    start();
+    QFrame* mark = frame("BudgetPace");
+    const int before = mark->x();
+    clock.advance(2 * 24 * 3600 + 3600); // into the 28th
+    window->Tick();
+    EXPECT_LT(mark->x(), before);
+}
+
+TEST_F(PaceAndAlertsTest, ARunningCallThatCrossesEightyPerCentIsToldOnceWithoutABox)
+{
+    // £5 fee and £10.95: a call's minimum charge of 5p makes £16.00, 80% of £20.
+    data.write("DialtalyLog.11", "£10.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
+    start();
+    const QString caption = window->windowTitle();
+    window->StartCall();
+    EXPECT_EQ(alerts->count(), 0);
+    tickFor(1);
+    ASSERT_EQ(alerts->count(), 1);
+    const QString said = QStringLiteral("80% of this month's budget is spent: £16.00 of £20.00");
+    EXPECT_EQ(alerts->at(0).at(0).toString(), said);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Dialtaly: ") + said);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(questions.told.empty());
+    EXPECT_TRUE(window->Meter().Online());
+
+    tickFor(59);
+    EXPECT_EQ(alerts->count(), 1);
+    tickFor(1);
+    EXPECT_EQ(window->windowTitle(), caption);
+
+    // Recorded, the call keeps the month past 80%: nothing new to tell.
+    questions.answer(true);
+    window->StopCall();
+    tickFor(5);
+    EXPECT_EQ(alerts->count(), 1);
+}
+
+TEST_F(PaceAndAlertsTest, AMonthAlreadyPastTheBudgetAtStartUpIsNotToldAgain)
+{
+    data.write("DialtalyLog.11", "£19.00  14:05  Tuesday, November 25 1997    01:00:00\r\n");
+    start();
+    tickFor(3);
+    window->StartCall();
+    tickFor(60);
+    EXPECT_EQ(alerts->count(), 0);
+}
+
+TEST_F(PaceAndAlertsTest, ACallNotRecordedFallsBackAndCanCrossAgain)
+{
+    data.write("DialtalyLog.11", "£10.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
+    start();
+    window->StartCall();
+    tickFor(1);
+    questions.answer(false);
+    window->StopCall();
+    window->StartCall();
+    tickFor(1);
+    EXPECT_EQ(alerts->count(), 2);
+}
+
+} // namespace

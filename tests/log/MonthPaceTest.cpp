@@ -1,0 +1,195 @@
+#include "log/MonthPace.h"
+
+#include "LocalZone.h"
+
+#include "common/Regional.h"
+#include "tariff/TariffStore.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+const Regional British{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+
+IspPlan plan(double fee, double includedMinutes, double hourlyRate)
+{
+    IspPlan made;
+    made.rows[0] = {fee, includedMinutes};
+    made.rows[1] = {hourlyRate, 0};
+    return made;
+}
+
+const IspPlan FiveHours = plan(5, 300, 1.85);
+
+LogSums sums(double tel, qint64 seconds, qint64 calls)
+{
+    LogSums made;
+    made.tel = tel;
+    made.seconds = seconds;
+    made.calls = calls;
+    return made;
+}
+
+struct PaceCase {
+    const char* name;
+    QDate day;
+    QTime time;
+    LogSums sums;
+    IspPlan plan;
+    double budget;
+    qint64 secondsPassed; // since the month's first local midnight, as the clocks really ran
+    qint64 monthSeconds;
+    int markTwips;         // -1: not checked
+    const char* paceWords; // nullptr: not checked
+    const char* estimateWords;
+};
+
+void PrintTo(const PaceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+constexpr qint64 Day = 24 * 3600;
+
+class MonthPaceTable : public ::testing::TestWithParam<PaceCase> {
+protected:
+    LocalZone zone{"Europe/London"};
+};
+
+TEST_P(MonthPaceTable, ShareMarkAndEstimate)
+{
+    const PaceCase& c = GetParam();
+    const MonthPace pace = monthPace(c.sums, c.plan, c.budget, QDateTime(c.day, c.time));
+    EXPECT_DOUBLE_EQ(pace.share, static_cast<double>(c.secondsPassed) / c.monthSeconds);
+    if (c.markTwips >= 0) {
+        EXPECT_EQ(pace.markTwips, c.markTwips);
+    }
+    if (c.paceWords) {
+        EXPECT_EQ(paceText(pace, c.budget, British), QString::fromUtf8(c.paceWords));
+    }
+    EXPECT_EQ(estimateText(pace, British), QString::fromUtf8(c.estimateWords));
+}
+
+// £20 puts 108 twips to the pound on the 2175-twip bar: at an even pace the green edge
+// stands 108 twips left of the right end for every pound the month should have spent.
+INSTANTIATE_TEST_SUITE_P(
+    Months, MonthPaceTable,
+    ::testing::Values(
+        PaceCase{"first day: too early", QDate(2026, 2, 1), QTime(12, 0), sums(1, 600, 1),
+                 FiveHours, 20, Day / 2, 28 * Day, 2175 - 39,
+                 "By today an even pace would have spent £0.36 of £20.00",
+                 "Month-end estimate: too early to tell"},
+        // Twice the time: 10 hours, 5 of them beyond the plan's 5 at £1.85.
+        PaceCase{"mid-month of 28 days", QDate(2026, 2, 15), QTime(0, 0), sums(3, 5 * 3600, 10),
+                 FiveHours, 20, 14 * Day, 28 * Day, 2175 - 1080,
+                 "By today an even pace would have spent £10.00 of £20.00",
+                 "Month-end estimate at this pace: £20.25 (telephone £6.00, ISP £14.25)"},
+        // A projected 50 minutes and a second are 51 started minutes, inside the plan.
+        PaceCase{"last minute of a 30-day month", QDate(2026, 4, 30), QTime(23, 59),
+                 sums(2.99, 3000, 3), FiveHours, 20, 30 * Day - 60, 30 * Day, 15,
+                 "By today an even pace would have spent £20.00 of £20.00",
+                 "Month-end estimate at this pace: £7.99 (telephone £2.99, ISP £5.00)"},
+        PaceCase{"last second of a 31-day month without calls", QDate(2026, 1, 31),
+                 QTime(23, 59, 59), LogSums{}, FiveHours, 20, 31 * Day - 1, 31 * Day, 15, nullptr,
+                 "Month-end estimate: £5.00, the ISP's fee, as there are no calls yet"},
+        // The clocks went forward on the 29th at 01:00: noon is 11 hours into that day.
+        PaceCase{"March loses an hour", QDate(2026, 3, 29), QTime(12, 0), sums(0, 0, 1), FiveHours,
+                 20, 28 * Day + 11 * 3600, 31 * Day - 3600, -1, nullptr,
+                 "Month-end estimate at this pace: £5.00 (telephone £0.00, ISP £5.00)"},
+        PaceCase{"October gains an hour", QDate(2026, 10, 31), QTime(0, 0), sums(2.4, 60, 1),
+                 FiveHours, 20, 30 * Day + 3600, 31 * Day + 3600, -1, nullptr,
+                 "Month-end estimate at this pace: £7.48 (telephone £2.48, ISP £5.00)"},
+        // 200 hours a month are all included.
+        PaceCase{"unlimited plan", QDate(2026, 2, 15), QTime(0, 0), sums(3, 100 * 3600, 40),
+                 plan(9.99, UNLIMITED_MINUTES, 1), 20, 14 * Day, 28 * Day, -1, nullptr,
+                 "Month-end estimate at this pace: £15.99 (telephone £6.00, ISP £9.99)"},
+        // Below a pound the bar's scale is the budget itself: 4350 twips to the pound.
+        PaceCase{"budget below a pound", QDate(2026, 2, 15), QTime(0, 0), sums(0.2, 60, 1),
+                 plan(0, 0, 0), 0.5, 14 * Day, 28 * Day, 2175 - 1088,
+                 "By today an even pace would have spent £0.25 of £0.50",
+                 "Month-end estimate at this pace: £0.40 (telephone £0.40, ISP £0.00)"}));
+
+TEST(MonthPace, EstimateRisesWithThePaceAndStaysPutOnAQuietDay)
+{
+    LocalZone zone{"Europe/London"};
+    const LogSums spent = sums(4, 3600, 4);
+    const double midMonth =
+        monthPace(spent, FiveHours, 20, QDateTime(QDate(2026, 6, 16), QTime(0, 0))).estimateTotal;
+    const double later =
+        monthPace(spent, FiveHours, 20, QDateTime(QDate(2026, 6, 21), QTime(0, 0))).estimateTotal;
+    EXPECT_DOUBLE_EQ(midMonth, 8 + 5);
+    EXPECT_LT(later, midMonth);
+}
+
+TEST(MonthPace, ARunningCallsSecondsJoinTheMonthsBeforeRounding)
+{
+    // 4 h 59 min 30 s recorded; a 29-second call keeps the month inside 5 hours, where adding
+    // its own started minute would pass them and charge an hour.
+    const LogSums recorded = sums(5, 5 * 3600 - 30, 12);
+    EXPECT_DOUBLE_EQ(totalWithCall(recorded, FiveHours, 0.1, 29), 5.1 + 5);
+    EXPECT_DOUBLE_EQ(totalWithCall(recorded, FiveHours, 0.1, 31), 5.1 + 5 + 1.85);
+}
+
+TEST(BudgetLevels, EightyAndAHundredPerCentInWholePence)
+{
+    struct Row {
+        double total, budget;
+        BudgetLevel level;
+    };
+    for (const Row& row : std::vector<Row>{
+             {15.99, 20, BudgetLevel::Below},
+             {16.00, 20, BudgetLevel::Near},
+             {15.995, 20, BudgetLevel::Near}, // shown as £16.00
+             {19.99, 20, BudgetLevel::Near},
+             {20.00, 20, BudgetLevel::Spent},
+             {0.1 + 0.2 + 19.7, 20, BudgetLevel::Spent},
+             {0.40, 0.5, BudgetLevel::Near},
+             {0.39, 0.5, BudgetLevel::Below},
+             {50, 0, BudgetLevel::Below}, // no budget, nothing to cross
+         })
+        EXPECT_EQ(budgetLevel(row.total, row.budget), row.level)
+            << row.total << " of " << row.budget;
+}
+
+TEST(BudgetAlerts, EachCrossingIsToldOnce)
+{
+    struct Step {
+        const char* what;
+        double total, budget;
+        std::optional<BudgetLevel> told;
+    };
+    BudgetAlerts alerts;
+    for (const Step& step : std::vector<Step>{
+             {"start-up already past 80%: told in an earlier run", 17, 20, std::nullopt},
+             {"a call runs on", 17.5, 20, std::nullopt},
+             {"the budget is reached", 20, 20, BudgetLevel::Spent},
+             {"the next tick", 20.01, 20, std::nullopt},
+             {"the budget is raised", 20.01, 30, std::nullopt},
+             {"spent again to 80%", 24, 30, BudgetLevel::Near},
+             {"the next tick", 24.01, 30, std::nullopt},
+             {"and to 100%", 30, 30, BudgetLevel::Spent},
+             {"the log is deleted", 5, 30, std::nullopt},
+             {"one long call passes both at once", 31, 30, BudgetLevel::Spent},
+         })
+        EXPECT_EQ(alerts.update(step.total, step.budget), step.told) << step.what;
+}
+
+TEST(BudgetAlerts, SayTheFiguresInTheUsersMoney)
+{
+    EXPECT_EQ(alertText(BudgetLevel::Near, 16.4, 20, British),
+              u"80% of this month's budget is spent: £16.40 of £20.00");
+    EXPECT_EQ(alertText(BudgetLevel::Spent, 20.45, 20, British),
+              u"This month's budget is spent: £20.45 of £20.00");
+    const Regional german{QLocale(QLocale::German, QLocale::Germany)};
+    EXPECT_EQ(alertText(BudgetLevel::Near, 16.4, 20, german),
+              u"80% of this month's budget is spent: 16,40\u00a0€ of 20,00\u00a0€");
+}
+
+} // namespace
