@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "CallTray.h"
 #include "PanelLook.h"
 #include "RestoreDefaults.h"
 #include "ThisCallPanel.h"
@@ -372,6 +373,7 @@ void Main::RefreshMonthFigures()
     m_monthSums = figures.sums;
     ShowPace();
     CheckBudget();
+    ShowTrayState();
 }
 
 void Main::ShowPace()
@@ -380,12 +382,17 @@ void Main::ShowPace()
                            m_budget);
 }
 
-void Main::CheckBudget()
+double Main::MonthTotalNow() const
 {
     const IspPlan& plan = m_tariffs.Plan();
-    const double total = m_meter.Online() ? totalWithCall(m_monthSums, plan, m_meter.CallCost(),
-                                                          m_meter.CallSeconds())
-                                          : chargeAmounts(m_monthSums, plan).total;
+    return m_meter.Online()
+               ? totalWithCall(m_monthSums, plan, m_meter.CallCost(), m_meter.CallSeconds())
+               : chargeAmounts(m_monthSums, plan).total;
+}
+
+void Main::CheckBudget()
+{
+    const double total = MonthTotalNow();
     const std::optional<BudgetLevel> crossed = m_budgetAlerts.update(total, m_budget);
     if (!crossed)
         return;
@@ -393,7 +400,68 @@ void Main::CheckBudget()
     m_alertCaption = QStringLiteral("Dialtaly: ") + text;
     m_alertUntil = m_clock.elapsedMsecs() + AlertCaptionMsecs;
     ShowCaption();
+    if (m_tray)
+        m_tray->notify(QStringLiteral("Dialtaly"), text);
     emit BudgetAlert(text);
+}
+
+void Main::UseTray()
+{
+    if (m_tray)
+        return;
+    m_tray = new CallTray(this);
+    connect(m_tray, &CallTray::startRequested, this, [this] {
+        if (TrayMayAct())
+            StartCall();
+    });
+    connect(m_tray, &CallTray::stopRequested, this, [this] {
+        if (TrayMayAct())
+            StopCall();
+    });
+    connect(m_tray, &CallTray::showRequested, this, &Main::ComeToFront);
+    connect(m_tray, &CallTray::toggleRequested, this, &Main::ToggleShown);
+    connect(m_tray, &CallTray::exitRequested, this, [this] {
+        if (!TrayMayAct()) {
+            ComeToFront();
+            return;
+        }
+        // A hidden window's close ends no event loop by itself.
+        if (close())
+            QCoreApplication::quit();
+    });
+    ShowTrayState();
+}
+
+bool Main::TrayMayAct() const
+{
+    return !QApplication::activeModalWidget() && !m_sessionEnded;
+}
+
+void Main::ToggleShown()
+{
+    if (TrayMayAct() && isVisible() && !isMinimized())
+        hide();
+    else
+        ComeToFront();
+}
+
+void Main::ShowTrayState()
+{
+    if (!m_tray)
+        return;
+    const bool running = m_meter.Online();
+    QStringList lines;
+    if (running) {
+        lines << QStringLiteral("Dialtaly: a call is running")
+              << QStringLiteral("%1, %2 so far").arg(m_meter.DurationText(), m_meter.CostText());
+    } else {
+        lines << QStringLiteral("Dialtaly: no call running");
+    }
+    lines << QStringLiteral("This month: %1 of a %2 budget")
+                 .arg(m_regional.currencyText(MonthTotalNow()), m_regional.currencyText(m_budget))
+          << estimateText(monthPace(m_monthSums, m_tariffs.Plan(), m_budget, m_clock.now()),
+                          m_regional);
+    m_tray->showState(running, lines.join(QLatin1Char('\n')));
 }
 
 void Main::ShowCaption()
@@ -585,6 +653,7 @@ void Main::SetCallRunning(bool running)
     m_callPanel->setCallRunning(running);
     for (QAction* item : {m_editPhone, m_editIsp, m_editBudget, m_editDefaults})
         item->setEnabled(!running);
+    ShowTrayState();
 }
 
 void Main::StartCall()
@@ -596,6 +665,7 @@ void Main::StartCall()
     m_callPanel->showMeter(m_meter);
     // Kept from its first second; Tick says when the next autosaves are due.
     m_accessLog.Autosave(m_meter.CallFields());
+    ShowTrayState();
 }
 
 void Main::Tick()
@@ -606,6 +676,7 @@ void Main::Tick()
     if (QDate(today.year(), today.month(), 1) != m_figuresMonth)
         RefreshMonthFigures();
     ShowPace();
+    ShowTrayState();
     if (!m_meter.Online()) {
         m_callPanel->showClock(m_meter);
         if (!m_alertCaption.isEmpty())

@@ -29,6 +29,7 @@ class QTimer;
 
 namespace dialtaly {
 
+class CallTray;
 class Clock;
 class LogPanel;
 class Opener;
@@ -57,6 +58,9 @@ public:
     void EndSession();
     // Another copy was started on the same folder: show this one.
     void ComeToFront();
+    // Puts an icon in the desktop's system tray; for a desktop that has one.
+    void UseTray();
+    CallTray* Tray() const { return m_tray; }
 
     enum class View { ThisMonth, ThisCall, Log };
     View CurrentView() const { return m_view; }
@@ -129,6 +133,13 @@ private:
     void CheckBudget();
     // The designed caption, unless an alert or a minimized running call takes its place.
     void ShowCaption();
+    // The month's total so far, a running call's cost included.
+    double MonthTotalNow() const;
+    // The tray icon's state and tooltip: the running call and the month against the budget.
+    void ShowTrayState();
+    // The tray's items act only when no question or editor is open, as the window's do.
+    bool TrayMayAct() const;
+    void ToggleShown();
     void SetBudget();
     void SetLogMenuStates(bool panelOpen);
     // While the log panel is open, the controls it lies over take no focus: Space would
@@ -166,6 +177,7 @@ private:
     ThisCallPanel* m_callPanel = nullptr;
     ThisMonthPanel* m_monthPanel = nullptr;
     LogPanel* m_logPanel = nullptr; // Frame3
+    CallTray* m_tray = nullptr;     // where the desktop has a tray
     std::array<QString, 5> m_webAddresses;
     std::vector<std::pair<QWidget*, Qt::FocusPolicy>> m_coveredControls;
 

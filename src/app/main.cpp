@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 
 #include <cstdlib>
 
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
     // program's folder.
     tellOfMovedDataDir(places, choice, AutosaveFileName, questions);
     window.StartUp();
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        window.UseTray();
     window.show();
     return QApplication::exec();
 }

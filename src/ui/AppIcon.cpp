@@ -80,6 +80,8 @@ void drawStopwatch(QPainter& painter, double size)
 // at most (an offscreen one for none).
 class StopwatchIconEngine final : public QIconEngine {
 public:
+    explicit StopwatchIconEngine(bool running) : m_running(running) {}
+
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const int side = std::min(rect.width(), rect.height());
@@ -97,31 +99,39 @@ public:
             return QPixmap();
         QPixmap& drawn = m_drawn[side];
         if (drawn.isNull())
-            drawn = appPicture(side);
+            drawn = appPicture(side, m_running);
         return drawn;
     }
 
     QIconEngine* clone() const override { return new StopwatchIconEngine(*this); }
 
 private:
+    bool m_running;
     std::map<int, QPixmap> m_drawn;
 };
 
 } // namespace
 
-QPixmap appPicture(int size)
+QPixmap appPicture(int size, bool running)
 {
     QPixmap picture(size, size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     drawStopwatch(painter, size);
+    if (running) {
+        // A green light at the lower right, large enough to see at tray sizes.
+        const double radius = size * 0.22;
+        painter.setPen(QPen(QColor(0, 90, 0), std::max(1.0, size / 24.0)));
+        painter.setBrush(QColor(0, 200, 0));
+        painter.drawEllipse(QPointF(size - radius - 1, size - radius - 1), radius, radius);
+    }
     return picture;
 }
 
-QIcon appIcon()
+QIcon appIcon(bool running)
 {
-    return QIcon(new StopwatchIconEngine);
+    return QIcon(new StopwatchIconEngine(running));
 }
 
 } // namespace dialtaly

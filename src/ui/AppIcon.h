@@ -7,8 +7,9 @@
 
 namespace dialtaly {
 
-// The stopwatch on a transparent square of size × size pixels.
-QPixmap appPicture(int size);
-QIcon appIcon();
+// The stopwatch on a transparent square of size × size pixels; while a call runs, with a
+// green light at its lower right (the tray's icon).
+QPixmap appPicture(int size, bool running = false);
+QIcon appIcon(bool running = false);
 
 } // namespace dialtaly

@@ -1,0 +1,68 @@
+#include "CallTray.h"
+
+#include "ui/AppIcon.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace dialtaly {
+
+CallTray::CallTray(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("CallTray"));
+    // A menu without a parent widget: the tray owns no window. It is deleted with the tray.
+    m_menu = new QMenu;
+    m_menu->setObjectName(QStringLiteral("TrayMenu"));
+    const auto add = [this](const char* name, const QString& caption) {
+        QAction* item = m_menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    m_start = add("TrayStart", QStringLiteral("&Start timer"));
+    connect(m_start, &QAction::triggered, this, &CallTray::startRequested);
+    m_stop = add("TrayStop", QStringLiteral("S&top timer"));
+    connect(m_stop, &QAction::triggered, this, &CallTray::stopRequested);
+    m_menu->addSeparator();
+    connect(add("TrayShow", QStringLiteral("S&how Dialtaly")), &QAction::triggered, this,
+            &CallTray::showRequested);
+    m_menu->addSeparator();
+    connect(add("TrayExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &CallTray::exitRequested);
+
+    m_icon = new QSystemTrayIcon(this);
+    m_icon->setObjectName(QStringLiteral("TrayIcon"));
+    m_icon->setContextMenu(m_menu);
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    emit toggleRequested();
+            });
+    m_running = true; // so that the first showState sets everything
+    showState(false, QStringLiteral("Dialtaly"));
+    m_icon->show();
+}
+
+CallTray::~CallTray()
+{
+    delete m_menu;
+}
+
+void CallTray::showState(bool callRunning, const QString& toolTip)
+{
+    if (callRunning != m_running) {
+        m_running = callRunning;
+        m_icon->setIcon(appIcon(callRunning));
+        m_start->setEnabled(!callRunning);
+        m_stop->setEnabled(callRunning);
+    }
+    if (m_icon->toolTip() != toolTip)
+        m_icon->setToolTip(toolTip);
+}
+
+void CallTray::notify(const QString& title, const QString& text)
+{
+    m_icon->showMessage(title, text, appIcon(), 10 * 1000);
+}
+
+} // namespace dialtaly

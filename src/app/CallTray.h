@@ -1,0 +1,47 @@
+// The icon in the desktop's system tray: whether a call runs, a tooltip with the call's and
+// the month's figures, and a menu to start and stop the timer, show the window or exit.
+// Only made where the desktop has a tray; without one the program is as it always was.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+namespace dialtaly {
+
+class CallTray : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CallTray(QObject* parent);
+    ~CallTray() override;
+
+    // The icon and its menu's items for a call running or not, and the tooltip's words.
+    void showState(bool callRunning, const QString& toolTip);
+    // A desktop notification from the tray, which stands in for no window.
+    void notify(const QString& title, const QString& text);
+
+    QSystemTrayIcon* icon() const { return m_icon; }
+    QMenu* menu() const { return m_menu; }
+    bool callRunning() const { return m_running; }
+
+signals:
+    void startRequested();
+    void stopRequested();
+    void showRequested();
+    // A click on the icon itself.
+    void toggleRequested();
+    void exitRequested();
+
+private:
+    QSystemTrayIcon* m_icon = nullptr;
+    QMenu* m_menu = nullptr;
+    QAction* m_start = nullptr;
+    QAction* m_stop = nullptr;
+    bool m_running = false;
+};
+
+} // namespace dialtaly
