@@ -64,8 +64,7 @@ QString estimateText(const MonthPace& pace, const Regional& regional)
              regional.currencyText(pace.estimateIsp));
 }
 
-double totalWithCall(const LogSums& sums, const IspPlan& plan, double callCost,
-                     qint64 callSeconds)
+double totalWithCall(const LogSums& sums, const IspPlan& plan, double callCost, qint64 callSeconds)
 {
     LogSums withCall = sums;
     withCall.tel += callCost;

@@ -21,9 +21,9 @@ struct IspPlan;
 double monthShare(const QDateTime& now);
 
 struct MonthPace {
-    double share = 0;      // of the month passed
-    double evenSpend = 0;  // pounds an even pace would have spent of the budget by now
-    int markTwips = 0;     // where the budget bar's green edge would stand at an even pace
+    double share = 0;       // of the month passed
+    double evenSpend = 0;   // pounds an even pace would have spent of the budget by now
+    int markTwips = 0;      // where the budget bar's green edge would stand at an even pace
     bool estimated = false; // false on the month's first day, too early to tell
     bool hasCalls = false;  // without calls the estimate is the ISP's fee
     double estimateTel = 0;
@@ -43,8 +43,7 @@ QString estimateText(const MonthPace& pace, const Regional& regional);
 
 // The month's total with a running call added to the recorded calls: its cost, and its
 // seconds added to the online time the ISP charges for.
-double totalWithCall(const LogSums& sums, const IspPlan& plan, double callCost,
-                     qint64 callSeconds);
+double totalWithCall(const LogSums& sums, const IspPlan& plan, double callCost, qint64 callSeconds);
 
 // How far into the budget a month's total is.
 enum class BudgetLevel { Below, Near, Spent }; // Near: at least 80%; Spent: at least 100%
