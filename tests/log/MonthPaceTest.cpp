@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                  FiveHours, 20, 14 * Day, 28 * Day, 2175 - 1080,
                  "By today an even pace would have spent £10.00 of £20.00",
                  "Month-end estimate at this pace: £20.25 (telephone £6.00, ISP £14.25)"},
+        PaceCase{"last minute of a 28-day month", QDate(2026, 2, 28), QTime(23, 59),
+                 sums(14, 600, 2), FiveHours, 20, 28 * Day - 60, 28 * Day, 15, nullptr,
+                 "Month-end estimate at this pace: £19.00 (telephone £14.00, ISP £5.00)"},
         // A projected 50 minutes and a second are 51 started minutes, inside the plan.
         PaceCase{"last minute of a 30-day month", QDate(2026, 4, 30), QTime(23, 59),
                  sums(2.99, 3000, 3), FiveHours, 20, 30 * Day - 60, 30 * Day, 15,
@@ -115,6 +118,37 @@ INSTANTIATE_TEST_SUITE_P(
                  plan(0, 0, 0), 0.5, 14 * Day, 28 * Day, 2175 - 1088,
                  "By today an even pace would have spent £0.25 of £0.50",
                  "Month-end estimate at this pace: £0.40 (telephone £0.40, ISP £0.00)"}));
+
+TEST(MonthPace, WordsInTheUsersMoney)
+{
+    LocalZone zone{"Europe/London"};
+    const MonthPace pace =
+        monthPace(sums(3, 5 * 3600, 10), FiveHours, 20, QDateTime(QDate(2026, 2, 15), QTime(0, 0)));
+    struct Row {
+        QLocale locale;
+        const char* paceWords;
+        const char* estimateWords;
+    };
+    for (const Row& row : std::vector<Row>{
+             {QLocale(QLocale::English, QLocale::UnitedStates),
+              "By today an even pace would have spent $10.00 of $20.00",
+              "Month-end estimate at this pace: $20.25 (telephone $6.00, ISP $14.25)"},
+             {QLocale(QLocale::German, QLocale::Germany),
+              "By today an even pace would have spent 10,00\u00a0€ of 20,00\u00a0€",
+              "Month-end estimate at this pace: 20,25\u00a0€ (telephone 6,00\u00a0€, ISP "
+              "14,25\u00a0€)"},
+             {QLocale(QLocale::French, QLocale::France),
+              "By today an even pace would have spent 10,00\u00a0€ of 20,00\u00a0€",
+              "Month-end estimate at this pace: 20,25\u00a0€ (telephone 6,00\u00a0€, ISP "
+              "14,25\u00a0€)"},
+         }) {
+        const Regional regional(row.locale);
+        EXPECT_EQ(paceText(pace, 20, regional), QString::fromUtf8(row.paceWords))
+            << row.locale.name().toStdString();
+        EXPECT_EQ(estimateText(pace, regional), QString::fromUtf8(row.estimateWords))
+            << row.locale.name().toStdString();
+    }
+}
 
 TEST(MonthPace, EstimateRisesWithThePaceAndStaysPutOnAQuietDay)
 {
