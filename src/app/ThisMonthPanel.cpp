@@ -105,9 +105,11 @@ void ThisMonthPanel::showPace(const MonthPace& pace, double budget)
     const int trackX = twips(panelX(3600));
     m_paceMark->move(trackX + twips(pace.markTwips) - m_paceMark->width() / 2, m_paceMark->y());
     m_paceMark->setVisible(budget > 0);
-    m_paceMark->raise();
     const QString paceWords = paceText(pace, budget, m_regional);
     const QString tip = paceWords + QLatin1Char('\n') + estimateText(pace, m_regional);
+    // Shown at every tick; the words change a few times a day.
+    if (tip == m_paceMark->toolTip())
+        return;
     m_paceMark->setAccessibleDescription(paceWords);
     for (QWidget* bar : {m_budgetTrack, m_budgetBar, m_paceMark})
         bar->setToolTip(tip);
