@@ -7,9 +7,12 @@
 #include "ThisMonthPanel.h"
 #include "common/Clock.h"
 #include "common/Questions.h"
+#include "log/LogExport.h"
 #include "log/LogPanel.h"
 #include "log/LogPrinting.h"
 #include "log/MonthSummary.h"
+#include "log/YearFigures.h"
+#include "log/YearOverview.h"
 #include "tariff/Budget.h"
 #include "tariff/Charges.h"
 #include "tariff/GetBudget.h"
@@ -130,6 +133,10 @@ void Main::BuildFileMenu()
     connect(m_filePrint, &QAction::triggered, this,
             [this] { printToDefaultPrinter(*m_logPanel, m_dataDir, m_questions); });
     SetLogMenuStates(false);
+    connect(AddItem(file, QStringLiteral("FileYearOverview"), QStringLiteral("Year overview")),
+            &QAction::triggered, this, &Main::ShowYearOverview);
+    connect(AddItem(file, QStringLiteral("FileExport"), QStringLiteral("Export access log...")),
+            &QAction::triggered, this, &Main::ExportAccessLog);
     connect(AddItem(file, QStringLiteral("FileOpenDataFolder"), QStringLiteral("Open data folder")),
             &QAction::triggered, this,
             [this] { openDataFolder(m_opener, m_questions, m_dataDir); });
@@ -240,6 +247,41 @@ void Main::BuildHelpMenu()
 QAction* Main::Action(const QString& objectName) const
 {
     return findChild<QAction*>(objectName);
+}
+
+void Main::SetFileChooser(SaveFileChooser choose)
+{
+    m_fileChooser = std::move(choose);
+    if (m_yearOverview)
+        m_yearOverview->SetFileChooser(m_fileChooser);
+}
+
+void Main::ShowYearOverview()
+{
+    if (!m_yearOverview) {
+        m_yearOverview = new YearOverview(m_questions, this);
+        m_yearOverview->setAttribute(Qt::WA_DeleteOnClose);
+        m_yearOverview->SetFileChooser(m_fileChooser);
+    }
+    const YearFigures figures =
+        yearFigures(m_dataDir, m_clock.now().date(), m_tariffs.Plan(), m_regional);
+    m_yearOverview->ShowFigures(figures, m_budget, m_regional);
+    m_yearOverview->show();
+    m_yearOverview->raise();
+    m_yearOverview->activateWindow();
+}
+
+void Main::ExportAccessLog()
+{
+    const QDate today = m_clock.now().date();
+    int month = today.month();
+    if (LogPanelOpen()) {
+        const int index = m_logPanel->SelectedMonthIndex() >= 0 ? m_logPanel->SelectedMonthIndex()
+                                                                : m_logPanel->ListedMonthIndex();
+        if (index >= 0)
+            month = index + 1;
+    }
+    exportMonthLog(this, m_dataDir, month, today, m_regional, m_questions, m_fileChooser);
 }
 
 QSize Main::WindowSizeFor(const QSize& outerTwips) const

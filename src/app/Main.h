@@ -12,10 +12,12 @@
 #include "meter/CallMeter.h"
 #include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
+#include "ui/SaveFileChooser.h"
 
 #include <QDate>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 
 #include <array>
@@ -36,6 +38,7 @@ class Opener;
 class Questions;
 class ThisCallPanel;
 class ThisMonthPanel;
+class YearOverview;
 
 class Main : public QMainWindow {
     Q_OBJECT
@@ -75,6 +78,9 @@ public:
     QTimer* Timer() const { return m_timer; }
     // A menu item by its object name ("EditUpdate5", "GoWeb3"), for tests.
     QAction* Action(const QString& objectName) const;
+    // Where the year overview's picture and the exported log are saved: the save dialog
+    // unless a test sets another.
+    void SetFileChooser(SaveFileChooser choose);
 
 signals:
     // The month's total has just crossed 80% or 100% of the budget; text says so.
@@ -95,6 +101,9 @@ public slots:
     void RestoreDefaults();
     void GoWeb(int number);
     void ReadTheManual();
+    void ShowYearOverview();
+    // The month selected in the open log viewer, else this month, as a CSV file.
+    void ExportAccessLog();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -180,6 +189,8 @@ private:
     CallTray* m_tray = nullptr;     // where the desktop has a tray
     std::array<QString, 5> m_webAddresses;
     std::vector<std::pair<QWidget*, Qt::FocusPolicy>> m_coveredControls;
+    QPointer<YearOverview> m_yearOverview; // made when first asked for
+    SaveFileChooser m_fileChooser = saveFileDialog();
 
     QAction* m_fileLoad = nullptr;
     QAction* m_fileClose = nullptr;

@@ -33,6 +33,8 @@ public:
 
     // 0..11 for the month chosen in the selector; -1 when none is (the user typed into it).
     int SelectedMonthIndex() const;
+    // 0..11 for the month whose lines were last listed; -1 before any.
+    int ListedMonthIndex() const { return m_listedMonthIndex; }
     // The month the printout is titled with: the one selected, else the one whose lines
     // are on show; empty when neither is known.
     QString TitleMonthName() const;

@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuItemCase{"FileClose", "File", "Close access log", false, false},
                       MenuItemCase{"FileDelete", "File", "Delete Access log", false, false},
                       MenuItemCase{"FilePrint", "File", "Print log file", false, false},
+                      MenuItemCase{"FileYearOverview", "File", "Year overview", true, false},
+                      MenuItemCase{"FileExport", "File", "Export access log...", true, false},
                       MenuItemCase{"FileOpenDataFolder", "File", "Open data folder", true, false},
                       MenuItemCase{"FileExit", "File", "Exit", true, false},
                       MenuItemCase{"EditPhone", "Edit", "Telephone charges  ", true, false},
@@ -232,7 +234,8 @@ TEST_F(MainTest, MenusInOrderWithTheirSeparators)
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Go", "&Window", "&Help"}));
     EXPECT_EQ(layout("File"),
-              u"FileLoad FileClose FileDelete - FilePrint FileOpenDataFolder - FileExit");
+              u"FileLoad FileClose FileDelete - FilePrint FileYearOverview FileExport "
+              u"FileOpenDataFolder - FileExit");
     EXPECT_EQ(layout("Edit").left(96), u"EditPhone EditISP EditBudget EditWebsites - "
                                        u"EditDefaultTel - Edit24Hour Edit12Hour - EditUpdate1");
     EXPECT_EQ(layout("Help"), u"HelpHelp HelpUpgrade HelpQuorrel - HelpAbout");

@@ -1,0 +1,91 @@
+#include "LogExport.h"
+
+#include "LogCsv.h"
+#include "LogRecord.h"
+#include "common/DataDir.h"
+#include "common/Questions.h"
+#include "common/Regional.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace dialtaly {
+
+namespace {
+
+const QString Title = QStringLiteral("Export access log");
+
+QString monthName(int month)
+{
+    // The menus and the viewer name the months in English.
+    return QLocale(QLocale::English, QLocale::UnitedKingdom).monthName(month);
+}
+
+// "1 call", "2 calls"
+QString counted(qint64 n, const char* one, const char* many)
+{
+    return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists() &&
+           first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+} // namespace
+
+QString csvExportFileName(int month, const QDate& today)
+{
+    const int year = month <= today.month() ? today.year() : today.year() - 1;
+    return QStringLiteral("Dialtaly-%1-%2.csv")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'));
+}
+
+QString exportMonthLog(QWidget* parent, const DataDir& dir, int month, const QDate& today,
+                       const Regional& regional, Questions& questions,
+                       const SaveFileChooser& choose)
+{
+    const QString logPath = dir.filePath(LogFileName(month));
+    if (!dir.exists(LogFileName(month))) {
+        questions.tell(
+            Title,
+            QStringLiteral("There is no access log for %1 to export.").arg(monthName(month)));
+        return {};
+    }
+    const QString suggested = QDir(documentsFolder()).filePath(csvExportFileName(month, today));
+    const QString target =
+        choose(parent, Title, suggested, QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (target.isEmpty())
+        return {};
+    // Written whole over the chosen name, which must not be the log being read.
+    if (sameFile(target, logPath)) {
+        questions.tell(Title, QStringLiteral("The access log cannot be exported over itself. "
+                                             "Choose another name for the CSV file."));
+        return {};
+    }
+
+    LogCsv csv;
+    const IoResult result = exportLogCsv(logPath, month, regional.locale(), target, &csv);
+    if (!result.ok()) {
+        questions.tell(Title, QStringLiteral("The access log for %1 was not exported to \"%2\": "
+                                             "%3.")
+                                  .arg(monthName(month), target, result.error));
+        return {};
+    }
+    QString text = QStringLiteral("%1 of %2's access log %3 exported to:")
+                       .arg(counted(csv.calls, "call", "calls"), monthName(month),
+                            csv.calls == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    if (csv.notCalls == 1)
+        text += QStringLiteral("\n\n1 line was not a call and was left out.");
+    else if (csv.notCalls > 1)
+        text += QStringLiteral("\n\n%1 lines were not calls and were left out.").arg(csv.notCalls);
+    questions.tellCopyable(Title, text, target);
+    return target;
+}
+
+} // namespace dialtaly

@@ -1,0 +1,41 @@
+// The figures of the last twelve months for the year overview: each month's calls of its own
+// year, priced by monthCharges under the plan in force now.
+#pragma once
+
+#include "MonthSummary.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace dialtaly {
+
+class DataDir;
+class Regional;
+struct IspPlan;
+
+struct YearMonth {
+    QDate month;   // its first day
+    QString label; // short month name and year, in the user's language
+    // False for a month before the first one with a call: the program was not in use yet,
+    // so it shows nothing rather than the ISP's fee. Today's month is always shown.
+    bool shown = false;
+    MonthCharges charges; // all zero when not shown
+    double hours() const { return static_cast<double>(charges.minutes) / 60; }
+};
+
+struct YearFigures {
+    std::array<YearMonth, 12> months; // oldest first, today's month last
+    // Logs that are there but could not be read, with the reason, fit to tell the user;
+    // their months count as months without calls.
+    QStringList problems;
+};
+
+// A month's log holds that month of every year: only the lines of the year each month
+// falls in are counted, as "This month" counts them.
+YearFigures yearFigures(const DataDir& dir, const QDate& today, const IspPlan& plan,
+                        const Regional& regional);
+
+} // namespace dialtaly

@@ -1,0 +1,200 @@
+#include "YearOverview.h"
+
+#include "common/Questions.h"
+#include "common/Regional.h"
+#include "common/SafeFile.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLineSeries>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace dialtaly {
+
+const QString YearOverview::TelephoneName = QStringLiteral("Telephone");
+const QString YearOverview::IspName = QStringLiteral("ISP");
+const QString YearOverview::BudgetName = QStringLiteral("Budget");
+const QString YearOverview::HoursName = QStringLiteral("Hours online");
+
+namespace {
+
+const QString Title = QStringLiteral("Year overview");
+
+// A label format for the money scale that puts the currency symbol where the user's money
+// texts put it; the chart writes the number itself in the user's form.
+QString moneyLabelFormat(const Regional& regional)
+{
+    const QString money = regional.currencyText(0);
+    const QString number = regional.locale().toString(0.0, 'f', 2);
+    const qsizetype at = money.indexOf(number);
+    if (at < 0)
+        return QStringLiteral("%.2f");
+    QString before = money.left(at);
+    QString after = money.mid(at + number.size());
+    before.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    after.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return before + QStringLiteral("%.2f") + after;
+}
+
+QValueAxis* scale(qreal highest, const QString& format, const QString& title)
+{
+    auto* axis = new QValueAxis;
+    axis->setRange(0, highest > 0 ? highest * 1.1 : 1);
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(format);
+    axis->setTitleText(title);
+    return axis;
+}
+
+} // namespace
+
+YearOverview::YearOverview(Questions& questions, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_questions(questions), m_choose(saveFileDialog())
+{
+    setObjectName(QStringLiteral("YearOverview"));
+    setWindowTitle(Title);
+
+    m_view = new QChartView(new QChart, this);
+    m_view->setObjectName(QStringLiteral("YearChart"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setMinimumSize(760, 440);
+    m_view->setAccessibleName(QStringLiteral("Costs and time online of the last twelve months"));
+
+    auto* save = new QPushButton(QStringLiteral("&Save as PNG..."), this);
+    save->setObjectName(QStringLiteral("SavePng"));
+    connect(save, &QPushButton::clicked, this, [this] { SaveAsPng(); });
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("CloseYear"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_view);
+    layout->addLayout(buttons);
+}
+
+QChart* YearOverview::Chart() const
+{
+    return m_view->chart();
+}
+
+void YearOverview::ShowFigures(const YearFigures& figures, double budget, const Regional& regional)
+{
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("The last twelve months"));
+    chart->setLocale(regional.locale());
+    chart->setLocalizeNumbers(true);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    auto* telephone = new QBarSet(TelephoneName);
+    auto* isp = new QBarSet(IspName);
+    auto* hours = new QLineSeries;
+    hours->setName(HoursName);
+    hours->setPointsVisible(true);
+    QStringList labels;
+    qreal highestTotal = budget;
+    qreal highestHours = 0;
+    for (size_t i = 0; i < figures.months.size(); ++i) {
+        const YearMonth& month = figures.months[i];
+        // The month over its year, so that twelve of them fit side by side.
+        labels << regional.locale().toString(month.month, QStringLiteral("MMM")) +
+                      QStringLiteral("<br>") + QString::number(month.month.year());
+        // A month before the program was in use has no bar and no point.
+        telephone->append(month.charges.tel);
+        isp->append(month.charges.isp);
+        if (month.shown)
+            hours->append(static_cast<qreal>(i), month.hours());
+        highestTotal = std::max(highestTotal, month.charges.total);
+        highestHours = std::max(highestHours, month.hours());
+    }
+    auto* costs = new QStackedBarSeries;
+    costs->append(telephone);
+    costs->append(isp);
+    chart->addSeries(costs);
+
+    auto* months = new QBarCategoryAxis;
+    months->append(labels);
+    chart->addAxis(months, Qt::AlignBottom);
+    QValueAxis* money = scale(highestTotal, moneyLabelFormat(regional), QStringLiteral("Cost"));
+    chart->addAxis(money, Qt::AlignLeft);
+    costs->attachAxis(months);
+    costs->attachAxis(money);
+
+    if (budget > 0) {
+        // Across the whole width: the categories lie at 0 to 11, each half a step wide.
+        auto* line = new QLineSeries;
+        line->setName(BudgetName + QStringLiteral(" (") + regional.currencyText(budget) +
+                      QLatin1Char(')'));
+        line->append(-0.5, budget);
+        line->append(static_cast<qreal>(figures.months.size()) - 0.5, budget);
+        QPen pen(Qt::red);
+        pen.setWidth(2);
+        pen.setStyle(Qt::DashLine);
+        line->setPen(pen);
+        chart->addSeries(line);
+        line->attachAxis(months);
+        line->attachAxis(money);
+    }
+
+    chart->addSeries(hours);
+    QValueAxis* time = scale(highestHours, QStringLiteral("%.1f"), HoursName);
+    chart->addAxis(time, Qt::AlignRight);
+    hours->attachAxis(months);
+    hours->attachAxis(time);
+    QPen hoursPen(QColor(0, 0, 128));
+    hoursPen.setWidth(2);
+    hours->setPen(hoursPen);
+
+    QChart* old = m_view->chart();
+    m_view->setChart(chart);
+    delete old;
+
+    const QDate last = figures.months.back().month;
+    m_pictureName = QStringLiteral("Dialtaly-year-%1.png")
+                        .arg(last.isValid() ? last.toString(QStringLiteral("yyyy-MM"))
+                                            : QStringLiteral("overview"));
+    for (const QString& problem : figures.problems)
+        m_questions.tell(Title, problem + QStringLiteral("\n\nIts month shows no calls."));
+}
+
+QString YearOverview::SaveAsPng()
+{
+    const QString target = m_choose(this, QStringLiteral("Save the chart as PNG"),
+                                    QDir(documentsFolder()).filePath(m_pictureName),
+                                    QStringLiteral("PNG pictures (*.png);;All files (*)"));
+    if (target.isEmpty())
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    IoResult result;
+    if (!m_view->grab().save(&buffer, "PNG"))
+        result = IoResult::failure(QStringLiteral("the picture could not be made"));
+    else
+        result = writeFileWhole(target, png);
+    if (!result.ok()) {
+        m_questions.tell(
+            Title,
+            QStringLiteral("The chart was not saved as \"%1\": %2.").arg(target, result.error));
+        return {};
+    }
+    m_questions.tellCopyable(Title, QStringLiteral("The chart was saved as:"), target);
+    return target;
+}
+
+} // namespace dialtaly

@@ -1,0 +1,51 @@
+// The year overview: a chart of the last twelve months' costs, telephone and ISP stacked,
+// against the budget, with the time online on a second scale. It stays open beside the main
+// window, which refreshes it when it is asked for again.
+#pragma once
+
+#include "YearFigures.h"
+#include "ui/SaveFileChooser.h"
+
+#include <QString>
+#include <QWidget>
+
+class QChart;
+class QChartView;
+
+namespace dialtaly {
+
+class Questions;
+class Regional;
+
+class YearOverview : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit YearOverview(Questions& questions, QWidget* parent = nullptr);
+
+    // Draws the figures anew, the budget as a line across them (none for a budget of 0), and
+    // tells of each log that could not be read.
+    void ShowFigures(const YearFigures& figures, double budget, const Regional& regional);
+
+    // Where "Save as PNG..." asks for the file; the save dialog unless a test sets another.
+    void SetFileChooser(SaveFileChooser choose) { m_choose = std::move(choose); }
+    // Asks where, then writes the chart as a PNG picture whole, and tells the user where it
+    // went or why it did not. The path written; empty when nothing was.
+    QString SaveAsPng();
+
+    QChart* Chart() const;
+
+    // The series' names, for tests.
+    static const QString TelephoneName;
+    static const QString IspName;
+    static const QString BudgetName;
+    static const QString HoursName;
+
+private:
+    Questions& m_questions;
+    SaveFileChooser m_choose;
+    QChartView* m_view = nullptr;
+    QString m_pictureName; // suggested for the saved picture
+};
+
+} // namespace dialtaly

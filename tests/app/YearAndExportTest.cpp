@@ -1,0 +1,261 @@
+// File > Year overview and File > Export access log, as the main window offers them.
+#include "app/Main.h"
+
+#include "FakeClock.h"
+#include "RecordingOpener.h"
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+
+#include "log/YearOverview.h"
+#include "ui/SaveFileChooser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+class YearAndExport : public ::testing::Test {
+protected:
+    YearAndExport()
+    {
+        data.write("DialtalyLog.3", "£0.30   10:00  Monday, March 3 1997          00:03:00\r\n");
+        data.write("DialtalyLog.5", "£0.50   10:00  Monday, May 5 1997            00:05:00\r\n");
+        data.write("DialtalyLog.10", "£2.00   14:05  Sunday, October 26 1997       01:40:00\r\n");
+        data.write("DialtalyLog.11", "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n"
+                                     "£9.00   14:05  Tuesday, November 26 1996     01:00:00\r\n");
+        data.write("DialtalyLog.12", "£1.20   14:05  Thursday, December 26 1996    00:12:00\r\n");
+    }
+
+    Main& start()
+    {
+        window = std::make_unique<Main>(data.dir(), clock, questions, regional, opener);
+        window->SetFileChooser(
+            [this](QWidget*, const QString&, const QString& suggested, const QString&) {
+                suggestions << suggested;
+                return answer;
+            });
+        window->StartUp();
+        return *window;
+    }
+    void trigger(const char* name)
+    {
+        QAction* item = window->Action(QString::fromLatin1(name));
+        ASSERT_TRUE(item && item->isEnabled()) << name;
+        item->trigger();
+    }
+    QComboBox* monthSelector() const { return window->findChild<QComboBox*>("Combo1"); }
+    // The rows after the header of the file written.
+    QStringList writtenRows() const
+    {
+        QString text = QString::fromUtf8(data.read("out.csv"));
+        QStringList rows = text.split(QStringLiteral("\r\n"));
+        if (!rows.isEmpty() && rows.back().isEmpty())
+            rows.removeLast();
+        if (!rows.isEmpty())
+            rows.removeFirst();
+        return rows;
+    }
+
+    TempDataDir data;
+    FakeClock clock{QDateTime(QDate(1997, 11, 26), QTime(7, 50))};
+    ScriptedQuestions questions;
+    RecordingOpener opener;
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    std::unique_ptr<Main> window;
+    QString answer = data.path("out.csv");
+    QStringList suggestions;
+};
+
+struct ExportCase {
+    const char* name;
+    bool viewerOpen;
+    int selected;      // 1..12 in the viewer; 0: the one it opened on
+    bool typedAfter;   // the user typed into the selector after loading
+    const char* month; // as told
+    const char* suggestedName;
+    const char* firstRow;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ExportMonth : public YearAndExport, public ::testing::WithParamInterface<ExportCase> {};
+
+TEST_P(ExportMonth, TheViewersMonthElseThisOne)
+{
+    const ExportCase& c = GetParam();
+    start();
+    if (c.viewerOpen) {
+        trigger("FileLoad");
+        if (c.selected > 0) {
+            monthSelector()->setCurrentIndex(c.selected - 1);
+            QTest::mouseClick(window->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+        }
+        if (c.typedAfter) {
+            QTest::keyClicks(monthSelector()->lineEdit(), "x");
+            ASSERT_EQ(monthSelector()->currentIndex(), -1);
+        }
+    }
+    trigger("FileExport");
+
+    ASSERT_EQ(suggestions.size(), 1);
+    EXPECT_EQ(QFileInfo(suggestions[0]).fileName(), QString::fromLatin1(c.suggestedName));
+    EXPECT_EQ(QFileInfo(suggestions[0]).absolutePath(), QDir(documentsFolder()).absolutePath());
+    ASSERT_FALSE(writtenRows().isEmpty());
+    EXPECT_EQ(writtenRows()[0], QString::fromLatin1(c.firstRow));
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(QString::fromLatin1(c.month)))
+        << questions.told[0].text.toStdString();
+    EXPECT_EQ(questions.told[0].copyable, answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExportMonth,
+    ::testing::Values(ExportCase{"viewer_closed", false, 0, false, "November",
+                                 "Dialtaly-1997-11.csv", "1997-11-26,14:05:00,2400,1.20"},
+                      ExportCase{"viewer_on_this_month", true, 0, false, "November",
+                                 "Dialtaly-1997-11.csv", "1997-11-26,14:05:00,2400,1.20"},
+                      ExportCase{"march_selected", true, 3, false, "March", "Dialtaly-1997-03.csv",
+                                 "1997-03-03,10:00:00,180,0.30"},
+                      ExportCase{"december_is_last_years", true, 12, false, "December",
+                                 "Dialtaly-1996-12.csv", "1996-12-26,14:05:00,720,1.20"},
+                      ExportCase{"typed_over_the_listed_may", true, 5, true, "May",
+                                 "Dialtaly-1997-05.csv", "1997-05-05,10:00:00,300,0.50"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(YearAndExport, EveryYearOfTheMonthIsExportedAndNonCallsAreCounted)
+{
+    data.write("DialtalyLog.11", "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n"
+                                 "a note\r\n"
+                                 "£9.00   14:05  Tuesday, November 26 1996     01:00:00\r\n"
+                                 "\r\n");
+    start();
+    trigger("FileExport");
+    EXPECT_EQ(writtenRows(),
+              (QStringList{"1997-11-26,14:05:00,2400,1.20", "1996-11-26,14:05:00,3600,9.00"}));
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(questions.told[0].text, u"2 calls of November's access log were exported to:\n\n"
+                                      u"2 lines were not calls and were left out.");
+}
+
+TEST_F(YearAndExport, AFailedWriteIsToldNotReportedAsDone)
+{
+    data.write("a file", "x");
+    answer = data.path("a file") + QStringLiteral("/out.csv");
+    start();
+    trigger("FileExport");
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].copyable.isEmpty());
+    EXPECT_TRUE(questions.told[0].text.startsWith(u"The access log for November was not exported"))
+        << questions.told[0].text.toStdString();
+    EXPECT_TRUE(questions.told[0].text.contains(answer));
+    EXPECT_FALSE(QFileInfo::exists(answer));
+}
+
+TEST_F(YearAndExport, TheLogItselfIsNeverWrittenOver)
+{
+    const QByteArray log = data.read("DialtalyLog.11");
+    answer = data.path("DialtalyLog.11");
+    start();
+    trigger("FileExport");
+    EXPECT_EQ(data.read("DialtalyLog.11"), log);
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].copyable.isEmpty());
+}
+
+TEST_F(YearAndExport, NoLogOrACancelWritesNothing)
+{
+    QFile::remove(data.path("DialtalyLog.11"));
+    start();
+    trigger("FileExport");
+    EXPECT_TRUE(suggestions.isEmpty()) << "nothing to ask about";
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(questions.told[0].text, u"There is no access log for November to export.");
+
+    data.write("DialtalyLog.11", "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");
+    answer.clear();
+    trigger("FileExport");
+    EXPECT_EQ(suggestions.size(), 1);
+    EXPECT_EQ(questions.told.size(), 1u);
+    EXPECT_FALSE(data.exists("out.csv"));
+}
+
+TEST_F(YearAndExport, TheOverviewIsOneWindowBesideTheMainOne)
+{
+    start();
+    window->show();
+    trigger("FileYearOverview");
+    const QList<YearOverview*> overviews = window->findChildren<YearOverview*>();
+    ASSERT_EQ(overviews.size(), 1);
+    YearOverview* overview = overviews[0];
+    EXPECT_TRUE(overview->isVisible());
+    EXPECT_TRUE(overview->isWindow());
+    EXPECT_FALSE(overview->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // This year's calls of October and November under the plan in force, against the budget.
+    QChart* chart = overview->Chart();
+    QStackedBarSeries* costs = nullptr;
+    QLineSeries* budget = nullptr;
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* bars = qobject_cast<QStackedBarSeries*>(series))
+            costs = bars;
+        if (series->name().startsWith(YearOverview::BudgetName))
+            budget = qobject_cast<QLineSeries*>(series);
+    }
+    ASSERT_NE(costs, nullptr);
+    const QBarSet* tel = costs->barSets()[0];
+    const QBarSet* isp = costs->barSets()[1];
+    EXPECT_DOUBLE_EQ(tel->at(10), 2.00);
+    EXPECT_DOUBLE_EQ(tel->at(11), 1.20);
+    EXPECT_DOUBLE_EQ(isp->at(11), 5.00);
+    EXPECT_DOUBLE_EQ(tel->at(0), 1.20) << "December 1996, the first month in use";
+    EXPECT_DOUBLE_EQ(tel->at(9), 0) << "September: no log";
+    EXPECT_DOUBLE_EQ(isp->at(9), 5.00) << "September: the fee";
+    ASSERT_NE(budget, nullptr);
+    EXPECT_DOUBLE_EQ(budget->at(0).y(), window->Budget());
+
+    // Asked for again after a call was recorded: the same window, with the new figures.
+    data.write("DialtalyLog.11", data.read("DialtalyLog.11") +
+                                     "£0.80   16:00  Wednesday, November 26 1997   00:10:00\r\n");
+    trigger("FileYearOverview");
+    EXPECT_EQ(window->findChildren<YearOverview*>().size(), 1);
+    for (QAbstractSeries* series : overview->Chart()->series()) {
+        if (auto* bars = qobject_cast<QStackedBarSeries*>(series)) {
+            EXPECT_DOUBLE_EQ(bars->barSets()[0]->at(11), 2.00);
+        }
+    }
+}
+
+TEST_F(YearAndExport, TheOverviewSavesItsPictureWhereTheMainWindowsChooserSays)
+{
+    start();
+    trigger("FileYearOverview");
+    YearOverview* overview = window->findChild<YearOverview*>();
+    ASSERT_NE(overview, nullptr);
+    answer = data.path("year.png");
+    EXPECT_EQ(overview->SaveAsPng(), answer);
+    EXPECT_TRUE(data.exists("year.png"));
+    EXPECT_EQ(QFileInfo(suggestions.value(0)).fileName(), u"Dialtaly-year-1997-11.png");
+}
+
+} // namespace

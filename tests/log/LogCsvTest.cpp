@@ -1,0 +1,303 @@
+#include "log/LogCsv.h"
+
+#include "TempDataDir.h"
+#include "common/NumberText.h"
+#include "common/Regional.h"
+#include "log/LogRecord.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace dialtaly {
+namespace {
+
+using test::TempDataDir;
+using Rows = std::vector<QStringList>;
+
+// A strict RFC 4180 reader: every record ends in CR LF, a quoted field may hold anything with
+// its quotes doubled, and a quote or a lone CR or LF anywhere else is an error (nothing).
+std::optional<Rows> readCsv(const QByteArray& bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    Rows rows;
+    QStringList row;
+    QString field;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        if (text[i] == QLatin1Char('"')) {
+            ++i;
+            for (;;) {
+                if (i >= n)
+                    return std::nullopt; // unclosed
+                if (text[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text[i++];
+            }
+        } else {
+            while (i < n && text[i] != QLatin1Char(',') && text[i] != QLatin1Char('\r') &&
+                   text[i] != QLatin1Char('\n')) {
+                if (text[i] == QLatin1Char('"'))
+                    return std::nullopt; // a quote inside an unquoted field
+                field += text[i++];
+            }
+        }
+        if (i < n && text[i] == QLatin1Char(',')) {
+            row << field;
+            field.clear();
+            ++i;
+            continue;
+        }
+        if (i + 1 < n && text[i] == QLatin1Char('\r') && text[i + 1] == QLatin1Char('\n')) {
+            row << field;
+            field.clear();
+            rows.push_back(row);
+            row.clear();
+            i += 2;
+            continue;
+        }
+        return std::nullopt; // no CR LF at the record's end, or text after a closing quote
+    }
+    if (!row.isEmpty() || !field.isEmpty())
+        return std::nullopt;
+    return rows;
+}
+
+struct FieldCase {
+    const char* name;
+    const char* field;
+    const char* written;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CsvFields : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(CsvFields, QuotedOnlyWhereNeededAndReadBackWhole)
+{
+    const QString field = QString::fromUtf8(GetParam().field);
+    const QString written = csvField(field);
+    EXPECT_EQ(written, QString::fromUtf8(GetParam().written));
+    const std::optional<Rows> rows = readCsv((written + QStringLiteral(",x\r\n")).toUtf8());
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(rows->front(), (QStringList{field, QStringLiteral("x")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvFields,
+    ::testing::Values(FieldCase{"plain", "2025-11-26", "2025-11-26"}, FieldCase{"empty", "", ""},
+                      FieldCase{"blanks_kept_unquoted", " a b ", " a b "},
+                      FieldCase{"comma", "1,50", "\"1,50\""},
+                      FieldCase{"quotes_doubled", "say \"hi\"", "\"say \"\"hi\"\"\""},
+                      FieldCase{"only_a_quote", "\"", "\"\"\"\""},
+                      FieldCase{"line_break", "a\r\nb", "\"a\r\nb\""},
+                      FieldCase{"lone_lf", "a\nb", "\"a\nb\""},
+                      FieldCase{"not_ascii", "£0.56 €", "£0.56 €"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A log line as the recorder writes it under regional.
+QByteArray lineIn(const Regional& regional, double cost, const QDateTime& start,
+                  const char* duration)
+{
+    return LogRecordBytes(
+        {padRight(regional.currencyText(cost), 8), padRight(regional.shortTime(start.time()), 7),
+         padRight(regional.longDate(start.date()), 30), QString::fromLatin1(duration)});
+}
+
+class CsvInLocale : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()))); }
+    void TearDown() override { QLocale::setDefault(m_before); }
+
+private:
+    QLocale m_before;
+};
+
+// November's log, written by the program under the locale and by a British copy, with lines
+// that are not calls among them.
+TEST_P(CsvInLocale, EveryCallWithIsoDateWholeSecondsAndAPointInTheCost)
+{
+    const QLocale locale{QString::fromLatin1(GetParam())};
+    const Regional regional(locale);
+    const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QByteArray log;
+    log += lineIn(regional, 0.56, QDateTime(QDate(1997, 11, 26), QTime(14, 5)), "00:05:23");
+    log += "garbage\r\n";
+    log += lineIn(regional, 1234.5, QDateTime(QDate(2025, 11, 3), QTime(9, 0)), "01:00:00");
+    log += "\r\n";
+    // Started before midnight on the last day of October, recorded when it ended in November.
+    log += lineIn(regional, 0.05, QDateTime(QDate(2025, 10, 31), QTime(23, 58)), "00:04:00");
+    // A two-day call from 30 October: November has a 30th, but the name says October.
+    log += lineIn(regional, 75, QDateTime(QDate(2025, 10, 30), QTime(8, 0)), "48:00:07");
+    // Written by a British copy before the language changed.
+    log += lineIn(british, 2.1, QDateTime(QDate(2024, 11, 5), QTime(0, 1)), "00:00:59");
+    // Torn by a crash inside its seconds: not a call.
+    log +=
+        lineIn(regional, 0.05, QDateTime(QDate(2025, 11, 6), QTime(7, 0)), "00:01:00").chopped(3);
+
+    const LogCsv csv = logAsCsv(log, 11, locale);
+    EXPECT_EQ(csv.calls, 5);
+    EXPECT_EQ(csv.notCalls, 3);
+    const std::optional<Rows> rows = readCsv(csv.text);
+    ASSERT_TRUE(rows.has_value()) << csv.text.toStdString();
+    const Rows expected = {
+        {"date", "start", "duration_seconds", "cost"}, {"1997-11-26", "14:05:00", "323", "0.56"},
+        {"2025-11-03", "09:00:00", "3600", "1234.50"}, {"2025-10-31", "23:58:00", "240", "0.05"},
+        {"2025-10-30", "08:00:00", "172807", "75.00"}, {"2024-11-05", "00:01:00", "59", "2.10"},
+    };
+    EXPECT_EQ(*rows, expected);
+}
+
+TEST_P(CsvInLocale, TheLocalesOwnNumberFormIsNeverUsed)
+{
+    // The test is only worth its salt where the locale writes money differently.
+    const QLocale locale{QString::fromLatin1(GetParam())};
+    const Regional regional(locale);
+    const QByteArray log =
+        lineIn(regional, 1234.56, QDateTime(QDate(2025, 11, 3), QTime(9, 0)), "00:00:01");
+    const LogCsv csv = logAsCsv(log, 11, locale);
+    EXPECT_TRUE(csv.text.endsWith(",1234.56\r\n")) << csv.text.toStdString();
+    EXPECT_FALSE(csv.text.contains(regional.currencySymbol().toUtf8()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CsvInLocale,
+                         ::testing::Values("en_GB", "en_US", "de_DE", "fr_FR"),
+                         [](const auto& info) { return std::string(info.param); });
+
+struct EndsCase {
+    const char* name;
+    const char* end;
+};
+
+class CsvLineEnds : public ::testing::TestWithParam<EndsCase> {};
+
+TEST_P(CsvLineEnds, AnyLineEndAndALastLineWithoutOne)
+{
+    const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QByteArray log;
+    for (int day = 1; day <= 3; ++day)
+        log += lineIn(british, day, QDateTime(QDate(2025, 11, day), QTime(10, 0)), "00:00:10")
+                   .chopped(2) +
+               GetParam().end;
+    log.chop(static_cast<qsizetype>(qstrlen(GetParam().end))); // the last line has none
+    const LogCsv csv = logAsCsv(log, 11, british.locale());
+    EXPECT_EQ(csv.calls, 3);
+    EXPECT_EQ(csv.notCalls, 0);
+    const std::optional<Rows> rows = readCsv(csv.text);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 4u);
+    EXPECT_EQ(rows->at(3), (QStringList{"2025-11-03", "10:00:00", "10", "3.00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CsvLineEnds,
+                         ::testing::Values(EndsCase{"crlf", "\r\n"}, EndsCase{"lf", "\n"},
+                                           EndsCase{"cr", "\r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DateCase {
+    const char* name;
+    int logMonth;
+    const char* date; // the date field as some language wrote it
+    const char* iso;  // empty: none can be read
+};
+
+void PrintTo(const DateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CsvDates : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(CsvDates, MonthFromItsNameElseFromTheLog)
+{
+    const DateCase& c = GetParam();
+    const QByteArray line =
+        "£0.05   14:05  " + padRight(QString::fromUtf8(c.date), 30).toUtf8() + " 00:01:00\r\n";
+    const LogCsv csv =
+        logAsCsv(line, c.logMonth, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    ASSERT_EQ(csv.calls, 1);
+    const std::optional<Rows> rows = readCsv(csv.text);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(rows->at(1).at(0), QString::fromLatin1(c.iso));
+    EXPECT_EQ(rows->at(1).at(3), u"0.05");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvDates,
+    ::testing::Values(
+        DateCase{"english", 5, "Friday, May 30 2025", "2025-05-30"},
+        DateCase{"name_wins_over_the_log", 5, "Wednesday, April 30 2025", "2025-04-30"},
+        DateCase{"december_in_januarys_log", 1, "Wednesday, December 31 2025", "2025-12-31"},
+        // A language neither English nor the user's: the log's month, or the one before
+        // when the log's month has no such day.
+        DateCase{"unknown_name", 5, "Perjantai, toukokuu 30 2025", "2025-05-30"},
+        DateCase{"unknown_name_no_such_day", 5, "Torstai, huhtikuu 32 2025", ""},
+        DateCase{"unknown_name_last_day_before", 6, "Perjantai, toukokuu 31 2025", "2025-05-31"},
+        DateCase{"day_before_the_month", 10, "Mittwoch, 29. September 2027", "2027-09-29"},
+        DateCase{"digits_in_the_month_name", 11, "水曜日, 11月 26 1997", "1997-11-26"},
+        DateCase{"no_year", 11, "Wednesday, November 26", ""},
+        DateCase{"no_day", 11, "Wednesday, November 1997", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvExport, WritesTheFileWhole)
+{
+    TempDataDir data;
+    data.write(LogFileName(11), "£0.56   14:05  Wednesday, November 26 1997   00:05:23\r\n"
+                                "oops\r\n");
+    const QString target = data.path("out.csv");
+    LogCsv csv;
+    const IoResult result =
+        exportLogCsv(data.path(LogFileName(11)), 11,
+                     QLocale(QLocale::English, QLocale::UnitedKingdom), target, &csv);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(csv.calls, 1);
+    EXPECT_EQ(csv.notCalls, 1);
+    EXPECT_EQ(data.read("out.csv"),
+              QByteArray("date,start,duration_seconds,cost\r\n1997-11-26,14:05:00,323,0.56\r\n"));
+}
+
+TEST(CsvExport, AFailureIsToldAndLeavesNoFile)
+{
+    TempDataDir data;
+    data.write(LogFileName(11), "£0.56   14:05  Wednesday, November 26 1997   00:05:23\r\n");
+    data.write("a file", "x");
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    struct Row {
+        const char* name;
+        QString log;
+        QString target;
+    };
+    const std::vector<Row> rows = {
+        {"folder_is_a_file", data.path(LogFileName(11)), data.path("a file") + "/out.csv"},
+        {"no_such_folder", data.path(LogFileName(11)), data.path("missing") + "/out.csv"},
+        {"no_log", data.path(LogFileName(3)), data.path("out.csv")},
+    };
+    for (const Row& row : rows) {
+        LogCsv csv;
+        const IoResult result = exportLogCsv(row.log, 11, british, row.target, &csv);
+        EXPECT_FALSE(result.ok()) << row.name;
+        EXPECT_FALSE(result.error.isEmpty()) << row.name;
+        EXPECT_FALSE(QFile::exists(row.target)) << row.name;
+        EXPECT_EQ(csv.calls, 0) << row.name;
+    }
+}
+
+} // namespace
+} // namespace dialtaly

@@ -1,0 +1,216 @@
+#include "log/YearOverview.h"
+
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+#include "common/Regional.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QImage>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTest>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+// Figures as yearFigures gives them: nothing before June, then a month a row.
+YearFigures someYear(const Regional& regional)
+{
+    YearFigures figures;
+    const QDate first(2025, 2, 1);
+    for (int i = 0; i < 12; ++i) {
+        YearMonth& month = figures.months[static_cast<size_t>(i)];
+        month.month = first.addMonths(i);
+        month.label = regional.locale().toString(month.month, QStringLiteral("MMM yyyy"));
+        month.shown = i >= 4;
+        if (!month.shown)
+            continue;
+        month.charges.tel = 0.25 * i;
+        month.charges.isp = i == 8 ? 6.85 : 5;
+        month.charges.total = month.charges.tel + month.charges.isp;
+        month.charges.minutes = 30 * i;
+    }
+    return figures;
+}
+
+QLineSeries* lineNamed(QChart* chart, const QString& start)
+{
+    for (QAbstractSeries* series : chart->series())
+        if (series->name().startsWith(start))
+            return qobject_cast<QLineSeries*>(series);
+    return nullptr;
+}
+
+class YearOverviewTest : public ::testing::Test {
+protected:
+    ScriptedQuestions questions;
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    YearOverview window{questions};
+    TempDataDir folder;
+};
+
+TEST_F(YearOverviewTest, StackedCostsHoursAndTheBudgetLine)
+{
+    window.ShowFigures(someYear(regional), 20, regional);
+    QChart* chart = window.findChild<QChartView*>()->chart();
+    ASSERT_NE(chart, nullptr);
+
+    QStackedBarSeries* costs = nullptr;
+    for (QAbstractSeries* series : chart->series())
+        if (auto* bars = qobject_cast<QStackedBarSeries*>(series))
+            costs = bars;
+    ASSERT_NE(costs, nullptr);
+    ASSERT_EQ(costs->count(), 2);
+    QBarSet* tel = costs->barSets()[0];
+    QBarSet* isp = costs->barSets()[1];
+    EXPECT_EQ(tel->label(), YearOverview::TelephoneName);
+    EXPECT_EQ(isp->label(), YearOverview::IspName);
+    ASSERT_EQ(tel->count(), 12);
+    ASSERT_EQ(isp->count(), 12);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_DOUBLE_EQ(tel->at(i), i >= 4 ? 0.25 * i : 0) << i;
+        EXPECT_DOUBLE_EQ(isp->at(i), i < 4 ? 0 : i == 8 ? 6.85 : 5) << i;
+    }
+
+    auto* months = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(months, nullptr);
+    EXPECT_EQ(months->categories().size(), 12);
+    EXPECT_EQ(months->categories().front(), u"Feb<br>2025");
+    EXPECT_EQ(months->categories().back(), u"Jan<br>2026");
+
+    // No point for the months before the program was in use.
+    QLineSeries* hours = lineNamed(chart, YearOverview::HoursName);
+    ASSERT_NE(hours, nullptr);
+    ASSERT_EQ(hours->count(), 8);
+    for (int n = 0; n < 8; ++n) {
+        EXPECT_EQ(hours->at(n).x(), n + 4);
+        EXPECT_DOUBLE_EQ(hours->at(n).y(), 0.5 * (n + 4));
+    }
+    // On a scale of its own, beside the money.
+    const QList<QAbstractAxis*> hourAxes = hours->attachedAxes();
+    const QList<QAbstractAxis*> costAxes = costs->attachedAxes();
+    ASSERT_EQ(hourAxes.size(), 2);
+    EXPECT_FALSE(costAxes.contains(hourAxes[0]) && costAxes.contains(hourAxes[1]));
+
+    QLineSeries* budget = lineNamed(chart, YearOverview::BudgetName);
+    ASSERT_NE(budget, nullptr);
+    EXPECT_EQ(budget->name(), u"Budget (£20.00)");
+    ASSERT_EQ(budget->count(), 2);
+    EXPECT_EQ(budget->at(0), QPointF(-0.5, 20));
+    EXPECT_EQ(budget->at(1), QPointF(11.5, 20));
+    for (QAbstractAxis* axis : budget->attachedAxes())
+        EXPECT_TRUE(costAxes.contains(axis));
+}
+
+TEST_F(YearOverviewTest, ShowingAgainReplacesTheFiguresAndNoBudgetDrawsNoLine)
+{
+    window.ShowFigures(someYear(regional), 20, regional);
+    YearFigures later = someYear(regional);
+    later.months.back().charges.tel = 9;
+    window.ShowFigures(later, 0, regional);
+    QChart* chart = window.Chart();
+    EXPECT_EQ(lineNamed(chart, YearOverview::BudgetName), nullptr);
+    int bars = 0;
+    for (QAbstractSeries* series : chart->series())
+        if (auto* costs = qobject_cast<QStackedBarSeries*>(series)) {
+            ++bars;
+            EXPECT_DOUBLE_EQ(costs->barSets()[0]->at(11), 9);
+        }
+    EXPECT_EQ(bars, 1);
+}
+
+struct MoneyScaleCase {
+    const char* locale;
+    const char* format;
+};
+
+void PrintTo(const MoneyScaleCase& c, std::ostream* os)
+{
+    *os << c.locale;
+}
+
+class MoneyScale : public ::testing::TestWithParam<MoneyScaleCase> {};
+
+// The chart writes the numbers in the user's form; the symbol stands where the user's money
+// texts put it.
+TEST_P(MoneyScale, InTheUsersCurrency)
+{
+    ScriptedQuestions questions;
+    const Regional regional{QLocale(QString::fromLatin1(GetParam().locale))};
+    YearOverview window(questions);
+    window.ShowFigures(someYear(regional), 20, regional);
+    QChart* chart = window.Chart();
+    EXPECT_TRUE(chart->localizeNumbers());
+    EXPECT_EQ(chart->locale(), regional.locale());
+    auto* money = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->labelFormat(), QString::fromUtf8(GetParam().format));
+    EXPECT_GE(money->max(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, MoneyScale,
+                         ::testing::Values(MoneyScaleCase{"en_GB", "£%.2f"},
+                                           MoneyScaleCase{"en_US", "$%.2f"},
+                                           MoneyScaleCase{"de_DE", "%.2f\u00a0€"},
+                                           MoneyScaleCase{"fr_FR", "%.2f\u00a0€"}),
+                         [](const auto& info) { return std::string(info.param.locale); });
+
+TEST_F(YearOverviewTest, SaveAsPngWritesThePictureWhereChosenAndSaysWhere)
+{
+    window.ShowFigures(someYear(regional), 20, regional);
+    window.resize(800, 500);
+    QString suggested;
+    const QString target = folder.path("chart.png");
+    window.SetFileChooser([&](QWidget*, const QString&, const QString& path, const QString&) {
+        suggested = path;
+        return target;
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>("SavePng"), Qt::LeftButton);
+
+    EXPECT_TRUE(suggested.endsWith(u"/Dialtaly-year-2026-01.png")) << suggested.toStdString();
+    const QImage saved(target);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), window.findChild<QChartView*>()->size());
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(questions.told[0].copyable, target);
+}
+
+TEST_F(YearOverviewTest, ASaveThatFailsIsToldAndACancelDoesNothing)
+{
+    window.ShowFigures(someYear(regional), 20, regional);
+    folder.write("a file", "x");
+    QString answer = folder.path("a file") + QStringLiteral("/chart.png");
+    window.SetFileChooser(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+    EXPECT_TRUE(window.SaveAsPng().isEmpty());
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].copyable.isEmpty());
+    EXPECT_TRUE(questions.told[0].text.contains(answer)) << questions.told[0].text.toStdString();
+    EXPECT_TRUE(questions.told[0].text.contains(u"not saved"));
+
+    answer.clear();
+    EXPECT_TRUE(window.SaveAsPng().isEmpty());
+    EXPECT_EQ(questions.told.size(), 1u);
+}
+
+TEST_F(YearOverviewTest, ALogThatCouldNotBeReadIsTold)
+{
+    YearFigures figures = someYear(regional);
+    figures.problems << QStringLiteral("The access log \"x\" could not be read: broken");
+    window.ShowFigures(figures, 20, regional);
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.startsWith(figures.problems[0]));
+}
+
+} // namespace
