@@ -1,10 +1,5 @@
 // Everything reachable from the keyboard, and named for a screen reader.
-#include "app/Main.h"
-
-#include "FakeClock.h"
-#include "RecordingOpener.h"
-#include "ScriptedQuestions.h"
-#include "TempDataDir.h"
+#include "MainHarness.h"
 
 #include "tariff/Isp.h"
 #include "tariff/TariffFiles.h"
@@ -68,30 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
         MnemonicCase{"an_empty_item", {"", "Exit"}, {"", "&Exit"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class Keyboard : public ::testing::Test {
+class Keyboard : public ::testing::Test, public MainHarness {
 public:
     Main& start()
     {
-        window = std::make_unique<Main>(data.dir(), clock, questions, regional, opener);
-        window->StartUp();
+        MainHarness::start();
         window->show();
         QApplication::setActiveWindow(window.get());
         return *window;
     }
-    QAction* item(const char* name) const { return window->Action(QString::fromLatin1(name)); }
     // Keys go where the focus is, as the user's do.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused ? focused : window.get(), static_cast<Qt::Key>(key), modifiers);
     }
-
-    TempDataDir data;
-    FakeClock clock{QDateTime(QDate(1997, 11, 26), QTime(7, 50))};
-    ScriptedQuestions questions;
-    RecordingOpener opener;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    std::unique_ptr<Main> window;
 };
 
 TEST_F(Keyboard, EveryMenuItemHasAMnemonicOfItsOwnWithinItsMenu)

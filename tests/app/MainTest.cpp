@@ -1,9 +1,4 @@
-#include "app/Main.h"
-
-#include "FakeClock.h"
-#include "RecordingOpener.h"
-#include "ScriptedQuestions.h"
-#include "TempDataDir.h"
+#include "MainHarness.h"
 
 #include "ui/Mnemonics.h"
 #include "ui/Twips.h"
@@ -36,44 +31,16 @@ using namespace dialtaly::test;
 
 namespace {
 
-const QDate wednesday(1997, 11, 26);
-
-class MainTest : public ::testing::Test {
+class MainTest : public ::testing::Test, public MainHarness {
 protected:
-    Main& start()
-    {
-        window = std::make_unique<Main>(data.dir(), clock, questions, regional, opener);
-        window->StartUp();
-        return *window;
-    }
     QString text(const char* name) const { return window->findChild<QLabel*>(name)->text(); }
     QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(name); }
-    QAction* item(const char* name) const
-    {
-        QAction* found = window->Action(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     void trigger(const char* name)
     {
         QAction* found = item(name);
         ASSERT_TRUE(found && found->isEnabled()) << name;
         found->trigger();
     }
-    void tickFor(int seconds)
-    {
-        for (int i = 0; i < seconds; ++i) {
-            clock.advance(1);
-            window->Tick();
-        }
-    }
-
-    TempDataDir data;
-    FakeClock clock{QDateTime(wednesday, QTime(7, 50))};
-    ScriptedQuestions questions;
-    RecordingOpener opener;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    std::unique_ptr<Main> window;
 };
 
 TEST_F(MainTest, FirstRunWritesTheTariffFilesAndShowsTheMinimum)

@@ -1,12 +1,6 @@
 // The budget bar's even-pace mark and month-end estimate, and the budget alerts, in the
 // running program.
-#include "app/Main.h"
-
-#include "FakeClock.h"
-#include "LocalZone.h"
-#include "RecordingOpener.h"
-#include "ScriptedQuestions.h"
-#include "TempDataDir.h"
+#include "MainHarness.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -20,33 +14,19 @@ using namespace dialtaly::test;
 
 namespace {
 
-class PaceAndAlertsTest : public ::testing::Test {
+// The clock stands 25 days and 7 h 50 min into a 30-day month.
+class PaceAndAlertsTest : public ::testing::Test, public LondonTime, public MainHarness {
 protected:
     // Created and started with the alert signal already watched, so that nothing said
     // during start-up is missed.
     void start()
     {
-        window = std::make_unique<Main>(data.dir(), clock, questions, regional, opener);
+        create();
         alerts = std::make_unique<QSignalSpy>(window.get(), &Main::BudgetAlert);
         window->StartUp();
     }
     QFrame* frame(const char* name) const { return window->findChild<QFrame*>(name); }
-    void tickFor(int seconds)
-    {
-        for (int i = 0; i < seconds; ++i) {
-            clock.advance(1);
-            window->Tick();
-        }
-    }
 
-    LocalZone zone{"Europe/London"};
-    TempDataDir data;
-    // 25 days and 7 h 50 min into a 30-day month.
-    FakeClock clock{QDateTime(QDate(1997, 11, 26), QTime(7, 50))};
-    ScriptedQuestions questions;
-    RecordingOpener opener;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    std::unique_ptr<Main> window;
     std::unique_ptr<QSignalSpy> alerts;
 };
 

@@ -1,14 +1,9 @@
 // Ending without the user: a signal, the desktop session's end, a second copy started on the
 // same folder, and the window's remembered place.
-#include "app/Main.h"
+#include "MainHarness.h"
+
 #include "app/SignalWatcher.h"
 #include "app/SingleInstance.h"
-
-#include "FakeClock.h"
-#include "RecordingOpener.h"
-#include "ScriptedQuestions.h"
-#include "TempDataDir.h"
-
 #include "log/AccessLog.h"
 #include "log/LogRecord.h"
 
@@ -32,34 +27,17 @@ using namespace dialtaly::test;
 
 namespace {
 
-const QDateTime wednesdayMorning(QDate(1997, 11, 26), QTime(7, 50));
-
-class SessionEnd : public ::testing::Test {
+class SessionEnd : public ::testing::Test, public MainHarness {
 protected:
     Main& start()
     {
-        window = std::make_unique<Main>(data.dir(), clock, questions, regional, opener);
-        window->StartUp();
+        MainHarness::start();
         window->show();
         return *window;
     }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
-    void tickFor(int seconds)
-    {
-        for (int i = 0; i < seconds; ++i) {
-            clock.advance(1);
-            window->Tick();
-        }
-    }
     QByteArray lineNow() const { return LogRecordBytes(window->Meter().CallFields()); }
-
-    TempDataDir data;
-    FakeClock clock{wednesdayMorning};
-    ScriptedQuestions questions;
-    RecordingOpener opener;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    std::unique_ptr<Main> window;
 };
 
 class SignalsEndTheProgram : public SessionEnd, public ::testing::WithParamInterface<int> {};

@@ -1,10 +1,5 @@
 // File > Year overview and File > Export access log, as the main window offers them.
-#include "app/Main.h"
-
-#include "FakeClock.h"
-#include "RecordingOpener.h"
-#include "ScriptedQuestions.h"
-#include "TempDataDir.h"
+#include "MainHarness.h"
 
 #include "log/YearOverview.h"
 #include "ui/SaveFileChooser.h"
@@ -31,7 +26,7 @@ using namespace dialtaly::test;
 
 namespace {
 
-class YearAndExport : public ::testing::Test {
+class YearAndExport : public ::testing::Test, public MainHarness {
 protected:
     YearAndExport()
     {
@@ -45,8 +40,7 @@ protected:
 
     Main& start()
     {
-        window = std::make_unique<Main>(data.dir(), clock, questions, regional, opener);
-        window->SetFileChooser(
+        create().SetFileChooser(
             [this](QWidget*, const QString&, const QString& suggested, const QString&) {
                 suggestions << suggested;
                 return answer;
@@ -73,12 +67,6 @@ protected:
         return rows;
     }
 
-    TempDataDir data;
-    FakeClock clock{QDateTime(QDate(1997, 11, 26), QTime(7, 50))};
-    ScriptedQuestions questions;
-    RecordingOpener opener;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    std::unique_ptr<Main> window;
     QString answer = data.path("out.csv");
     QStringList suggestions;
 };
