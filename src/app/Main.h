@@ -8,6 +8,7 @@
 #include "common/Regional.h"
 #include "log/AccessLog.h"
 #include "meter/CallMeter.h"
+#include "net/ConnectionFollower.h"
 #include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
 
@@ -28,6 +29,7 @@ class QTimer;
 namespace dialtaly {
 
 class Clock;
+class LinkWatcher;
 class LogPanel;
 class Opener;
 class Questions;
@@ -55,6 +57,8 @@ public:
     void EndSession();
     // Another copy was started on the same folder: show this one.
     void ComeToFront();
+    // The link that Edit > Follow connection may start and stop calls with; before StartUp.
+    void FollowLinkWith(LinkWatcher& watcher);
 
     enum class View { ThisMonth, ThisCall, Log };
     View CurrentView() const { return m_view; }
@@ -79,6 +83,7 @@ public slots:
     void EditPhone();
     void EditISP();
     void EditBudget();
+    void EditFollowConnection();
     void OpenLogView();
     void CloseLogView();
     void EditWebsites();
@@ -124,6 +129,12 @@ private:
     void GiveCoveredControlsFocusBack();
     // Hides the main window while an editor is open, as the editors stand in for it.
     template <typename Editor> bool RunEditor(Editor& editor);
+    // The followed link: a start waits while a window is modal or "Record this call?" is
+    // open, so no call starts under an editor or over the call being answered for.
+    void ApplyFollowSettings(const FollowSettings& settings);
+    void FollowLinkUp();
+    void FollowLinkDown();
+    void RetryFollowStart();
 
     DataDir m_dataDir;
     const Clock& m_clock;
@@ -139,6 +150,9 @@ private:
     QDate m_figuresMonth;             // first day of the month the panel shows
     bool m_sessionEnding = false;     // closing now keeps a running call, asks nothing
     bool m_sessionEnded = false;
+    ConnectionFollower m_follower;
+    bool m_askingToRecord = false;     // "Record this call?" is open
+    bool m_followStartPending = false; // the link came up while a start had to wait
 
     View m_view = View::ThisMonth; // Log while the log panel is open
     QSize m_viewTwips;
