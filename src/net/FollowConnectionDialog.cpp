@@ -26,8 +26,8 @@ FollowConnectionDialog::FollowConnectionDialog(const DataDir& dir, Questions& qu
     m_follow->setGeometry(twipsRect(120, 150, 4440, 300));
     m_follow->setChecked(current.on);
 
-    placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Network interface:"), 360, 660,
-               1500, 255);
+    placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Network interface:"), 360, 660, 1500,
+               255);
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("Text1"));
     m_name->setGeometry(twipsRect(1920, 610, 1500, 315));

@@ -27,8 +27,8 @@ void readAttributes(const nlmsghdr* header, LinkMessage* link)
         if (attribute->rta_type == IFLA_IFNAME) {
             // Up to its NUL, never past the attribute.
             const void* end = std::memchr(payload, '\0', size);
-            const size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - payload)
-                                      : size;
+            const size_t length =
+                end ? static_cast<size_t>(static_cast<const char*>(end) - payload) : size;
             link->name = QByteArray(payload, static_cast<qsizetype>(length));
         } else if (attribute->rta_type == IFLA_OPERSTATE && size >= 1) {
             link->operState = static_cast<unsigned char>(payload[0]);

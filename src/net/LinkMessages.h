@@ -17,10 +17,10 @@ struct LinkMessage {
     quint32 port = 0;     // the requester's port id, for answers
     // NewLink and DelLink:
     int index = 0;
-    QByteArray name;     // IFLA_IFNAME, without its NUL; empty when the message has none
-    quint32 flags = 0;   // IFF_UP, IFF_RUNNING ...
-    int operState = -1;  // IFLA_OPERSTATE, or -1 when the message has none
-    int error = 0;       // Error: the negative errno, 0 for an acknowledgement
+    QByteArray name;    // IFLA_IFNAME, without its NUL; empty when the message has none
+    quint32 flags = 0;  // IFF_UP, IFF_RUNNING ...
+    int operState = -1; // IFLA_OPERSTATE, or -1 when the message has none
+    int error = 0;      // Error: the negative errno, 0 for an acknowledgement
 };
 
 // Every link message, end and error in one datagram, in order. Others are left out.

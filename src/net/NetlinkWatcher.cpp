@@ -21,7 +21,8 @@ constexpr int MaxResyncs = 3;
 
 QString systemError(const char* what)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1: %2").arg(QLatin1String(what),
+                                        QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 } // namespace
@@ -66,22 +67,20 @@ void NetlinkWatcher::close()
     if (m_socket >= 0)
         ::close(m_socket);
     m_socket = -1;
-    m_asking = false;
+    m_tracker.forgetRequest();
     m_askAgain = false;
 }
 
 bool NetlinkWatcher::watch(const QString& name)
 {
-    m_name = name.toUtf8();
-    m_index = 0;
-    m_up = false;
+    m_tracker.follow(name.toUtf8());
     m_resyncs = 0;
     m_error.clear();
     if (!open())
         return false;
     m_quiet = true;
     // A request still being answered ends first; its Done then asks again.
-    if (m_asking)
+    if (m_tracker.asking())
         m_askAgain = true;
     else
         requestLinks();
@@ -95,9 +94,7 @@ bool NetlinkWatcher::watch(const QString& name)
 void NetlinkWatcher::stop()
 {
     close();
-    m_name.clear();
-    m_index = 0;
-    m_up = false;
+    m_tracker.follow({});
 }
 
 void NetlinkWatcher::requestLinks()
@@ -113,21 +110,22 @@ void NetlinkWatcher::requestLinks()
     request.info.ifi_family = AF_UNSPEC;
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
-    m_heard = false;
     if (::sendto(m_socket, &request, request.header.nlmsg_len, 0,
                  reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
         m_error = systemError("the links could not be asked for");
-        m_asking = false;
+        m_tracker.forgetRequest();
         return;
     }
-    m_asking = true;
+    m_tracker.asked(m_sequence, m_port);
+    m_cutSinceRequest = false;
 }
 
 void NetlinkWatcher::resync()
 {
+    m_cutSinceRequest = true;
     if (++m_resyncs > MaxResyncs)
         return;
-    if (m_asking)
+    if (m_tracker.asking())
         m_askAgain = true;
     else
         requestLinks();
@@ -163,61 +161,18 @@ void NetlinkWatcher::readAvailable()
         if (from.nl_pid != 0)
             continue;
         for (const LinkMessage& message :
-             parseLinkMessages(QByteArrayView(buffer, static_cast<qsizetype>(size))))
-            handle(message);
-    }
-}
-
-void NetlinkWatcher::handle(const LinkMessage& message)
-{
-    switch (message.kind) {
-    case LinkMessage::Kind::NewLink:
-        if (!m_name.isEmpty() && message.name == m_name) {
-            m_heard = true;
-            m_index = message.index;
-            setUp(linkIsUp(message));
-        } else if (m_index != 0 && message.index == m_index) {
-            // Renamed: the name followed is gone.
-            m_index = 0;
-            setUp(false);
-        }
-        return;
-    case LinkMessage::Kind::DelLink:
-        if ((!m_name.isEmpty() && message.name == m_name) ||
-            (m_index != 0 && message.index == m_index)) {
-            m_heard = true;
-            m_index = 0;
-            setUp(false);
-        }
-        return;
-    case LinkMessage::Kind::Done:
-    case LinkMessage::Kind::Error:
-        if (!m_asking || message.sequence != m_sequence || message.port != m_port)
-            return;
-        m_asking = false;
-        if (message.kind == LinkMessage::Kind::Done) {
-            m_resyncs = 0;
-            // Not among every link, and no news of it since: there is none of that name.
-            if (!m_heard) {
-                m_index = 0;
-                setUp(false);
+             parseLinkMessages(QByteArrayView(buffer, static_cast<qsizetype>(size)))) {
+            const LinkTracker::Taken taken = m_tracker.take(message);
+            if (taken.answered && !m_cutSinceRequest)
+                m_resyncs = 0;
+            if (taken.answered && m_askAgain) {
+                m_askAgain = false;
+                requestLinks();
             }
+            if (taken.changed && !m_quiet)
+                emit linkChanged(m_tracker.isUp());
         }
-        if (m_askAgain) {
-            m_askAgain = false;
-            requestLinks();
-        }
-        return;
     }
-}
-
-void NetlinkWatcher::setUp(bool up)
-{
-    if (up == m_up)
-        return;
-    m_up = up;
-    if (!m_quiet)
-        emit linkChanged(up);
 }
 
 } // namespace dialtaly

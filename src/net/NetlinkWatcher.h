@@ -3,7 +3,7 @@
 // Qt's event loop sees the socket ready. Nothing is polled.
 #pragma once
 
-#include "LinkMessages.h"
+#include "LinkTracker.h"
 #include "LinkWatcher.h"
 
 #include <QByteArray>
@@ -23,7 +23,7 @@ public:
 
     bool watch(const QString& name) override;
     void stop() override;
-    bool isUp() const override { return m_up; }
+    bool isUp() const override { return m_tracker.isUp(); }
     QString errorString() const override { return m_error; }
 
 private:
@@ -33,23 +33,18 @@ private:
     void requestLinks();
     // Reads what the socket holds now, without waiting.
     void readAvailable();
-    void handle(const LinkMessage& message);
-    void setUp(bool up);
     // News was lost (the socket's queue ran over, or a datagram was cut): ask again.
     void resync();
 
     int m_socket = -1;
     quint32 m_port = 0; // the socket's port id, which the kernel answers requests to
     std::unique_ptr<QSocketNotifier> m_notifier;
-    QByteArray m_name;
-    int m_index = 0; // the followed interface's index while it is known, else 0
-    bool m_up = false;
+    LinkTracker m_tracker;
     bool m_quiet = false; // within watch(): no signal
     quint32 m_sequence = 0;
-    bool m_asking = false; // a request for every link is being answered
-    bool m_heard = false;  // since the request, news of the followed interface came
-    bool m_askAgain = false;
-    int m_resyncs = 0; // requests in a row whose answer was cut
+    bool m_askAgain = false; // once the answer being read ends
+    int m_resyncs = 0;       // requests in a row whose answer was cut
+    bool m_cutSinceRequest = false;
     QString m_error;
 };
 
