@@ -16,6 +16,16 @@ bool aligned(const void* data)
     return reinterpret_cast<quintptr>(data) % alignof(nlmsghdr) == 0;
 }
 
+// NLMSG_OK compares the header's unsigned length with the signed count left; the count is
+// known to be positive by then, as the macro checks that first.
+bool fits(const nlmsghdr* header, int remaining)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-compare"
+    return NLMSG_OK(header, remaining);
+#pragma GCC diagnostic pop
+}
+
 void readAttributes(const nlmsghdr* header, LinkMessage* link)
 {
     const auto* info = static_cast<const ifinfomsg*>(NLMSG_DATA(header));
@@ -51,7 +61,7 @@ std::vector<LinkMessage> parseLinkMessages(QByteArrayView datagram)
         return messages;
     // NLMSG_OK takes the length as int on some C libraries; a datagram is far smaller.
     int remaining = static_cast<int>(qMin<qsizetype>(datagram.size(), 1 << 30));
-    for (const auto* header = reinterpret_cast<const nlmsghdr*>(data); NLMSG_OK(header, remaining);
+    for (const auto* header = reinterpret_cast<const nlmsghdr*>(data); fits(header, remaining);
          header = NLMSG_NEXT(header, remaining)) {
         LinkMessage message;
         message.sequence = header->nlmsg_seq;
