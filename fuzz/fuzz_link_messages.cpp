@@ -6,7 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace dialtaly;
-    const QByteArrayView datagram(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArrayView datagram(reinterpret_cast<const char*>(data),
+                                  static_cast<qsizetype>(size));
     // Read in place and one byte off the kernel's alignment; both readings agree.
     const std::vector<LinkMessage> read = parseLinkMessages(datagram);
     QByteArray shifted(1, '\0');

@@ -233,8 +233,9 @@ TEST_F(MainTest, MenusInOrderWithTheirSeparators)
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Go", "&Window", "&Help"}));
     EXPECT_EQ(layout("File"),
               u"FileLoad FileClose FileDelete - FilePrint FileOpenDataFolder - FileExit");
-    EXPECT_EQ(layout("Edit").left(96), u"EditPhone EditISP EditBudget EditWebsites - "
-                                       u"EditDefaultTel - Edit24Hour Edit12Hour - EditUpdate1");
+    EXPECT_EQ(layout("Edit").left(117), u"EditPhone EditISP EditBudget EditFollowConnection "
+                                        u"EditWebsites - EditDefaultTel - Edit24Hour Edit12Hour - "
+                                        u"EditUpdate1");
     EXPECT_EQ(layout("Help"), u"HelpHelp HelpUpgrade HelpQuorrel - HelpAbout");
 }
 
