@@ -13,6 +13,8 @@
 #include "log/MonthSummary.h"
 #include "log/YearFigures.h"
 #include "log/YearOverview.h"
+#include "net/FollowConnectionDialog.h"
+#include "net/LinkWatcher.h"
 #include "tariff/Budget.h"
 #include "tariff/Charges.h"
 #include "tariff/GetBudget.h"
@@ -39,6 +41,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <functional>
+
 namespace dialtaly {
 
 namespace {
@@ -52,6 +56,31 @@ constexpr int LogViewHeight = 5000;
 constexpr std::array<int, 4> UpdateSeconds{1, 2, 5, 10};
 // How long a budget alert stands in the caption.
 constexpr qint64 AlertCaptionMsecs = 60 * 1000;
+
+// Runs then once, when the window it is given to hides: a modal window closing.
+class WhenHidden final : public QObject {
+public:
+    static inline const QString Name = QStringLiteral("WhenHidden");
+    WhenHidden(QWidget* window, std::function<void()> then)
+        : QObject(window), m_then(std::move(then))
+    {
+        setObjectName(Name);
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Hide && m_then) {
+            const std::function<void()> then = std::move(m_then);
+            m_then = nullptr;
+            deleteLater();
+            then();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
 
 } // namespace
 
@@ -160,6 +189,9 @@ void Main::BuildEditMenu()
     connect(m_editIsp, &QAction::triggered, this, &Main::EditISP);
     m_editBudget = AddItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget"));
     connect(m_editBudget, &QAction::triggered, this, &Main::EditBudget);
+    connect(AddItem(edit, QStringLiteral("EditFollowConnection"),
+                    QStringLiteral("Follow connection...")),
+            &QAction::triggered, this, &Main::EditFollowConnection);
     connect(AddItem(edit, QStringLiteral("EditWebsites"), QStringLiteral("Go website list")),
             &QAction::triggered, this, &Main::EditWebsites);
     edit->addSeparator();
@@ -326,6 +358,7 @@ void Main::StartUp()
     if (recovery == RecoveryOutcome::Recorded || recovery == RecoveryOutcome::AlreadyRecorded)
         RefreshMonthFigures();
     m_timer->start();
+    ApplyFollowSettings(readFollowSettings(m_dataDir, m_questions));
 }
 
 void Main::GetWebsites()
@@ -739,10 +772,15 @@ void Main::StopCall()
     m_meter.StopCall();
     m_callPanel->showMeter(m_meter);
     SetCallRunning(false);
-    if (m_accessLog.OfferToRecord(m_meter.CallFields()))
+    m_askingToRecord = true;
+    const bool recorded = m_accessLog.OfferToRecord(m_meter.CallFields());
+    m_askingToRecord = false;
+    if (recorded)
         RefreshMonthFigures();
     else
         CheckBudget(); // the call's cost no longer counts
+    if (m_followStartPending)
+        QTimer::singleShot(0, this, &Main::RetryFollowStart);
 }
 
 void Main::closeEvent(QCloseEvent* event)
@@ -847,6 +885,67 @@ void Main::changeEvent(QEvent* event)
         m_caption = RestoredCaption;
         ShowCaption();
     }
+}
+
+void Main::FollowLinkWith(LinkWatcher& watcher)
+{
+    m_follower.setWatcher(&watcher);
+    // Queued, so that a stop's question never opens within the watcher's reading.
+    const auto queued =
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection);
+    connect(&m_follower, &ConnectionFollower::startWanted, this, &Main::FollowLinkUp, queued);
+    connect(&m_follower, &ConnectionFollower::stopWanted, this, &Main::FollowLinkDown, queued);
+}
+
+void Main::EditFollowConnection()
+{
+    FollowConnectionDialog dialog(m_dataDir, m_questions, m_follower.settings(), this);
+    dialog.exec();
+    if (dialog.saved())
+        ApplyFollowSettings(dialog.settings());
+}
+
+void Main::ApplyFollowSettings(const FollowSettings& settings)
+{
+    // A start that waited was for the link followed before.
+    if (settings != m_follower.settings())
+        m_followStartPending = false;
+    const QString problem = m_follower.apply(settings);
+    if (!problem.isEmpty())
+        m_questions.tell(QStringLiteral(" Dialtaly"),
+                         QStringLiteral("The connection \"%1\" cannot be followed: %2.\n\n"
+                                        "Start and stop the timer by hand meanwhile.")
+                             .arg(settings.interfaceName, problem));
+}
+
+void Main::FollowLinkUp()
+{
+    // Nothing is metered before the start-up's end or once the window has closed.
+    if (!m_timer->isActive())
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (m_askingToRecord || modal) {
+        m_followStartPending = true;
+        if (modal && !modal->findChild<QObject*>(WhenHidden::Name, Qt::FindDirectChildrenOnly))
+            new WhenHidden(modal, [this] { QTimer::singleShot(0, this, &Main::RetryFollowStart); });
+        return;
+    }
+    m_followStartPending = false;
+    StartCall();
+}
+
+void Main::FollowLinkDown()
+{
+    m_followStartPending = false;
+    StopCall();
+}
+
+void Main::RetryFollowStart()
+{
+    if (!m_followStartPending)
+        return;
+    m_followStartPending = false;
+    FollowLinkUp();
 }
 
 } // namespace dialtaly

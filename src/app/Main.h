@@ -10,6 +10,7 @@
 #include "log/MonthPace.h"
 #include "log/MonthSummary.h"
 #include "meter/CallMeter.h"
+#include "net/ConnectionFollower.h"
 #include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
 #include "ui/SaveFileChooser.h"
@@ -33,6 +34,7 @@ namespace dialtaly {
 
 class CallTray;
 class Clock;
+class LinkWatcher;
 class LogPanel;
 class Opener;
 class Questions;
@@ -64,6 +66,8 @@ public:
     // Puts an icon in the desktop's system tray; for a desktop that has one.
     void UseTray();
     CallTray* Tray() const { return m_tray; }
+    // The link that Edit > Follow connection may start and stop calls with; before StartUp.
+    void FollowLinkWith(LinkWatcher& watcher);
 
     enum class View { ThisMonth, ThisCall, Log };
     View CurrentView() const { return m_view; }
@@ -95,6 +99,7 @@ public slots:
     void EditPhone();
     void EditISP();
     void EditBudget();
+    void EditFollowConnection();
     void OpenLogView();
     void CloseLogView();
     void EditWebsites();
@@ -157,6 +162,12 @@ private:
     void GiveCoveredControlsFocusBack();
     // Hides the main window while an editor is open, as the editors stand in for it.
     template <typename Editor> bool RunEditor(Editor& editor);
+    // The followed link: a start waits while a window is modal or "Record this call?" is
+    // open, so no call starts under an editor or over the call being answered for.
+    void ApplyFollowSettings(const FollowSettings& settings);
+    void FollowLinkUp();
+    void FollowLinkDown();
+    void RetryFollowStart();
 
     DataDir m_dataDir;
     const Clock& m_clock;
@@ -177,6 +188,9 @@ private:
     qint64 m_alertUntil = 0;
     bool m_sessionEnding = false; // closing now keeps a running call, asks nothing
     bool m_sessionEnded = false;
+    ConnectionFollower m_follower;
+    bool m_askingToRecord = false;     // "Record this call?" is open
+    bool m_followStartPending = false; // the link came up while a start had to wait
 
     View m_view = View::ThisMonth; // Log while the log panel is open
     QSize m_viewTwips;

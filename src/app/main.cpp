@@ -6,6 +6,7 @@
 #include "common/DataDir.h"
 #include "common/Regional.h"
 #include "log/AccessLog.h"
+#include "net/NetlinkWatcher.h"
 #include "ui/MessageBoxQuestions.h"
 #include "web/DesktopOpener.h"
 
@@ -58,7 +59,9 @@ int main(int argc, char** argv)
     const SystemClock clock;
     const Regional regional = Regional::fromSystem();
     DesktopOpener opener;
+    NetlinkWatcher linkWatcher;
     Main window(dataDir, clock, questions, regional, opener);
+    window.FollowLinkWith(linkWatcher);
     questions.setParent(&window);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &Main::ComeToFront);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,

@@ -203,8 +203,9 @@ TEST_F(MainTest, MenusInOrderWithTheirSeparators)
     EXPECT_EQ(layout("File"),
               u"FileLoad FileClose FileDelete - FilePrint FileYearOverview FileExport "
               u"FileOpenDataFolder - FileExit");
-    EXPECT_EQ(layout("Edit").left(96), u"EditPhone EditISP EditBudget EditWebsites - "
-                                       u"EditDefaultTel - Edit24Hour Edit12Hour - EditUpdate1");
+    EXPECT_EQ(layout("Edit").left(117), u"EditPhone EditISP EditBudget EditFollowConnection "
+                                        u"EditWebsites - EditDefaultTel - Edit24Hour Edit12Hour - "
+                                        u"EditUpdate1");
     EXPECT_EQ(layout("Help"), u"HelpHelp HelpUpgrade HelpQuorrel - HelpAbout");
 }
 

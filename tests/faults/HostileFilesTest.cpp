@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(std::string("TelCost.txt"), std::string("ISPcost.txt"),
                                          std::string("Budget.txt"), std::string("Dialtaly.ini"),
                                          std::string("websites.txt"), std::string("DialtalyLog.3"),
-                                         std::string("autosave.txt"), std::string("recording.txt")),
+                                         std::string("autosave.txt"), std::string("recording.txt"),
+                                         std::string("Connection.ini")),
                        ::testing::Values(Oddity::Fifo, Oddity::LinkToDevZero)),
     [](const auto& info) {
         std::string name = std::get<0>(info.param);
