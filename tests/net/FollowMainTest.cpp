@@ -1,11 +1,8 @@
 // The main window with a fake link: calls start and stop with the followed link as they
 // would with the buttons, and what the user switches on in Edit > Follow connection.
-#include "FakeClock.h"
 #include "FakeLinkWatcher.h"
-#include "RecordingOpener.h"
-#include "ScriptedQuestions.h"
-#include "TempDataDir.h"
-#include "app/Main.h"
+#include "MainHarness.h"
+
 #include "app/Preferences.h"
 #include "log/AccessLog.h"
 #include "log/LogRecord.h"
@@ -36,8 +33,11 @@ namespace {
 const QString Ppp0 = QStringLiteral("ppp0");
 const QString RecordQuestion = QStringLiteral("Record this call?");
 
-class FollowMain : public ::testing::Test {
+class FollowMain : public ::testing::Test, public MainHarness {
 protected:
+    FollowMain() { clock.set(QDateTime(QDate(2025, 3, 5), QTime(12, 0))); }
+    // The window follows the link: it goes first.
+    ~FollowMain() override { window.reset(); }
     void switchOnInFile(const QString& name = QStringLiteral("ppp0"))
     {
         FollowSettings settings;
@@ -47,8 +47,7 @@ protected:
     }
     Main& start()
     {
-        window = std::make_unique<Main>(data.dir(), clock, questions, regional, opener);
-        window->FollowLinkWith(link);
+        create().FollowLinkWith(link);
         window->StartUp();
         settle();
         return *window;
@@ -63,13 +62,6 @@ protected:
             count += asked.title == RecordQuestion ? 1 : 0;
         return count;
     }
-    void tickFor(int seconds)
-    {
-        for (int i = 0; i < seconds; ++i) {
-            clock.advance(1);
-            window->Tick();
-        }
-    }
     // Runs act once the next modal window is open, then the trigger that opens it.
     void withDialog(const char* trigger, std::function<void(QDialog&)> act)
     {
@@ -81,13 +73,7 @@ protected:
         window->Action(QString::fromLatin1(trigger))->trigger();
     }
 
-    TempDataDir data;
-    FakeClock clock{QDateTime(QDate(2025, 3, 5), QTime(12, 0))};
-    ScriptedQuestions questions;
-    RecordingOpener opener;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     FakeLinkWatcher link;
-    std::unique_ptr<Main> window;
 };
 
 // ---- sequences -------------------------------------------------------------------------

@@ -2,11 +2,8 @@
 // and down and deleted there with "ip" starts and stops the call of a real main window.
 // Needs root (or CAP_SYS_ADMIN) and iproute2; where either is missing the test is skipped
 // and says why.
-#include "FakeClock.h"
-#include "RecordingOpener.h"
-#include "ScriptedQuestions.h"
-#include "TempDataDir.h"
-#include "app/Main.h"
+#include "MainHarness.h"
+
 #include "net/FollowSettings.h"
 #include "net/NetlinkWatcher.h"
 
@@ -32,8 +29,11 @@ namespace {
 // Generous: the kernel tells of a change at once, but a loaded machine may be slow.
 constexpr int WaitMsecs = 20000;
 
-class LinkInNamespace : public ::testing::Test {
+class LinkInNamespace : public ::testing::Test, public MainHarness {
 protected:
+    LinkInNamespace() { clock.set(QDateTime(QDate(2025, 3, 5), QTime(12, 0))); }
+    // The window follows the watcher: it goes first.
+    ~LinkInNamespace() override { window.reset(); }
     void SetUp() override
     {
         m_ip = QStandardPaths::findExecutable(QStringLiteral("ip"));
@@ -60,8 +60,7 @@ protected:
 
     Main& start()
     {
-        window = std::make_unique<Main>(data.dir(), clock, questions, regional, opener);
-        window->FollowLinkWith(watcher);
+        create().FollowLinkWith(watcher);
         window->StartUp();
         QCoreApplication::processEvents();
         return *window;
@@ -86,13 +85,7 @@ protected:
         }
     }
 
-    TempDataDir data;
-    FakeClock clock{QDateTime(QDate(2025, 3, 5), QTime(12, 0))};
-    ScriptedQuestions questions;
-    RecordingOpener opener;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     NetlinkWatcher watcher;
-    std::unique_ptr<Main> window;
 
 private:
     QString m_ip;
