@@ -1,6 +1,7 @@
-// One tick of a running call.
+// One tick of a running call, and the month's pace and budget worked out again at each tick.
 #include "common/Clock.h"
 #include "common/Regional.h"
+#include "log/MonthPace.h"
 #include "meter/CallMeter.h"
 #include "tariff/TariffStore.h"
 
@@ -36,6 +37,30 @@ void BM_TickOfARunningCall(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TickOfARunningCall);
+
+// What the main window adds to each tick: the pace mark's and the tray's words, and the
+// month's total with the running call against the budget.
+void BM_PaceAndBudgetOfATick(benchmark::State& state)
+{
+    SteppingClock clock;
+    const dialtaly::TariffStore tariffs;
+    const dialtaly::Regional regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    dialtaly::LogSums sums;
+    sums.tel = 9.5;
+    sums.seconds = 4 * 3600;
+    sums.calls = 30;
+    dialtaly::BudgetAlerts alerts;
+    qint64 callSeconds = 0;
+    for (auto _ : state) {
+        clock.advance();
+        const dialtaly::MonthPace pace = dialtaly::monthPace(sums, tariffs.Plan(), 20, clock.now());
+        benchmark::DoNotOptimize(dialtaly::paceText(pace, 20, regional));
+        benchmark::DoNotOptimize(dialtaly::estimateText(pace, regional));
+        const double total = dialtaly::totalWithCall(sums, tariffs.Plan(), 0.25, ++callSeconds);
+        benchmark::DoNotOptimize(alerts.update(total, 20));
+    }
+}
+BENCHMARK(BM_PaceAndBudgetOfATick);
 
 } // namespace
 

@@ -453,8 +453,11 @@ void Main::RefreshMonthFigures()
 
 void Main::ShowPace()
 {
-    m_monthPanel->showPace(monthPace(m_monthSums, m_tariffs.Plan(), m_budget, m_clock.now()),
-                           m_budget);
+    const QDateTime now = m_clock.now();
+    const MonthPace pace = monthPace(m_monthSums, m_tariffs.Plan(), m_budget, now);
+    m_monthPanel->showPace(pace, m_budget);
+    m_estimateWords = estimateText(pace, m_regional);
+    m_paceShownAt = now;
 }
 
 double Main::MonthTotalNow() const
@@ -534,8 +537,7 @@ void Main::ShowTrayState()
     }
     lines << QStringLiteral("This month: %1 of a %2 budget")
                  .arg(m_regional.currencyText(MonthTotalNow()), m_regional.currencyText(m_budget))
-          << estimateText(monthPace(m_monthSums, m_tariffs.Plan(), m_budget, m_clock.now()),
-                          m_regional);
+          << m_estimateWords;
     m_tray->showState(running, lines.join(QLatin1Char('\n')));
 }
 
@@ -747,11 +749,17 @@ void Main::Tick()
 {
     const bool autosaveDue = m_meter.Tick();
     // The first tick of a new month shows that month's figures.
-    const QDate today = m_clock.now().date();
+    const QDateTime now = m_clock.now();
+    const QDate today = now.date();
     if (QDate(today.year(), today.month(), 1) != m_figuresMonth)
         RefreshMonthFigures();
-    ShowPace();
-    ShowTrayState();
+    // The mark moves by a pixel in hours and the estimate as slowly: once a minute will do.
+    const qint64 sincePace = m_paceShownAt.secsTo(now);
+    const bool paceDue = !m_paceShownAt.isValid() || sincePace >= 60 || sincePace < 0;
+    if (paceDue)
+        ShowPace();
+    if (paceDue || m_meter.Online())
+        ShowTrayState();
     if (!m_meter.Online()) {
         m_callPanel->showClock(m_meter);
         if (!m_alertCaption.isEmpty())

@@ -182,6 +182,8 @@ private:
     DisplayPreferences m_preferences; // as the menu shows them; written at close
     QDate m_figuresMonth;             // first day of the month the panel shows
     LogSums m_monthSums;              // the recorded calls the panel shows
+    QDateTime m_paceShownAt;          // when the pace mark was last placed
+    QString m_estimateWords;          // the month-end estimate then, for the tray
     BudgetAlerts m_budgetAlerts;
     QString m_caption;      // the designed caption
     QString m_alertCaption; // shown in its place until m_alertUntil, elapsed msecs
