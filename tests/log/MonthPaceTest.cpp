@@ -2,6 +2,7 @@
 
 #include "LocalZone.h"
 
+#include "common/Clock.h"
 #include "common/Regional.h"
 #include "tariff/TariffStore.h"
 
@@ -118,6 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
                  plan(0, 0, 0), 0.5, 14 * Day, 28 * Day, 2175 - 1088,
                  "By today an even pace would have spent £0.25 of £0.50",
                  "Month-end estimate at this pace: £0.40 (telephone £0.40, ISP £0.00)"}));
+
+TEST(MonthPace, TheRepeatedAutumnHourCountsTwice)
+{
+    LocalZone zone{"Europe/London"};
+    // 01:30 on 25 October 2026 comes twice: in summer time, then an hour later in GMT.
+    const qint64 firstTime =
+        QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC).toMSecsSinceEpoch();
+    const QDateTime first = wholeSecondAt(firstTime);
+    const QDateTime second = wholeSecondAt(firstTime + 3600 * 1000);
+    ASSERT_EQ(first.time(), second.time());
+    const double monthSeconds = 31 * Day + 3600;
+    EXPECT_DOUBLE_EQ(monthShare(first), (24 * Day + 5400) / monthSeconds);
+    EXPECT_DOUBLE_EQ(monthShare(second), (24 * Day + 5400 + 3600) / monthSeconds);
+}
 
 TEST(MonthPace, WordsInTheUsersMoney)
 {
