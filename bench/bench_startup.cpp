@@ -3,7 +3,9 @@
 // the first run has written the default files, as a user's normal start does.
 #include "app/Main.h"
 #include "common/Clock.h"
+#include "common/DataDir.h"
 #include "common/Questions.h"
+#include "common/Regional.h"
 #include "web/Opener.h"
 
 #include <QApplication>

@@ -34,7 +34,9 @@ foreach(line IN LISTS lines)
       get_filename_component(dir "${file}" DIRECTORY)
       file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
       foreach(include IN LISTS includes)
-        if(include MATCHES "<(Q[A-Za-z0-9_/]*)>")
+        # Qt's class headers (<QLabel>), its module paths (<QtGui/qcolor.h>) and its lower-case
+        # file names (<qcolor.h>); <queue> and the like are the C++ library's.
+        if(include MATCHES "<(Q[A-Za-z0-9_/.]*|q[a-z0-9_]*\\.h)>")
           set(header "${CMAKE_MATCH_1}")
           if(header MATCHES "^(Qt[A-Za-z]+)/(.*)$")
             if(NOT CMAKE_MATCH_1 STREQUAL "QtCore")

@@ -100,13 +100,13 @@ void ThisMonthPanel::showFigures(const MonthFigures& figures)
         bar->setAccessibleDescription(share(totals.budgetBar, BudgetBarWidth));
 }
 
-void ThisMonthPanel::showPace(const MonthPace& pace, double budget)
+void ThisMonthPanel::showPace(const MonthPace& pace, bool shown, const QString& paceWords,
+                              const QString& estimateWords)
 {
     const int trackX = twips(panelX(3600));
     m_paceMark->move(trackX + twips(pace.markTwips) - m_paceMark->width() / 2, m_paceMark->y());
-    m_paceMark->setVisible(budget > 0);
-    const QString paceWords = paceText(pace, budget, m_regional);
-    const QString tip = paceWords + QLatin1Char('\n') + estimateText(pace, m_regional);
+    m_paceMark->setVisible(shown);
+    const QString tip = paceWords + QLatin1Char('\n') + estimateWords;
     // Shown at every tick; the words change a few times a day.
     if (tip == m_paceMark->toolTip())
         return;

@@ -25,9 +25,10 @@ public:
 
     // The figures' texts and bar widths; a bar of no width is hidden.
     void showFigures(const MonthFigures& figures);
-    // The even-pace mark on the budget bar, and the pace and month-end estimate in words on
-    // the bar's tooltip.
-    void showPace(const MonthPace& pace, double budget);
+    // The even-pace mark on the budget bar (shown where there is a budget), and the pace and
+    // month-end estimate in words on the bar's tooltip.
+    void showPace(const MonthPace& pace, bool shown, const QString& paceWords,
+                  const QString& estimateWords);
     // Today's long date.
     void showDate(const QDate& today);
 

@@ -127,9 +127,29 @@ struct Sums {
         }
     }
 
+    // Goes on from sums read before.
+    static Sums resume(const LogSums& from, int year)
+    {
+        Sums sums;
+        sums.year = year;
+        sums.yearText = usual::yearText(year);
+        sums.usualHundredths = from.usualHundredths;
+        sums.usualSeconds = from.usualSeconds;
+        sums.otherTel = from.otherTel;
+        sums.otherSeconds = from.otherSeconds;
+        sums.lines = from.lines;
+        sums.unreadable = from.unreadable;
+        sums.otherYears = from.otherYears;
+        return sums;
+    }
+
     LogSums result() const
     {
         LogSums sums;
+        sums.usualHundredths = usualHundredths;
+        sums.usualSeconds = usualSeconds;
+        sums.otherTel = otherTel;
+        sums.otherSeconds = otherSeconds;
         sums.tel = static_cast<double>(usualHundredths) / 100 + otherTel;
         sums.seconds = saturatedSum(usualSeconds, otherSeconds);
         sums.lines = lines;
@@ -242,6 +262,8 @@ IoResult readLogFile(QFile& file, int year, LineEnds& ends, LogSums* result)
     }
     ends.endOfFile(base + kept);
     *result = sums.result();
+    result->bytes = base + kept;
+    result->openLastLine = kept > 0 && data[kept - 1] != '\r';
     return IoResult::success();
 }
 

@@ -35,6 +35,18 @@ IoResult sumLogFile(const QString& path, LogSums* sums, int year)
     return blockreader::readLogFile(file, year, noEnds, sums);
 }
 
+void addAppendedLine(LogSums* sums, QByteArrayView record, int year)
+{
+    const qint64 bytes = sums->bytes + record.size();
+    QByteArrayView line = record;
+    if (line.endsWith("\r\n"))
+        line.chop(2);
+    blockreader::Sums resumed = blockreader::Sums::resume(*sums, year);
+    resumed.add(line.data(), line.size());
+    *sums = resumed.result();
+    sums->bytes = bytes;
+}
+
 int freeTimeBarWidth(qint64 minutes, double includedMinutes)
 {
     if (includedMinutes == UNLIMITED_MINUTES)
@@ -115,18 +127,27 @@ QStringList LogSummary(const LogSums& sums, const IspPlan& plan, const Regional&
 MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,
                        const Regional& regional)
 {
-    MonthFigures figures;
     const QString name = LogFileName(today.month());
     LogSums sums;
+    QString problem;
     if (dir.exists(name)) {
         const IoResult read = sumLogFile(dir.filePath(name), &sums, today.year());
         if (!read.ok()) {
             sums = LogSums{};
-            figures.problem = QStringLiteral("The access log \"%1\" could not be read:\n%2\n\n"
-                                             "This month's figures leave it out.")
-                                  .arg(dir.filePath(name), read.error);
+            problem = QStringLiteral("The access log \"%1\" could not be read:\n%2\n\n"
+                                     "This month's figures leave it out.")
+                          .arg(dir.filePath(name), read.error);
         }
     }
+    MonthFigures figures = monthFigures(sums, plan, budget, regional);
+    figures.problem = problem;
+    return figures;
+}
+
+MonthFigures monthFigures(const LogSums& sums, const IspPlan& plan, double budget,
+                          const Regional& regional)
+{
+    MonthFigures figures;
     figures.sums = sums;
     figures.totals = monthTotals(sums, plan, budget, regional);
     const double included = plan.includedMinutes();

@@ -5,6 +5,7 @@
 
 #include "common/SafeFile.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,15 @@ struct LogSums {
     qint64 lines = 0;      // every line, readable or not
     qint64 unreadable = 0; // lines that are not a call; they add nothing
     qint64 otherYears = 0; // calls of another year than the one asked for; they add nothing
+
+    // What tel and seconds are made of, so that a line added later sums as a new read would:
+    // the usual lines in exact hundredths, the others as they were read.
+    qint64 usualHundredths = 0;
+    qint64 usualSeconds = 0;
+    double otherTel = 0;
+    qint64 otherSeconds = 0;
+    qint64 bytes = 0;          // the file's size when it was read
+    bool openLastLine = false; // the file ended inside a line
 };
 
 // Reads the log file once, in large blocks; a line ends at CR LF, LF or a CR alone. A last line
@@ -35,6 +45,11 @@ struct LogSums {
 // there is an error too; callers test for it first where that matters. With a year, only the calls
 // whose date carries that year (or none) are added: a month's log holds that month of every year.
 IoResult sumLogFile(const QString& path, LogSums* sums, int year = 0);
+
+// Adds a record (a whole line and its CR LF) appended to a log that the sums were read from
+// and that ended on a line end, as reading the log again would add it: the same year rule,
+// the same exact sums.
+void addAppendedLine(LogSums* sums, QByteArrayView record, int year = 0);
 
 // What a log's sums come to under the ISP plan, with the texts every view shows for them.
 struct MonthCharges {
@@ -84,6 +99,10 @@ struct MonthFigures {
 // an empty month: no time, no telephone cost, the ISP's fee.
 MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,
                        const Regional& regional);
+
+// The figures for sums already read: what MonthCost shows for a log that adds up to them.
+MonthFigures monthFigures(const LogSums& sums, const IspPlan& plan, double budget,
+                          const Regional& regional);
 
 // The figures for given sums: what MonthCost shows for a month whose log adds up to them.
 MonthTotals monthTotals(const LogSums& sums, const IspPlan& plan, double budget,

@@ -8,7 +8,7 @@
 namespace dialtaly {
 
 YearFigures yearFigures(const DataDir& dir, const QDate& today, const IspPlan& plan,
-                        const Regional& regional)
+                        const Regional& regional, const LogSums* thisMonthSums)
 {
     YearFigures figures;
     const QDate thisMonth(today.year(), today.month(), 1);
@@ -19,13 +19,15 @@ YearFigures yearFigures(const DataDir& dir, const QDate& today, const IspPlan& p
         month.month = thisMonth.addMonths(static_cast<int>(i) - 11);
         month.label = regional.locale().toString(month.month, QStringLiteral("MMM yyyy"));
         const QString name = LogFileName(month.month.month());
-        if (!dir.exists(name))
-            continue;
-        const IoResult read = sumLogFile(dir.filePath(name), &sums[i], month.month.year());
-        if (!read.ok()) {
-            sums[i] = LogSums{};
-            figures.problems << QStringLiteral("The access log \"%1\" could not be read: %2")
-                                    .arg(dir.filePath(name), read.error);
+        if (thisMonthSums && month.month == thisMonth) {
+            sums[i] = *thisMonthSums;
+        } else if (dir.exists(name)) {
+            const IoResult read = sumLogFile(dir.filePath(name), &sums[i], month.month.year());
+            if (!read.ok()) {
+                sums[i] = LogSums{};
+                figures.problems << QStringLiteral("The access log \"%1\" could not be read: %2")
+                                        .arg(dir.filePath(name), read.error);
+            }
         }
         if (sums[i].calls > 0 && i < firstInUse)
             firstInUse = i;

@@ -35,7 +35,8 @@ struct YearFigures {
 
 // A month's log holds that month of every year: only the lines of the year each month
 // falls in are counted, as "This month" counts them.
+// thisMonth, when given, holds today's month's sums already, and its log is not read again.
 YearFigures yearFigures(const DataDir& dir, const QDate& today, const IspPlan& plan,
-                        const Regional& regional);
+                        const Regional& regional, const LogSums* thisMonth = nullptr);
 
 } // namespace dialtaly

@@ -45,7 +45,7 @@ TEST_F(CallTrayTest, FollowsTheCallFromItsMenu)
     const QImage idle = tray->icon()->icon().pixmap(32).toImage();
 
     trayItem("TrayStart")->trigger();
-    ASSERT_TRUE(window->Meter().Online());
+    ASSERT_TRUE(window->Session().Meter().Online());
     EXPECT_FALSE(trayItem("TrayStart")->isEnabled());
     EXPECT_TRUE(trayItem("TrayStop")->isEnabled());
     EXPECT_NE(tray->icon()->icon().pixmap(32).toImage(), idle);
@@ -57,7 +57,7 @@ TEST_F(CallTrayTest, FollowsTheCallFromItsMenu)
 
     questions.answer(true);
     trayItem("TrayStop")->trigger();
-    EXPECT_FALSE(window->Meter().Online());
+    EXPECT_FALSE(window->Session().Meter().Online());
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, u"Record this call?");
     EXPECT_TRUE(tip().startsWith(u"Dialtaly: no call running\nThis month: £6.08 of a £20.00"));
@@ -71,13 +71,13 @@ TEST_F(CallTrayTest, ItsItemsWaitWhileADialogIsOpen)
     bool startedUnderDialog = true;
     QTimer::singleShot(0, &dialog, [&] {
         trayItem("TrayStart")->trigger();
-        startedUnderDialog = window->Meter().Online();
+        startedUnderDialog = window->Session().Meter().Online();
         dialog.reject();
     });
     dialog.exec();
     EXPECT_FALSE(startedUnderDialog);
     trayItem("TrayStart")->trigger();
-    EXPECT_TRUE(window->Meter().Online());
+    EXPECT_TRUE(window->Session().Meter().Online());
 }
 
 TEST_F(CallTrayTest, AClickShowsOrHidesTheWindow)
@@ -101,7 +101,7 @@ TEST_F(CallTrayTest, ExitAsksToRecordARunningCallAsTheWindowDoes)
     tickFor(60);
     questions.answer(true);
     trayItem("TrayExit")->trigger();
-    EXPECT_FALSE(window->Meter().Online());
+    EXPECT_FALSE(window->Session().Meter().Online());
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(data.read("DialtalyLog.11").contains("00:01:00"));

@@ -116,25 +116,29 @@ TEST_P(Shortcuts, WorkWithEveryMenuClosed)
     data.write("DialtalyLog.11", "£0.05   14:05  Wednesday, November 26 1997   00:05:23\r\n");
     start();
     if (QString::fromLatin1(GetParam().name) == u"CtrlW")
-        item("FileLoad")->trigger();
+        trigger("FileLoad");
     press(GetParam().key, GetParam().modifiers);
     EXPECT_TRUE(GetParam().happened(*this));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Shortcuts,
-    ::testing::Values(
-        ShortcutCase{"CtrlQ_exits", Qt::Key_Q, Qt::ControlModifier,
-                     [](Keyboard& t) { return !t.window->isVisible(); }},
-        ShortcutCase{"F1_opens_the_manual", Qt::Key_F1, Qt::NoModifier,
-                     [](Keyboard& t) {
-                         return t.opener.opened.size() == 1 &&
-                                t.opener.opened.front().fileName().endsWith(u".html");
-                     }},
-        ShortcutCase{"CtrlO_loads_the_log", Qt::Key_O, Qt::ControlModifier,
-                     [](Keyboard& t) { return t.window->CurrentView() == Main::View::Log; }},
-        ShortcutCase{"CtrlW", Qt::Key_W, Qt::ControlModifier,
-                     [](Keyboard& t) { return t.window->CurrentView() == Main::View::ThisMonth; }}),
+    ::testing::Values(ShortcutCase{"CtrlQ_exits", Qt::Key_Q, Qt::ControlModifier,
+                                   [](Keyboard& t) { return !t.window->isVisible(); }},
+                      ShortcutCase{"F1_opens_the_manual", Qt::Key_F1, Qt::NoModifier,
+                                   [](Keyboard& t) {
+                                       return t.opener.opened.size() == 1 &&
+                                              t.opener.opened.front().fileName().endsWith(u".html");
+                                   }},
+                      ShortcutCase{"CtrlO_loads_the_log", Qt::Key_O, Qt::ControlModifier,
+                                   [](Keyboard& t) {
+                                       return t.window->WindowViews().Current() == Views::View::Log;
+                                   }},
+                      ShortcutCase{"CtrlW", Qt::Key_W, Qt::ControlModifier,
+                                   [](Keyboard& t) {
+                                       return t.window->WindowViews().Current() ==
+                                              Views::View::ThisMonth;
+                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The controls Tab visits, in order, starting from the first one focused.
@@ -152,18 +156,18 @@ QStringList tabOrder(QWidget* window, int steps)
 TEST_F(Keyboard, TabReachesTheButtonsOfThisCall)
 {
     start();
-    window->ShowThisCall();
+    trigger("WindowSmall");
     QApplication::setActiveWindow(window.get());
     window->findChild<QPushButton*>(QStringLiteral("Command2"))->setFocus();
     EXPECT_EQ(tabOrder(window.get(), 2), QStringList({"Command2", "Command2"}))
         << "Stop timer is disabled until a call runs";
     press(Qt::Key_Space);
-    ASSERT_TRUE(window->Meter().Online());
+    ASSERT_TRUE(window->Session().Meter().Online());
     EXPECT_EQ(tabOrder(window.get(), 2), QStringList({"Command3", "Command3"}))
         << "Start timer is disabled while the call runs";
     questions.answer(false);
     press(Qt::Key_Space);
-    EXPECT_FALSE(window->Meter().Online());
+    EXPECT_FALSE(window->Session().Meter().Online());
 }
 
 TEST(ContactsDialog, BothLinksAreReachedWithTabAndOpenWithEnter)
@@ -267,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Keyboard, EveryControlThatTakesFocusHasAName)
 {
     start();
-    item("FileLoad")->trigger(); // the log panel's controls too
+    trigger("FileLoad"); // the log panel's controls too
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->focusPolicy() == Qt::NoFocus || qobject_cast<QMenu*>(widget) ||
             widget->inherits("QComboBoxPrivateContainer") || !widget->isVisibleTo(window.get()))

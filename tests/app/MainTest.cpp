@@ -35,12 +35,6 @@ class MainTest : public ::testing::Test, public MainHarness {
 protected:
     QString text(const char* name) const { return window->findChild<QLabel*>(name)->text(); }
     QPushButton* button(const char* name) const { return window->findChild<QPushButton*>(name); }
-    void trigger(const char* name)
-    {
-        QAction* found = item(name);
-        ASSERT_TRUE(found && found->isEnabled()) << name;
-        found->trigger();
-    }
 };
 
 TEST_F(MainTest, FirstRunWritesTheTariffFilesAndShowsTheMinimum)
@@ -53,8 +47,8 @@ TEST_F(MainTest, FirstRunWritesTheTariffFilesAndShowsTheMinimum)
     EXPECT_EQ(text("Label20"), u"Call costs 1.65p a minute");
     EXPECT_EQ(text("Label2"), u" Wednesday, November 26 1997");
     EXPECT_TRUE(questions.asked.empty());
-    EXPECT_TRUE(window->Timer()->isActive());
-    EXPECT_EQ(window->Timer()->interval(), 1000);
+    EXPECT_TRUE(window->Session().Timer()->isActive());
+    EXPECT_EQ(window->Session().Timer()->interval(), 1000);
 }
 
 TEST_F(MainTest, ExistingTariffFilesAreLoadedNotOverwritten)
@@ -254,15 +248,15 @@ TEST_F(MainTest, TwentyFourHourClockShowsSeconds)
 TEST_F(MainTest, ViewsResizeTheWindowAndCheckTheirItem)
 {
     start();
-    EXPECT_EQ(window->ViewSizeTwips(), QSize(6340, 3200));
-    EXPECT_EQ(window->size(), window->WindowSizeFor(QSize(6340, 3200)));
+    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(6340, 3200));
+    EXPECT_EQ(window->size(), window->WindowViews().WindowSizeFor(QSize(6340, 3200)));
     trigger("WindowSmall");
-    EXPECT_EQ(window->ViewSizeTwips(), QSize(3050, 2800));
-    EXPECT_EQ(window->size(), window->WindowSizeFor(QSize(3050, 2800)));
+    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(3050, 2800));
+    EXPECT_EQ(window->size(), window->WindowViews().WindowSizeFor(QSize(3050, 2800)));
     EXPECT_TRUE(item("WindowSmall")->isChecked());
     EXPECT_FALSE(item("WindowBig")->isChecked());
     trigger("WindowBig");
-    EXPECT_EQ(window->ViewSizeTwips(), QSize(6340, 3200));
+    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(6340, 3200));
     EXPECT_TRUE(item("WindowBig")->isChecked());
     EXPECT_FALSE(item("WindowSmall")->isChecked());
     // Choosing the checked view again keeps it checked.
@@ -291,7 +285,7 @@ TEST_F(MainTest, ClosingDuringACallAsksToRecordIt)
     window->close();
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, u"Record this call?");
-    EXPECT_FALSE(window->Meter().Online());
+    EXPECT_FALSE(window->Session().Meter().Online());
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -328,9 +322,9 @@ TEST_F(MainTest, TimerTicksDriveTheClock)
 {
     start();
     clock.advance(1);
-    QMetaObject::invokeMethod(window->Timer(), "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(window->Session().Timer(), "timeout", Qt::DirectConnection);
     EXPECT_EQ(text("Label1"), u"07:50 AM");
-    EXPECT_EQ(window->Meter().TickCounter(), 1);
+    EXPECT_EQ(window->Session().Meter().TickCounter(), 1);
 }
 
 class UpdateItems : public MainTest,
@@ -340,7 +334,7 @@ TEST_P(UpdateItems, SetTheTimerAndCheckOnlyThemselves)
 {
     start();
     trigger(GetParam().first);
-    EXPECT_EQ(window->Timer()->interval(), GetParam().second);
+    EXPECT_EQ(window->Session().Timer()->interval(), GetParam().second);
     for (const char* name : {"EditUpdate1", "EditUpdate2", "EditUpdate5", "EditUpdate10"})
         EXPECT_EQ(item(name)->isChecked(), qstrcmp(name, GetParam().first) == 0) << name;
 }
@@ -432,7 +426,7 @@ TEST_F(MainTest, PreferencesSurviveARestart)
     window->close();
     EXPECT_EQ(data.read("Dialtaly.ini"), QByteArray("Clock=24\r\nUpdate=5\r\n"));
     start();
-    EXPECT_EQ(window->Timer()->interval(), 5000);
+    EXPECT_EQ(window->Session().Timer()->interval(), 5000);
     EXPECT_TRUE(item("EditUpdate5")->isChecked());
     EXPECT_FALSE(item("EditUpdate1")->isChecked());
     EXPECT_TRUE(item("Edit24Hour")->isChecked());
@@ -460,7 +454,7 @@ TEST_F(MainTest, RestoreDefaultsPutsTariffsShortcutsAndPreferencesBack)
     EXPECT_EQ(shownText(item("GoWeb1")->text()), u"Alta Vista Search");
     EXPECT_TRUE(item("Edit12Hour")->isChecked());
     EXPECT_TRUE(item("EditUpdate1")->isChecked());
-    EXPECT_EQ(window->Timer()->interval(), 1000);
+    EXPECT_EQ(window->Session().Timer()->interval(), 1000);
     EXPECT_EQ(text("Label12"), u"Minimum call cost is £0.05");
     // The settings file changes only when the program closes.
     EXPECT_EQ(data.read("Dialtaly.ini"), QByteArray("Clock=12\r\nUpdate=1\r\n"));
@@ -507,11 +501,13 @@ TEST_F(MainTest, TheEditorsAreNotOfferedDuringACall)
 {
     start();
     QTest::mouseClick(button("Command2"), Qt::LeftButton);
-    window->EditPhone();
-    window->EditISP();
-    window->RestoreDefaults();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // What the call is metered with cannot change under it.
+    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
     EXPECT_TRUE(item("EditWebsites")->isEnabled());
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
 }
 
 TEST_F(MainTest, TheWebSiteEditorReloadsTheGoMenu)
@@ -626,7 +622,7 @@ protected:
     {
         for (int passed = 0; passed < seconds; passed += interval) {
             clock.advance(interval);
-            window->Tick();
+            window->Session().Tick();
         }
     }
 };
@@ -690,7 +686,7 @@ TEST_F(MainTest, TheBudgetDialogSetsTheCaptionAndTheBar)
     trigger("EditBudget");
     EXPECT_EQ(data.read("Budget.txt"), QByteArray(" 12.5 \r\n"));
     EXPECT_EQ(shownText(item("EditBudget")->text()), u"Budget  (£12.50)");
-    EXPECT_DOUBLE_EQ(window->Budget(), 12.5);
+    EXPECT_DOUBLE_EQ(window->Month().Budget(), 12.5);
 }
 
 TEST_F(MainTest, TheLogViewOpensClosesAndLeavesThisMonthAlone)
@@ -698,8 +694,8 @@ TEST_F(MainTest, TheLogViewOpensClosesAndLeavesThisMonthAlone)
     data.write("DialtalyLog.11", "£0.05   14:05  Wednesday, November 26 1997   00:05:23\r\n");
     start();
     trigger("FileLoad");
-    EXPECT_EQ(window->CurrentView(), Main::View::Log);
-    EXPECT_EQ(window->ViewSizeTwips(), QSize(6340, 5000));
+    EXPECT_EQ(window->WindowViews().Current(), Views::View::Log);
+    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(6340, 5000));
     EXPECT_FALSE(item("FileLoad")->isEnabled());
     for (const char* name : {"FileClose", "FileDelete", "FilePrint"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
@@ -708,20 +704,20 @@ TEST_F(MainTest, TheLogViewOpensClosesAndLeavesThisMonthAlone)
     EXPECT_FALSE(panel->isHidden());
 
     trigger("WindowBig"); // does nothing while the log is open
-    EXPECT_EQ(window->ViewSizeTwips(), QSize(6340, 5000));
+    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(6340, 5000));
     EXPECT_TRUE(item("WindowBig")->isChecked());
     EXPECT_FALSE(item("WindowSmall")->isChecked());
 
     trigger("WindowSmall"); // closes the log first
     EXPECT_TRUE(panel->isHidden());
-    EXPECT_EQ(window->ViewSizeTwips(), QSize(3050, 2800));
+    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(3050, 2800));
     EXPECT_TRUE(item("WindowSmall")->isChecked());
     EXPECT_TRUE(item("FileLoad")->isEnabled());
     EXPECT_FALSE(item("FileClose")->isEnabled());
 
     trigger("FileLoad");
     trigger("FileClose");
-    EXPECT_EQ(window->ViewSizeTwips(), QSize(6340, 3200));
+    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(6340, 3200));
     EXPECT_TRUE(item("WindowBig")->isChecked());
 }
 
@@ -855,7 +851,8 @@ TEST_P(FocusUnderTheLogPanel, SpaceNeverPressesAHiddenCallButton)
     trigger("FileLoad");
     for (int tabs = 0; tabs <= tabsRound(); ++tabs) {
         press(Qt::Key_Space);
-        ASSERT_EQ(window->Meter().Online(), callRunning) << "Space after " << tabs << " Tabs";
+        ASSERT_EQ(window->Session().Meter().Online(), callRunning)
+            << "Space after " << tabs << " Tabs";
         ASSERT_NE(QApplication::focusWidget(), button("Command2")) << tabs << " Tabs";
         ASSERT_NE(QApplication::focusWidget(), button("Command3")) << tabs << " Tabs";
         press(Qt::Key_Tab);
@@ -962,7 +959,7 @@ TEST_P(RestoreDefaults, AsksWhenAnythingDiffersAndKeepsTheFilesItReplaces)
         }
     }
     EXPECT_EQ(item("Edit12Hour")->isChecked(), restored || c.items.empty());
-    EXPECT_EQ(window->Timer()->interval(), restored ? 1000 : 5000);
+    EXPECT_EQ(window->Session().Timer()->interval(), restored ? 1000 : 5000);
     EXPECT_TRUE(questions.told.empty());
 }
 

@@ -81,7 +81,7 @@ TEST_F(PaceAndAlertsTest, TheMarkMovesOnAsTheMonthPasses)
     QFrame* mark = frame("BudgetPace");
     const int before = mark->x();
     clock.advance(2 * 24 * 3600 + 3600); // into the 28th
-    window->Tick();
+    window->Session().Tick();
     EXPECT_LT(mark->x(), before);
 }
 
@@ -91,7 +91,7 @@ TEST_F(PaceAndAlertsTest, ARunningCallThatCrossesEightyPerCentIsToldOnceWithoutA
     data.write("DialtalyLog.11", "£10.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
     start();
     const QString caption = window->windowTitle();
-    window->StartCall();
+    window->Session().Start();
     EXPECT_EQ(alerts->count(), 0);
     tickFor(1);
     ASSERT_EQ(alerts->count(), 1);
@@ -100,7 +100,7 @@ TEST_F(PaceAndAlertsTest, ARunningCallThatCrossesEightyPerCentIsToldOnceWithoutA
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Dialtaly: ") + said);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(questions.told.empty());
-    EXPECT_TRUE(window->Meter().Online());
+    EXPECT_TRUE(window->Session().Meter().Online());
 
     tickFor(59);
     EXPECT_EQ(alerts->count(), 1);
@@ -109,7 +109,7 @@ TEST_F(PaceAndAlertsTest, ARunningCallThatCrossesEightyPerCentIsToldOnceWithoutA
 
     // Recorded, the call keeps the month past 80%: nothing new to tell.
     questions.answer(true);
-    window->StopCall();
+    window->Session().Stop();
     tickFor(5);
     EXPECT_EQ(alerts->count(), 1);
 }
@@ -119,7 +119,7 @@ TEST_F(PaceAndAlertsTest, AMonthAlreadyPastTheBudgetAtStartUpIsNotToldAgain)
     data.write("DialtalyLog.11", "£19.00  14:05  Tuesday, November 25 1997    01:00:00\r\n");
     start();
     tickFor(3);
-    window->StartCall();
+    window->Session().Start();
     tickFor(60);
     EXPECT_EQ(alerts->count(), 0);
 }
@@ -128,11 +128,11 @@ TEST_F(PaceAndAlertsTest, ACallNotRecordedFallsBackAndCanCrossAgain)
 {
     data.write("DialtalyLog.11", "£10.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
     start();
-    window->StartCall();
+    window->Session().Start();
     tickFor(1);
     questions.answer(false);
-    window->StopCall();
-    window->StartCall();
+    window->Session().Stop();
+    window->Session().Start();
     tickFor(1);
     EXPECT_EQ(alerts->count(), 2);
 }

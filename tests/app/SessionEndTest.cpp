@@ -37,7 +37,7 @@ protected:
     }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
-    QByteArray lineNow() const { return LogRecordBytes(window->Meter().CallFields()); }
+    QByteArray lineNow() const { return LogRecordBytes(window->Session().Meter().CallFields()); }
 };
 
 class SignalsEndTheProgram : public SessionEnd, public ::testing::WithParamInterface<int> {};
@@ -57,8 +57,8 @@ TEST_P(SignalsEndTheProgram, ARunningCallIsKeptForTheNextStartAndNothingIsAsked)
     ASSERT_TRUE(received.wait(5000));
     EXPECT_EQ(received.first().first().toInt(), GetParam());
 
-    EXPECT_FALSE(window->Meter().Online());
-    EXPECT_EQ(window->Meter().CallFields().duration, u"00:01:35");
+    EXPECT_FALSE(window->Session().Meter().Online());
+    EXPECT_EQ(window->Session().Meter().CallFields().duration, u"00:01:35");
     EXPECT_EQ(data.read(AutosaveFileName), lineNow());
     EXPECT_FALSE(data.exists("DialtalyLog.11")) << "nobody said to record it";
     EXPECT_TRUE(data.exists("Dialtaly.ini"));
@@ -96,7 +96,7 @@ TEST(SignalWatcher, PutsBackTheHandlersItFound)
 TEST_F(SessionEnd, WithNoCallTheSettingsAreWrittenAsOnExit)
 {
     start();
-    window->Action(QStringLiteral("Edit24Hour"))->trigger();
+    trigger("Edit24Hour");
     window->EndSession();
     EXPECT_EQ(data.read("Dialtaly.ini"), "Clock=24\r\nUpdate=1\r\n");
     EXPECT_FALSE(data.exists(AutosaveFileName));
@@ -109,16 +109,16 @@ TEST_F(SessionEnd, LogoutKeepsTheCallAndACancelledLogoutLosesNothing)
     click("Command2");
     tickFor(30);
     window->PrepareForSessionEnd();
-    EXPECT_TRUE(window->Meter().Online()) << "the logout may yet be cancelled";
+    EXPECT_TRUE(window->Session().Meter().Online()) << "the logout may yet be cancelled";
     EXPECT_EQ(data.read(AutosaveFileName), lineNow());
     EXPECT_TRUE(data.exists("Dialtaly.ini"));
 
     tickFor(30); // still metering while the session manager decides
-    EXPECT_EQ(window->Meter().CallFields().duration, u"00:01:00");
+    EXPECT_EQ(window->Session().Meter().CallFields().duration, u"00:01:00");
     window->close(); // the session ends: no one is there to answer
     EXPECT_TRUE(questions.asked.empty());
     EXPECT_EQ(data.read(AutosaveFileName), lineNow());
-    EXPECT_EQ(window->Meter().CallFields().duration, u"00:01:00");
+    EXPECT_EQ(window->Session().Meter().CallFields().duration, u"00:01:00");
 }
 
 TEST_F(SessionEnd, AnOrdinaryCloseStillAsksToRecordTheCall)
@@ -136,7 +136,7 @@ TEST_F(SessionEnd, AnOrdinaryCloseStillAsksToRecordTheCall)
 TEST_F(SessionEnd, TheWindowComesBackWhereAndInTheViewItWasLeft)
 {
     start();
-    window->ShowThisCall();
+    trigger("WindowSmall");
     window->move(120, 90);
     window->close();
     EXPECT_EQ(readWindowPlace(data.dir()),
@@ -144,7 +144,7 @@ TEST_F(SessionEnd, TheWindowComesBackWhereAndInTheViewItWasLeft)
     const QPoint leftAt = window->pos();
 
     start();
-    EXPECT_EQ(window->CurrentView(), Main::View::ThisCall);
+    EXPECT_EQ(window->WindowViews().Current(), Views::View::ThisCall);
     EXPECT_EQ(window->pos(), leftAt);
     EXPECT_EQ(data.read("Dialtaly.ini"), "Clock=12\r\nUpdate=1\r\n") << "still its two lines";
 }
@@ -158,7 +158,7 @@ TEST_F(SessionEnd, APlaceOffEveryScreenIsCentredAsOnAFirstStart)
         writeWindowPlace(data.dir(), {QPoint(9000, 9000), WindowPlace::View::ThisMonth}).ok());
     start();
     EXPECT_EQ(window->pos(), centred);
-    EXPECT_EQ(window->CurrentView(), Main::View::ThisMonth);
+    EXPECT_EQ(window->WindowViews().Current(), Views::View::ThisMonth);
 }
 
 TEST_F(SessionEnd, TheLogViewIsOpenedAgain)
@@ -166,7 +166,7 @@ TEST_F(SessionEnd, TheLogViewIsOpenedAgain)
     data.write("DialtalyLog.11", "£0.05   14:05  Wednesday, November 26 1997   00:05:23\r\n");
     ASSERT_TRUE(writeWindowPlace(data.dir(), {QPoint(10, 10), WindowPlace::View::Log}).ok());
     start();
-    EXPECT_EQ(window->CurrentView(), Main::View::Log);
+    EXPECT_EQ(window->WindowViews().Current(), Views::View::Log);
     EXPECT_FALSE(window->Action(QStringLiteral("FileLoad"))->isEnabled());
 }
 

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 
@@ -47,12 +48,6 @@ protected:
             });
         window->StartUp();
         return *window;
-    }
-    void trigger(const char* name)
-    {
-        QAction* item = window->Action(QString::fromLatin1(name));
-        ASSERT_TRUE(item && item->isEnabled()) << name;
-        item->trigger();
     }
     QComboBox* monthSelector() const { return window->findChild<QComboBox*>("Combo1"); }
     // The rows after the header of the file written.
@@ -220,16 +215,20 @@ TEST_F(YearAndExport, TheOverviewIsOneWindowBesideTheMainOne)
     EXPECT_DOUBLE_EQ(tel->at(9), 0) << "September: no log";
     EXPECT_DOUBLE_EQ(isp->at(9), 5.00) << "September: the fee";
     ASSERT_NE(budget, nullptr);
-    EXPECT_DOUBLE_EQ(budget->at(0).y(), window->Budget());
+    EXPECT_DOUBLE_EQ(budget->at(0).y(), window->Month().Budget());
 
     // Asked for again after a call was recorded: the same window, with the new figures.
-    data.write("DialtalyLog.11", data.read("DialtalyLog.11") +
-                                     "£0.80   16:00  Wednesday, November 26 1997   00:10:00\r\n");
+    window->Session().Start();
+    tickFor(600);
+    questions.answer(true);
+    window->Session().Stop();
+    const double recorded = std::round(window->Session().Meter().CallCost() * 100) / 100;
+    ASSERT_GT(recorded, 0);
     trigger("FileYearOverview");
     EXPECT_EQ(window->findChildren<YearOverview*>().size(), 1);
     for (QAbstractSeries* series : overview->Chart()->series()) {
         if (auto* bars = qobject_cast<QStackedBarSeries*>(series)) {
-            EXPECT_DOUBLE_EQ(bars->barSets()[0]->at(11), 2.00);
+            EXPECT_NEAR(bars->barSets()[0]->at(11), 1.20 + recorded, 1e-9);
         }
     }
 }

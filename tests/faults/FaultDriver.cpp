@@ -8,6 +8,7 @@
 //   RESULT: ok|failed|silent    what the operation reported; silent when it reports nothing
 // Usage: FaultDriver <scenario> <data directory>. Run under the fault shim by the fault table.
 #include "FakeClock.h"
+#include "MenuTrigger.h"
 #include "RecordingOpener.h"
 #include "app/Main.h"
 #include "common/DataDir.h"
@@ -212,6 +213,12 @@ void shortcuts(Context& c)
     result(editor.result() == QDialog::Accepted);
 }
 
+void triggerOrFail(Main& window, const char* name)
+{
+    if (!test::triggerEnabledItem(window, QString::fromLatin1(name)))
+        qFatal("%s is missing or disabled", name);
+}
+
 // The main window's own paths; they report only by telling the user.
 void withMainWindow(Context& c, const std::function<void(Main&)>& run)
 {
@@ -224,8 +231,8 @@ void withMainWindow(Context& c, const std::function<void(Main&)>& run)
 void settings(Context& c)
 {
     withMainWindow(c, [](Main& window) {
-        window.Action(QStringLiteral("Edit24Hour"))->trigger();
-        window.Action(QStringLiteral("EditUpdate5"))->trigger();
+        triggerOrFail(window, "Edit24Hour");
+        triggerOrFail(window, "EditUpdate5");
         window.show();
         window.close();
     });
@@ -238,7 +245,7 @@ void firstStart(Context& c)
 
 void restoreDefaults(Context& c)
 {
-    withMainWindow(c, [](Main& window) { window.RestoreDefaults(); });
+    withMainWindow(c, [](Main& window) { triggerOrFail(window, "EditDefaultTel"); });
 }
 
 // The tariff files' owner on its own, as start-up and Restore defaults call it.

@@ -8,6 +8,7 @@
 #include "RecordingOpener.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
+#include "app/CallSession.h"
 #include "app/Main.h"
 #include "app/Preferences.h"
 #include "app/RestoreDefaults.h"
@@ -138,7 +139,7 @@ TEST_P(StartUpMeets, AnOddFileAndTellsOfIt)
     expectToldAbout(scene, fileName, oddity);
     EXPECT_TRUE(stillOdd(scene.data.path(fileName), oddity));
     // The program goes on with what it has.
-    EXPECT_TRUE(window.Timer()->isActive());
+    EXPECT_TRUE(window.Session().Timer()->isActive());
     EXPECT_EQ(window.Tariffs().MinCallCost(), 0.05);
 }
 
@@ -170,7 +171,7 @@ TEST(HostileFiles, StartUpWithEveryFileAFifoTellsOfEachAndGoesOn)
 
     for (const QString& name : names)
         expectToldAbout(scene, name, Oddity::Fifo);
-    EXPECT_TRUE(window.Timer()->isActive());
+    EXPECT_TRUE(window.Session().Timer()->isActive());
 }
 
 // Where the window was left is not worth a message: an odd "Window.ini" is passed over.
@@ -183,7 +184,7 @@ TEST_P(WindowPlaceMeets, AnOddFileAndPassesItOver)
     EXPECT_FALSE(readWindowPlace(scene.data.dir()).has_value());
     Main window(scene.data.dir(), scene.clock, scene.questions, scene.regional, scene.opener);
     window.StartUp();
-    EXPECT_TRUE(window.Timer()->isActive());
+    EXPECT_TRUE(window.Session().Timer()->isActive());
     EXPECT_TRUE(stillOdd(scene.data.path(WindowPlaceFileName), GetParam()));
 }
 

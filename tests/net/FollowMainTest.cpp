@@ -54,7 +54,7 @@ protected:
     }
     // What the event loop has queued runs, as it would once the current event is done.
     static void settle() { QCoreApplication::processEvents(); }
-    bool online() const { return window->Meter().Online(); }
+    bool online() const { return window->Session().Meter().Online(); }
     int recordQuestions() const
     {
         int count = 0;
@@ -70,7 +70,7 @@ protected:
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
         });
-        window->Action(QString::fromLatin1(trigger))->trigger();
+        this->trigger(trigger);
     }
 
     FakeLinkWatcher link;
@@ -204,7 +204,7 @@ TEST_F(FollowMain, LinkUpWhileAskingStartsTheNextCallAfterTheAnswer)
     link.links[Ppp0] = true;
     start();
     tickFor(125);
-    const QByteArray stopped = LogRecordBytes(window->Meter().CallFields());
+    const QByteArray stopped = LogRecordBytes(window->Session().Meter().CallFields());
     bool checked = false;
     questions.onAsk = [&](const Asked& asked) {
         if (asked.title != RecordQuestion)
@@ -223,7 +223,7 @@ TEST_F(FollowMain, LinkUpWhileAskingStartsTheNextCallAfterTheAnswer)
     EXPECT_TRUE(data.read(LogFileName(3)).contains(stopped));
     settle();
     EXPECT_TRUE(online());
-    EXPECT_EQ(data.read(AutosaveFileName), LogRecordBytes(window->Meter().CallFields()));
+    EXPECT_EQ(data.read(AutosaveFileName), LogRecordBytes(window->Session().Meter().CallFields()));
 }
 
 TEST_F(FollowMain, LinkUpAndDownAgainWhileAskingStartsNothing)
@@ -250,13 +250,13 @@ TEST_F(FollowMain, LinkUpWhileAskingAfterAStopByHand)
 {
     switchOnInFile();
     start();
-    window->StartCall();
+    window->Session().Start();
     questions.onAsk = [&](const Asked&) {
         link.set(Ppp0, true);
         settle();
         EXPECT_FALSE(online());
     };
-    window->StopCall();
+    window->Session().Stop();
     settle();
     EXPECT_TRUE(online());
 }
@@ -340,7 +340,7 @@ TEST_F(FollowMain, MenuItemFollowsTheBudgetAndStaysEnabledDuringACall)
     ASSERT_NE(edit, nullptr);
     const QList<QAction*> items = edit->actions();
     EXPECT_EQ(items.indexOf(item), items.indexOf(window->Action(QStringLiteral("EditBudget"))) + 1);
-    window->StartCall();
+    window->Session().Start();
     EXPECT_TRUE(item->isEnabled());
 }
 

@@ -2,15 +2,27 @@
 // Wednesday 26 November 1997 07:50, scripted questions, a recording opener and British money.
 #pragma once
 
+#include "app/CallSession.h"
 #include "app/Main.h"
+#include "app/MonthWatch.h"
+#include "app/Views.h"
 
 #include "FakeClock.h"
 #include "LocalZone.h"
+#include "MenuTrigger.h"
 #include "RecordingOpener.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
 #include "common/Regional.h"
+#include "log/AccessLog.h"
+#include "log/MonthPace.h"
+#include "log/MonthSummary.h"
+#include "meter/CallMeter.h"
+#include "net/ConnectionFollower.h"
+#include "tariff/TariffFiles.h"
+#include "tariff/TariffFormats.h"
+#include "tariff/TariffStore.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -39,8 +51,15 @@ public:
     {
         for (int i = 0; i < seconds; ++i) {
             clock.advance(1);
-            window->Tick();
+            window->Session().Tick();
         }
+    }
+    // Every test reaches a menu item through this, as a user would: it must be there and
+    // enabled.
+    void trigger(const char* name)
+    {
+        ASSERT_TRUE(triggerEnabledItem(*window, QString::fromLatin1(name)))
+            << name << " is missing or disabled";
     }
     QAction* item(const char* name) const
     {

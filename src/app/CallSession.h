@@ -1,0 +1,84 @@
+// One call from Start to its log line: the meter and the access log, the heartbeat that
+// ticks the meter, the autosaves, the stop and the question "Record this call?", recovery at
+// start-up and keeping the call when the program must end. Knows no window: the panels, the
+// tray and the caption follow what it emits.
+#pragma once
+
+#include "Preferences.h"
+#include "log/AccessLog.h"
+#include "meter/CallMeter.h"
+
+#include <QObject>
+
+class QTimer;
+
+namespace dialtaly {
+
+class TariffStore;
+
+class CallSession : public QObject {
+    Q_OBJECT
+
+public:
+    CallSession(const DataDir& dir, const Clock& clock, Questions& questions,
+                const TariffStore& tariffs, const Regional& regional, QObject* parent = nullptr);
+
+    const CallMeter& Meter() const { return m_meter; }
+    bool Online() const { return m_meter.Online(); }
+    // "Record this call?" is open: the stopped call is not answered for yet.
+    bool AskingToRecord() const { return m_askingToRecord; }
+    // The heartbeat ("Timer1"), running from the start-up's end until the program ends.
+    QTimer* Timer() const { return m_timer; }
+    bool Ticking() const;
+
+    const DisplayPreferences& Preferences() const { return m_preferences; }
+    void SetTwentyFourHour(bool on);
+    void SetUpdateSeconds(int seconds);
+    // "Dialtaly.ini", made with the defaults when missing; a failure is told.
+    void ReadPreferences();
+    // Quietly, at the session's end, when nobody can answer a message.
+    void WritePreferences(bool quietly);
+
+    // The rate in force now, shown before any call.
+    void LookUpRate() { m_meter.LookUpRate(); }
+
+    // The start-up's last step: offers the calls a crash or a failed write left behind, then
+    // starts the heartbeat.
+    void RecoverAndRun();
+    // The session ends (logout): a running call goes to "autosave.txt" quietly and runs on,
+    // in case the logout is cancelled.
+    void KeepForSessionEnd();
+    // The program ends now: a running call is stopped and kept for the next start, unasked.
+    void EndNow();
+
+public slots:
+    void Start();
+    void Tick();
+    // Stops the call and asks whether to record it.
+    void Stop();
+
+signals:
+    void runningChanged(bool running);
+    // After every tick, the call's figures brought up to date.
+    void ticked();
+    // The call's line is in the log of today's month.
+    void recorded(const LogFields& call);
+    // The stopped call was not recorded: declined, or kept for the next start.
+    void notRecorded();
+    // The question after a stop is answered.
+    void answered();
+    // A call from an earlier run reached a log, so the month figures must be read again.
+    void logsChanged();
+    void preferencesChanged(const DisplayPreferences& preferences);
+
+private:
+    DataDir m_dir;
+    Questions& m_questions;
+    CallMeter m_meter;
+    AccessLog m_accessLog;
+    QTimer* m_timer = nullptr;
+    DisplayPreferences m_preferences;
+    bool m_askingToRecord = false;
+};
+
+} // namespace dialtaly

@@ -1,0 +1,225 @@
+#include "Dialogs.h"
+
+#include "CallSession.h"
+#include "FollowGate.h"
+#include "MonthWatch.h"
+#include "RestoreDefaults.h"
+#include "Views.h"
+#include "common/Clock.h"
+#include "common/Questions.h"
+#include "log/LogExport.h"
+#include "log/LogPanel.h"
+#include "log/LogPrinting.h"
+#include "log/YearFigures.h"
+#include "log/YearOverview.h"
+#include "net/FollowConnectionDialog.h"
+#include "tariff/Charges.h"
+#include "tariff/GetBudget.h"
+#include "tariff/Isp.h"
+#include "tariff/TariffFiles.h"
+#include "tariff/TariffStore.h"
+#include "web/About.h"
+#include "web/Manual.h"
+#include "web/Opener.h"
+#include "web/Upgrades.h"
+#include "web/WebList.h"
+
+#include <QMainWindow>
+
+namespace dialtaly {
+
+Dialogs::Dialogs(QMainWindow& window, const DataDir& dir, Questions& questions,
+                 const Regional& regional, Opener& opener, const Owners& owners)
+    : QObject(&window), m_window(window), m_dir(dir), m_questions(questions),
+      m_regional(regional), m_opener(opener), m_owners(owners)
+{
+}
+
+void Dialogs::SetFileChooser(SaveFileChooser choose)
+{
+    m_fileChooser = std::move(choose);
+    if (m_yearOverview)
+        m_yearOverview->SetFileChooser(m_fileChooser);
+}
+
+void Dialogs::ReloadTariffs()
+{
+    m_owners.tariffFiles.LoadWithRepair(m_owners.tariffs);
+    emit tariffsChanged();
+}
+
+void Dialogs::Reload(int changes)
+{
+    if (changes & Tariffs)
+        ReloadTariffs();
+    if (changes & Budget)
+        m_owners.month.ReadBudget();
+    m_owners.month.Refresh();
+}
+
+template <typename Editor> bool Dialogs::RunEditor(Editor& editor)
+{
+    if (!editor.load())
+        return false;
+    m_window.hide();
+    editor.exec();
+    m_window.show();
+    return true;
+}
+
+void Dialogs::EditPhone()
+{
+    Charges editor(m_dir, m_questions, &m_window);
+    if (RunEditor(editor))
+        Reload(Tariffs);
+}
+
+void Dialogs::EditISP()
+{
+    ISP editor(m_dir, m_questions, m_regional, &m_window);
+    if (RunEditor(editor))
+        Reload(Tariffs);
+}
+
+void Dialogs::EditBudget()
+{
+    {
+        GetBudget dialog(m_dir, m_questions, m_regional, &m_window);
+        dialog.exec();
+    }
+    Reload(Budget);
+}
+
+void Dialogs::EditFollowConnection()
+{
+    FollowConnectionDialog dialog(m_dir, m_questions, m_owners.follow.Settings(), &m_window);
+    dialog.exec();
+    if (dialog.saved())
+        m_owners.follow.Apply(dialog.settings());
+}
+
+void Dialogs::ReadWebsites()
+{
+    const WebShortcuts shortcuts = GetWebsites(m_dir, m_questions);
+    for (size_t n = 0; n < m_webAddresses.size(); ++n)
+        m_webAddresses[n] = shortcuts.entries[n].address;
+    emit websitesChanged(shortcuts);
+}
+
+void Dialogs::EditWebsites()
+{
+    {
+        weblist editor(m_dir, m_questions, &m_window);
+        m_window.hide();
+        editor.exec();
+        m_window.show();
+    }
+    ReadWebsites();
+}
+
+void Dialogs::RestoreDefaults()
+{
+    std::vector<const DefaultedFile*> changed;
+    for (const DefaultedFile& file : defaultedFiles())
+        if (differsFromDefaults(m_dir, file))
+            changed.push_back(&file);
+    const DisplayPreferences defaultPreferences;
+    const bool preferencesChanged = !(m_owners.session.Preferences() == defaultPreferences);
+    if ((!changed.empty() || preferencesChanged) &&
+        !m_questions.askYesNo(QStringLiteral("Restore defaults"),
+                              restoreDefaultsQuestion(m_dir, changed, preferencesChanged),
+                              QuestionDefault::No))
+        return;
+    // A file whose copy could not be kept is not replaced.
+    QStringList leftAlone;
+    for (const DefaultedFile* file : changed) {
+        const IoResult kept = keepBeforeDefaults(m_dir, file->name);
+        if (kept.ok())
+            continue;
+        leftAlone << file->name;
+        m_questions.tell(QStringLiteral("Restore defaults"),
+                         QStringLiteral("\"%1\" was not replaced with the defaults, as a copy of "
+                                        "it could not be kept as \"%2\": %3.")
+                             .arg(m_dir.filePath(file->name),
+                                  m_dir.filePath(file->name + BeforeDefaultsSuffix), kept.error));
+    }
+
+    if (!leftAlone.contains(WebSitesFileName)) {
+        const IoResult removed = removeFile(m_dir.filePath(WebSitesFileName));
+        if (!removed.ok())
+            m_questions.tell(QStringLiteral("Dialtaly"),
+                             QStringLiteral("\"%1\" could not be removed: %2.")
+                                 .arg(m_dir.filePath(WebSitesFileName), removed.error));
+        ReadWebsites();
+    }
+    m_owners.session.SetTwentyFourHour(defaultPreferences.twentyFourHour);
+    m_owners.session.SetUpdateSeconds(defaultPreferences.updateSeconds);
+    m_owners.tariffFiles.WriteDefaults(leftAlone);
+    Reload(Tariffs);
+}
+
+void Dialogs::ShowYearOverview()
+{
+    if (!m_yearOverview) {
+        m_yearOverview = new YearOverview(m_questions, &m_window);
+        m_yearOverview->setAttribute(Qt::WA_DeleteOnClose);
+        m_yearOverview->SetFileChooser(m_fileChooser);
+    }
+    m_yearOverview->ShowFigures(m_owners.month.Year(), m_owners.month.Budget(), m_regional);
+    m_yearOverview->show();
+    m_yearOverview->raise();
+    m_yearOverview->activateWindow();
+}
+
+void Dialogs::ExportAccessLog()
+{
+    const QDate today = m_owners.month.Today();
+    int month = today.month();
+    if (m_owners.views.LogOpen()) {
+        const LogPanel& panel = m_owners.logPanel;
+        const int index = panel.SelectedMonthIndex() >= 0 ? panel.SelectedMonthIndex()
+                                                           : panel.ListedMonthIndex();
+        if (index >= 0)
+            month = index + 1;
+    }
+    exportMonthLog(&m_window, m_dir, month, today, m_regional, m_questions, m_fileChooser);
+}
+
+void Dialogs::PrintLog()
+{
+    printToDefaultPrinter(m_owners.logPanel, m_dir, m_questions);
+}
+
+void Dialogs::OpenDataFolder()
+{
+    openDataFolder(m_opener, m_questions, m_dir);
+}
+
+void Dialogs::GoWeb(int number)
+{
+    openAddressOrTell(m_opener, m_questions, m_webAddresses[static_cast<size_t>(number - 1)]);
+}
+
+void Dialogs::ReadTheManual()
+{
+    showManual(m_opener, &m_window);
+}
+
+void Dialogs::ShowUpgrades()
+{
+    Upgrades dialog(m_opener, m_questions, &m_window);
+    dialog.exec();
+}
+
+void Dialogs::GoToProductSite()
+{
+    openAddressOrTell(m_opener, m_questions, ProductWebAddress);
+}
+
+void Dialogs::ShowAbout()
+{
+    About dialog(&m_window);
+    dialog.exec();
+}
+
+} // namespace dialtaly

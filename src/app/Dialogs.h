@@ -1,0 +1,97 @@
+// Everything the menus open: the tariff, plan, budget, web site and connection editors,
+// Restore defaults, the year overview, the export, the web sites, the manual and the help
+// windows. After an editor the files it changed are read again here, in one order: the
+// tariffs (then the minimum charge), the budget, then the month figures.
+#pragma once
+
+#include "common/DataDir.h"
+#include "common/Regional.h"
+#include "ui/SaveFileChooser.h"
+#include "web/WebShortcuts.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class QMainWindow;
+
+namespace dialtaly {
+
+class CallSession;
+class FollowGate;
+class LogPanel;
+class MonthWatch;
+class Opener;
+class Questions;
+class TariffFiles;
+class TariffStore;
+class Views;
+class YearOverview;
+
+class Dialogs : public QObject {
+    Q_OBJECT
+
+public:
+    struct Owners {
+        TariffStore& tariffs;
+        TariffFiles& tariffFiles;
+        CallSession& session;
+        MonthWatch& month;
+        FollowGate& follow;
+        const Views& views;
+        LogPanel& logPanel;
+    };
+    Dialogs(QMainWindow& window, const DataDir& dir, Questions& questions,
+            const Regional& regional, Opener& opener, const Owners& owners);
+
+    // Where the year overview's picture and the exported log are saved: the save dialog
+    // unless a test sets another.
+    void SetFileChooser(SaveFileChooser choose);
+
+    // Reads the tariff and the plan again, repairing a damaged file.
+    void ReloadTariffs();
+
+public slots:
+    void ReadWebsites();
+    void EditPhone();
+    void EditISP();
+    void EditBudget();
+    void EditFollowConnection();
+    void EditWebsites();
+    void RestoreDefaults();
+    void ShowYearOverview();
+    // The month listed in the open log viewer, else this month, as a CSV file.
+    void ExportAccessLog();
+    // The log listed in the viewer, on the default printer.
+    void PrintLog();
+    void OpenDataFolder();
+    void GoWeb(int number);
+    void ReadTheManual();
+    void ShowUpgrades();
+    void GoToProductSite();
+    void ShowAbout();
+
+signals:
+    void tariffsChanged();
+    // The Go menu's texts, web site n as entry n - 1.
+    void websitesChanged(const WebShortcuts& shortcuts);
+
+private:
+    enum Change { Tariffs = 1, Budget = 2 };
+    void Reload(int changes);
+    // Hides the main window while an editor is open, as the editors stand in for it.
+    template <typename Editor> bool RunEditor(Editor& editor);
+
+    QMainWindow& m_window;
+    DataDir m_dir;
+    Questions& m_questions;
+    Regional m_regional;
+    Opener& m_opener;
+    Owners m_owners;
+    std::array<QString, WebShortcutCount> m_webAddresses;
+    QPointer<YearOverview> m_yearOverview; // made when first asked for
+    SaveFileChooser m_fileChooser = saveFileDialog();
+};
+
+} // namespace dialtaly

@@ -1,0 +1,72 @@
+#include "FollowGate.h"
+
+#include "CallSession.h"
+#include "common/Questions.h"
+
+#include <QTimer>
+
+namespace dialtaly {
+
+FollowGate::FollowGate(CallSession& session, Questions& questions, ModalWindows& modals,
+                       QObject* parent)
+    : QObject(parent), m_session(session), m_questions(questions), m_modals(modals)
+{
+    connect(&m_session, &CallSession::answered, this, [this] {
+        if (m_startPending)
+            QTimer::singleShot(0, this, &FollowGate::RetryStart);
+    });
+}
+
+void FollowGate::FollowLinkWith(LinkWatcher& watcher)
+{
+    m_follower.setWatcher(&watcher);
+    // Queued, so that a stop's question never opens within the watcher's reading.
+    const auto queued =
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection);
+    connect(&m_follower, &ConnectionFollower::startWanted, this, &FollowGate::LinkUp, queued);
+    connect(&m_follower, &ConnectionFollower::stopWanted, this, &FollowGate::LinkDown, queued);
+}
+
+void FollowGate::Apply(const FollowSettings& settings)
+{
+    // A start that waited was for the link followed before.
+    if (settings != m_follower.settings())
+        m_startPending = false;
+    const QString problem = m_follower.apply(settings);
+    if (!problem.isEmpty())
+        m_questions.tell(QStringLiteral(" Dialtaly"),
+                         QStringLiteral("The connection \"%1\" cannot be followed: %2.\n\n"
+                                        "Start and stop the timer by hand meanwhile.")
+                             .arg(settings.interfaceName, problem));
+}
+
+void FollowGate::LinkUp()
+{
+    if (!m_session.Ticking())
+        return;
+    const bool modal = m_modals.AnyOpen();
+    if (m_session.AskingToRecord() || modal) {
+        m_startPending = true;
+        if (modal)
+            m_modals.WhenClosed([this] { QTimer::singleShot(0, this, &FollowGate::RetryStart); });
+        return;
+    }
+    m_startPending = false;
+    m_session.Start();
+}
+
+void FollowGate::LinkDown()
+{
+    m_startPending = false;
+    m_session.Stop();
+}
+
+void FollowGate::RetryStart()
+{
+    if (!m_startPending)
+        return;
+    m_startPending = false;
+    LinkUp();
+}
+
+} // namespace dialtaly

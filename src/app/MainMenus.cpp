@@ -1,0 +1,222 @@
+#include "MainMenus.h"
+
+#include "CallSession.h"
+#include "Dialogs.h"
+#include "MonthWatch.h"
+#include "log/LogPanel.h"
+#include "ui/Mnemonics.h"
+#include "web/WebShortcuts.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace dialtaly {
+
+namespace {
+
+constexpr std::array<int, 4> UpdateSeconds{1, 2, 5, 10};
+
+} // namespace
+
+MainMenus::MainMenus(QMainWindow& window, Views& views, Dialogs& dialogs, CallSession& session,
+                     MonthWatch& month, LogPanel& logPanel)
+    : QObject(&window), m_window(window)
+{
+    BuildFileMenu(views, dialogs, logPanel);
+    BuildEditMenu(dialogs, session);
+    BuildGoMenu(dialogs);
+    BuildWindowMenu(views);
+    BuildHelpMenu(dialogs);
+
+    connect(&views, &Views::changed, this, &MainMenus::ShowView);
+    connect(&session, &CallSession::runningChanged, this, &MainMenus::ShowCallRunning);
+    connect(&session, &CallSession::preferencesChanged, this, &MainMenus::ShowPreferences);
+    connect(&month, &MonthWatch::budgetChanged, this,
+            [this, &month] { setCaption(m_editBudget, month.BudgetCaption()); });
+    connect(&dialogs, &Dialogs::websitesChanged, this, &MainMenus::ShowWebsites);
+}
+
+QMenu* MainMenus::AddMenu(const QString& objectName, const QString& caption)
+{
+    QMenu* menu = m_window.menuBar()->addMenu(caption);
+    menu->setObjectName(objectName);
+    return menu;
+}
+
+QAction* MainMenus::AddItem(QMenu* menu, const QString& objectName, const QString& caption)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(objectName);
+    return item;
+}
+
+void MainMenus::SetShortcut(QAction* item, const QKeySequence& key)
+{
+    // Named keys rather than the platform's standard ones: those differ between platform
+    // themes (no Quit key at all on some), and a Linux desktop user expects these.
+    item->setShortcut(key);
+    // Held by the window as well, so the key works with every menu closed.
+    m_window.addAction(item);
+}
+
+QAction* MainMenus::Item(const QString& objectName) const
+{
+    return m_window.menuBar()->findChild<QAction*>(objectName);
+}
+
+void MainMenus::BuildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel)
+{
+    QMenu* file = AddMenu(QStringLiteral("File"), QStringLiteral("&File"));
+    m_fileLoad = AddItem(file, QStringLiteral("FileLoad"), QStringLiteral("Load access log"));
+    connect(m_fileLoad, &QAction::triggered, &views, &Views::OpenLog);
+    m_fileClose = AddItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log"));
+    connect(m_fileClose, &QAction::triggered, &views, &Views::CloseLog);
+    m_fileDelete = AddItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log"));
+    connect(m_fileDelete, &QAction::triggered, &logPanel, &LogPanel::DeleteSelectedMonth);
+    file->addSeparator();
+    m_filePrint = AddItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file"));
+    connect(m_filePrint, &QAction::triggered, &dialogs, &Dialogs::PrintLog);
+    ShowView(Views::View::ThisMonth);
+    connect(AddItem(file, QStringLiteral("FileYearOverview"), QStringLiteral("Year overview")),
+            &QAction::triggered, &dialogs, &Dialogs::ShowYearOverview);
+    connect(AddItem(file, QStringLiteral("FileExport"), QStringLiteral("Export access log...")),
+            &QAction::triggered, &dialogs, &Dialogs::ExportAccessLog);
+    connect(AddItem(file, QStringLiteral("FileOpenDataFolder"), QStringLiteral("Open data folder")),
+            &QAction::triggered, &dialogs, &Dialogs::OpenDataFolder);
+    file->addSeparator();
+    QAction* exit = AddItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit"));
+    connect(exit, &QAction::triggered, &m_window, &QWidget::close);
+    SetShortcut(m_fileLoad, QKeySequence(Qt::CTRL | Qt::Key_O));
+    SetShortcut(m_fileClose, QKeySequence(Qt::CTRL | Qt::Key_W));
+    SetShortcut(m_filePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
+    SetShortcut(exit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    giveMnemonics(file);
+}
+
+void MainMenus::BuildEditMenu(Dialogs& dialogs, CallSession& session)
+{
+    QMenu* edit = AddMenu(QStringLiteral("Edit"), QStringLiteral("&Edit"));
+    QAction* phone =
+        AddItem(edit, QStringLiteral("EditPhone"), QStringLiteral("Telephone charges  "));
+    connect(phone, &QAction::triggered, &dialogs, &Dialogs::EditPhone);
+    QAction* isp = AddItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  "));
+    connect(isp, &QAction::triggered, &dialogs, &Dialogs::EditISP);
+    m_editBudget = AddItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget"));
+    connect(m_editBudget, &QAction::triggered, &dialogs, &Dialogs::EditBudget);
+    connect(AddItem(edit, QStringLiteral("EditFollowConnection"),
+                    QStringLiteral("Follow connection...")),
+            &QAction::triggered, &dialogs, &Dialogs::EditFollowConnection);
+    connect(AddItem(edit, QStringLiteral("EditWebsites"), QStringLiteral("Go website list")),
+            &QAction::triggered, &dialogs, &Dialogs::EditWebsites);
+    edit->addSeparator();
+    QAction* defaults =
+        AddItem(edit, QStringLiteral("EditDefaultTel"), QStringLiteral("Restore defaults"));
+    connect(defaults, &QAction::triggered, &dialogs, &Dialogs::RestoreDefaults);
+    // What a running call is metered with stays as it is until the call ends.
+    m_closedDuringCall = {phone, isp, m_editBudget, defaults};
+    edit->addSeparator();
+    m_clock24 = AddItem(edit, QStringLiteral("Edit24Hour"), QStringLiteral("24-hour clock"));
+    m_clock12 = AddItem(edit, QStringLiteral("Edit12Hour"), QStringLiteral("12-hour clock"));
+    auto* clockGroup = new QActionGroup(this);
+    for (QAction* item : {m_clock24, m_clock12}) {
+        item->setCheckable(true);
+        clockGroup->addAction(item);
+    }
+    m_clock12->setChecked(true);
+    connect(m_clock24, &QAction::triggered, &session, [&session] { session.SetTwentyFourHour(true); });
+    connect(m_clock12, &QAction::triggered, &session,
+            [&session] { session.SetTwentyFourHour(false); });
+    edit->addSeparator();
+    auto* updateGroup = new QActionGroup(this);
+    for (size_t n = 0; n < UpdateSeconds.size(); ++n) {
+        const int seconds = UpdateSeconds[n];
+        QAction* item = AddItem(edit, QStringLiteral("EditUpdate%1").arg(seconds),
+                                seconds == 1 ? QStringLiteral("Update every 1sec")
+                                             : QStringLiteral("Update every %1secs").arg(seconds));
+        item->setCheckable(true);
+        item->setChecked(seconds == 1);
+        updateGroup->addAction(item);
+        connect(item, &QAction::triggered, &session,
+                [&session, seconds] { session.SetUpdateSeconds(seconds); });
+        m_updateItems[n] = item;
+    }
+    giveMnemonics(edit);
+}
+
+void MainMenus::BuildGoMenu(Dialogs& dialogs)
+{
+    QMenu* go = AddMenu(QStringLiteral("Go"), QStringLiteral("&Go"));
+    for (size_t n = 0; n < m_goItems.size(); ++n) {
+        const int number = static_cast<int>(n) + 1;
+        m_goItems[n] = AddItem(go, QStringLiteral("GoWeb%1").arg(number),
+                               QStringLiteral("Website %1").arg(number));
+        connect(m_goItems[n], &QAction::triggered, &dialogs,
+                [&dialogs, number] { dialogs.GoWeb(number); });
+    }
+    giveMnemonics(go);
+}
+
+void MainMenus::BuildWindowMenu(Views& views)
+{
+    QMenu* window = AddMenu(QStringLiteral("Window"), QStringLiteral("&Window"));
+    m_windowBig = AddItem(window, QStringLiteral("WindowBig"), QStringLiteral("This month"));
+    m_windowSmall = AddItem(window, QStringLiteral("WindowSmall"), QStringLiteral("This call"));
+    m_windowBig->setCheckable(true);
+    m_windowSmall->setCheckable(true);
+    m_windowBig->setChecked(true);
+    connect(m_windowBig, &QAction::triggered, &views, &Views::ShowThisMonth);
+    connect(m_windowSmall, &QAction::triggered, &views, &Views::ShowThisCall);
+    giveMnemonics(window);
+}
+
+void MainMenus::BuildHelpMenu(Dialogs& dialogs)
+{
+    QMenu* help = AddMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
+    QAction* manual = AddItem(help, QStringLiteral("HelpHelp"), QStringLiteral("Read the manual"));
+    connect(manual, &QAction::triggered, &dialogs, &Dialogs::ReadTheManual);
+    SetShortcut(manual, QKeySequence(Qt::Key_F1));
+    connect(AddItem(help, QStringLiteral("HelpUpgrade"), QStringLiteral("Upgrades + Contacts  ")),
+            &QAction::triggered, &dialogs, &Dialogs::ShowUpgrades);
+    connect(AddItem(help, QStringLiteral("HelpQuorrel"), QStringLiteral("Go to Dialtaly website")),
+            &QAction::triggered, &dialogs, &Dialogs::GoToProductSite);
+    help->addSeparator();
+    connect(AddItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About Dialtaly...  ")),
+            &QAction::triggered, &dialogs, &Dialogs::ShowAbout);
+    giveMnemonics(help);
+}
+
+void MainMenus::ShowView(Views::View view)
+{
+    const bool logOpen = view == Views::View::Log;
+    m_fileLoad->setEnabled(!logOpen);
+    for (QAction* item : {m_fileClose, m_filePrint, m_fileDelete})
+        item->setEnabled(logOpen);
+    if (m_windowBig) {
+        m_windowBig->setChecked(view != Views::View::ThisCall);
+        m_windowSmall->setChecked(view == Views::View::ThisCall);
+    }
+}
+
+void MainMenus::ShowCallRunning(bool running)
+{
+    for (QAction* item : m_closedDuringCall)
+        item->setEnabled(!running);
+}
+
+void MainMenus::ShowPreferences(const DisplayPreferences& preferences)
+{
+    (preferences.twentyFourHour ? m_clock24 : m_clock12)->setChecked(true);
+    for (size_t n = 0; n < UpdateSeconds.size(); ++n)
+        if (UpdateSeconds[n] == preferences.updateSeconds)
+            m_updateItems[n]->setChecked(true);
+}
+
+void MainMenus::ShowWebsites(const WebShortcuts& shortcuts)
+{
+    for (size_t n = 0; n < m_goItems.size(); ++n)
+        setCaption(m_goItems[n], shortcuts.entries[n].menuText);
+}
+
+} // namespace dialtaly

@@ -1,0 +1,65 @@
+// The main window's menu bar: every item made here with its caption, object name and key,
+// connected straight to the object that does its work, and checked or greyed as the views,
+// the call, the settings, the budget and the web sites change.
+#pragma once
+
+#include "Views.h"
+
+#include <QObject>
+
+#include <array>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace dialtaly {
+
+class CallSession;
+class Dialogs;
+class LogPanel;
+class MonthWatch;
+struct DisplayPreferences;
+struct WebShortcuts;
+
+class MainMenus : public QObject {
+    Q_OBJECT
+
+public:
+    MainMenus(QMainWindow& window, Views& views, Dialogs& dialogs, CallSession& session,
+              MonthWatch& month, LogPanel& logPanel);
+
+    // An item by its object name ("EditUpdate5", "GoWeb3").
+    QAction* Item(const QString& objectName) const;
+
+private:
+    void BuildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel);
+    void BuildEditMenu(Dialogs& dialogs, CallSession& session);
+    void BuildGoMenu(Dialogs& dialogs);
+    void BuildWindowMenu(Views& views);
+    void BuildHelpMenu(Dialogs& dialogs);
+    QMenu* AddMenu(const QString& objectName, const QString& caption);
+    QAction* AddItem(QMenu* menu, const QString& objectName, const QString& caption);
+    void SetShortcut(QAction* item, const QKeySequence& key);
+
+    void ShowView(Views::View view);
+    void ShowCallRunning(bool running);
+    void ShowPreferences(const DisplayPreferences& preferences);
+    void ShowWebsites(const WebShortcuts& shortcuts);
+
+    QMainWindow& m_window;
+    QAction* m_fileLoad = nullptr;
+    QAction* m_fileClose = nullptr;
+    QAction* m_fileDelete = nullptr;
+    QAction* m_filePrint = nullptr;
+    std::array<QAction*, 4> m_closedDuringCall{}; // the tariff, plan, budget and defaults
+    QAction* m_editBudget = nullptr;
+    QAction* m_clock24 = nullptr;
+    QAction* m_clock12 = nullptr;
+    std::array<QAction*, 4> m_updateItems{}; // EditUpdate1, 2, 5, 10
+    std::array<QAction*, 5> m_goItems{};     // GoWeb1 .. GoWeb5
+    QAction* m_windowBig = nullptr;
+    QAction* m_windowSmall = nullptr;
+};
+
+} // namespace dialtaly

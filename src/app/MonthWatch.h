@@ -1,0 +1,95 @@
+// This month as the window, the tray and the caption show it: the recorded calls' sums (a
+// call recorded now adds its own line; the log is read again only when something else may
+// have changed it), the turn of the month, the total with a running call, the even pace and
+// the month-end estimate once a minute, the budget and its 80% and 100% alerts, and the
+// words for all of them. Knows no window.
+#pragma once
+
+#include "common/DataDir.h"
+#include "common/LogFields.h"
+#include "common/Regional.h"
+#include "log/MonthPace.h"
+#include "log/MonthSummary.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+
+namespace dialtaly {
+
+class CallMeter;
+class Clock;
+class Questions;
+class TariffStore;
+struct YearFigures;
+
+class MonthWatch : public QObject {
+    Q_OBJECT
+
+public:
+    // meter: the running call, whose cost counts towards the budget while it runs.
+    MonthWatch(const DataDir& dir, const Clock& clock, Questions& questions,
+               const TariffStore& tariffs, const Regional& regional, const CallMeter& meter,
+               QObject* parent = nullptr);
+
+    QDate Today() const;
+    double Budget() const { return m_budget; }
+    // "Budget" with the amount, as the Edit menu names it.
+    QString BudgetCaption() const;
+    const MonthFigures& Figures() const { return m_figures; }
+    // The month's total so far, a running call's cost included.
+    double TotalNow() const { return m_total; }
+    // The tray icon's tooltip: the running call and the month against the budget.
+    QString TrayText() const;
+    // The last twelve months for the year overview, this one from the sums kept here.
+    YearFigures Year() const;
+
+public slots:
+    // Reads "Budget.txt" (telling of a damaged one).
+    void ReadBudget();
+    // Reads this month's log again and shows everything anew.
+    void Refresh();
+    // After each tick of the heartbeat: the month's turn, the pace once a minute, a running
+    // call's cost against the budget.
+    void Tick();
+    // The call is in the log of today's month.
+    void CallRecorded(const LogFields& call);
+    // A stopped call that was not recorded no longer counts.
+    void CallDropped();
+    // A call started or stopped: the total and the tray's words change, unchecked against the
+    // budget until the call's next tick or its answer.
+    void CallRunningChanged();
+
+signals:
+    void budgetChanged();
+    void figuresChanged(const MonthFigures& figures);
+    // Where the even-pace mark stands, and the pace and estimate in words.
+    void paceChanged(const MonthPace& pace, const QString& paceWords, const QString& estimate);
+    // The total or the words the tray shows changed.
+    void totalChanged();
+    // The total has just risen past 80% or 100% of the budget; text says so.
+    void alert(const QString& text);
+
+private:
+    void ShowPace();
+    double ComputeTotal() const;
+    // The total anew, told when it crosses a budget level.
+    void UpdateTotal();
+
+    DataDir m_dir;
+    const Clock& m_clock;
+    Questions& m_questions;
+    const TariffStore& m_tariffs;
+    Regional m_regional;
+    const CallMeter& m_meter;
+
+    double m_budget = 0;
+    QDate m_month;          // first day of the month the figures are for
+    MonthFigures m_figures; // its recorded calls
+    double m_total = 0;
+    QDateTime m_paceShownAt;
+    QString m_estimateWords;
+    BudgetAlerts m_alerts;
+};
+
+} // namespace dialtaly

@@ -1,0 +1,171 @@
+#include "Views.h"
+
+#include "log/LogPanel.h"
+#include "ui/DialogFrame.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace dialtaly {
+
+namespace {
+
+const QSize ThisMonthSize(6340, 3200);
+const QSize ThisCallSize(3050, 2800);
+constexpr int LogViewHeight = 5000;
+
+} // namespace
+
+Views::Views(QMainWindow& window, QWidget& area, LogPanel& logPanel)
+    : QObject(&window), m_window(window), m_area(area), m_logPanel(logPanel)
+{
+}
+
+QSize Views::WindowSizeFor(const QSize& outerTwips) const
+{
+    // The designed size includes the border and caption the window manager draws here.
+    const QSize area = twipsSize(outerTwips.width() - DialogFrameWidthTwips,
+                                 outerTwips.height() - DialogFrameHeightTwips);
+    return QSize(area.width(), area.height() + m_window.menuBar()->sizeHint().height());
+}
+
+void Views::ApplySize(const QSize& outerTwips)
+{
+    m_sizeTwips = outerTwips;
+    m_window.setFixedSize(WindowSizeFor(outerTwips));
+}
+
+void Views::ShowThisMonth()
+{
+    // Over the open log panel nothing changes, but the check mark the click took away.
+    if (!LogOpen()) {
+        m_view = View::ThisMonth;
+        ApplySize(ThisMonthSize);
+    }
+    emit changed(m_view);
+}
+
+void Views::ShowThisCall()
+{
+    if (LogOpen())
+        CloseLog();
+    m_view = View::ThisCall;
+    emit changed(m_view);
+    ApplySize(ThisCallSize);
+}
+
+void Views::OpenLog()
+{
+    ShowThisMonth();
+    m_view = View::Log;
+    ApplySize(QSize(ThisMonthSize.width(), LogViewHeight));
+    m_logPanel.show();
+    m_logPanel.raise();
+    KeepFocusOffCoveredControls();
+    emit changed(m_view);
+    m_logPanel.LoadAccessLog();
+}
+
+void Views::CloseLog()
+{
+    m_logPanel.hide();
+    GiveCoveredControlsFocusBack();
+    m_view = View::ThisMonth; // the view the panel was opened over
+    ShowThisMonth();
+}
+
+void Views::KeepFocusOffCoveredControls()
+{
+    // While the log panel is open, the controls it lies over take no focus: Space would
+    // press a button nobody can see.
+    GiveCoveredControlsFocusBack();
+    const QRect panel = m_logPanel.geometry();
+    bool focusCovered = false;
+    for (QWidget* control : m_area.findChildren<QWidget*>()) {
+        if (control == &m_logPanel || m_logPanel.isAncestorOf(control) ||
+            control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (!panel.intersects(QRect(control->mapTo(&m_area, QPoint(0, 0)), control->size())))
+            continue;
+        m_coveredControls.emplace_back(control, control->focusPolicy());
+        control->setFocusPolicy(Qt::NoFocus);
+        focusCovered = focusCovered || control == m_window.focusWidget();
+    }
+    // Focus under the panel moves on to the next control that takes it, as Tab would move it.
+    if (!focusCovered)
+        return;
+    QWidget* covered = m_window.focusWidget();
+    covered->clearFocus();
+    for (QWidget* next = covered->nextInFocusChain(); next != covered;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && next->isEnabled() &&
+            next->isVisibleTo(&m_window) && m_window.isAncestorOf(next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Views::GiveCoveredControlsFocusBack()
+{
+    for (const auto& [control, policy] : m_coveredControls)
+        control->setFocusPolicy(policy);
+    m_coveredControls.clear();
+}
+
+WindowPlace Views::Place() const
+{
+    WindowPlace place;
+    place.topLeft = m_window.pos();
+    place.view = m_view == View::ThisCall ? WindowPlace::View::ThisCall
+                 : m_view == View::Log    ? WindowPlace::View::Log
+                                          : WindowPlace::View::ThisMonth;
+    return place;
+}
+
+void Views::RestorePlace(const DataDir& dir)
+{
+    const std::optional<WindowPlace> place = readWindowPlace(dir);
+    if (!place)
+        return;
+    if (place->view == WindowPlace::View::ThisCall)
+        ShowThisCall();
+    else if (place->view == WindowPlace::View::Log)
+        OpenLog();
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect frame(place->topLeft, m_window.frameGeometry().size());
+    if (placeIsOnScreen(frame, screens))
+        m_window.move(place->topLeft);
+    else
+        centreOnScreen(&m_window);
+}
+
+void Views::ComeToFront()
+{
+    // While an editor is open the main window is hidden and the editor stands in for it.
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front) {
+        front = &m_window;
+        if (m_window.isMinimized())
+            m_window.showNormal();
+        m_window.show();
+    }
+    front->raise();
+    front->activateWindow();
+}
+
+void Views::ToggleShown()
+{
+    if (!QApplication::activeModalWidget() && m_window.isVisible() && !m_window.isMinimized())
+        m_window.hide();
+    else
+        ComeToFront();
+}
+
+} // namespace dialtaly

@@ -1,0 +1,66 @@
+// The main window's three views ("This month", "This call" and the log viewer over "This
+// month"), the window's size for each, the controls the log panel covers kept out of the
+// focus chain, the window's place and view kept between runs, and bringing it to the front.
+#pragma once
+
+#include "WindowPlace.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <utility>
+#include <vector>
+
+class QMainWindow;
+
+namespace dialtaly {
+
+class LogPanel;
+
+class Views : public QObject {
+    Q_OBJECT
+
+public:
+    enum class View { ThisMonth, ThisCall, Log };
+
+    // area: the window's central widget, in which the log panel lies over the other controls.
+    Views(QMainWindow& window, QWidget& area, LogPanel& logPanel);
+
+    View Current() const { return m_view; }
+    bool LogOpen() const { return m_view == View::Log; }
+    // The window's designed outer size for the current view, in twips.
+    QSize SizeTwips() const { return m_sizeTwips; }
+    // The Qt size (menu bar included) that a designed outer size becomes.
+    QSize WindowSizeFor(const QSize& outerTwips) const;
+
+    WindowPlace Place() const;
+    // Puts the window where and in the view it was left, when that can be seen.
+    void RestorePlace(const DataDir& dir);
+
+public slots:
+    void ShowThisMonth();
+    void ShowThisCall();
+    void OpenLog();
+    void CloseLog();
+    // Shows the window, or the modal window that stands in for it, in front.
+    void ComeToFront();
+    // Hides a window in view, shows a hidden one; a modal window stays where it is.
+    void ToggleShown();
+
+signals:
+    void changed(View view);
+
+private:
+    void ApplySize(const QSize& outerTwips);
+    void KeepFocusOffCoveredControls();
+    void GiveCoveredControlsFocusBack();
+
+    QMainWindow& m_window;
+    QWidget& m_area;
+    LogPanel& m_logPanel;
+    View m_view = View::ThisMonth;
+    QSize m_sizeTwips;
+    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> m_coveredControls;
+};
+
+} // namespace dialtaly

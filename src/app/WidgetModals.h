@@ -1,0 +1,14 @@
+// The follow gate's view of the windows: Qt's modal widgets.
+#pragma once
+
+#include "FollowGate.h"
+
+namespace dialtaly {
+
+class WidgetModals final : public ModalWindows {
+public:
+    bool AnyOpen() const override;
+    void WhenClosed(std::function<void()> then) override;
+};
+
+} // namespace dialtaly

@@ -1,0 +1,161 @@
+// A call from Start to its log line, a recovery and an ending on a signal, driven with the
+// fake clock and scripted answers and no window.
+#include "OwnersHarness.h"
+
+#include "app/CallSession.h"
+#include "log/LogRecord.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+const QString AutosaveName = QStringLiteral("autosave.txt");
+const QString NovemberLog = QStringLiteral("DialtalyLog.11");
+
+class CallSessionTest : public ::testing::Test, public OwnersHarness {
+protected:
+    void tickFor(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            clock.advance(1);
+            session.Tick();
+        }
+    }
+    QByteArray line() const { return LogRecordBytes(session.Meter().CallFields()); }
+
+    CallSession session{data.dir(), clock, questions, tariffs, regional};
+};
+
+TEST_F(CallSessionTest, ACallIsKeptFromItsFirstSecondAndRecordedOnYes)
+{
+    QSignalSpy running(&session, &CallSession::runningChanged);
+    QSignalSpy recorded(&session, &CallSession::recorded);
+    QSignalSpy answered(&session, &CallSession::answered);
+    session.Start();
+    ASSERT_TRUE(session.Online());
+    EXPECT_EQ(running.count(), 1);
+    EXPECT_EQ(data.read(AutosaveName), line()) << "kept before the first tick";
+
+    tickFor(150);
+    // Autosaved at least once a minute: what is kept is never a minute behind the meter.
+    const QByteArray kept = data.read(AutosaveName);
+    EXPECT_TRUE(kept.contains("00:02:")) << kept.toStdString();
+
+    bool askedWhileAsking = false;
+    questions.onAsk = [&](const Asked&) { askedWhileAsking = session.AskingToRecord(); };
+    questions.answer(true);
+    session.Stop();
+    EXPECT_TRUE(askedWhileAsking);
+    EXPECT_FALSE(session.AskingToRecord());
+    EXPECT_FALSE(session.Online());
+    ASSERT_EQ(running.count(), 2);
+    EXPECT_FALSE(running[1][0].toBool());
+    ASSERT_EQ(recorded.count(), 1);
+    EXPECT_EQ(LogRecordBytes(recorded[0][0].value<LogFields>()), line());
+    EXPECT_EQ(answered.count(), 1);
+    EXPECT_EQ(data.read(NovemberLog), line());
+    EXPECT_FALSE(data.exists(AutosaveName));
+}
+
+TEST_F(CallSessionTest, ACallDeclinedIsDroppedAndTold)
+{
+    QSignalSpy recorded(&session, &CallSession::recorded);
+    QSignalSpy dropped(&session, &CallSession::notRecorded);
+    session.Start();
+    tickFor(30);
+    session.Stop(); // answered No
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, u"Record this call?");
+    EXPECT_EQ(recorded.count(), 0);
+    EXPECT_EQ(dropped.count(), 1);
+    EXPECT_FALSE(data.exists(NovemberLog));
+    EXPECT_FALSE(data.exists(AutosaveName));
+}
+
+TEST_F(CallSessionTest, StartAndStopTwiceDoNothingMore)
+{
+    QSignalSpy running(&session, &CallSession::runningChanged);
+    session.Stop();
+    session.Start();
+    session.Start();
+    session.Stop();
+    session.Stop();
+    EXPECT_EQ(running.count(), 2);
+    EXPECT_EQ(questions.asked.size(), 1u);
+}
+
+struct RecoveryCase {
+    const char* name;
+    bool yes;
+    bool logChanged;
+};
+
+class Recovery : public CallSessionTest, public ::testing::WithParamInterface<RecoveryCase> {};
+
+TEST_P(Recovery, ALeftCallIsOfferedBeforeTheHeartbeatStarts)
+{
+    const QByteArray left = "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n";
+    data.write(AutosaveName, left);
+    QSignalSpy changed(&session, &CallSession::logsChanged);
+    bool tickingWhenAsked = true;
+    questions.onAsk = [&](const Asked&) { tickingWhenAsked = session.Ticking(); };
+    questions.answer(GetParam().yes);
+    session.RecoverAndRun();
+    EXPECT_FALSE(tickingWhenAsked);
+    EXPECT_TRUE(session.Ticking());
+    EXPECT_EQ(changed.count(), GetParam().logChanged ? 1 : 0);
+    EXPECT_EQ(data.exists(NovemberLog), GetParam().logChanged);
+    if (GetParam().logChanged) {
+        EXPECT_EQ(data.read(NovemberLog), left);
+    }
+    EXPECT_FALSE(data.exists(AutosaveName));
+}
+
+INSTANTIATE_TEST_SUITE_P(CallSession, Recovery,
+                         ::testing::Values(RecoveryCase{"Yes", true, true},
+                                           RecoveryCase{"No", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CallSessionTest, EndingNowStopsAndKeepsTheCallWithoutAQuestion)
+{
+    session.RecoverAndRun();
+    session.Start();
+    tickFor(45);
+    session.EndNow();
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_FALSE(session.Online());
+    EXPECT_FALSE(session.Ticking());
+    EXPECT_EQ(data.read(AutosaveName), line());
+    EXPECT_TRUE(line().contains("00:00:45"));
+    EXPECT_FALSE(data.exists(NovemberLog));
+}
+
+TEST_F(CallSessionTest, TheSessionsEndKeepsARunningCallThatRunsOn)
+{
+    session.Start();
+    tickFor(20);
+    session.KeepForSessionEnd();
+    EXPECT_TRUE(session.Online());
+    EXPECT_EQ(data.read(AutosaveName), line());
+    EXPECT_TRUE(line().contains("00:00:20"));
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+TEST_F(CallSessionTest, TheUpdateIntervalSetsTheHeartbeat)
+{
+    QSignalSpy changed(&session, &CallSession::preferencesChanged);
+    session.SetUpdateSeconds(5);
+    session.SetTwentyFourHour(true);
+    EXPECT_EQ(session.Timer()->interval(), 5000);
+    EXPECT_TRUE(session.Meter().TwentyFourHour());
+    EXPECT_EQ(changed.count(), 2);
+    session.WritePreferences(false);
+    EXPECT_EQ(data.read(QStringLiteral("Dialtaly.ini")), "Clock=24\r\nUpdate=5\r\n");
+}
+
+} // namespace

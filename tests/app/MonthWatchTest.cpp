@@ -1,0 +1,204 @@
+// This month's figures as the window shows them: a recorded call adds its own line exactly as
+// reading the log again would, the log is read again only when something else changed it,
+// the month turns at the first tick of a new one, and the pace is worked out once a minute.
+#include "OwnersHarness.h"
+
+#include "app/MonthWatch.h"
+#include "log/AccessLog.h"
+#include "log/LogRecord.h"
+#include "log/YearFigures.h"
+#include "meter/CallMeter.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+const QString NovemberLog = QStringLiteral("DialtalyLog.11");
+
+class MonthWatchTest : public ::testing::Test, public OwnersHarness {
+protected:
+    MonthWatchTest()
+    {
+        clock.set(QDateTime(QDate(1997, 11, 26), QTime(20, 0)));
+        watch.ReadBudget();
+    }
+    // A call of seconds recorded now, as the program records one.
+    LogFields recordCall(int seconds)
+    {
+        meter.StartCall();
+        for (int i = 0; i < seconds; ++i) {
+            clock.advance(1);
+            meter.Tick();
+        }
+        meter.StopCall();
+        EXPECT_TRUE(accessLog.RecordCall(meter.CallFields()));
+        return meter.CallFields();
+    }
+    MonthFigures readAgain() const
+    {
+        return MonthCost(data.dir(), clock.now().date(), tariffs.Plan(), watch.Budget(),
+                         regional);
+    }
+    static void expectSame(const MonthFigures& shown, const MonthFigures& read)
+    {
+        EXPECT_EQ(shown.sums.tel, read.sums.tel); // to the last bit
+        EXPECT_EQ(shown.sums.seconds, read.sums.seconds);
+        EXPECT_EQ(shown.sums.calls, read.sums.calls);
+        EXPECT_EQ(shown.sums.lines, read.sums.lines);
+        EXPECT_EQ(shown.sums.unreadable, read.sums.unreadable);
+        EXPECT_EQ(shown.sums.otherYears, read.sums.otherYears);
+        EXPECT_EQ(shown.sums.bytes, read.sums.bytes);
+        EXPECT_EQ(shown.freeTimeText, read.freeTimeText);
+        EXPECT_EQ(shown.totals.totalTimeText, read.totals.totalTimeText);
+        EXPECT_EQ(shown.totals.telCostText, read.totals.telCostText);
+        EXPECT_EQ(shown.totals.totalCostText, read.totals.totalCostText);
+        EXPECT_EQ(shown.totals.budgetBar, read.totals.budgetBar);
+        EXPECT_EQ(shown.totals.freeTimeBar, read.totals.freeTimeBar);
+    }
+
+    CallMeter meter{clock, tariffs, regional};
+    AccessLog accessLog{data.dir(), questions, clock};
+    MonthWatch watch{data.dir(), clock, questions, tariffs, regional, meter};
+};
+
+struct LogCase {
+    const char* name;
+    const char* before; // the log before the call; nullptr: none yet
+};
+
+class RecordedCall : public MonthWatchTest, public ::testing::WithParamInterface<LogCase> {};
+
+TEST_P(RecordedCall, AddsAsReadingTheLogAgainWould)
+{
+    if (GetParam().before)
+        data.write(NovemberLog, GetParam().before);
+    watch.Refresh();
+    QSignalSpy shown(&watch, &MonthWatch::figuresChanged);
+    watch.CallRecorded(recordCall(754));
+    EXPECT_EQ(shown.count(), 1);
+    expectSame(watch.Figures(), readAgain());
+    EXPECT_GT(watch.Figures().sums.calls, 0);
+    EXPECT_TRUE(questions.told.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MonthWatch, RecordedCall,
+    ::testing::Values(
+        LogCase{"NoLogYet", nullptr}, LogCase{"Empty", ""},
+        LogCase{"UsualLines", "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n"
+                              "£1.37   09:00  Thursday, November 20 1997     00:41:17\r\n"},
+        LogCase{"AnotherLocalesMoney", "1,50 €  07:10  Mittwoch, 26. November 1997    00:10:00\r\n"},
+        LogCase{"OtherYears", "£3.00   07:10  Tuesday, November 26 1996      01:10:00\r\n"},
+        LogCase{"DamagedLines", "rubbish\r\n\r\n£0.10   07:10\r\n"},
+        LogCase{"LoneCrLineEnds", "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r"},
+        LogCase{"WholeLastLineWithoutItsEnd",
+                "£0.40   07:10  Wednesday, November 26 1997    00:10:00"},
+        LogCase{"TornLastLine", "£0.40   07:10  Wednesday, November 26 1997    00:10:0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MonthWatchTest, TheLogIsNotReadAgainForTheCallsOwnLine)
+{
+    data.write(NovemberLog, "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n");
+    watch.Refresh();
+    const LogFields call = recordCall(300);
+    // The earlier line changed in place behind the program's back, the size kept: only a new
+    // read would see it.
+    QByteArray log = data.read(NovemberLog);
+    log.replace("£0.40", "£0.90");
+    QFile file(data.path(NovemberLog));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(log);
+    file.close();
+    watch.CallRecorded(call);
+    const double callCost = ParseLogRecordUtf8(LogRecordBytes(call))->cost;
+    EXPECT_DOUBLE_EQ(watch.Figures().sums.tel, 0.40 + callCost);
+}
+
+TEST_F(MonthWatchTest, ALogThatGrewByMoreIsReadAgain)
+{
+    data.write(NovemberLog, "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n");
+    watch.Refresh();
+    // A line finished from an earlier run, say, before this call's.
+    data.write(NovemberLog, data.read(NovemberLog) +
+                                "£2.00   08:10  Wednesday, November 26 1997    01:00:00\r\n");
+    watch.CallRecorded(recordCall(300));
+    expectSame(watch.Figures(), readAgain());
+    EXPECT_EQ(watch.Figures().sums.calls, 3);
+}
+
+TEST_F(MonthWatchTest, TheFirstTickOfANewMonthShowsIt)
+{
+    data.write(NovemberLog, "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n");
+    clock.set(QDateTime(QDate(1997, 11, 30), QTime(23, 59, 50)));
+    watch.Refresh();
+    QSignalSpy shown(&watch, &MonthWatch::figuresChanged);
+    clock.advance(5);
+    watch.Tick();
+    EXPECT_EQ(shown.count(), 0);
+    clock.advance(10);
+    watch.Tick();
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(watch.Figures().sums.calls, 0) << "December's log";
+}
+
+TEST_F(MonthWatchTest, ThePaceIsWorkedOutOnceAMinute)
+{
+    watch.Refresh();
+    QSignalSpy pace(&watch, &MonthWatch::paceChanged);
+    for (int i = 0; i < 59; ++i) {
+        clock.advance(1);
+        watch.Tick();
+    }
+    EXPECT_EQ(pace.count(), 0);
+    clock.advance(1);
+    watch.Tick();
+    EXPECT_EQ(pace.count(), 1);
+    // A wall clock set back is a new moment to place the mark at, not an hour to wait.
+    clock.set(clock.now().addSecs(-3600));
+    watch.Tick();
+    EXPECT_EQ(pace.count(), 2);
+}
+
+TEST_F(MonthWatchTest, ARunningCallCountsTowardsTheBudgetOncePerCrossing)
+{
+    data.write(QStringLiteral("Budget.txt"), " 6 \r\n"); // the ISP's £5 fee is 83%
+    watch.ReadBudget();
+    data.write(NovemberLog, "£0.10   07:10  Wednesday, November 26 1997    00:01:00\r\n");
+    QSignalSpy alerts(&watch, &MonthWatch::alert);
+    watch.Refresh();
+    EXPECT_EQ(alerts.count(), 0) << "start-up sets the level without a word";
+    meter.StartCall();
+    for (int i = 0; i < 3600 && alerts.count() == 0; ++i) {
+        clock.advance(1);
+        meter.Tick();
+        watch.Tick();
+    }
+    ASSERT_EQ(alerts.count(), 1);
+    EXPECT_EQ(alerts[0][0].toString(), u"This month's budget is spent: £6.00 of £6.00");
+    EXPECT_GE(watch.TotalNow(), 5.995);
+    for (int i = 0; i < 60; ++i) {
+        clock.advance(1);
+        meter.Tick();
+        watch.Tick();
+    }
+    EXPECT_EQ(alerts.count(), 1);
+}
+
+TEST_F(MonthWatchTest, TheYearOverviewTakesThisMonthFromTheWatch)
+{
+    data.write(NovemberLog, "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n");
+    watch.Refresh();
+    watch.CallRecorded(recordCall(600));
+    const YearFigures year = watch.Year();
+    EXPECT_EQ(year.months[11].charges.tel, watch.Figures().sums.tel);
+    EXPECT_EQ(year.months[11].charges.calls, 2);
+}
+
+} // namespace
