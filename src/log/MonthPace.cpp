@@ -40,7 +40,6 @@ MonthPace monthPace(const LogSums& sums, const IspPlan& plan, double budget, con
     }
     const MonthCharges charges = chargeAmounts(projected, plan);
     pace.estimateTel = charges.tel;
-    pace.estimateMinutes = charges.minutes;
     pace.estimateIsp = charges.isp;
     pace.estimateTotal = charges.total;
     return pace;

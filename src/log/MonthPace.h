@@ -27,7 +27,6 @@ struct MonthPace {
     bool estimated = false; // false on the month's first day, too early to tell
     bool hasCalls = false;  // without calls the estimate is the ISP's fee
     double estimateTel = 0;
-    qint64 estimateMinutes = 0;
     double estimateIsp = 0;
     double estimateTotal = 0;
 };

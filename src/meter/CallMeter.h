@@ -47,7 +47,6 @@ public:
     qint64 CallSeconds() const { return m_callSeconds; }
     qint64 SecondsAtChange() const { return m_secondsAtChange; }
     double CostBeforeChange() const { return m_costBeforeChange; }
-    const QDateTime& StartMoment() const { return m_startMoment; }
 
     const QString& ClockText() const { return m_clockText; }
     const QString& StartText() const { return m_startText; }
