@@ -90,7 +90,8 @@ void CallSession::Stop()
     m_meter.StopCall();
     emit runningChanged(false);
     m_askingToRecord = true;
-    const bool recorded = m_accessLog.OfferToRecord(m_meter.CallFields());
+    const bool recorded =
+        m_accessLog.OfferToRecord(m_meter.CallFields(), [this] { return m_ending; });
     m_askingToRecord = false;
     if (recorded)
         emit this->recorded(m_meter.CallFields());
@@ -101,12 +102,14 @@ void CallSession::Stop()
 
 void CallSession::KeepForSessionEnd()
 {
+    m_ending = true;
     if (m_meter.Online())
         m_accessLog.KeepQuietly(m_meter.CallFields());
 }
 
 void CallSession::EndNow()
 {
+    m_ending = true;
     m_timer->stop();
     if (m_meter.Online()) {
         m_meter.StopCall();

@@ -46,9 +46,11 @@ public:
     // starts the heartbeat.
     void RecoverAndRun();
     // The session ends (logout): a running call goes to "autosave.txt" quietly and runs on,
-    // in case the logout is cancelled.
+    // in case the logout is cancelled. A stopped call whose question is open stays there too,
+    // however the question is closed.
     void KeepForSessionEnd();
-    // The program ends now: a running call is stopped and kept for the next start, unasked.
+    // The program ends now: a running call is stopped and kept for the next start, unasked,
+    // as is a stopped call whose question is open.
     void EndNow();
 
 public slots:
@@ -79,6 +81,8 @@ private:
     QTimer* m_timer = nullptr;
     DisplayPreferences m_preferences;
     bool m_askingToRecord = false;
+    bool m_ending = false; // the session ends: a call is kept for the next start, whatever
+                           // a question still open is answered
 };
 
 } // namespace dialtaly

@@ -30,8 +30,8 @@ namespace dialtaly {
 
 Dialogs::Dialogs(QMainWindow& window, const DataDir& dir, Questions& questions,
                  const Regional& regional, Opener& opener, const Owners& owners)
-    : QObject(&window), m_window(window), m_dir(dir), m_questions(questions),
-      m_regional(regional), m_opener(opener), m_owners(owners)
+    : QObject(&window), m_window(window), m_dir(dir), m_questions(questions), m_regional(regional),
+      m_opener(opener), m_owners(owners)
 {
 }
 
@@ -177,8 +177,8 @@ void Dialogs::ExportAccessLog()
     int month = today.month();
     if (m_owners.views.LogOpen()) {
         const LogPanel& panel = m_owners.logPanel;
-        const int index = panel.SelectedMonthIndex() >= 0 ? panel.SelectedMonthIndex()
-                                                           : panel.ListedMonthIndex();
+        const int index =
+            panel.SelectedMonthIndex() >= 0 ? panel.SelectedMonthIndex() : panel.ListedMonthIndex();
         if (index >= 0)
             month = index + 1;
     }

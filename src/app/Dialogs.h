@@ -42,8 +42,8 @@ public:
         const Views& views;
         LogPanel& logPanel;
     };
-    Dialogs(QMainWindow& window, const DataDir& dir, Questions& questions,
-            const Regional& regional, Opener& opener, const Owners& owners);
+    Dialogs(QMainWindow& window, const DataDir& dir, Questions& questions, const Regional& regional,
+            Opener& opener, const Owners& owners);
 
     // Where the year overview's picture and the exported log are saved: the save dialog
     // unless a test sets another.

@@ -108,6 +108,7 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     connect(&p.session, &CallSession::notRecorded, &p.month, &MonthWatch::CallDropped);
     connect(&p.session, &CallSession::logsChanged, &p.month, &MonthWatch::Refresh);
 
+    connect(&p.month, &MonthWatch::dayChanged, p.monthPanel, &ThisMonthPanel::showDate);
     connect(&p.month, &MonthWatch::figuresChanged, p.monthPanel, &ThisMonthPanel::showFigures);
     connect(&p.month, &MonthWatch::paceChanged, p.monthPanel,
             [&p](const MonthPace& pace, const QString& words, const QString& estimate) {
@@ -188,7 +189,6 @@ void Main::StartUp()
     centreOnScreen(this);
     for (QFrame* line : p.topLines)
         line->setGeometry(0, line->y(), width(), 1);
-    p.monthPanel->showDate(p.month.Today());
     p.session.ReadPreferences();
     m_views->RestorePlace(p.dataDir);
     p.session.RecoverAndRun();

@@ -125,7 +125,8 @@ void MainMenus::BuildEditMenu(Dialogs& dialogs, CallSession& session)
         clockGroup->addAction(item);
     }
     m_clock12->setChecked(true);
-    connect(m_clock24, &QAction::triggered, &session, [&session] { session.SetTwentyFourHour(true); });
+    connect(m_clock24, &QAction::triggered, &session,
+            [&session] { session.SetTwentyFourHour(true); });
     connect(m_clock12, &QAction::triggered, &session,
             [&session] { session.SetTwentyFourHour(false); });
     edit->addSeparator();

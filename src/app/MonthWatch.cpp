@@ -23,8 +23,8 @@ QDate firstOfMonth(const QDate& day)
 } // namespace
 
 MonthWatch::MonthWatch(const DataDir& dir, const Clock& clock, Questions& questions,
-                       const TariffStore& tariffs, const Regional& regional,
-                       const CallMeter& meter, QObject* parent)
+                       const TariffStore& tariffs, const Regional& regional, const CallMeter& meter,
+                       QObject* parent)
     : QObject(parent), m_dir(dir), m_clock(clock), m_questions(questions), m_tariffs(tariffs),
       m_regional(regional), m_meter(meter)
 {
@@ -49,6 +49,7 @@ void MonthWatch::ReadBudget()
 void MonthWatch::Refresh()
 {
     const QDate today = m_clock.now().date();
+    TellDay(today);
     m_month = firstOfMonth(today);
     m_figures = MonthCost(m_dir, today, m_tariffs.Plan(), m_budget, m_regional);
     if (!m_figures.problem.isEmpty())
@@ -97,6 +98,8 @@ void MonthWatch::Tick()
     const QDateTime now = m_clock.now();
     if (firstOfMonth(now.date()) != m_month)
         Refresh();
+    else
+        TellDay(now.date());
     // The mark moves by a pixel in hours and the estimate as slowly: once a minute will do.
     const qint64 sincePace = m_paceShownAt.secsTo(now);
     const bool paceDue = !m_paceShownAt.isValid() || sincePace >= 60 || sincePace < 0;
@@ -106,6 +109,14 @@ void MonthWatch::Tick()
         UpdateTotal();
     else if (paceDue)
         emit totalChanged();
+}
+
+void MonthWatch::TellDay(const QDate& today)
+{
+    if (today == m_day)
+        return;
+    m_day = today;
+    emit dayChanged(today);
 }
 
 void MonthWatch::ShowPace()

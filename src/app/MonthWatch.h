@@ -61,6 +61,8 @@ public slots:
     void CallRunningChanged();
 
 signals:
+    // Today's date, at the start and at the first tick of each new day.
+    void dayChanged(const QDate& today);
     void budgetChanged();
     void figuresChanged(const MonthFigures& figures);
     // Where the even-pace mark stands, and the pace and estimate in words.
@@ -72,6 +74,7 @@ signals:
 
 private:
     void ShowPace();
+    void TellDay(const QDate& today);
     double ComputeTotal() const;
     // The total anew, told when it crosses a budget level.
     void UpdateTotal();
@@ -84,6 +87,7 @@ private:
     const CallMeter& m_meter;
 
     double m_budget = 0;
+    QDate m_day;            // the date last told
     QDate m_month;          // first day of the month the figures are for
     MonthFigures m_figures; // its recorded calls
     double m_total = 0;

@@ -322,13 +322,16 @@ bool AccessLog::DiscardAutosave()
     return false;
 }
 
-bool AccessLog::OfferToRecord(const LogFields& call)
+bool AccessLog::OfferToRecord(const LogFields& call, const std::function<bool()>& ended)
 {
     KeepStoppedCall(call);
     const bool yes =
         m_questions.askYesNo(QStringLiteral("Record this call?"),
                              QStringLiteral(" Do you want to add this ") + QStringLiteral("\n\r") +
                                  QStringLiteral(" call to the access log? "));
+    // A question closed by the session's end comes back as a No nobody gave.
+    if (ended && ended())
+        return false;
     if (yes)
         return RecordCall(call);
     DiscardAutosave();

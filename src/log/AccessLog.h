@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace dialtaly {
@@ -82,8 +83,11 @@ public:
     bool DiscardAutosave();
 
     // The whole of what follows a stop: KeepStoppedCall, the question "Record this call?",
-    // then RecordCall or DiscardAutosave. True when the call was recorded.
-    bool OfferToRecord(const LogFields& call);
+    // then RecordCall or DiscardAutosave. True when the call was recorded. When ended says,
+    // once the question is over, that the program is ending (a logout came while it was
+    // open), the answer counts for nothing: the call stays in "autosave.txt" for the next
+    // start to offer.
+    bool OfferToRecord(const LogFields& call, const std::function<bool()>& ended = {});
 
     // Last step of start-up: settles a "recording.txt" (its line reached the log: removed
     // quietly; it did not: offered) and offers to append each kept call, then a call left

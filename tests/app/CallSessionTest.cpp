@@ -135,6 +135,48 @@ TEST_F(CallSessionTest, EndingNowStopsAndKeepsTheCallWithoutAQuestion)
     EXPECT_FALSE(data.exists(NovemberLog));
 }
 
+struct ClosedQuestionCase {
+    const char* name;
+    bool endNow; // a signal; otherwise a logout's first word
+    bool answer; // what the closed question comes back as
+};
+
+class QuestionClosedByTheEnd : public CallSessionTest,
+                               public ::testing::WithParamInterface<ClosedQuestionCase> {};
+
+TEST_P(QuestionClosedByTheEnd, KeepsTheStoppedCallForTheNextStart)
+{
+    session.RecoverAndRun();
+    session.Start();
+    tickFor(90);
+    QSignalSpy recorded(&session, &CallSession::recorded);
+    questions.onAsk = [this](const Asked&) {
+        if (GetParam().endNow)
+            session.EndNow();
+        else
+            session.KeepForSessionEnd();
+    };
+    questions.answer(GetParam().answer);
+    session.Stop();
+    const QByteArray kept = line();
+    EXPECT_EQ(recorded.count(), 0);
+    EXPECT_EQ(data.read(AutosaveName), kept);
+    EXPECT_FALSE(data.exists(NovemberLog));
+
+    // The next start offers it.
+    CallSession next(data.dir(), clock, questions, tariffs, regional);
+    questions.onAsk = nullptr;
+    questions.answer(true);
+    next.RecoverAndRun();
+    EXPECT_EQ(data.read(NovemberLog), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(CallSession, QuestionClosedByTheEnd,
+                         ::testing::Values(ClosedQuestionCase{"LogoutThenNo", false, false},
+                                           ClosedQuestionCase{"LogoutThenYes", false, true},
+                                           ClosedQuestionCase{"SignalThenNo", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CallSessionTest, TheSessionsEndKeepsARunningCallThatRunsOn)
 {
     session.Start();

@@ -40,10 +40,7 @@ private:
 
 class FollowGateTest : public ::testing::Test, public OwnersHarness {
 protected:
-    FollowGateTest()
-    {
-        gate.FollowLinkWith(link);
-    }
+    FollowGateTest() { gate.FollowLinkWith(link); }
     void followPpp0()
     {
         FollowSettings settings;

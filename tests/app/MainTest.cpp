@@ -562,6 +562,15 @@ TEST_F(MainTest, ThisMonthCountsOnlyThisYearsCalls)
     EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
 }
 
+TEST_F(MainTest, TheDateUnderThisMonthFollowsTheDay)
+{
+    clock.set(QDateTime(QDate(1997, 12, 31), QTime(23, 59, 30)));
+    start();
+    EXPECT_EQ(text("Label2"), u" Wednesday, December 31 1997");
+    tickFor(150);
+    EXPECT_EQ(text("Label2"), u" Thursday, January 1 1998");
+}
+
 TEST_F(MainTest, TheFirstTickOfANewMonthShowsItsFigures)
 {
     data.write("DialtalyLog.11", "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");

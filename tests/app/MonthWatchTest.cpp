@@ -43,8 +43,7 @@ protected:
     }
     MonthFigures readAgain() const
     {
-        return MonthCost(data.dir(), clock.now().date(), tariffs.Plan(), watch.Budget(),
-                         regional);
+        return MonthCost(data.dir(), clock.now().date(), tariffs.Plan(), watch.Budget(), regional);
     }
     static void expectSame(const MonthFigures& shown, const MonthFigures& read)
     {
@@ -94,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"NoLogYet", nullptr}, LogCase{"Empty", ""},
         LogCase{"UsualLines", "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n"
                               "£1.37   09:00  Thursday, November 20 1997     00:41:17\r\n"},
-        LogCase{"AnotherLocalesMoney", "1,50 €  07:10  Mittwoch, 26. November 1997    00:10:00\r\n"},
+        LogCase{"AnotherLocalesMoney",
+                "1,50 €  07:10  Mittwoch, 26. November 1997    00:10:00\r\n"},
         LogCase{"OtherYears", "£3.00   07:10  Tuesday, November 26 1996      01:10:00\r\n"},
         LogCase{"DamagedLines", "rubbish\r\n\r\n£0.10   07:10\r\n"},
         LogCase{"LoneCrLineEnds", "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r"},
@@ -146,6 +146,20 @@ TEST_F(MonthWatchTest, TheFirstTickOfANewMonthShowsIt)
     watch.Tick();
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(watch.Figures().sums.calls, 0) << "December's log";
+}
+
+TEST_F(MonthWatchTest, TheDateFollowsTheDayAndTheYear)
+{
+    clock.set(QDateTime(QDate(1997, 12, 31), QTime(23, 59, 58)));
+    QSignalSpy days(&watch, &MonthWatch::dayChanged);
+    watch.Refresh();
+    for (int i = 0; i < 4; ++i) {
+        clock.advance(1);
+        watch.Tick();
+    }
+    ASSERT_EQ(days.count(), 2);
+    EXPECT_EQ(days[0][0].toDate(), QDate(1997, 12, 31));
+    EXPECT_EQ(days[1][0].toDate(), QDate(1998, 1, 1));
 }
 
 TEST_F(MonthWatchTest, ThePaceIsWorkedOutOnceAMinute)

@@ -93,6 +93,18 @@ TEST(SignalWatcher, PutsBackTheHandlersItFound)
     ::sigaction(SIGHUP, &before, nullptr);
 }
 
+TEST_F(SessionEnd, ALogoutWhileTheStoppedCallIsAnsweredForKeepsIt)
+{
+    start();
+    window->Session().Start();
+    tickFor(75);
+    questions.onAsk = [this](const Asked&) { window->PrepareForSessionEnd(); };
+    window->Session().Stop(); // the closed question comes back as No
+    EXPECT_FALSE(data.exists("DialtalyLog.11"));
+    EXPECT_EQ(data.read("autosave.txt"), lineNow());
+    EXPECT_TRUE(lineNow().contains("00:01:15"));
+}
+
 TEST_F(SessionEnd, WithNoCallTheSettingsAreWrittenAsOnExit)
 {
     start();
