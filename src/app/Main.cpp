@@ -107,6 +107,13 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     connect(&p.session, &CallSession::recorded, &p.month, &MonthWatch::CallRecorded);
     connect(&p.session, &CallSession::notRecorded, &p.month, &MonthWatch::CallDropped);
     connect(&p.session, &CallSession::logsChanged, &p.month, &MonthWatch::Refresh);
+    // A listing of this month shows the call that has just reached its log.
+    const auto relist = [this, &p] {
+        if (m_views->LogOpen() && p.logPanel->ListedMonthIndex() + 1 == p.month.Today().month())
+            p.logPanel->LoadAccessLog();
+    };
+    connect(&p.session, &CallSession::logsChanged, p.logPanel, relist);
+    connect(&p.session, &CallSession::recorded, p.logPanel, relist);
 
     connect(&p.month, &MonthWatch::dayChanged, p.monthPanel, &ThisMonthPanel::showDate);
     connect(&p.month, &MonthWatch::figuresChanged, p.monthPanel, &ThisMonthPanel::showFigures);

@@ -1,5 +1,6 @@
 #include "MainHarness.h"
 
+#include "log/LogPanel.h"
 #include "ui/Mnemonics.h"
 #include "ui/Twips.h"
 #include "web/Upgrades.h"
@@ -560,6 +561,32 @@ TEST_F(MainTest, ThisMonthCountsOnlyThisYearsCalls)
     start();
     EXPECT_EQ(text("Label13"), u"Total time: 00:40");
     EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
+}
+
+TEST_F(MainTest, AViewerLeftOpenListsTheCallRecoveredAtStart)
+{
+    const QByteArray line = "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n";
+    data.write("DialtalyLog.11", line + line);
+    data.write("Window.ini", "Left=0\r\nTop=0\r\nView=Log\r\n");
+    data.write("autosave.txt", line);
+    questions.answer(true);
+    start();
+    ASSERT_EQ(window->WindowViews().Current(), Views::View::Log);
+    const QStringList lines = window->findChild<LogPanel*>()->Lines();
+    EXPECT_EQ(lines.count(QString::fromUtf8(line.chopped(2))), 3);
+    EXPECT_TRUE(lines.join(u'\n').contains(u"(3 calls)")) << lines.join(u'\n').toStdString();
+}
+
+TEST_F(MainTest, AnOpenListingOfThisMonthShowsACallJustRecorded)
+{
+    start();
+    trigger("FileLoad");
+    window->Session().Start();
+    tickFor(60);
+    questions.answer(true);
+    window->Session().Stop();
+    const QStringList lines = window->findChild<LogPanel*>()->Lines();
+    EXPECT_TRUE(lines.join(u'\n').contains(u"(1 calls)")) << lines.join(u'\n').toStdString();
 }
 
 TEST_F(MainTest, TheDateUnderThisMonthFollowsTheDay)
