@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "BudgetAlertLine.h"
 #include "CallSession.h"
 #include "CallTray.h"
 #include "Dialogs.h"
@@ -32,8 +33,6 @@ namespace {
 
 const QString InitialCaption = QStringLiteral(" This is Dialtaly v1.5 - v2.0 is now available!");
 const QString RestoredCaption = QStringLiteral("This is Dialtaly v1.5 - v2.0 is now available");
-// How long a budget alert stands in the caption.
-constexpr qint64 AlertCaptionMsecs = 60 * 1000;
 
 } // namespace
 
@@ -101,7 +100,7 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
             p.callPanel->showMeter(p.session.Meter());
         else
             p.callPanel->showClock(p.session.Meter());
-        if (running || !m_alertCaption.isEmpty())
+        if (running)
             ShowCaption();
     });
     connect(&p.session, &CallSession::recorded, &p.month, &MonthWatch::CallRecorded);
@@ -122,7 +121,10 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
                 p.monthPanel->showPace(pace, p.month.Budget() > 0, words, estimate);
             });
     connect(&p.month, &MonthWatch::totalChanged, this, &Main::ShowTrayState);
+    m_alertLine = new BudgetAlertLine(*this);
     connect(&p.month, &MonthWatch::alert, this, &Main::ShowAlert);
+    connect(&p.month, &MonthWatch::alertCleared, m_alertLine, &BudgetAlertLine::Clear);
+    connect(m_alertLine, &BudgetAlertLine::shownChanged, m_views, &Views::Refit);
 
     connect(p.dialogs, &Dialogs::tariffsChanged, p.callPanel,
             [&p] { p.callPanel->showMinimumCharge(p.tariffs.MinCallCost()); });
@@ -208,11 +210,9 @@ void Main::ShowCallRunning(bool running)
     m_parts->callPanel->showMeter(m_parts->session.Meter());
 }
 
-void Main::ShowAlert(const QString& text)
+void Main::ShowAlert(const QString& text, bool /*spent*/)
 {
-    m_alertCaption = QStringLiteral("Dialtaly: ") + text;
-    m_alertUntil = m_parts->clock.elapsedMsecs() + AlertCaptionMsecs;
-    ShowCaption();
+    m_alertLine->Show(text);
     if (m_tray)
         m_tray->notify(QStringLiteral("Dialtaly"), text);
     emit BudgetAlert(text);
@@ -220,11 +220,7 @@ void Main::ShowAlert(const QString& text)
 
 void Main::ShowCaption()
 {
-    if (!m_alertCaption.isEmpty() && m_parts->clock.elapsedMsecs() >= m_alertUntil)
-        m_alertCaption.clear();
-    if (!m_alertCaption.isEmpty())
-        setWindowTitle(m_alertCaption);
-    else if (isMinimized() && m_parts->session.Online())
+    if (isMinimized() && m_parts->session.Online())
         setWindowTitle(QStringLiteral("Dialtaly ") + m_parts->session.Meter().CostText());
     else
         setWindowTitle(m_caption);

@@ -13,6 +13,7 @@ class QAction;
 
 namespace dialtaly {
 
+class BudgetAlertLine;
 class CallSession;
 class CallTray;
 class Clock;
@@ -74,8 +75,8 @@ private:
     void BuildArea();
     void ShowCallRunning(bool running);
     void ShowTrayState();
-    void ShowAlert(const QString& text);
-    // The designed caption, unless an alert or a minimized running call takes its place.
+    void ShowAlert(const QString& text, bool spent);
+    // The designed caption, unless a minimized running call shows its cost in its place.
     void ShowCaption();
     // The tray's items act only when no question or editor is open, as the window's do.
     bool TrayMayAct() const;
@@ -85,9 +86,8 @@ private:
     std::unique_ptr<Parts> m_parts;
     Views* m_views = nullptr;
     CallTray* m_tray = nullptr; // where the desktop has a tray
-    QString m_caption;          // the designed caption
-    QString m_alertCaption;     // shown in its place until m_alertUntil, elapsed msecs
-    qint64 m_alertUntil = 0;
+    BudgetAlertLine* m_alertLine = nullptr;
+    QString m_caption;            // the designed caption
     bool m_sessionEnding = false; // closing now keeps a running call, asks nothing
     bool m_sessionEnded = false;
 };

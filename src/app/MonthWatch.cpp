@@ -140,8 +140,16 @@ void MonthWatch::UpdateTotal()
 {
     m_total = ComputeTotal();
     const std::optional<BudgetLevel> crossed = m_alerts.update(m_total, m_budget);
-    if (crossed)
-        emit alert(alertText(*crossed, m_total, m_budget, m_regional));
+    if (crossed) {
+        m_toldLevel = crossed;
+        QString text = alertText(*crossed, m_total, m_budget, m_regional);
+        if (m_meter.Online())
+            text += QStringLiteral(", the call so far included");
+        emit alert(text, *crossed == BudgetLevel::Spent);
+    } else if (m_toldLevel && budgetLevel(m_total, m_budget) < *m_toldLevel) {
+        m_toldLevel.reset();
+        emit alertCleared();
+    }
     emit totalChanged();
 }
 

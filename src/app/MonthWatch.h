@@ -69,8 +69,11 @@ signals:
     void paceChanged(const MonthPace& pace, const QString& paceWords, const QString& estimate);
     // The total or the words the tray shows changed.
     void totalChanged();
-    // The total has just risen past 80% or 100% of the budget; text says so.
-    void alert(const QString& text);
+    // The total has just risen past 80% or 100% of the budget; text says so, and says when
+    // the total holds a running call's cost so far (the panel shows recorded calls only).
+    void alert(const QString& text, bool spent);
+    // The total has fallen back below the level the last alert told of.
+    void alertCleared();
 
 private:
     void ShowPace();
@@ -94,6 +97,7 @@ private:
     QDateTime m_paceShownAt;
     QString m_estimateWords;
     BudgetAlerts m_alerts;
+    std::optional<BudgetLevel> m_toldLevel; // the last alert's, until the total falls below
 };
 
 } // namespace dialtaly

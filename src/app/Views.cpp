@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 
 namespace dialtaly {
 
@@ -30,13 +31,22 @@ QSize Views::WindowSizeFor(const QSize& outerTwips) const
     // The designed size includes the border and caption the window manager draws here.
     const QSize area = twipsSize(outerTwips.width() - DialogFrameWidthTwips,
                                  outerTwips.height() - DialogFrameHeightTwips);
-    return QSize(area.width(), area.height() + m_window.menuBar()->sizeHint().height());
+    // A line at the foot (a budget alert) adds its own height while it is there.
+    const QStatusBar* foot = m_window.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const int footHeight = foot && !foot->isHidden() ? foot->sizeHint().height() : 0;
+    return QSize(area.width(),
+                 area.height() + m_window.menuBar()->sizeHint().height() + footHeight);
 }
 
 void Views::ApplySize(const QSize& outerTwips)
 {
     m_sizeTwips = outerTwips;
     m_window.setFixedSize(WindowSizeFor(outerTwips));
+}
+
+void Views::Refit()
+{
+    ApplySize(m_sizeTwips);
 }
 
 void Views::ShowThisMonth()

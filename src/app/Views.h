@@ -46,6 +46,8 @@ public slots:
     void ComeToFront();
     // Hides a window in view, shows a hidden one; a modal window stays where it is.
     void ToggleShown();
+    // The view's size again, after a line at the foot came or went.
+    void Refit();
 
 signals:
     void changed(View view);

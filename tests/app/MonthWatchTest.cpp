@@ -195,7 +195,9 @@ TEST_F(MonthWatchTest, ARunningCallCountsTowardsTheBudgetOncePerCrossing)
         watch.Tick();
     }
     ASSERT_EQ(alerts.count(), 1);
-    EXPECT_EQ(alerts[0][0].toString(), u"This month's budget is spent: £6.00 of £6.00");
+    EXPECT_EQ(alerts[0][0].toString(),
+              u"This month's budget is spent: £6.00 of £6.00, the call so far included");
+    EXPECT_TRUE(alerts[0][1].toBool()) << "spent";
     EXPECT_GE(watch.TotalNow(), 5.995);
     for (int i = 0; i < 60; ++i) {
         clock.advance(1);

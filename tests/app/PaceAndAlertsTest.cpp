@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,6 +32,14 @@ protected:
     QFrame* frame(const char* name) const { return window->findChild<QFrame*>(name); }
 
     std::unique_ptr<QSignalSpy> alerts;
+    // The line at the window's foot; empty when none is shown.
+    QString alertText() const
+    {
+        const auto* line = window->findChild<QStatusBar*>("BudgetAlertLine");
+        if (!line || line->isHidden())
+            return {};
+        return window->findChild<QLabel*>("BudgetAlertText")->text();
+    }
 };
 
 struct PaceCase {
@@ -91,27 +103,49 @@ TEST_F(PaceAndAlertsTest, ARunningCallThatCrossesEightyPerCentIsToldOnceWithoutA
     data.write("DialtalyLog.11", "£10.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
     start();
     const QString caption = window->windowTitle();
+    const QSize size = window->size();
     window->Session().Start();
     EXPECT_EQ(alerts->count(), 0);
     tickFor(1);
     ASSERT_EQ(alerts->count(), 1);
-    const QString said = QStringLiteral("80% of this month's budget is spent: £16.00 of £20.00");
+    // The panel shows recorded calls only: the alert says that its total holds the call.
+    const QString said = QStringLiteral(
+        "80% of this month's budget is spent: £16.00 of £20.00, the call so far included");
     EXPECT_EQ(alerts->at(0).at(0).toString(), said);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Dialtaly: ") + said);
+    EXPECT_EQ(alertText(), said);
+    EXPECT_EQ(window->windowTitle(), caption) << "the caption is not the alert's";
+    EXPECT_GT(window->height(), size.height()) << "the window grows by the line";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(questions.told.empty());
     EXPECT_TRUE(window->Session().Meter().Online());
 
-    tickFor(59);
+    tickFor(120);
     EXPECT_EQ(alerts->count(), 1);
-    tickFor(1);
-    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(alertText(), said) << "it stays";
 
-    // Recorded, the call keeps the month past 80%: nothing new to tell.
+    // Recorded, the call keeps the month past 80%: nothing new to tell, and the line stays.
     questions.answer(true);
     window->Session().Stop();
     tickFor(5);
     EXPECT_EQ(alerts->count(), 1);
+    EXPECT_EQ(alertText(), said);
+
+    QTest::mouseClick(window->findChild<QToolButton*>("DismissAlert"), Qt::LeftButton);
+    EXPECT_TRUE(alertText().isEmpty());
+    EXPECT_EQ(window->size(), size);
+}
+
+TEST_F(PaceAndAlertsTest, AMinimizedWindowKeepsTheRunningCostInItsCaptionDuringAnAlert)
+{
+    data.write("DialtalyLog.11", "£10.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
+    start();
+    window->show();
+    window->setWindowState(Qt::WindowMinimized);
+    window->Session().Start();
+    tickFor(2);
+    ASSERT_EQ(alerts->count(), 1);
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Dialtaly ") + window->Session().Meter().CostText());
 }
 
 TEST_F(PaceAndAlertsTest, AMonthAlreadyPastTheBudgetAtStartUpIsNotToldAgain)
@@ -130,8 +164,10 @@ TEST_F(PaceAndAlertsTest, ACallNotRecordedFallsBackAndCanCrossAgain)
     start();
     window->Session().Start();
     tickFor(1);
+    ASSERT_FALSE(alertText().isEmpty());
     questions.answer(false);
     window->Session().Stop();
+    EXPECT_TRUE(alertText().isEmpty()) << "the month fell back below 80%";
     window->Session().Start();
     tickFor(1);
     EXPECT_EQ(alerts->count(), 2);

@@ -1,0 +1,36 @@
+// A budget alert as a line at the foot of the main window: it stays until the month falls
+// back below the level it tells of or the user dismisses it, and the window grows by it
+// meanwhile, so that it covers nothing.
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+class QMainWindow;
+class QStatusBar;
+
+namespace dialtaly {
+
+class BudgetAlertLine : public QObject {
+    Q_OBJECT
+
+public:
+    explicit BudgetAlertLine(QMainWindow& window);
+
+    bool Shown() const;
+    QString Text() const;
+
+public slots:
+    void Show(const QString& text);
+    void Clear();
+
+signals:
+    // Shown or cleared: the window's size changes with it.
+    void shownChanged();
+
+private:
+    QStatusBar* m_bar = nullptr;
+    QLabel* m_text = nullptr;
+};
+
+} // namespace dialtaly
