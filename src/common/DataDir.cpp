@@ -77,7 +77,7 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
             QByteArray contents;
             IoResult copied = readWholeFile(waiting, &contents, 64 * 1024);
             if (copied.ok())
-                copied = writeFileWhole(data.filePath(waitingCallFile), contents);
+                copied = writeOwnFileWhole(data.filePath(waitingCallFile), contents);
             if (copied.ok()) {
                 text += QStringLiteral("\n\nThe call left waiting in \"%1\" has been copied "
                                        "there, and you are asked about recording it next.")
@@ -93,7 +93,7 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
     questions.tell(QStringLiteral("Dialtaly"), text);
     // Not remembered when this fails: the user is told again, which does no harm.
     if (carriedOver)
-        writeFileWhole(data.filePath(MovedToldFileName), toldLine);
+        writeOwnFileWhole(data.filePath(MovedToldFileName), toldLine);
 }
 
 } // namespace dialtaly

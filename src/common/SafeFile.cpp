@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,6 +105,46 @@ IoResult writeFileWhole(const QString& path, const QByteArray& data)
     }
     if (!file.commit())
         return IoResult::failure(file.errorString());
+    return IoResult::success();
+}
+
+IoResult writeOwnFileWhole(const QString& path, const QByteArray& data)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status = {};
+    if (::lstat(native.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return writeFileWhole(path, data);
+    // QSaveFile resolves links; here the new file is made beside the link, under the name a
+    // whole write's temporary file has, and renamed over the link itself.
+    QByteArray temporary = native + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return IoResult::failure(errnoText(errno));
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return IoResult::failure(errnoText(error));
+    };
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t wrote = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return fail(wrote < 0 ? errno : EIO);
+        done += wrote;
+    }
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return IoResult::failure(errnoText(error));
+    }
+    if (::rename(temporary.constData(), native.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return IoResult::failure(errnoText(error));
+    }
     return IoResult::success();
 }
 

@@ -23,6 +23,11 @@ struct IoResult {
 // Replaces the file whole: afterwards it holds the old contents or the new, never a mix.
 IoResult writeFileWhole(const QString& path, const QByteArray& data);
 
+// As writeFileWhole, for a file that is the program's alone (a call left over, a note of its
+// own): a link at path is replaced by the new file, never written through, so what it points
+// at stays as it was.
+IoResult writeOwnFileWhole(const QString& path, const QByteArray& data);
+
 // Appends and syncs to disk before reporting success. With startOnNewLine, a file whose
 // last line has no line end (CR, LF or CR LF; torn by a crash) first gets CR LF so the new
 // data starts a line.

@@ -146,7 +146,7 @@ QString AccessLog::LogPathForToday() const
 
 IoResult AccessLog::WriteAutosave(const QByteArray& line)
 {
-    return writeFileWhole(m_dir.filePath(AutosaveFileName), line);
+    return writeOwnFileWhole(m_dir.filePath(AutosaveFileName), line);
 }
 
 void AccessLog::TellProblem(const QString& text)
@@ -227,7 +227,7 @@ QString AccessLog::KeepAside(const QString& path, const QByteArray& record)
         return path;
     // The note of a recording no longer applies; this says why the call is here. Should it
     // fail, the file's name says as much.
-    writeFileWhole(keptPath, record + KeptAfterFailedWriteLine);
+    writeOwnFileWhole(keptPath, record + KeptAfterFailedWriteLine);
     return keptPath;
 }
 
@@ -244,7 +244,9 @@ AccessLog::Appending AccessLog::AppendRecorded(const QString& source, const QByt
                     KeepAside(source, record)};
     }
     const QByteArray note = RecordingNote(QFileInfo(logPath).fileName(), QFileInfo(logPath).size());
-    IoResult step = writeFileWhole(source, record + note);
+    // The source was only read: a link there is replaced, never written through (it may
+    // point at a log, or out of the data folder).
+    IoResult step = writeOwnFileWhole(source, record + note);
     if (!step.ok()) {
         step = IoResult::failure(
             QStringLiteral("\"%1\" could not be written: %2").arg(shown(source), step.error));

@@ -179,4 +179,40 @@ TEST(SafeFile, RemovingAnAbsentFileIsFine)
     EXPECT_FALSE(data.exists("autosave.txt"));
 }
 
+// A file of the program's own is written whole as any other, but a link at its name is
+// replaced by the new file: what the link points at, here or outside, stays as it was.
+TEST(SafeFile, OwnFileWriteReplacesALinkNotItsTarget)
+{
+    TempDataDir data;
+    TempDataDir outside;
+    outside.write("target.txt", "theirs\r\n");
+    ASSERT_TRUE(QFile::link(outside.path("target.txt"), data.path("autosave.txt")));
+    ASSERT_TRUE(QFile::link(data.path("nowhere.txt"), data.path("recording.txt")));
+    data.write("kept-call-1.txt", "old\r\n");
+
+    for (const char* name : {"autosave.txt", "recording.txt", "kept-call-1.txt"}) {
+        ASSERT_TRUE(writeOwnFileWhole(data.path(name), "ours\r\n").ok()) << name;
+        EXPECT_FALSE(QFileInfo(data.path(name)).isSymLink()) << name;
+        EXPECT_EQ(data.read(name), QByteArray("ours\r\n")) << name;
+    }
+    EXPECT_EQ(outside.read("target.txt"), QByteArray("theirs\r\n"));
+    EXPECT_FALSE(data.exists("nowhere.txt"));
+    EXPECT_EQ(data.files(), (QStringList{"autosave.txt", "kept-call-1.txt", "recording.txt"}));
+    EXPECT_FALSE(writeOwnFileWhole(data.path("missing/autosave.txt"), "x").ok());
+}
+
+TEST_P(OddFile, IsNeverReplacedByAWholeWriteOfAnOwnFile)
+{
+    const bool link = QFileInfo(path).isSymLink();
+    const IoResult result = writeOwnFileWhole(path, "line\r\n");
+    if (link) {
+        // The link goes; the device it named is not touched.
+        EXPECT_TRUE(result.ok()) << result.error.toStdString();
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(data.read("TelCost.txt"), QByteArray("line\r\n"));
+    } else {
+        expectRefused(result);
+    }
+}
+
 } // namespace
