@@ -302,6 +302,29 @@ TEST_F(AccessLogTest, KeptCallsSurviveTheCallsAfterThem)
     EXPECT_EQ(data.files(), QStringList{logName});
 }
 
+// A kept call numbered as high as the names go: the next one kept gets a number that the
+// next start reads, and both are offered.
+TEST_F(AccessLogTest, AKeptCallAfterTheLastNumberIsOfferedToo)
+{
+    const QString logName = QStringLiteral("DialtalyLog.1");
+    const LogFields first = callAt(clock.now(), QStringLiteral("£0.05"), QStringLiteral("00:01:00"));
+    const LogFields second = callAt(clock.now(), QStringLiteral("£0.07"), QStringLiteral("00:02:00"));
+    data.write(KeptCallFileName(MaxKeptCallNumber),
+               LogRecordBytes(first) + KeptAfterFailedWriteLine);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), data.path(logName)));
+    EXPECT_FALSE(log.RecordCall(second));
+    ASSERT_TRUE(QFile::remove(data.path(logName)));
+
+    ScriptedQuestions nextStart;
+    nextStart.answer(true);
+    nextStart.answer(true);
+    AccessLog restarted(data.dir(), nextStart, clock);
+    EXPECT_EQ(restarted.OfferRecovery(), RecoveryOutcome::Recorded);
+    EXPECT_EQ(nextStart.asked.size(), 2u);
+    EXPECT_EQ(data.read(logName), LogRecordBytes(second) + LogRecordBytes(first));
+    EXPECT_EQ(data.files(), QStringList{logName});
+}
+
 // Two short calls started in the same minute and lasting as long have the same line; both
 // are recorded, and the second, left by a crash, is offered rather than taken for the first.
 TEST_F(AccessLogTest, ASecondCallWithTheSameLineIsNeitherDroppedNorTakenForTheFirst)
