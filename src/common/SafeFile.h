@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 class QFile;
 
@@ -46,6 +47,19 @@ IoResult openForReading(const QString& path, QFile& file,
 // is refused, not cut.
 IoResult readWholeFile(const QString& path, QByteArray* contents,
                        qint64 maxBytes = 64 * 1024 * 1024);
+
+// Whether name is what a whole write of a file named target leaves behind when the program
+// is killed between writing the new contents and renaming them over target: target, ".",
+// and six random letters or digits. Six letters of one case are taken for a word, not for a
+// random name ("TelCost.txt.backup" is someone's copy).
+bool isLeftoverTemporaryOf(const QString& name, const QString& target);
+
+// At start-up: removes from the folder dir (not its subfolders) the regular files that are
+// leftover temporaries of the program's own files, ownNames, where "*" stands for any
+// characters ("kept-call-*.txt"). Nothing else is touched. removed, if given, gets the names
+// removed; a failure gives the first file that could not be removed and why.
+IoResult removeLeftoverTemporaryFiles(const QString& dir, const QStringList& ownNames,
+                                      QStringList* removed = nullptr);
 
 // Removes the file; a file that is not there is a success.
 IoResult removeFile(const QString& path);
