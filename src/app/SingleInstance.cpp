@@ -80,7 +80,8 @@ LockState clearStaleLock(const QString& path, QString* refusal)
         return LockState::Refused;
     }
     // Not waiting: should a FIFO have taken the name meanwhile, it is opened and refused.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    const int fd =
+        ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT)
             return LockState::Free;

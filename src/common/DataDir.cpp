@@ -160,8 +160,9 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
             QByteArray contents;
             copied = readWholeFile(source, &contents, 64 * 1024);
             const QString target =
-                source == waiting ? data.filePath(waitingCallFile)
-                                  : data.filePath(KeptCallFileName(NextKeptCallNumber(choice.path)));
+                source == waiting
+                    ? data.filePath(waitingCallFile)
+                    : data.filePath(KeptCallFileName(NextKeptCallNumber(choice.path)));
             if (copied.ok())
                 copied = writeOwnFileWhole(target, contents);
             if (!copied.ok()) {

@@ -130,7 +130,8 @@ IoResult writeOwnFileWhole(const QString& path, const QByteArray& data)
         return IoResult::failure(errnoText(error));
     };
     for (qsizetype done = 0; done < data.size();) {
-        const ssize_t wrote = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        const ssize_t wrote =
+            ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
         if (wrote < 0 && errno == EINTR)
             continue;
         if (wrote <= 0)
@@ -270,8 +271,8 @@ IoResult removeLeftoverTemporaryFiles(const QString& dir, const QStringList& own
             continue;
         if (::unlink(QFile::encodeName(path).constData()) != 0) {
             if (result.ok())
-                result = IoResult::failure(QStringLiteral("\"%1\" could not be removed: %2")
-                                               .arg(path, errnoText(errno)));
+                result = IoResult::failure(
+                    QStringLiteral("\"%1\" could not be removed: %2").arg(path, errnoText(errno)));
             continue;
         }
         if (removed)

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 using namespace dialtaly;
 using namespace dialtaly::test;
@@ -264,9 +264,9 @@ TEST(KeptCallNames, NumberReadsBackOnlyWhatIsMade)
 {
     for (const int number : {1, 2, 10, 999999999})
         EXPECT_EQ(KeptCallNumber(KeptCallFileName(number)), number);
-    for (const char* name : {"kept-call-0.txt", "kept-call-01.txt", "kept-call-.txt",
-                             "kept-call-1000000000.txt", "kept-call-1.txt.AbCdEf",
-                             "kept-call-1a.txt", "autosave.txt"})
+    for (const char* name :
+         {"kept-call-0.txt", "kept-call-01.txt", "kept-call-.txt", "kept-call-1000000000.txt",
+          "kept-call-1.txt.AbCdEf", "kept-call-1a.txt", "autosave.txt"})
         EXPECT_EQ(KeptCallNumber(QString::fromLatin1(name)), 0) << name;
 }
 
@@ -305,7 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NextNumberCase{"AfterAFolderOfTheName", {1}, {2}, 3},
                       NextNumberCase{"LastNumberTakenThenTheFirstFree", {999999999}, {}, 1},
                       NextNumberCase{"LowestFreeOnceRunOut", {1, 2, 4, 999999999}, {3}, 5}),
-    [](const ::testing::TestParamInfo<NextNumberCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<NextNumberCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(Moved, NotToldWhenTheProgramFolderWasNeverMeantForTheFiles)
 {

@@ -215,7 +215,6 @@ TEST_P(OddFile, IsNeverReplacedByAWholeWriteOfAnOwnFile)
     }
 }
 
-
 // A whole write killed between its new file and the rename leaves "<name>.XXXXXX"; the next
 // start removes those of the program's own files, and nothing else.
 struct LeftoverCase {

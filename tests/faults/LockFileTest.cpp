@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LockCase{"None", Nothing, SingleInstance::Claim::First, nullptr},
         // A power cut between making the lock and writing it.
-        LockCase{"Empty", [](const QString& lock, const TempDataDir&) { return writeFile(lock, {}); },
+        LockCase{"Empty",
+                 [](const QString& lock, const TempDataDir&) { return writeFile(lock, {}); },
                  SingleInstance::Claim::First, nullptr},
         LockCase{"RandomBytes",
                  [](const QString& lock, const TempDataDir&) {

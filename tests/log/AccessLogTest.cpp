@@ -307,8 +307,10 @@ TEST_F(AccessLogTest, KeptCallsSurviveTheCallsAfterThem)
 TEST_F(AccessLogTest, AKeptCallAfterTheLastNumberIsOfferedToo)
 {
     const QString logName = QStringLiteral("DialtalyLog.1");
-    const LogFields first = callAt(clock.now(), QStringLiteral("£0.05"), QStringLiteral("00:01:00"));
-    const LogFields second = callAt(clock.now(), QStringLiteral("£0.07"), QStringLiteral("00:02:00"));
+    const LogFields first =
+        callAt(clock.now(), QStringLiteral("£0.05"), QStringLiteral("00:01:00"));
+    const LogFields second =
+        callAt(clock.now(), QStringLiteral("£0.07"), QStringLiteral("00:02:00"));
     data.write(KeptCallFileName(MaxKeptCallNumber),
                LogRecordBytes(first) + KeptAfterFailedWriteLine);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), data.path(logName)));
@@ -818,18 +820,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The call offered is the log's own first line; said Yes to, it follows it, and the
         // log gets no recording note.
-        LinkedLeftFileCase{"KeptCallLinkedToTheLog", "kept-call-1.txt", false, CallOne,
-                           LinkStep::OfferRecovery, CallOne + CallOne, {}},
-        LinkedLeftFileCase{"KeptCallLinkedOutside", "kept-call-1.txt", true, CallOneKept,
-                           LinkStep::OfferRecovery, CallOne, {}},
-        LinkedLeftFileCase{"AutosaveLinkedOutside", "autosave.txt", true, CallOne,
-                           LinkStep::OfferRecovery, CallOne, {}},
+        LinkedLeftFileCase{"KeptCallLinkedToTheLog",
+                           "kept-call-1.txt",
+                           false,
+                           CallOne,
+                           LinkStep::OfferRecovery,
+                           CallOne + CallOne,
+                           {}},
+        LinkedLeftFileCase{"KeptCallLinkedOutside",
+                           "kept-call-1.txt",
+                           true,
+                           CallOneKept,
+                           LinkStep::OfferRecovery,
+                           CallOne,
+                           {}},
+        LinkedLeftFileCase{"AutosaveLinkedOutside",
+                           "autosave.txt",
+                           true,
+                           CallOne,
+                           LinkStep::OfferRecovery,
+                           CallOne,
+                           {}},
         // A recording that never reached its log is set aside before the next call.
-        LinkedLeftFileCase{"RecordingLinkedOutside", "recording.txt", true,
+        LinkedLeftFileCase{"RecordingLinkedOutside",
+                           "recording.txt",
+                           true,
                            CallOne + RecordingNote(QStringLiteral("DialtalyLog.12"), 0),
-                           LinkStep::RecordCall, CallTwo, {}},
-        LinkedLeftFileCase{"AutosaveLinkedToTheLogThenRecorded", "autosave.txt", false, CallOne,
-                           LinkStep::RecordCall, CallOne + CallTwo, {}},
+                           LinkStep::RecordCall,
+                           CallTwo,
+                           {}},
+        LinkedLeftFileCase{"AutosaveLinkedToTheLogThenRecorded",
+                           "autosave.txt",
+                           false,
+                           CallOne,
+                           LinkStep::RecordCall,
+                           CallOne + CallTwo,
+                           {}},
         LinkedLeftFileCase{"AutosaveLinkedToTheLogThenAutosaved", "autosave.txt", false, CallOne,
                            LinkStep::Autosave, CallOne, CallTwo}),
     [](const ::testing::TestParamInfo<LinkedLeftFileCase>& info) { return info.param.name; });

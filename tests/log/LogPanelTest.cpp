@@ -337,9 +337,10 @@ public:
     {
         m_root.write(QStringLiteral("file"), "x");
         QDir(m_root.dir().path()).mkdir(QStringLiteral("share"));
-        qputenv("XDG_DATA_HOME", (trash == Trash::Usable ? m_root.path(QStringLiteral("share"))
-                                                         : m_root.path(QStringLiteral("file/share")))
-                                     .toLocal8Bit());
+        qputenv("XDG_DATA_HOME",
+                (trash == Trash::Usable ? m_root.path(QStringLiteral("share"))
+                                        : m_root.path(QStringLiteral("file/share")))
+                    .toLocal8Bit());
     }
     ~ScopedDataHome()
     {
@@ -397,14 +398,12 @@ TEST_P(DeleteTest, AsksFirstThenMovesToTheTrashOrRemoves)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LogPanel, DeleteTest,
-                         ::testing::Values(DeleteCase{"YesMovesTheFileToTheTrash", true},
-                                           DeleteCase{"YesWithoutATrashRemovesTheFile", true,
-                                                      Trash::None},
-                                           DeleteCase{"NoKeepsIt", false}),
-                         [](const ::testing::TestParamInfo<DeleteCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LogPanel, DeleteTest,
+    ::testing::Values(DeleteCase{"YesMovesTheFileToTheTrash", true},
+                      DeleteCase{"YesWithoutATrashRemovesTheFile", true, Trash::None},
+                      DeleteCase{"NoKeepsIt", false}),
+    [](const ::testing::TestParamInfo<DeleteCase>& info) { return info.param.name; });
 
 TEST_F(LogPanelTest, DeletingAMonthWithoutAFileIsQuiet)
 {

@@ -239,7 +239,8 @@ TEST(MonthPace, FiguresPastAnyBillSaturateRatherThanWrap)
 
     constexpr qint64 largest = std::numeric_limits<qint64>::max();
     const LogSums huge = sums(1e17, largest - 10, 100);
-    const MonthPace pace = monthPace(huge, FiveHours, 20, QDateTime(QDate(2025, 12, 2), QTime(0, 1)));
+    const MonthPace pace =
+        monthPace(huge, FiveHours, 20, QDateTime(QDate(2025, 12, 2), QTime(0, 1)));
     ASSERT_TRUE(pace.estimated);
     EXPECT_EQ(pace.estimateMinutes, largest / 60);
     EXPECT_GT(pace.estimateTel, 1e17);

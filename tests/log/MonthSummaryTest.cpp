@@ -392,12 +392,14 @@ TEST(MonthSummary, ANegativeCostIsNoCallToAnyReader)
     TempDataDir data;
     const QByteArray rest = "14:05  Tuesday, April 15 2025        00:05:00\r\n";
     QByteArray log = logOf({{1.0, "00:10:00"}});
-    for (const QByteArray& cost : {QByteArray("\xC2\xA3-5.00  "), QByteArray("-\xC2\xA3"
-                                                                             "5.00  "),
-                                  QByteArray("-5.00   "), QByteArray("\xC2\xA3\xE2\x88\x92"
-                                                                     "5.00 "),
-                                  QByteArray("\xC2\xA3"
-                                             "5.00-  ")})
+    for (const QByteArray& cost : {QByteArray("\xC2\xA3-5.00  "),
+                                   QByteArray("-\xC2\xA3"
+                                              "5.00  "),
+                                   QByteArray("-5.00   "),
+                                   QByteArray("\xC2\xA3\xE2\x88\x92"
+                                              "5.00 "),
+                                   QByteArray("\xC2\xA3"
+                                              "5.00-  ")})
         log += cost + rest;
     data.write(LogFileName(4), log);
 
@@ -412,8 +414,8 @@ TEST(MonthSummary, ANegativeCostIsNoCallToAnyReader)
     EXPECT_EQ(figures.totals.telCostText, QStringLiteral("Tel cost: £1.00"));
     EXPECT_EQ(LogSummary(sums, planOf(5, 300), british()).value(2),
               QStringLiteral("  Tel cost: £1.00    (1 calls)"));
-    EXPECT_DOUBLE_EQ(yearFigures(data.dir(), Today, planOf(5, 300), british()).months[11].charges.tel,
-                     1.0);
+    EXPECT_DOUBLE_EQ(
+        yearFigures(data.dir(), Today, planOf(5, 300), british()).months[11].charges.tel, 1.0);
     const LogCsv csv = logAsCsv(log, 4, british().locale());
     EXPECT_EQ(csv.calls, 1);
     EXPECT_EQ(csv.notCalls, 5);

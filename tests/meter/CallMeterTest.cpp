@@ -97,9 +97,9 @@ TEST_F(CallMeterTest, ChangeBetweenTenSecondTicksIsBookedWhereItFell)
 struct GapCase {
     const char* name;
     QDateTime start;
-    qint64 gap;        // seconds without a tick
-    qint64 wallShift;  // the wall clock set this far during the gap
-    double pounds;     // the call's cost after it
+    qint64 gap;       // seconds without a tick
+    qint64 wallShift; // the wall clock set this far during the gap
+    double pounds;    // the call's cost after it
     const char16_t* cost;
     const char16_t* duration;
     double rateAfter;
