@@ -7,6 +7,15 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace dialtaly {
 
 namespace {
@@ -14,11 +23,102 @@ namespace {
 const QByteArray RaiseRequest = QByteArrayLiteral("raise\n");
 const QByteArray RaisedReply = QByteArrayLiteral("raised\n");
 
+enum class LockState { Free, Held, Refused };
+
+QString whatItIs(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return QStringLiteral("a link");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a pipe (FIFO)");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a device or other special file");
+}
+
+QString inTheWay(const QString& path, const QString& why)
+{
+    return QStringLiteral("Dialtaly cannot start: \"%1\", where it keeps the lock that lets one "
+                          "copy run on these files, %2.\n\nRemove \"%1\" and start Dialtaly "
+                          "again.")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
+// A holder's process id, first line of the lock, that runs a program of this one's name.
+bool holderRuns(int fd)
+{
+    char bytes[64] = {};
+    const ssize_t got = ::pread(fd, bytes, sizeof bytes - 1, 0);
+    if (got <= 0)
+        return false;
+    const QByteArray first = QByteArray(bytes, static_cast<qsizetype>(got)).split('\n').value(0);
+    bool number = false;
+    const qint64 pid = first.toLongLong(&number);
+    if (!number || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        return false;
+    const QString theirs = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    const QString ours = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return theirs.isEmpty() || QFileInfo(theirs).fileName() == QFileInfo(ours).fileName();
+}
+
+// Clears the way for QLockFile, which would wait for ever on a FIFO and take an empty or
+// damaged lock for a live one. A running copy keeps a flock on its lock, so a lock that
+// can be flocked has no holder and goes; without flock (some network file systems) the
+// process id in it decides. Nothing but a regular file of that name is ever removed.
+LockState clearStaleLock(const QString& path, QString* refusal)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat named = {};
+    if (::lstat(native.constData(), &named) != 0)
+        return LockState::Free;
+    if (!S_ISREG(named.st_mode)) {
+        *refusal = inTheWay(path, QStringLiteral("is %1, not a file").arg(whatItIs(named.st_mode)));
+        return LockState::Refused;
+    }
+    // Not waiting: should a FIFO have taken the name meanwhile, it is opened and refused.
+    const int fd =
+        ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return LockState::Free;
+        *refusal = inTheWay(path, QStringLiteral("cannot be read (%1)")
+                                      .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return LockState::Refused;
+    }
+    struct stat opened = {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        *refusal = inTheWay(path, QStringLiteral("is not a file"));
+        return LockState::Refused;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || holderRuns(fd))) {
+        ::close(fd);
+        return LockState::Held;
+    }
+    // No copy holds it. Removed only while the name is still this file: a copy that took
+    // the name meanwhile holds a lock of its own.
+    LockState state = LockState::Free;
+    struct stat now = {};
+    if (::lstat(native.constData(), &now) == 0 && now.st_ino == opened.st_ino &&
+        now.st_dev == opened.st_dev && ::unlink(native.constData()) != 0 && errno != ENOENT) {
+        *refusal = inTheWay(path, QStringLiteral("was left by a copy that no longer runs, but "
+                                                 "cannot be removed (%1)")
+                                      .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        state = LockState::Refused;
+    }
+    ::close(fd);
+    return state;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataDirPath, QObject* parent)
     : QObject(parent), m_serverName(serverName(dataDirPath)),
-      m_lock(QDir(dataDirPath).filePath(LockFileName))
+      m_lockPath(QDir(dataDirPath).filePath(LockFileName)), m_lock(m_lockPath)
 {
     // Only a dead holder makes a lock stale, however long a copy has been running.
     m_lock.setStaleLockTime(0);
@@ -41,6 +141,8 @@ QString SingleInstance::serverName(const QString& dataDirPath)
 
 SingleInstance::Claim SingleInstance::claim(int waitMs)
 {
+    if (clearStaleLock(m_lockPath, &m_refusal) == LockState::Refused)
+        return Claim::Refused;
     if (m_lock.tryLock(0)) {
         listen();
         return Claim::First;

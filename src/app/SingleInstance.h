@@ -1,6 +1,8 @@
 // One copy of the program per data directory. The first copy holds a lock file in the
 // directory and listens on a local socket in the user's private runtime folder; a second
-// copy asks it to come to the front and ends. A lock left by a crashed copy is taken over.
+// copy asks it to come to the front and ends. A lock that no running copy holds (left by a
+// crash, emptied by a power cut, damaged) is taken over; anything but a regular file in its
+// place is refused, with what to remove.
 #pragma once
 
 #include <QLockFile>
@@ -26,12 +28,16 @@ public:
         First,            // this copy runs; a later one will ask it to come to the front
         OtherRaised,      // another copy runs on this directory and was asked to show itself
         OtherUnreachable, // another copy holds the lock but did not answer
+        Refused,          // the lock's name is taken by something else; see refusal()
     };
     // Blocks for at most waitMs when another copy holds the lock.
     Claim claim(int waitMs = 3000);
 
     // The socket a copy on this directory listens on: one per user and directory.
     static QString serverName(const QString& dataDirPath);
+
+    // Why the claim was Refused, and what to remove, fit to tell the user.
+    const QString& refusal() const { return m_refusal; }
 
     // Ends the claim now (the lock file goes); for an exit that skips destructors.
     void release();
@@ -45,6 +51,8 @@ private:
     void answer();
 
     QString m_serverName;
+    QString m_lockPath;
+    QString m_refusal;
     QLockFile m_lock;
     std::unique_ptr<QLocalServer> m_server;
 };

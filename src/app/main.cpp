@@ -54,6 +54,9 @@ int main(int argc, char** argv)
                        QStringLiteral("Dialtaly is already running with its files in \"%1\".")
                            .arg(QDir::toNativeSeparators(dataDir.path())));
         return 0;
+    case SingleInstance::Claim::Refused:
+        questions.tell(QStringLiteral("Dialtaly"), instance.refusal());
+        return 1;
     }
 
     const SystemClock clock;

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <vector>
+
 namespace dialtaly {
 
 DataDir::DataDir(QString path) : m_path(std::move(path)) {}
@@ -42,6 +45,71 @@ bool DataDir::exists(const QString& name) const
     return QFileInfo::exists(filePath(name));
 }
 
+namespace {
+
+const QString KeptCallPrefix = QStringLiteral("kept-call-");
+const QString KeptCallSuffix = QStringLiteral(".txt");
+
+QStringList keptCallNames(const QString& dir, QDir::Filters filters)
+{
+    return QDir(dir).entryList({KeptCallPrefix + QLatin1Char('*') + KeptCallSuffix}, filters);
+}
+
+} // namespace
+
+QString KeptCallFileName(int number)
+{
+    return KeptCallPrefix + QString::number(number) + KeptCallSuffix;
+}
+
+int KeptCallNumber(const QString& name)
+{
+    if (!name.startsWith(KeptCallPrefix) || !name.endsWith(KeptCallSuffix))
+        return 0;
+    const QString digits = name.mid(KeptCallPrefix.size(),
+                                    name.size() - KeptCallPrefix.size() - KeptCallSuffix.size());
+    if (digits.isEmpty() || digits.size() > 9 || digits.startsWith(QLatin1Char('0')))
+        return 0;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    return digits.toInt();
+}
+
+QStringList KeptCallFiles(const QString& dir)
+{
+    std::vector<std::pair<int, QString>> numbered;
+    for (const QString& name : keptCallNames(dir, QDir::Files))
+        if (const int number = KeptCallNumber(name))
+            numbered.emplace_back(number, dir + QLatin1Char('/') + name);
+    std::sort(numbered.begin(), numbered.end());
+    QStringList paths;
+    for (const auto& [number, path] : numbered)
+        paths << path;
+    return paths;
+}
+
+int NextKeptCallNumber(const QString& dir)
+{
+    std::vector<int> taken;
+    for (const QString& name :
+         keptCallNames(dir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (const int number = KeptCallNumber(name))
+            taken.push_back(number);
+    std::sort(taken.begin(), taken.end());
+    if (taken.empty())
+        return 1;
+    if (taken.back() < MaxKeptCallNumber)
+        return taken.back() + 1;
+    int free = 1;
+    for (const int number : taken) {
+        if (number > free)
+            break;
+        free = number + 1;
+    }
+    return free;
+}
+
 void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice,
                         const QString& waitingCallFile, Questions& questions)
 {
@@ -60,40 +128,73 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
                                   "in \"%2\" are not used; copy them into \"%1\" to go on with "
                                   "them.")
                        .arg(choice.path, places.programDir);
-    // A call left beside the program (a crash before the folder became read-only) is carried
-    // over once; the program's folder cannot lose its copy, so carrying it again would offer
-    // the same call at every start. Until it is carried over the user is told again.
+    // Calls left beside the program (a crash or a failed write before the folder became
+    // read-only) are carried over once; the program's folder cannot lose its copies, so
+    // carrying them again would offer the same calls at every start. Until they are carried
+    // over the user is told again.
     bool carriedOver = true;
     const QString waiting = program.filePath(waitingCallFile);
-    if (QFileInfo::exists(waiting)) {
-        if (data.exists(waitingCallFile)) {
-            carriedOver = false;
-            text += QStringLiteral("\n\nThe call left waiting in \"%1\" is not copied yet, as "
-                                   "another call waits in \"%2\"; it is copied at a start once "
-                                   "that one is dealt with.")
-                        .arg(waiting, choice.path);
-        } else {
+    QStringList sources;
+    if (QFileInfo::exists(waiting))
+        sources << waiting;
+    sources << KeptCallFiles(places.programDir);
+    const auto shownList = [](const QStringList& paths) {
+        return QStringLiteral("\"") + paths.join(QStringLiteral("\", \"")) + QLatin1Char('"');
+    };
+    if (!sources.isEmpty() && sources.first() == waiting && data.exists(waitingCallFile)) {
+        carriedOver = false;
+        text += (sources.size() == 1
+                     ? QStringLiteral("\n\nThe call left waiting in %1 is not copied yet, as "
+                                      "another call waits in \"%2\"; it is copied at a start "
+                                      "once that one is dealt with.")
+                     : QStringLiteral("\n\nThe calls left waiting in %1 are not copied yet, as "
+                                      "another call waits in \"%2\"; they are copied at a start "
+                                      "once that one is dealt with."))
+                    .arg(shownList(sources), choice.path);
+    } else if (!sources.isEmpty()) {
+        QStringList made;
+        IoResult copied = IoResult::success();
+        QString failedSource;
+        for (const QString& source : sources) {
             // A call's line and a note; anything far larger is not one.
             QByteArray contents;
-            IoResult copied = readWholeFile(waiting, &contents, 64 * 1024);
+            copied = readWholeFile(source, &contents, 64 * 1024);
+            const QString target =
+                source == waiting
+                    ? data.filePath(waitingCallFile)
+                    : data.filePath(KeptCallFileName(NextKeptCallNumber(choice.path)));
             if (copied.ok())
-                copied = writeFileWhole(data.filePath(waitingCallFile), contents);
-            if (copied.ok()) {
-                text += QStringLiteral("\n\nThe call left waiting in \"%1\" has been copied "
-                                       "there, and you are asked about recording it next.")
-                            .arg(waiting);
-            } else {
-                carriedOver = false;
-                text += QStringLiteral("\n\nThe call left waiting in \"%1\" could not be copied "
-                                       "there: %2. It is tried again at the next start.")
-                            .arg(waiting, copied.error);
+                copied = writeOwnFileWhole(target, contents);
+            if (!copied.ok()) {
+                failedSource = source;
+                break;
             }
+            made << target;
+        }
+        if (copied.ok()) {
+            text += (sources.size() == 1
+                         ? QStringLiteral("\n\nThe call left waiting in %1 has been copied "
+                                          "there, and you are asked about recording it next.")
+                         : QStringLiteral("\n\nThe %1 calls left waiting in %2 have been copied "
+                                          "there, and you are asked about recording each next.")
+                               .arg(sources.size()))
+                        .arg(shownList(sources));
+        } else {
+            // None or all: the copies made are taken back, to be made again with the rest.
+            for (const QString& target : made)
+                removeFile(target);
+            carriedOver = false;
+            text += QStringLiteral("\n\nThe call left waiting in \"%1\" could not be copied "
+                                   "there: %2. %3 tried again at the next start.")
+                        .arg(failedSource, copied.error,
+                             sources.size() == 1 ? QStringLiteral("It is")
+                                                 : QStringLiteral("The calls waiting there are"));
         }
     }
     questions.tell(QStringLiteral("Dialtaly"), text);
     // Not remembered when this fails: the user is told again, which does no harm.
     if (carriedOver)
-        writeFileWhole(data.filePath(MovedToldFileName), toldLine);
+        writeOwnFileWhole(data.filePath(MovedToldFileName), toldLine);
 }
 
 } // namespace dialtaly

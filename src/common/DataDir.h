@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -54,13 +55,30 @@ private:
     QString m_path;
 };
 
+// A call that could not be added to the access log waits in "kept-call-" + number + ".txt"
+// until a start offers it, oldest (lowest number) first. Numbers run from 1 to
+// MaxKeptCallNumber, nine digits: the names made and the names read are the same.
+constexpr int MaxKeptCallNumber = 999999999;
+QString KeptCallFileName(int number);
+// The number in a kept call's file name; 0 for any other name.
+int KeptCallNumber(const QString& name);
+// The kept calls' files in the folder, lowest number first.
+QStringList KeptCallFiles(const QString& dir);
+// The number for the next kept call in the folder: after the last one, so that they are
+// offered in the order they were kept; once the numbers run out, the lowest one free. No
+// name in the folder is taken for it, whatever it is.
+int NextKeptCallNumber(const QString& dir);
+
 // Records which program folder the user was told about, in the per-user folder.
 inline const QString MovedToldFileName = QStringLiteral(".program-folder-told");
 
 // When the data files moved to the per-user folder because the program's folder cannot be
 // written, tells the user once (once for each program folder) where they are and why, and
-// copies a call left waiting in the program's folder (waitingCallFile) into the data folder
-// when none waits there, for the start-up recovery to offer. Nothing for any other choice.
+// copies the calls left waiting in the program's folder (waitingCallFile and the kept calls)
+// into the data folder, for the start-up recovery to offer: all of them or, when a call
+// already waits in the data folder's waitingCallFile or a copy fails, none until a later
+// start. The kept calls get numbers after the data folder's own. Nothing for any other
+// choice.
 void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice,
                         const QString& waitingCallFile, Questions& questions);
 

@@ -1,14 +1,19 @@
 #include "SafeFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace dialtaly {
 
@@ -107,6 +112,47 @@ IoResult writeFileWhole(const QString& path, const QByteArray& data)
     return IoResult::success();
 }
 
+IoResult writeOwnFileWhole(const QString& path, const QByteArray& data)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status = {};
+    if (::lstat(native.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return writeFileWhole(path, data);
+    // QSaveFile resolves links; here the new file is made beside the link, under the name a
+    // whole write's temporary file has, and renamed over the link itself.
+    QByteArray temporary = native + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return IoResult::failure(errnoText(errno));
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return IoResult::failure(errnoText(error));
+    };
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t wrote =
+            ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return fail(wrote < 0 ? errno : EIO);
+        done += wrote;
+    }
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return IoResult::failure(errnoText(error));
+    }
+    if (::rename(temporary.constData(), native.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return IoResult::failure(errnoText(error));
+    }
+    return IoResult::success();
+}
+
 IoResult appendDurably(const QString& path, const QByteArray& data, bool startOnNewLine)
 {
     // Unbuffered, so that bytes a failed write left behind are not written after all when
@@ -178,6 +224,61 @@ IoResult readWholeFile(const QString& path, QByteArray* contents, qint64 maxByte
     }
     *contents = bytes;
     return IoResult::success();
+}
+
+bool isLeftoverTemporaryOf(const QString& name, const QString& target)
+{
+    // QSaveFile and writeOwnFileWhole both name their new file so.
+    constexpr int Random = 6;
+    if (name.size() != target.size() + 1 + Random || !name.startsWith(target) ||
+        name.at(target.size()) != QLatin1Char('.'))
+        return false;
+    bool lower = false;
+    bool upper = false;
+    bool digit = false;
+    for (const QChar c : QStringView(name).right(Random)) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            lower = true;
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            upper = true;
+        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digit = true;
+        else
+            return false;
+    }
+    return digit || (lower && upper);
+}
+
+IoResult removeLeftoverTemporaryFiles(const QString& dir, const QStringList& ownNames,
+                                      QStringList* removed)
+{
+    std::vector<QRegularExpression> own;
+    for (const QString& name : ownNames)
+        own.emplace_back(QRegularExpression::wildcardToRegularExpression(name));
+    IoResult result = IoResult::success();
+    const QStringList names =
+        QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QString target = name.left(name.lastIndexOf(QLatin1Char('.')));
+        if (!isLeftoverTemporaryOf(name, target) ||
+            std::none_of(own.begin(), own.end(), [&](const QRegularExpression& pattern) {
+                return pattern.match(target).hasMatch();
+            }))
+            continue;
+        const QString path = dir + QLatin1Char('/') + name;
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        if (::unlink(QFile::encodeName(path).constData()) != 0) {
+            if (result.ok())
+                result = IoResult::failure(
+                    QStringLiteral("\"%1\" could not be removed: %2").arg(path, errnoText(errno)));
+            continue;
+        }
+        if (removed)
+            *removed << name;
+    }
+    return result;
 }
 
 IoResult removeFile(const QString& path)

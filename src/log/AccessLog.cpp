@@ -31,9 +31,6 @@ const QString KeptCallQuestion =
 // A left-over call is one line of a few dozen bytes and a note; this much is plenty.
 constexpr qint64 LeftFileReadLimit = 64 * 1024;
 
-const QString KeptCallPrefix = QStringLiteral("kept-call-");
-const QString KeptCallSuffix = QStringLiteral(".txt");
-
 const QByteArray NoteStart = QByteArrayLiteral("appending to ");
 const QByteArray NoteMiddle = QByteArrayLiteral(" after byte ");
 
@@ -66,21 +63,6 @@ std::pair<QByteArray, QByteArray> firstLineAndRest(const QByteArray& contents)
     if (next < contents.size() && contents[next] == '\n')
         ++next;
     return {contents.left(end), contents.mid(next)};
-}
-
-// 0 when the name is not a kept call's.
-int keptCallNumber(const QString& name)
-{
-    if (!name.startsWith(KeptCallPrefix) || !name.endsWith(KeptCallSuffix))
-        return 0;
-    const QString digits = name.mid(KeptCallPrefix.size(),
-                                    name.size() - KeptCallPrefix.size() - KeptCallSuffix.size());
-    if (digits.isEmpty() || digits.size() > 9 || digits.startsWith(QLatin1Char('0')))
-        return 0;
-    for (const QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-    return digits.toInt();
 }
 
 struct NotedPlace {
@@ -124,11 +106,6 @@ bool present(const QString& path)
 
 } // namespace
 
-QString KeptCallFileName(int number)
-{
-    return KeptCallPrefix + QString::number(number) + KeptCallSuffix;
-}
-
 QByteArray RecordingNote(const QString& logName, qint64 sizeBefore)
 {
     return NoteStart + logName.toLatin1() + NoteMiddle + QByteArray::number(sizeBefore) + "\r\n";
@@ -146,7 +123,7 @@ QString AccessLog::LogPathForToday() const
 
 IoResult AccessLog::WriteAutosave(const QByteArray& line)
 {
-    return writeFileWhole(m_dir.filePath(AutosaveFileName), line);
+    return writeOwnFileWhole(m_dir.filePath(AutosaveFileName), line);
 }
 
 void AccessLog::TellProblem(const QString& text)
@@ -196,38 +173,18 @@ bool AccessLog::Holds(const QString& path, const QByteArray& record) const
     return firstLineAndRest(file.read(LeftFileReadLimit)).first == withoutLineEnd(record);
 }
 
-QStringList AccessLog::KeptCallFiles() const
-{
-    std::vector<std::pair<int, QString>> numbered;
-    const QStringList names =
-        QDir(m_dir.path())
-            .entryList({KeptCallPrefix + QLatin1Char('*') + KeptCallSuffix}, QDir::Files);
-    for (const QString& name : names)
-        if (const int number = keptCallNumber(name))
-            numbered.emplace_back(number, m_dir.filePath(name));
-    std::sort(numbered.begin(), numbered.end());
-    QStringList paths;
-    for (const auto& [number, path] : numbered)
-        paths << path;
-    return paths;
-}
-
 QString AccessLog::KeepAside(const QString& path, const QByteArray& record)
 {
     if (!Holds(path, record))
         return QString();
-    if (keptCallNumber(QFileInfo(path).fileName()) > 0)
+    if (KeptCallNumber(QFileInfo(path).fileName()) > 0)
         return path;
-    // After the last kept call, so that the next start offers them oldest first.
-    int number = 1;
-    for (const QString& kept : KeptCallFiles())
-        number = std::max(number, keptCallNumber(QFileInfo(kept).fileName()) + 1);
-    const QString keptPath = m_dir.filePath(KeptCallFileName(number));
+    const QString keptPath = m_dir.filePath(KeptCallFileName(NextKeptCallNumber(m_dir.path())));
     if (!renameOver(path, keptPath).ok())
         return path;
     // The note of a recording no longer applies; this says why the call is here. Should it
     // fail, the file's name says as much.
-    writeFileWhole(keptPath, record + KeptAfterFailedWriteLine);
+    writeOwnFileWhole(keptPath, record + KeptAfterFailedWriteLine);
     return keptPath;
 }
 
@@ -244,7 +201,9 @@ AccessLog::Appending AccessLog::AppendRecorded(const QString& source, const QByt
                     KeepAside(source, record)};
     }
     const QByteArray note = RecordingNote(QFileInfo(logPath).fileName(), QFileInfo(logPath).size());
-    IoResult step = writeFileWhole(source, record + note);
+    // The source was only read: a link there is replaced, never written through (it may
+    // point at a log, or out of the data folder).
+    IoResult step = writeOwnFileWhole(source, record + note);
     if (!step.ok()) {
         step = IoResult::failure(
             QStringLiteral("\"%1\" could not be written: %2").arg(shown(source), step.error));
@@ -542,7 +501,7 @@ RecoveryOutcome AccessLog::OfferRecovery()
     if (present(m_dir.filePath(RecordingFileName)))
         outcomes.push_back(RecoverRecording());
     // Kept calls are older than a call left in "autosave.txt": offered first.
-    QStringList left = KeptCallFiles();
+    QStringList left = KeptCallFiles(m_dir.path());
     const QString autosavePath = m_dir.filePath(AutosaveFileName);
     if (present(autosavePath))
         left << autosavePath;

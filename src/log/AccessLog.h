@@ -31,9 +31,6 @@ class Questions;
 inline const QString AutosaveFileName = QStringLiteral("autosave.txt");
 inline const QString RecordingFileName = QStringLiteral("recording.txt");
 
-// "kept-call-" + number + ".txt", from 1.
-QString KeptCallFileName(int number);
-
 // The line that follows the call's in a file the program kept it in because the access
 // log could not be written, so the next start does not speak of a crash. Recovery takes
 // only the first line as the call.
@@ -134,7 +131,6 @@ private:
     // "kept-call-N.txt"; where the call is now, or empty when the file does not hold it.
     QString KeepAside(const QString& path, const QByteArray& record);
     bool Holds(const QString& path, const QByteArray& record) const;
-    QStringList KeptCallFiles() const;
 
     // Reads a left file; nothing when it could not be read (told) or held no call (told and
     // removed), with the outcome in *problem.

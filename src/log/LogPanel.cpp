@@ -12,8 +12,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -229,13 +232,25 @@ void LogPanel::LoadAccessLog()
     m_busy = false;
 }
 
+namespace {
+
+// The trash goes in the user's data folder. Where that cannot be made, Qt 6.4 moves the file
+// into a "files" folder under the current one instead, and says it went to the trash.
+bool trashCanBeMade()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return !dataHome.isEmpty() && QDir().mkpath(dataHome);
+}
+
+} // namespace
+
 void LogPanel::DeleteSelectedMonth()
 {
     const int index = SelectedMonthIndex();
     if (index < 0 || m_busy)
         return;
     const QString month = m_monthSelector->itemText(index);
-    // The file is gone for good: Enter keeps it.
+    // The file may be gone for good (no trash): Enter keeps it.
     if (!m_questions.askYesNo(QStringLiteral("Delete Log"),
                               QStringLiteral("Are you sure you want to delete \n\r") + month +
                                   QStringLiteral("'s access log?"),
@@ -245,7 +260,16 @@ void LogPanel::DeleteSelectedMonth()
     m_listedMonthIndex = index;
     ClearList();
     const QString path = m_dataDir.filePath(LogFileName(index + 1));
-    const IoResult removed = removeFile(path);
+    // A log into the desktop's trash where there is one, so that it can be undone; else for
+    // good. Anything but a log file (a link, a folder) is removed, or refused, as before.
+    QString inTrash;
+    const QFileInfo file(path);
+    IoResult removed = IoResult::success();
+    if (!(file.isFile() && !file.isSymLink() && trashCanBeMade() &&
+          QFile::moveToTrash(path, &inTrash))) {
+        inTrash.clear();
+        removed = removeFile(path);
+    }
     QCoreApplication::processEvents();
     m_busy = false;
     if (!removed.ok()) {
@@ -255,6 +279,11 @@ void LogPanel::DeleteSelectedMonth()
         return;
     }
     emit LogDeleted(index + 1);
+    if (!inTrash.isEmpty())
+        m_questions.tell(QStringLiteral("Delete Log"),
+                         QStringLiteral("%1's access log has been moved to the trash, as \"%2\". "
+                                        "To undo, restore it from the trash.")
+                             .arg(month, QDir::toNativeSeparators(inTrash)));
 }
 
 bool LogPanel::PrintList(QPrinter& printer)

@@ -76,12 +76,23 @@ inline bool groupsOnly(char32_t c)
            c == 0x066C || c == 0x2E41;
 }
 
+// Hyphen-minus, minus sign, and their small and full-width forms.
+inline bool isMinusSign(char32_t c)
+{
+    return c == '-' || c == 0x2212 || c == 0xFE63 || c == 0xFF0D;
+}
+
 // The amount in a cost field, in any locale's currency text: whatever stands before the first
 // digit or after the number (the currency's symbol or code) is passed over. Between digits
 // every mark is grouping, except that the last "." or "," that one or two digits end the
 // number after is the decimal mark.
 std::optional<double> readCostField(const char32_t* field, qsizetype size)
 {
+    // No call costs less than nothing: a sign is damage, and read without it the line would
+    // add its cost where it should take it off.
+    for (qsizetype i = 0; i < size; ++i)
+        if (isMinusSign(field[i]))
+            return std::nullopt;
     qsizetype first = 0;
     while (first < size && digitOf(field[first]) < 0)
         ++first;

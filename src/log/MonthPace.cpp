@@ -8,8 +8,38 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <limits>
 
 namespace dialtaly {
+
+namespace {
+
+constexpr qint64 Largest = std::numeric_limits<qint64>::max();
+
+// Beyond what qint64 holds a figure stays at its end rather than wrap: a damaged log can add
+// up to far more than any bill.
+qint64 saturated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double limit = 9.2e18;
+    if (value >= limit)
+        return Largest;
+    if (value <= -limit)
+        return -Largest;
+    return qRound64(value);
+}
+
+qint64 saturatedSum(qint64 a, qint64 b)
+{
+    if (b > 0 && a > Largest - b)
+        return Largest;
+    if (b < 0 && a < -Largest - b)
+        return -Largest;
+    return a + b;
+}
+
+} // namespace
 
 double monthShare(const QDateTime& now)
 {
@@ -35,8 +65,7 @@ MonthPace monthPace(const LogSums& sums, const IspPlan& plan, double budget, con
     LogSums projected = sums;
     if (pace.hasCalls) {
         projected.tel = sums.tel / pace.share;
-        projected.seconds =
-            static_cast<qint64>(std::ceil(static_cast<double>(sums.seconds) / pace.share));
+        projected.seconds = saturated(std::ceil(static_cast<double>(sums.seconds) / pace.share));
     }
     const MonthCharges charges = chargeAmounts(projected, plan);
     pace.estimateTel = charges.tel;
@@ -67,7 +96,7 @@ double totalWithCall(const LogSums& sums, const IspPlan& plan, double callCost, 
 {
     LogSums withCall = sums;
     withCall.tel += callCost;
-    withCall.seconds += callSeconds;
+    withCall.seconds = saturatedSum(withCall.seconds, callSeconds);
     ++withCall.calls;
     return chargeAmounts(withCall, plan).total;
 }
@@ -75,13 +104,14 @@ double totalWithCall(const LogSums& sums, const IspPlan& plan, double callCost, 
 BudgetLevel budgetLevel(double total, double budget)
 {
     // In whole pence, so that £16.00 of £20.00 is 80% whatever the doubles' last bits.
-    const qint64 totalPence = qRound64(total * 100);
-    const qint64 budgetPence = qRound64(budget * 100);
+    const qint64 totalPence = saturated(total * 100);
+    const qint64 budgetPence = saturated(budget * 100);
     if (budgetPence <= 0)
         return BudgetLevel::Below;
     if (totalPence >= budgetPence)
         return BudgetLevel::Spent;
-    if (totalPence * 5 >= budgetPence * 4)
+    // total * 5 >= budget * 4, without a product that could overflow.
+    if (totalPence >= budgetPence - budgetPence / 5)
         return BudgetLevel::Near;
     return BudgetLevel::Below;
 }

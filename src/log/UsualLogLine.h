@@ -37,11 +37,12 @@ constexpr int yearOf(quint32 text)
 }
 
 // First bytes that cannot start the usual line: digits and the colon, which would belong to
-// the cost or the time, and the lead bytes of two-byte characters that include the Arabic and
-// N'Ko digits (D9, DB, DF).
+// the cost or the time, a minus sign, which makes the line no call, and the lead bytes of
+// two-byte characters that include the Arabic and N'Ko digits (D9, DB, DF).
 constexpr bool refusedFirstByte(unsigned char byte)
 {
-    return (byte >= '0' && byte <= ':') || byte == 0xD9 || byte == 0xDB || byte == 0xDF;
+    return (byte >= '0' && byte <= ':') || byte == '-' || byte == 0xD9 || byte == 0xDB ||
+           byte == 0xDF;
 }
 
 struct FirstBytes {

@@ -59,6 +59,8 @@ void CallMeter::StartCall()
     m_startElapsed = m_clock.elapsedMsecs();
     m_lastTickElapsed = m_startElapsed;
     m_savedElapsed = m_startElapsed;
+    m_updatedSeconds = 0;
+    m_updatedAt = now;
     m_online = true;
     Update(now);
 }
@@ -88,16 +90,33 @@ bool CallMeter::Tick()
     return true;
 }
 
+void CallMeter::ChangeRate(double rate, qint64 elapsed)
+{
+    if (rate == m_currentRate)
+        return;
+    m_costBeforeChange += m_currentRate * static_cast<double>(elapsed - m_secondsAtChange) / 60;
+    m_secondsAtChange = elapsed;
+    m_currentRate = rate;
+    m_rateText = RateLabel(m_currentRate);
+}
+
 void CallMeter::Update(const QDateTime& now)
 {
-    const double rate = m_tariffs.RateInForce(now).value_or(0.0);
     const qint64 elapsed = ElapsedSeconds();
-    if (rate != m_currentRate) {
-        m_costBeforeChange += m_currentRate * static_cast<double>(elapsed - m_secondsAtChange) / 60;
-        m_secondsAtChange = elapsed;
-        m_currentRate = rate;
-        m_rateText = RateLabel(m_currentRate);
+    // The seconds since the last update lie on the wall clock from where it stood then; a band
+    // starts only where a minute does, so each minute begun in between is looked at, and a
+    // machine that slept through a band (or two, or a day) pays each at its rate. How long it
+    // was comes from the elapsed count alone: a wall clock set meanwhile moves no time.
+    if (elapsed > m_updatedSeconds && m_updatedAt.isValid()) {
+        const qint64 toNextMinute = 60 - m_updatedAt.time().second();
+        for (qint64 at = m_updatedSeconds + toNextMinute; at < elapsed; at += 60) {
+            const QDateTime moment = m_updatedAt.addSecs(at - m_updatedSeconds);
+            ChangeRate(m_tariffs.RateInForce(moment).value_or(0.0), at);
+        }
     }
+    ChangeRate(m_tariffs.RateInForce(now).value_or(0.0), elapsed);
+    m_updatedSeconds = std::max(m_updatedSeconds, elapsed);
+    m_updatedAt = now;
     const qint64 segment = elapsed - m_secondsAtChange;
     m_callCost = m_currentRate * static_cast<double>(segment) / 60 + m_costBeforeChange;
     if (m_callCost < m_tariffs.MinCallCost())

@@ -60,6 +60,8 @@ public:
 
 private:
     void Update(const QDateTime& now);
+    // Books the running segment up to elapsed seconds at the old rate when rate differs.
+    void ChangeRate(double rate, qint64 elapsed);
     // Whole seconds since the start, on the elapsed count.
     qint64 ElapsedSeconds() const;
     QString TimeText(const QDateTime& moment) const;
@@ -73,6 +75,9 @@ private:
     QDateTime m_startMoment;
     qint64 m_startElapsed = 0; // the clock's elapsed count at the start, milliseconds
     qint64 m_lastTickElapsed = 0;
+    // Where the cost was last brought up to date: seconds of the call, and the wall clock.
+    qint64 m_updatedSeconds = 0;
+    QDateTime m_updatedAt;
     qint64 m_savedElapsed = 0; // at the start or the last autosave
     double m_currentRate = 0;
     qint64 m_secondsAtChange = 0;

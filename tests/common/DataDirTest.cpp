@@ -11,6 +11,7 @@
 
 #include <ostream>
 #include <unistd.h>
+#include <vector>
 
 using namespace dialtaly;
 using namespace dialtaly::test;
@@ -193,6 +194,120 @@ TEST_F(Moved, FailedCopyIsToldAndTriedAgain)
     EXPECT_TRUE(questions.told[0].text.contains("could not be copied"));
     EXPECT_EQ(questions.told[1].text, questions.told[0].text);
 }
+
+// Kept calls beside the program are carried over with the autosave, once, numbered after
+// the data folder's own kept calls in the order they were kept.
+TEST_F(Moved, KeptCallsAreCarriedOverOnceAfterTheDataFoldersOwn)
+{
+    program.write(WaitingCall, CallLine);
+    program.write(QStringLiteral("kept-call-1.txt"), "first\r\n");
+    program.write(QStringLiteral("kept-call-4.txt"), "second\r\n");
+    data.write(QStringLiteral("kept-call-1.txt"), "own\r\n");
+    start();
+    EXPECT_EQ(data.read(WaitingCall), CallLine);
+    EXPECT_EQ(data.read(QStringLiteral("kept-call-1.txt")), "own\r\n");
+    EXPECT_EQ(data.read(QStringLiteral("kept-call-2.txt")), "first\r\n");
+    EXPECT_EQ(data.read(QStringLiteral("kept-call-3.txt")), "second\r\n");
+    ASSERT_EQ(questions.told.size(), 1u);
+    const QString text = questions.told[0].text;
+    EXPECT_TRUE(text.contains("3 calls")) << text.toStdString();
+    for (const char* name : {"autosave.txt", "kept-call-1.txt", "kept-call-4.txt"})
+        EXPECT_TRUE(text.contains(program.path(QString::fromLatin1(name)))) << name;
+
+    // The recovery dealt with them: they do not come back.
+    for (const QString& name : data.files())
+        if (name != MovedToldFileName)
+            QFile::remove(data.path(name));
+    start();
+    EXPECT_EQ(data.files(), QStringList{MovedToldFileName});
+    EXPECT_EQ(questions.told.size(), 1u);
+}
+
+TEST_F(Moved, KeptCallsAloneAreCarriedOverToo)
+{
+    program.write(QStringLiteral("kept-call-2.txt"), "kept\r\n");
+    start();
+    EXPECT_EQ(data.read(QStringLiteral("kept-call-1.txt")), "kept\r\n");
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(program.path(QStringLiteral("kept-call-2.txt"))));
+    EXPECT_TRUE(questions.told[0].text.contains("has been copied"));
+}
+
+// Either all the waiting calls are carried over or none, so that none is carried twice.
+TEST_F(Moved, KeptCallsWaitWithTheAutosaveAndFailTogether)
+{
+    program.write(WaitingCall, CallLine);
+    program.write(QStringLiteral("kept-call-1.txt"), "kept\r\n");
+    data.write(WaitingCall, "own\r\n");
+    start();
+    EXPECT_EQ(data.files(), QStringList{WaitingCall});
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains("not copied yet"));
+
+    // A kept call far too large to be one: the autosave copied before it is taken back.
+    QFile::remove(data.path(WaitingCall));
+    program.write(QStringLiteral("kept-call-2.txt"), QByteArray(70 * 1024, 'x'));
+    start();
+    EXPECT_TRUE(data.files().isEmpty()) << data.files().join(' ').toStdString();
+    ASSERT_EQ(questions.told.size(), 2u);
+    EXPECT_TRUE(questions.told[1].text.contains("could not be copied"));
+    EXPECT_TRUE(questions.told[1].text.contains(program.path(QStringLiteral("kept-call-2.txt"))));
+
+    QFile::remove(program.path(QStringLiteral("kept-call-2.txt")));
+    start();
+    EXPECT_EQ(data.read(WaitingCall), CallLine);
+    EXPECT_EQ(data.read(QStringLiteral("kept-call-1.txt")), "kept\r\n");
+}
+
+// The names made for kept calls and the names read back are the same, to the last number.
+TEST(KeptCallNames, NumberReadsBackOnlyWhatIsMade)
+{
+    for (const int number : {1, 2, 10, 999999999})
+        EXPECT_EQ(KeptCallNumber(KeptCallFileName(number)), number);
+    for (const char* name :
+         {"kept-call-0.txt", "kept-call-01.txt", "kept-call-.txt", "kept-call-1000000000.txt",
+          "kept-call-1.txt.AbCdEf", "kept-call-1a.txt", "autosave.txt"})
+        EXPECT_EQ(KeptCallNumber(QString::fromLatin1(name)), 0) << name;
+}
+
+struct NextNumberCase {
+    const char* name;
+    std::vector<int> files;
+    std::vector<int> folders;
+    int next;
+};
+
+void PrintTo(const NextNumberCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NextKeptCall : public ::testing::TestWithParam<NextNumberCase> {};
+
+TEST_P(NextKeptCall, FollowsTheLastAndIsAlwaysOneThatIsRead)
+{
+    TempDataDir data;
+    for (const int number : GetParam().files)
+        data.write(KeptCallFileName(number), "call\r\n");
+    for (const int number : GetParam().folders)
+        ASSERT_TRUE(QDir().mkdir(data.path(KeptCallFileName(number))));
+    const int next = NextKeptCallNumber(data.dir().path());
+    EXPECT_EQ(next, GetParam().next);
+    EXPECT_EQ(KeptCallNumber(KeptCallFileName(next)), next);
+    EXPECT_FALSE(QFileInfo::exists(data.path(KeptCallFileName(next))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NextKeptCall,
+    ::testing::Values(NextNumberCase{"None", {}, {}, 1},
+                      NextNumberCase{"AfterTheLast", {1, 2}, {}, 3},
+                      NextNumberCase{"AfterAGap", {5}, {}, 6},
+                      NextNumberCase{"AfterAFolderOfTheName", {1}, {2}, 3},
+                      NextNumberCase{"LastNumberTakenThenTheFirstFree", {999999999}, {}, 1},
+                      NextNumberCase{"LowestFreeOnceRunOut", {1, 2, 4, 999999999}, {3}, 5}),
+    [](const ::testing::TestParamInfo<NextNumberCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(Moved, NotToldWhenTheProgramFolderWasNeverMeantForTheFiles)
 {

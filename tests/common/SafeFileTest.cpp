@@ -179,4 +179,117 @@ TEST(SafeFile, RemovingAnAbsentFileIsFine)
     EXPECT_FALSE(data.exists("autosave.txt"));
 }
 
+// A file of the program's own is written whole as any other, but a link at its name is
+// replaced by the new file: what the link points at, here or outside, stays as it was.
+TEST(SafeFile, OwnFileWriteReplacesALinkNotItsTarget)
+{
+    TempDataDir data;
+    TempDataDir outside;
+    outside.write("target.txt", "theirs\r\n");
+    ASSERT_TRUE(QFile::link(outside.path("target.txt"), data.path("autosave.txt")));
+    ASSERT_TRUE(QFile::link(data.path("nowhere.txt"), data.path("recording.txt")));
+    data.write("kept-call-1.txt", "old\r\n");
+
+    for (const char* name : {"autosave.txt", "recording.txt", "kept-call-1.txt"}) {
+        ASSERT_TRUE(writeOwnFileWhole(data.path(name), "ours\r\n").ok()) << name;
+        EXPECT_FALSE(QFileInfo(data.path(name)).isSymLink()) << name;
+        EXPECT_EQ(data.read(name), QByteArray("ours\r\n")) << name;
+    }
+    EXPECT_EQ(outside.read("target.txt"), QByteArray("theirs\r\n"));
+    EXPECT_FALSE(data.exists("nowhere.txt"));
+    EXPECT_EQ(data.files(), (QStringList{"autosave.txt", "kept-call-1.txt", "recording.txt"}));
+    EXPECT_FALSE(writeOwnFileWhole(data.path("missing/autosave.txt"), "x").ok());
+}
+
+TEST_P(OddFile, IsNeverReplacedByAWholeWriteOfAnOwnFile)
+{
+    const bool link = QFileInfo(path).isSymLink();
+    const IoResult result = writeOwnFileWhole(path, "line\r\n");
+    if (link) {
+        // The link goes; the device it named is not touched.
+        EXPECT_TRUE(result.ok()) << result.error.toStdString();
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(data.read("TelCost.txt"), QByteArray("line\r\n"));
+    } else {
+        expectRefused(result);
+    }
+}
+
+// A whole write killed between its new file and the rename leaves "<name>.XXXXXX"; the next
+// start removes those of the program's own files, and nothing else.
+struct LeftoverCase {
+    const char* name;
+    const char* file;
+    bool removed;
+};
+
+void PrintTo(const LeftoverCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class Leftover : public ::testing::TestWithParam<LeftoverCase> {};
+
+const QStringList OwnNames = {"TelCost.txt", "autosave.txt", "Dialtaly.ini", "kept-call-*.txt",
+                              ".program-folder-told"};
+
+TEST_P(Leftover, IsRemovedOnlyWhenItIsOneOfTheProgramsOwn)
+{
+    TempDataDir data;
+    const QString name = QString::fromLatin1(GetParam().file);
+    data.write(name, "new\r\n");
+    data.write("TelCost.txt", "old\r\n");
+    QStringList removed;
+    ASSERT_TRUE(removeLeftoverTemporaryFiles(data.dir().path(), OwnNames, &removed).ok());
+    EXPECT_EQ(data.exists(name), !GetParam().removed);
+    EXPECT_EQ(removed, GetParam().removed ? QStringList{name} : QStringList{});
+    EXPECT_EQ(data.read("TelCost.txt"), QByteArray("old\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SafeFile, Leftover,
+    ::testing::Values(LeftoverCase{"QSaveFileOfTheTariff", "TelCost.txt.WeODUs", true},
+                      LeftoverCase{"OfTheAutosave", "autosave.txt.AbCdEf", true},
+                      LeftoverCase{"WithDigits", "Dialtaly.ini.a1b2c3", true},
+                      LeftoverCase{"OfAKeptCall", "kept-call-12.txt.Qx7pLm", true},
+                      LeftoverCase{"OfAHiddenFile", ".program-folder-told.ZZtop9", true},
+                      LeftoverCase{"TheFileItself", "TelCost.txt", false},
+                      LeftoverCase{"NotTheProgramsName", "notes.txt.AbCdEf", false},
+                      LeftoverCase{"AWordInLowerCase", "TelCost.txt.backup", false},
+                      LeftoverCase{"AWordInUpperCase", "TelCost.txt.BACKUP", false},
+                      LeftoverCase{"SevenCharacters", "TelCost.txt.damaged", false},
+                      LeftoverCase{"FiveCharacters", "TelCost.txt.AbCdE", false},
+                      LeftoverCase{"NotALetter", "TelCost.txt.Ab-dEf", false},
+                      LeftoverCase{"ALog", "DialtalyLog.12", false},
+                      LeftoverCase{"NoDotBefore", "TelCost.txtAbCdEf", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only regular files directly in the folder: not a folder, a link or a file in a subfolder.
+TEST(SafeFile, LeftoverRemovalTouchesNothingElse)
+{
+    TempDataDir data;
+    TempDataDir outside;
+    outside.write("target", "theirs");
+    ASSERT_TRUE(QDir().mkdir(data.path("TelCost.txt.AbCdEf")));
+    ASSERT_TRUE(QFile::link(outside.path("target"), data.path("autosave.txt.AbCdEf")));
+    ASSERT_TRUE(QDir().mkdir(data.path("sub")));
+    data.write("sub/autosave.txt.AbCdEf", "x");
+    QStringList removed;
+    EXPECT_TRUE(removeLeftoverTemporaryFiles(data.dir().path(), OwnNames, &removed).ok());
+    EXPECT_TRUE(removed.isEmpty());
+    EXPECT_TRUE(QFileInfo(data.path("TelCost.txt.AbCdEf")).isDir());
+    EXPECT_TRUE(QFileInfo(data.path("autosave.txt.AbCdEf")).isSymLink());
+    EXPECT_TRUE(data.exists("sub/autosave.txt.AbCdEf"));
+    EXPECT_EQ(outside.read("target"), QByteArray("theirs"));
+}
+
+// QSaveFile's temporary names (as strace shows them) and mkstemp's are taken for leftovers.
+TEST(SafeFile, LeftoverNamesAreTheWritersOwn)
+{
+    for (const char* sample : {"WeODUs", "AbCdEf", "a1B2c3", "Zz9zZz", "000000"})
+        EXPECT_TRUE(isLeftoverTemporaryOf(QStringLiteral("autosave.txt.") + QLatin1String(sample),
+                                          QStringLiteral("autosave.txt")))
+            << sample;
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <chrono>
@@ -298,6 +299,31 @@ TEST_F(AccessLogTest, KeptCallsSurviveTheCallsAfterThem)
     EXPECT_EQ(nextStart.asked[1].text, KeptCallQuestion);
     EXPECT_EQ(data.read(logName),
               LogRecordBytes(third) + LogRecordBytes(first) + LogRecordBytes(second));
+    EXPECT_EQ(data.files(), QStringList{logName});
+}
+
+// A kept call numbered as high as the names go: the next one kept gets a number that the
+// next start reads, and both are offered.
+TEST_F(AccessLogTest, AKeptCallAfterTheLastNumberIsOfferedToo)
+{
+    const QString logName = QStringLiteral("DialtalyLog.1");
+    const LogFields first =
+        callAt(clock.now(), QStringLiteral("£0.05"), QStringLiteral("00:01:00"));
+    const LogFields second =
+        callAt(clock.now(), QStringLiteral("£0.07"), QStringLiteral("00:02:00"));
+    data.write(KeptCallFileName(MaxKeptCallNumber),
+               LogRecordBytes(first) + KeptAfterFailedWriteLine);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), data.path(logName)));
+    EXPECT_FALSE(log.RecordCall(second));
+    ASSERT_TRUE(QFile::remove(data.path(logName)));
+
+    ScriptedQuestions nextStart;
+    nextStart.answer(true);
+    nextStart.answer(true);
+    AccessLog restarted(data.dir(), nextStart, clock);
+    EXPECT_EQ(restarted.OfferRecovery(), RecoveryOutcome::Recorded);
+    EXPECT_EQ(nextStart.asked.size(), 2u);
+    EXPECT_EQ(data.read(logName), LogRecordBytes(second) + LogRecordBytes(first));
     EXPECT_EQ(data.files(), QStringList{logName});
 }
 
@@ -713,6 +739,126 @@ TEST_F(AccessLogTest, RecoveryThatCannotReadKeepsTheAutosave)
     EXPECT_TRUE(questions.told[0].text.contains(data.path(Autosave)));
     EXPECT_TRUE(data.exists(Autosave));
 }
+
+// A left-over call's file that is a link (made by hand, or by a copy tool) is read, but the
+// writes that follow replace the link itself: what it points at, a log or a file outside the
+// data folder, is never written through.
+enum class LinkStep { OfferRecovery, RecordCall, Autosave };
+
+struct LinkedLeftFileCase {
+    const char* name;
+    const char* linkName;
+    bool targetOutside;       // else the target is this month's log
+    QByteArray target;        // the target's contents
+    LinkStep step;            // answered Yes where a question comes
+    QByteArray logAfter;      // this month's log
+    QByteArray linkNameAfter; // empty: gone
+};
+
+void PrintTo(const LinkedLeftFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const QByteArray CallOne = utf8("\xC2\xA3"
+                                "0.05   09:00  Monday, December 1 2025       00:01:00\r\n");
+const QByteArray CallTwo = utf8("\xC2\xA3"
+                                "0.07   10:00  Monday, December 1 2025       00:02:00\r\n");
+const QByteArray CallOneKept = CallOne + KeptAfterFailedWriteLine;
+
+class LinkedLeftFile : public ::testing::TestWithParam<LinkedLeftFileCase> {};
+
+TEST_P(LinkedLeftFile, IsReadButNeverWrittenThrough)
+{
+    const LinkedLeftFileCase& c = GetParam();
+    TempDataDir data;
+    TempDataDir outside;
+    ScriptedQuestions questions;
+    questions.answer(true);
+    FakeClock clock(QDateTime(QDate(2025, 12, 1), QTime(11, 0)));
+    AccessLog log(data.dir(), questions, clock);
+    const QString logName = QStringLiteral("DialtalyLog.12");
+    const QString target =
+        c.targetOutside ? outside.path(QStringLiteral("elsewhere.txt")) : data.path(logName);
+    QFile::remove(target);
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.target);
+    }
+    const QString link = data.path(QString::fromLatin1(c.linkName));
+    ASSERT_TRUE(QFile::link(target, link));
+
+    switch (c.step) {
+    case LinkStep::OfferRecovery:
+        EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Recorded);
+        break;
+    case LinkStep::RecordCall:
+        EXPECT_TRUE(log.RecordCall(callAt(QDateTime(QDate(2025, 12, 1), QTime(10, 0)),
+                                          QStringLiteral("£0.07"), QStringLiteral("00:02:00"))));
+        break;
+    case LinkStep::Autosave:
+        EXPECT_TRUE(log.Autosave(callAt(QDateTime(QDate(2025, 12, 1), QTime(10, 0)),
+                                        QStringLiteral("£0.07"), QStringLiteral("00:02:00"))));
+        break;
+    }
+
+    EXPECT_EQ(data.read(logName), c.logAfter);
+    if (c.targetOutside) {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.target) << "the link's target was written";
+    }
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(data.read(QString::fromLatin1(c.linkName)), c.linkNameAfter);
+    EXPECT_FALSE(data.exists(Recording));
+    EXPECT_TRUE(questions.told.empty()) << questions.told[0].text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkedLeftFile,
+    ::testing::Values(
+        // The call offered is the log's own first line; said Yes to, it follows it, and the
+        // log gets no recording note.
+        LinkedLeftFileCase{"KeptCallLinkedToTheLog",
+                           "kept-call-1.txt",
+                           false,
+                           CallOne,
+                           LinkStep::OfferRecovery,
+                           CallOne + CallOne,
+                           {}},
+        LinkedLeftFileCase{"KeptCallLinkedOutside",
+                           "kept-call-1.txt",
+                           true,
+                           CallOneKept,
+                           LinkStep::OfferRecovery,
+                           CallOne,
+                           {}},
+        LinkedLeftFileCase{"AutosaveLinkedOutside",
+                           "autosave.txt",
+                           true,
+                           CallOne,
+                           LinkStep::OfferRecovery,
+                           CallOne,
+                           {}},
+        // A recording that never reached its log is set aside before the next call.
+        LinkedLeftFileCase{"RecordingLinkedOutside",
+                           "recording.txt",
+                           true,
+                           CallOne + RecordingNote(QStringLiteral("DialtalyLog.12"), 0),
+                           LinkStep::RecordCall,
+                           CallTwo,
+                           {}},
+        LinkedLeftFileCase{"AutosaveLinkedToTheLogThenRecorded",
+                           "autosave.txt",
+                           false,
+                           CallOne,
+                           LinkStep::RecordCall,
+                           CallOne + CallTwo,
+                           {}},
+        LinkedLeftFileCase{"AutosaveLinkedToTheLogThenAutosaved", "autosave.txt", false, CallOne,
+                           LinkStep::Autosave, CallOne, CallTwo}),
+    [](const ::testing::TestParamInfo<LinkedLeftFileCase>& info) { return info.param.name; });
 
 // Autosaving replaces the file whole: killed at any moment, the writer leaves the old
 // line or the new one, never a torn or empty file.

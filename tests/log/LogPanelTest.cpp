@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -314,9 +315,12 @@ TEST_F(LogPanelTest, ChoosingFromTheListAfterTypingSelectsAgain)
     EXPECT_EQ(panel.Lines().size(), 7);
 }
 
+enum class Trash { Usable, None };
+
 struct DeleteCase {
     const char* name;
     bool answer;
+    Trash trash = Trash::Usable;
 };
 
 void PrintTo(const DeleteCase& row, std::ostream* out)
@@ -324,11 +328,49 @@ void PrintTo(const DeleteCase& row, std::ostream* out)
     *out << row.name;
 }
 
+// The desktop's trash in a temporary folder of its own ($XDG_DATA_HOME/Trash), or none to be
+// had: $XDG_DATA_HOME under a file, where no folder can be made.
+class ScopedDataHome {
+public:
+    explicit ScopedDataHome(Trash trash)
+        : m_before(qgetenv("XDG_DATA_HOME")), m_had(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    {
+        m_root.write(QStringLiteral("file"), "x");
+        QDir(m_root.dir().path()).mkdir(QStringLiteral("share"));
+        qputenv("XDG_DATA_HOME",
+                (trash == Trash::Usable ? m_root.path(QStringLiteral("share"))
+                                        : m_root.path(QStringLiteral("file/share")))
+                    .toLocal8Bit());
+    }
+    ~ScopedDataHome()
+    {
+        if (m_had)
+            qputenv("XDG_DATA_HOME", m_before);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    QString trashed(const QString& name) const
+    {
+        return m_root.path(QStringLiteral("share/Trash/files/") + name);
+    }
+
+private:
+    TempDataDir m_root;
+    QByteArray m_before;
+    bool m_had;
+};
+
 class DeleteTest : public LogPanelTest, public ::testing::WithParamInterface<DeleteCase> {};
 
-TEST_P(DeleteTest, AsksFirst)
+TEST_P(DeleteTest, AsksFirstThenMovesToTheTrashOrRemoves)
 {
-    writeLog(3, fileOf(exampleLines));
+    // The data folder on another device than home would have a trash of its own there.
+    if (GetParam().trash == Trash::None &&
+        QStorageInfo(data.dir().path()) != QStorageInfo(QDir::homePath()))
+        GTEST_SKIP() << "the data folder's device has a trash of its own";
+    const ScopedDataHome home(GetParam().trash);
+    const QByteArray contents = fileOf(exampleLines);
+    writeLog(3, contents);
     panel.LoadAccessLog();
     const QStringList listed = panel.Lines();
     questions.answer(GetParam().answer);
@@ -340,15 +382,28 @@ TEST_P(DeleteTest, AsksFirst)
     EXPECT_EQ(questions.asked[0].defaultButton, QuestionDefault::No);
     EXPECT_EQ(data.exists(QStringLiteral("DialtalyLog.3")), !GetParam().answer);
     EXPECT_EQ(panel.Lines(), GetParam().answer ? QStringList{} : listed);
-    EXPECT_TRUE(questions.told.empty());
+    const bool trashed = GetParam().answer && GetParam().trash == Trash::Usable;
+    QFile inTrash(home.trashed(QStringLiteral("DialtalyLog.3")));
+    EXPECT_EQ(inTrash.exists(), trashed);
+    if (trashed) {
+        // Where it went, to be restored from there.
+        ASSERT_TRUE(inTrash.open(QIODevice::ReadOnly));
+        EXPECT_EQ(inTrash.readAll(), contents);
+        ASSERT_EQ(questions.told.size(), 1u);
+        EXPECT_TRUE(questions.told[0].text.contains(inTrash.fileName()))
+            << questions.told[0].text.toStdString();
+        EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("March")));
+    } else {
+        EXPECT_TRUE(questions.told.empty()) << questions.told[0].text.toStdString();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(LogPanel, DeleteTest,
-                         ::testing::Values(DeleteCase{"YesRemovesTheFile", true},
-                                           DeleteCase{"NoKeepsIt", false}),
-                         [](const ::testing::TestParamInfo<DeleteCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LogPanel, DeleteTest,
+    ::testing::Values(DeleteCase{"YesMovesTheFileToTheTrash", true},
+                      DeleteCase{"YesWithoutATrashRemovesTheFile", true, Trash::None},
+                      DeleteCase{"NoKeepsIt", false}),
+    [](const ::testing::TestParamInfo<DeleteCase>& info) { return info.param.name; });
 
 TEST_F(LogPanelTest, DeletingAMonthWithoutAFileIsQuiet)
 {

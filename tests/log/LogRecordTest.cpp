@@ -277,7 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"HugeHours", "\xC2\xA3"
                                     "0.05   14:05  Monday   99999999999999999999:00:00"},
         UnreadableCase{"HugeCost", "\xC2\xA3"
-                                   "12345678901234567890 14:05  Monday   00:00:01"}),
+                                   "12345678901234567890 14:05  Monday   00:00:01"},
+        // No call costs less than nothing: a sign anywhere in the cost is damage.
+        UnreadableCase{"MinusAfterSymbol", "\xC2\xA3"
+                                           "-5.00  14:05  Monday   00:05:00"},
+        UnreadableCase{"MinusBeforeSymbol", "-\xC2\xA3"
+                                            "5.00  14:05  Monday   00:05:00"},
+        UnreadableCase{"MinusAfterNumber", "5,00- \xE2\x82\xAC 14:05  Monday   00:05:00"},
+        UnreadableCase{"MinusSignCharacter", "\xE2\x88\x92\xC2\xA3"
+                                             "5.00 14:05  Monday   00:05:00"},
+        UnreadableCase{"MinusWithoutSymbol", "-5.00   14:05  Monday   00:05:00"}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 // The amount a line holds, read back both ways; a message names the line when it is not.

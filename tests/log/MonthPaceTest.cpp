@@ -1,6 +1,7 @@
 #include "log/MonthPace.h"
 
 #include "LocalZone.h"
+#include "TempDataDir.h"
 
 #include "common/Clock.h"
 #include "common/Regional.h"
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -202,9 +204,50 @@ TEST(BudgetLevels, EightyAndAHundredPerCentInWholePence)
              {0.40, 0.5, BudgetLevel::Near},
              {0.39, 0.5, BudgetLevel::Below},
              {50, 0, BudgetLevel::Below}, // no budget, nothing to cross
+             // Far past what a product of pence could hold: the level stays exact or
+             // saturates, never wraps.
+             {1.9e16, 2e16, BudgetLevel::Near},
+             {1.5e16, 2e16, BudgetLevel::Below},
+             {1e17, 20, BudgetLevel::Spent},
+             {1e300, 20, BudgetLevel::Spent},
+             {std::numeric_limits<double>::infinity(), 20, BudgetLevel::Spent},
+             {-1e17, 20, BudgetLevel::Below},
+             {std::numeric_limits<double>::quiet_NaN(), 20, BudgetLevel::Below},
          })
         EXPECT_EQ(budgetLevel(row.total, row.budget), row.level)
             << row.total << " of " << row.budget;
+}
+
+// A hundred lines of £999999999999999 (a damaged or hand-made log) add up beyond any bill;
+// the sums, the level, the estimate and a running call on top keep to the largest figures.
+TEST(MonthPace, FiguresPastAnyBillSaturateRatherThanWrap)
+{
+    TempDataDir data;
+    QByteArray log;
+    for (int line = 0; line < 100; ++line)
+        log += "\xC2\xA3"
+               "999999999999999 14:05  Monday, December 1 2025       99999:59:59\r\n";
+    data.write(QStringLiteral("DialtalyLog.12"), log);
+    LogSums month;
+    ASSERT_TRUE(sumLogFile(data.path(QStringLiteral("DialtalyLog.12")), &month, 2025).ok());
+    ASSERT_EQ(month.calls, 100);
+    EXPECT_NEAR(month.tel, 1e17, 1e3);
+    EXPECT_EQ(budgetLevel(chargeAmounts(month, FiveHours).total, 20), BudgetLevel::Spent);
+    BudgetAlerts alerts;
+    alerts.update(10, 20);
+    EXPECT_EQ(alerts.update(totalWithCall(month, FiveHours, 0.05, 60), 20), BudgetLevel::Spent);
+
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    const LogSums huge = sums(1e17, largest - 10, 100);
+    const MonthPace pace =
+        monthPace(huge, FiveHours, 20, QDateTime(QDate(2025, 12, 2), QTime(0, 1)));
+    ASSERT_TRUE(pace.estimated);
+    EXPECT_EQ(pace.estimateMinutes, largest / 60);
+    EXPECT_GT(pace.estimateTel, 1e17);
+    EXPECT_GT(pace.estimateTotal, 1e17);
+    const double withCall = totalWithCall(huge, FiveHours, 0.05, 3600);
+    EXPECT_GT(withCall, 1e17);
+    EXPECT_EQ(budgetLevel(withCall, 20), BudgetLevel::Spent);
 }
 
 TEST(BudgetAlerts, EachCrossingIsToldOnce)

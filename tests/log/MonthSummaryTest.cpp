@@ -3,7 +3,9 @@
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "log/LogCsv.h"
 #include "log/LogRecord.h"
+#include "log/YearFigures.h"
 #include "tariff/TariffStore.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +382,44 @@ TEST(MonthSummary, UnreadableLinesAddNothing)
     const MonthFigures figures = MonthCost(data.dir(), Today, planOf(5, 300), 20, british());
     EXPECT_EQ(figures.totals.totalTimeText, QStringLiteral("Total time: 00:46"));
     EXPECT_EQ(figures.totals.telCostText, QStringLiteral("Tel cost: £1.25"));
+}
+
+// A cost with a minus sign is never written; in a log it is damage, and every reader leaves
+// the line out alike: the month figures, the viewer's summary, the year overview and the CSV
+// export. Read as positive it would add what it claims to take off.
+TEST(MonthSummary, ANegativeCostIsNoCallToAnyReader)
+{
+    TempDataDir data;
+    const QByteArray rest = "14:05  Tuesday, April 15 2025        00:05:00\r\n";
+    QByteArray log = logOf({{1.0, "00:10:00"}});
+    for (const QByteArray& cost : {QByteArray("\xC2\xA3-5.00  "),
+                                   QByteArray("-\xC2\xA3"
+                                              "5.00  "),
+                                   QByteArray("-5.00   "),
+                                   QByteArray("\xC2\xA3\xE2\x88\x92"
+                                              "5.00 "),
+                                   QByteArray("\xC2\xA3"
+                                              "5.00-  ")})
+        log += cost + rest;
+    data.write(LogFileName(4), log);
+
+    LogSums sums;
+    ASSERT_TRUE(sumLogFile(data.path(LogFileName(4)), &sums, 2025).ok());
+    EXPECT_DOUBLE_EQ(sums.tel, 1.0);
+    EXPECT_EQ(sums.seconds, 600);
+    EXPECT_EQ(sums.calls, 1);
+    EXPECT_EQ(sums.unreadable, 5);
+
+    const MonthFigures figures = MonthCost(data.dir(), Today, planOf(5, 300), 20, british());
+    EXPECT_EQ(figures.totals.telCostText, QStringLiteral("Tel cost: £1.00"));
+    EXPECT_EQ(LogSummary(sums, planOf(5, 300), british()).value(2),
+              QStringLiteral("  Tel cost: £1.00    (1 calls)"));
+    EXPECT_DOUBLE_EQ(
+        yearFigures(data.dir(), Today, planOf(5, 300), british()).months[11].charges.tel, 1.0);
+    const LogCsv csv = logAsCsv(log, 4, british().locale());
+    EXPECT_EQ(csv.calls, 1);
+    EXPECT_EQ(csv.notCalls, 5);
+    EXPECT_FALSE(csv.text.contains("5.00"));
 }
 
 // Lines cross the reader's block boundaries; a "line" longer than a block is skipped whole.

@@ -97,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"TornInsideSeconds", Pound, "0.05   ", "00:05:2", false, 0.05, 302},
         LineCase{"TabBeforeHours", Pound, "0.05   ", "\t00:05:23\r", false, None, 0},
         LineCase{"SemicolonForColon", Pound, "0.05   ", "00;05:23\r", false, None, 0},
-        LineCase{"NoCost", Pound, "abc    ", "00:05:23\r", false, None, 0}),
+        LineCase{"NoCost", Pound, "abc    ", "00:05:23\r", false, None, 0},
+        // A minus where the symbol stands is no symbol: the line is no call.
+        LineCase{"MinusForSymbol", "-", "5.00   ", "00:05:23\r", false, None, 0},
+        LineCase{"MinusAfterSymbol", Pound, "-5.00  ", "00:05:23\r", false, None, 0}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 // Lines of one length and then others: the reader looks for each line end where the last

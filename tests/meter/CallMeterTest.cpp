@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "LocalZone.h"
 #include "common/Clock.h"
+#include "common/NumberText.h"
 #include "common/Regional.h"
 #include "log/LogRecord.h"
 #include "tariff/TariffStore.h"
@@ -77,14 +78,93 @@ TEST_F(CallMeterTest, CallAcrossTwoChanges)
     EXPECT_EQ(meter.RateText(), u"Call costs 1.65p a minute");
 }
 
-TEST_F(CallMeterTest, ChangeNoticedLateWithATenSecondInterval)
+// With a ten-second interval the change is noticed at the tick after it, but booked where
+// it fell: the five seconds after 08:00 cost the day rate.
+TEST_F(CallMeterTest, ChangeBetweenTenSecondTicksIsBookedWhereItFell)
 {
     clock.set(QDateTime(wednesday, QTime(7, 59, 55)));
     meter.StartCall();
     tickUntil(QTime(8, 0, 5), 10); // the tick falls at 08:00:05
-    EXPECT_EQ(meter.SecondsAtChange(), 10);
-    EXPECT_NEAR(meter.CostBeforeChange(), 0.0165 * 10 / 60, 1e-12);
+    EXPECT_EQ(meter.SecondsAtChange(), 5);
+    EXPECT_NEAR(meter.CostBeforeChange(), 0.0165 * 5 / 60, 1e-12);
+    EXPECT_NEAR(meter.CallCost(), 0.05, 1e-12); // the minimum, still
+    EXPECT_DOUBLE_EQ(meter.CurrentRate(), 0.0395);
 }
+
+// No tick for a while (the machine busy or asleep), then a tick or Stop: the seconds in
+// between are priced band by band where the bands changed on the wall clock, counted from
+// where it stood at the last tick, for as long as the elapsed count says passed.
+struct GapCase {
+    const char* name;
+    QDateTime start;
+    qint64 gap;       // seconds without a tick
+    qint64 wallShift; // the wall clock set this far during the gap
+    double pounds;    // the call's cost after it
+    const char16_t* cost;
+    const char16_t* duration;
+    double rateAfter;
+};
+
+void PrintTo(const GapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class GapBetweenTicks : public ::testing::TestWithParam<GapCase> {};
+
+TEST_P(GapBetweenTicks, IsPricedBandByBand)
+{
+    const GapCase& c = GetParam();
+    FakeClock clock(c.start);
+    TariffStore tariffs; // weekdays 1.65p, 3.95p from 08:00, 1.65p from 18:00; weekends 1p
+    const Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    CallMeter ticked(clock, tariffs, regional);
+    CallMeter stopped(clock, tariffs, regional);
+    ticked.StartCall();
+    stopped.StartCall();
+    clock.advance(c.gap);
+    clock.set(clock.now().addSecs(c.wallShift));
+    ticked.Tick();
+    stopped.StopCall();
+    for (const CallMeter* meter : {&ticked, &stopped}) {
+        EXPECT_NEAR(meter->CallCost(), c.pounds, 1e-9);
+        EXPECT_EQ(meter->CostText(), c.cost);
+        EXPECT_EQ(meter->DurationText(), c.duration);
+        EXPECT_EQ(meter->CallFields().cost, padRight(QString::fromUtf16(c.cost), 8));
+        EXPECT_DOUBLE_EQ(meter->CurrentRate(), c.rateAfter);
+    }
+}
+
+const QDate monday(1997, 11, 24);
+const QDate friday(1997, 11, 28);
+const QDate sunday(1997, 11, 30);
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, GapBetweenTicks,
+    ::testing::Values(
+        // 62 s at 1.65p, then 232 s at 3.95p.
+        GapCase{"AcrossEight", QDateTime(monday, QTime(7, 58, 58)), 294, 0,
+                0.0165 * 62 / 60 + 0.0395 * 232 / 60, u"£0.17", u"00:04:54", 0.0395},
+        GapCase{"EndingRightOnEight", QDateTime(monday, QTime(7, 55)), 300, 0, 0.0825, u"£0.08",
+                u"00:05:00", 0.0395},
+        GapCase{"AcrossEightAndSix", QDateTime(wednesday, QTime(7, 59)), 10 * 3600 + 120, 0,
+                0.0165 + 0.0395 * 600 + 0.0165, u"£23.73", u"10:02:00", 0.0165},
+        // Both ends in the day band: the evening and night between are cheaper.
+        GapCase{"ThroughTheNightAndBack", QDateTime(wednesday, QTime(17, 0)), 16 * 3600, 0,
+                0.0395 * 60 + 0.0165 * 840 + 0.0395 * 60, u"£18.60", u"16:00:00", 0.0395},
+        GapCase{"MidnightIntoTheWeekend", QDateTime(friday, QTime(23, 45)), 1800, 0,
+                0.0165 * 15 + 0.01 * 15, u"£0.40", u"00:30:00", 0.01},
+        GapCase{"MidnightIntoMondayAndPastEight", QDateTime(sunday, QTime(23, 0)), 10 * 3600, 0,
+                0.01 * 60 + 0.0165 * 480 + 0.0395 * 60, u"£10.89", u"10:00:00", 0.0395},
+        GapCase{"MidnightBetweenWeekdays", QDateTime(wednesday, QTime(23, 30)), 3600, 0,
+                0.0165 * 60, u"£0.99", u"01:00:00", 0.0165},
+        // The time comes from the elapsed count: a wall clock set meanwhile adds none and
+        // takes none; the rate then follows the wall clock.
+        GapCase{"WallClockSetForwardMeanwhile", QDateTime(monday, QTime(7, 58, 58)), 294, 3600,
+                0.0165 * 62 / 60 + 0.0395 * 232 / 60, u"£0.17", u"00:04:54", 0.0395},
+        GapCase{"WallClockSetBackMeanwhile", QDateTime(monday, QTime(7, 58, 58)), 294, -3600,
+                0.0165 * 62 / 60 + 0.0395 * 232 / 60, u"£0.17", u"00:04:54", 0.0165}),
+    [](const ::testing::TestParamInfo<GapCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CallMeterTest, DurationGoesPastNinetyNineHours)
 {
