@@ -5,6 +5,7 @@
 #include "CallTray.h"
 #include "Dialogs.h"
 #include "FollowGate.h"
+#include "LeftoverFiles.h"
 #include "MainMenus.h"
 #include "MonthWatch.h"
 #include "PanelLook.h"
@@ -186,6 +187,7 @@ void Main::FollowLinkWith(LinkWatcher& watcher)
 void Main::StartUp()
 {
     Parts& p = *m_parts;
+    removeOwnLeftovers(p.dataDir);
     p.tariffFiles.WriteMissingDefaults();
     p.dialogs->ReadWebsites();
     p.month.ReadBudget();

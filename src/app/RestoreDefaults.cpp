@@ -72,7 +72,8 @@ IoResult keepBeforeDefaults(const DataDir& dir, const QString& name)
     const IoResult read = readWholeFile(dir.filePath(name), &contents, maxBytes);
     if (!read.ok())
         return read;
-    return writeFileWhole(dir.filePath(name + BeforeDefaultsSuffix), contents);
+    // A link left at the copy's name is replaced, never written through.
+    return writeOwnFileWhole(dir.filePath(name + BeforeDefaultsSuffix), contents);
 }
 
 QString restoreDefaultsQuestion(const DataDir& dir,

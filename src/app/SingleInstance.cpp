@@ -1,11 +1,13 @@
 #include "SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -144,23 +146,40 @@ SingleInstance::Claim SingleInstance::claim(int waitMs)
     if (clearStaleLock(m_lockPath, &m_refusal) == LockState::Refused)
         return Claim::Refused;
     if (m_lock.tryLock(0)) {
-        listen();
+        listen(true);
         return Claim::First;
     }
     if (m_lock.error() != QLockFile::LockFailedError) {
-        // The lock cannot even be made (a read-only folder): run as before rather than
-        // refuse to start.
-        return Claim::First;
+        // The lock cannot even be made (a read-only folder): a copy that listens already
+        // is asked to the front; otherwise this one runs, listening in its stead.
+        if (RaiseOther(waitMs, false) == Claim::OtherRaised)
+            return Claim::OtherRaised;
+        listen(false);
+        return Claim::FirstUnlocked;
     }
+    return RaiseOther(waitMs, true);
+}
+
+SingleInstance::Claim SingleInstance::RaiseOther(int waitMs, bool untilListening)
+{
+    // A copy that has just taken the lock listens a moment later: its socket is looked for
+    // again until the time is up.
+    const QDeadlineTimer deadline(waitMs);
     QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(waitMs))
-        return Claim::OtherUnreachable;
+    for (;;) {
+        socket.connectToServer(m_serverName);
+        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
+            break;
+        if (!untilListening || deadline.hasExpired())
+            return Claim::OtherUnreachable;
+        QThread::msleep(50);
+    }
     socket.write(RaiseRequest);
-    if (!socket.waitForBytesWritten(waitMs))
+    if (!socket.waitForBytesWritten(static_cast<int>(qMax<qint64>(deadline.remainingTime(), 100))))
         return Claim::OtherUnreachable;
     QByteArray reply;
-    while (!reply.endsWith('\n') && reply.size() < 64 && socket.waitForReadyRead(waitMs))
+    while (!reply.endsWith('\n') && reply.size() < 64 &&
+           socket.waitForReadyRead(static_cast<int>(qMax<qint64>(deadline.remainingTime(), 100))))
         reply += socket.readAll();
     return reply == RaisedReply ? Claim::OtherRaised : Claim::OtherUnreachable;
 }
@@ -171,17 +190,25 @@ void SingleInstance::release()
     m_lock.unlock();
 }
 
-void SingleInstance::listen()
+bool SingleInstance::listen(bool holdingLock)
 {
     // Holding the lock, this is the only live copy: a socket file left is a crashed one's.
-    QLocalServer::removeServer(m_serverName);
+    if (holdingLock)
+        QLocalServer::removeServer(m_serverName);
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_serverName)) {
+    bool listening = m_server->listen(m_serverName);
+    if (!listening && !holdingLock &&
+        m_server->serverError() == QAbstractSocket::AddressInUseError) {
+        QLocalServer::removeServer(m_serverName); // nobody answered on it
+        listening = m_server->listen(m_serverName);
+    }
+    if (!listening) {
         m_server.reset();
-        return;
+        return false;
     }
     connect(m_server.get(), &QLocalServer::newConnection, this, &SingleInstance::answer);
+    return true;
 }
 
 void SingleInstance::answer()

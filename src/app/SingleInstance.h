@@ -26,11 +26,14 @@ public:
 
     enum class Claim {
         First,            // this copy runs; a later one will ask it to come to the front
+        FirstUnlocked,    // no lock can be made (a read-only folder): this copy runs, and its
+                          // socket alone keeps a second one from running a meter beside it
         OtherRaised,      // another copy runs on this directory and was asked to show itself
         OtherUnreachable, // another copy holds the lock but did not answer
         Refused,          // the lock's name is taken by something else; see refusal()
     };
-    // Blocks for at most waitMs when another copy holds the lock.
+    // Blocks for at most waitMs when another copy holds the lock: one that has only just
+    // taken it may not listen yet.
     Claim claim(int waitMs = 3000);
 
     // The socket a copy on this directory listens on: one per user and directory.
@@ -47,7 +50,12 @@ signals:
     void raiseRequested();
 
 private:
-    void listen();
+    // Without the lock a socket found there may be a live copy's: it is replaced only when
+    // nobody answered on it.
+    bool listen(bool holdingLock);
+    // Asks the copy listening on this directory's socket to come to the front; untilListening:
+    // looks for the socket until waitMs is up, for a copy that holds the lock.
+    Claim RaiseOther(int waitMs, bool untilListening);
     void answer();
 
     QString m_serverName;

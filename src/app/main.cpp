@@ -42,10 +42,26 @@ int main(int argc, char** argv)
     const DataDir dataDir(choice.path);
     MessageBoxQuestions questions;
 
+    // Until the window is there a signal ends the program at once, a message box open or not:
+    // nothing of a call is in memory yet.
+    bool signalled = false;
+    const QMetaObject::Connection early =
+        QObject::connect(&watcher, &SignalWatcher::received, &app, [&signalled](int) {
+            signalled = true;
+            QCoreApplication::exit(0);
+        });
+
     // Two copies on one folder would autosave over each other and record a call twice.
     SingleInstance instance(dataDir.path());
     switch (instance.claim()) {
     case SingleInstance::Claim::First:
+        break;
+    case SingleInstance::Claim::FirstUnlocked:
+        questions.tell(QStringLiteral("Dialtaly"),
+                       QStringLiteral("No lock file can be made in \"%1\", so Dialtaly cannot "
+                                      "tell a copy started from another place. A second copy "
+                                      "started here brings this one to the front.")
+                           .arg(QDir::toNativeSeparators(dataDir.path())));
         break;
     case SingleInstance::Claim::OtherRaised:
         return 0;
@@ -58,6 +74,8 @@ int main(int argc, char** argv)
         questions.tell(QStringLiteral("Dialtaly"), instance.refusal());
         return 1;
     }
+    if (signalled)
+        return 0;
 
     const SystemClock clock;
     const Regional regional = Regional::fromSystem();
@@ -70,6 +88,7 @@ int main(int argc, char** argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager&) { window.PrepareForSessionEnd(); });
 
+    QObject::disconnect(early);
     QObject::connect(&watcher, &SignalWatcher::received, &window, [&window, &instance](int) {
         window.EndSession();
         // A question left open would come back as if answered No once its loop is left,

@@ -589,6 +589,16 @@ TEST_F(MainTest, AnOpenListingOfThisMonthShowsACallJustRecorded)
     EXPECT_TRUE(lines.join(u'\n').contains(u"(1 calls)")) << lines.join(u'\n').toStdString();
 }
 
+TEST_F(MainTest, TheStartUpRemovesAKilledWritesLeftovers)
+{
+    data.write("autosave.txt.QxWvPz", "£0.40   07:10  Wednesday, November 26 1997    00:10");
+    data.write("Dialtaly.ini.kLmNoP", "Clock=2");
+    start();
+    EXPECT_FALSE(data.exists("autosave.txt.QxWvPz"));
+    EXPECT_FALSE(data.exists("Dialtaly.ini.kLmNoP"));
+    EXPECT_TRUE(questions.asked.empty());
+}
+
 TEST_F(MainTest, TheDateUnderThisMonthFollowsTheDay)
 {
     clock.set(QDateTime(QDate(1997, 12, 31), QTime(23, 59, 30)));

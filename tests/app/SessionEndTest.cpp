@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -216,6 +217,39 @@ TEST(OneCopyPerFolder, ASecondCopyRaisesTheFirst)
     EXPECT_EQ(claimElsewhere(data.dir().path()), SingleInstance::Claim::OtherRaised);
     EXPECT_EQ(raised.count(), 1);
     EXPECT_TRUE(data.exists(LockFileName));
+}
+
+TEST(OneCopyPerFolder, ASecondCopyStartedAtTheSameInstantRaisesTheFirst)
+{
+    TempDataDir data;
+    // The first copy has taken the lock, but listens only a moment later.
+    auto held = std::make_unique<QLockFile>(data.path(LockFileName));
+    ASSERT_TRUE(held->tryLock(0));
+    SingleInstance first(data.dir().path());
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    SingleInstance::Claim firstClaim = SingleInstance::Claim::Refused;
+    QTimer::singleShot(300, &first, [&] {
+        held.reset();
+        firstClaim = first.claim();
+    });
+    EXPECT_EQ(claimElsewhere(data.dir().path()), SingleInstance::Claim::OtherRaised);
+    EXPECT_EQ(firstClaim, SingleInstance::Claim::First);
+    EXPECT_EQ(raised.count(), 1);
+}
+
+TEST(OneCopyPerFolder, WhereNoLockCanBeMadeTheSocketKeepsASecondMeterFromRunning)
+{
+    TempDataDir data;
+    const QString unwritable = data.path("no-such-folder/data");
+    SingleInstance first(unwritable);
+    ASSERT_EQ(first.claim(), SingleInstance::Claim::FirstUnlocked);
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    EXPECT_EQ(claimElsewhere(unwritable), SingleInstance::Claim::OtherRaised);
+    EXPECT_EQ(raised.count(), 1);
+    first.release();
+    // The first gone, the next copy runs.
+    SingleInstance next(unwritable);
+    EXPECT_EQ(next.claim(), SingleInstance::Claim::FirstUnlocked);
 }
 
 TEST(OneCopyPerFolder, AnotherFolderRunsItsOwnCopy)

@@ -1,4 +1,6 @@
 // Test entry point for tests that need a QApplication (widgets on the offscreen platform).
+#include "TestEnvironment.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -6,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    dialtaly::test::pinTestEnvironment();
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // A log a test deletes goes to a trash of the test's own, never to the user's.

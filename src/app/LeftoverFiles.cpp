@@ -1,0 +1,37 @@
+#include "LeftoverFiles.h"
+
+#include "Preferences.h"
+#include "RestoreDefaults.h"
+#include "WindowPlace.h"
+#include "common/DataDir.h"
+#include "common/SafeFile.h"
+#include "log/AccessLog.h"
+#include "net/FollowSettings.h"
+#include "tariff/Budget.h"
+#include "tariff/TariffFormats.h"
+#include "web/WebShortcuts.h"
+
+namespace dialtaly {
+
+QStringList filesWrittenWhole()
+{
+    return {TelephoneTariffFileName,
+            IspPlanFileName,
+            BudgetFileName,
+            WebSitesFileName,
+            PreferencesFileName,
+            WindowPlaceFileName,
+            FollowSettingsFileName,
+            AutosaveFileName,
+            RecordingFileName,
+            QStringLiteral("kept-call-*.txt"),
+            MovedToldFileName,
+            QStringLiteral("*") + BeforeDefaultsSuffix};
+}
+
+void removeOwnLeftovers(const DataDir& dir)
+{
+    removeLeftoverTemporaryFiles(dir.path(), filesWrittenWhole());
+}
+
+} // namespace dialtaly
