@@ -10,7 +10,7 @@ packages=(
   xvfb xauth fonts-liberation poppler-utils
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream
-  iproute2
+  iproute2 dbus
 )
 
 missing=()
