@@ -45,8 +45,8 @@ void DesktopNotifier::notify(const QString& title, const QString& text, bool cri
         showInTray(title, text);
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Service,
-                                                       QStringLiteral("Notify"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(Service, Path, Service, QStringLiteral("Notify"));
     QVariantMap hints;
     // A byte, as the notification specification has it: 1 normal, 2 critical.
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(critical ? 2 : 1));

@@ -1,8 +1,8 @@
 // Budget alerts reach the desktop's notification service, tray or no tray, with the
 // program's name, icon and an urgency; the tray's balloon only stands in where no service
 // answers. And the tray icon comes when a tray appears after the program has started.
-#include "app/CallTray.h"
 #include "app/DesktopNotifier.h"
+#include "app/CallTray.h"
 #include "app/TrayWatch.h"
 
 #include "PrivateBus.h"
@@ -62,16 +62,16 @@ protected:
         const QString why = bus.start();
         if (!why.isEmpty())
             GTEST_SKIP() << why.toStdString();
-        client = std::make_unique<DesktopNotifier>(bus.connect(QStringLiteral("notifier")),
-                                                   nullptr);
+        client =
+            std::make_unique<DesktopNotifier>(bus.connect(QStringLiteral("notifier")), nullptr);
     }
 
     // The notification service appears on the bus.
     void startService()
     {
         QDBusConnection side = bus.connect(QStringLiteral("service"));
-        ASSERT_TRUE(side.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
-                                        &service, QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(side.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                        QDBusConnection::ExportAllSlots));
         ASSERT_TRUE(side.registerService(QStringLiteral("org.freedesktop.Notifications")));
     }
 
@@ -164,8 +164,7 @@ TEST(DesktopNotifierWithoutBus, UsesTheTrayBalloonAtOnce)
     QSignalSpy delivered(&client, &DesktopNotifier::delivered);
     client.notify(QStringLiteral("Dialtaly"), QStringLiteral("spent"), true);
     ASSERT_EQ(delivered.size(), 1);
-    EXPECT_EQ(delivered[0][0].value<DesktopNotifier::Route>(),
-              DesktopNotifier::Route::TrayBalloon);
+    EXPECT_EQ(delivered[0][0].value<DesktopNotifier::Route>(), DesktopNotifier::Route::TrayBalloon);
 }
 
 // A tray whose host starts after the program, as at login, still gets its icon.
@@ -179,9 +178,12 @@ protected:
     }
     std::unique_ptr<TrayWatch> watch(std::chrono::milliseconds interval)
     {
-        return std::make_unique<TrayWatch>([this] { ++looks; return trayThere; },
-                                           bus.connect(QStringLiteral("watch")), interval,
-                                           nullptr);
+        return std::make_unique<TrayWatch>(
+            [this] {
+                ++looks;
+                return trayThere;
+            },
+            bus.connect(QStringLiteral("watch")), interval, nullptr);
     }
 
     PrivateBus bus;

@@ -63,7 +63,10 @@ protected:
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    bool ended() { return QTest::qWaitFor([this] { return opener.running() == 0; }, Bound); }
+    bool ended()
+    {
+        return QTest::qWaitFor([this] { return opener.running() == 0; }, Bound);
+    }
 
     std::optional<OpenOutcome> open(const QString& address)
     {
