@@ -48,7 +48,7 @@ void DesktopNotifier::notify(const QString& title, const QString& text, bool cri
     QDBusMessage call =
         QDBusMessage::createMethodCall(Service, Path, Service, QStringLiteral("Notify"));
     QVariantMap hints;
-    // A byte, as the notification specification has it: 1 normal, 2 critical.
+    // A byte, as freedesktop.org notifications take it: 1 normal, 2 critical.
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(critical ? 2 : 1));
     hints.insert(QStringLiteral("desktop-entry"), iconName());
     call << QStringLiteral("Dialtaly") << m_lastId << iconName() << title << text << QStringList()

@@ -124,7 +124,7 @@ TEST_P(AlertToService, CarriesNameIconWordsAndUrgency)
     EXPECT_EQ(got.body, text);
     EXPECT_EQ(got.replacesId, 0u);
     const QVariant urgency = got.hints.value(QStringLiteral("urgency"));
-    EXPECT_EQ(urgency.metaType(), QMetaType::fromType<uchar>()) << "a byte, as specified";
+    EXPECT_EQ(urgency.metaType(), QMetaType::fromType<uchar>()) << "a byte, not an int";
     EXPECT_EQ(urgency.value<uchar>(), GetParam().urgency);
     EXPECT_EQ(got.hints.value(QStringLiteral("desktop-entry")).toString(),
               u"io.github.dialtaly.Dialtaly");
