@@ -19,7 +19,7 @@ namespace {
 
 class NoOpener final : public dialtaly::Opener {
 public:
-    bool openUrl(const QUrl&) override { return true; }
+    void openUrl(const QUrl&, Done done) override { done({true, QString()}); }
 };
 
 void BM_EmptyMainWindowShown(benchmark::State& state)

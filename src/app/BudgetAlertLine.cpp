@@ -5,18 +5,49 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace dialtaly {
+
+namespace {
+
+// A status bar whose height is that of its wrapped text at the window's width, so that the
+// window grows by just that much.
+class AlertBar final : public QStatusBar {
+public:
+    AlertBar(QWidget* parent, QLabel** text, QToolButton** dismiss) : QStatusBar(parent)
+    {
+        m_text = *text = new QLabel(this);
+        m_dismiss = *dismiss = new QToolButton(this);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const int textWidth = std::max(1, width - m_dismiss->sizeHint().width() - 3 * Spacing);
+        const QRect text = m_text->fontMetrics().boundingRect(QRect(0, 0, textWidth, 100000),
+                                                              Qt::TextWordWrap, m_text->text());
+        return std::max(text.height(), m_dismiss->sizeHint().height()) + 2 * Spacing;
+    }
+
+private:
+    static constexpr int Spacing = 3;
+    QLabel* m_text = nullptr;
+    QToolButton* m_dismiss = nullptr;
+};
+
+} // namespace
 
 BudgetAlertLine::BudgetAlertLine(QMainWindow& window) : QObject(&window)
 {
-    m_bar = new QStatusBar(&window);
+    QToolButton* dismiss = nullptr;
+    m_bar = new AlertBar(&window, &m_text, &dismiss);
     m_bar->setObjectName(QStringLiteral("BudgetAlertLine"));
     m_bar->setSizeGripEnabled(false);
-    m_text = new QLabel(m_bar);
     m_text->setObjectName(QStringLiteral("BudgetAlertText"));
-    m_text->setWordWrap(false);
+    // Wrapped, so that the narrow "This call" view shows the whole alert and its button.
+    m_text->setWordWrap(true);
+    m_text->setMinimumWidth(1);
     m_bar->addWidget(m_text, 1);
-    auto* dismiss = new QToolButton(m_bar);
     dismiss->setObjectName(QStringLiteral("DismissAlert"));
     dismiss->setText(QStringLiteral("Dismiss"));
     dismiss->setAutoRaise(true);

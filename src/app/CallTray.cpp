@@ -62,7 +62,9 @@ void CallTray::showState(bool callRunning, const QString& toolTip)
 
 void CallTray::notify(const QString& title, const QString& text)
 {
-    m_icon->showMessage(title, text, appIcon(), 10 * 1000);
+    // A StatusNotifierItem tray shows the message's icon in place of the tray's own for a
+    // while: it keeps the running call's light.
+    m_icon->showMessage(title, text, appIcon(m_running), 10 * 1000);
 }
 
 } // namespace dialtaly

@@ -21,7 +21,8 @@ public:
 
     // The icon and its menu's items for a call running or not, and the tooltip's words.
     void showState(bool callRunning, const QString& toolTip);
-    // A desktop notification from the tray, which stands in for no window.
+    // A balloon from the tray, which stands in for no window: for where no notification
+    // service runs (DesktopNotifier).
     void notify(const QString& title, const QString& text);
 
     QSystemTrayIcon* icon() const { return m_icon; }

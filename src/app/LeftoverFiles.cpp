@@ -15,18 +15,12 @@ namespace dialtaly {
 
 QStringList filesWrittenWhole()
 {
-    return {TelephoneTariffFileName,
-            IspPlanFileName,
-            BudgetFileName,
-            WebSitesFileName,
-            PreferencesFileName,
-            WindowPlaceFileName,
-            FollowSettingsFileName,
-            AutosaveFileName,
-            RecordingFileName,
-            QStringLiteral("kept-call-*.txt"),
-            MovedToldFileName,
-            QStringLiteral("*") + BeforeDefaultsSuffix};
+    return {TelephoneTariffFileName, IspPlanFileName,
+            BudgetFileName,          WebSitesFileName,
+            PreferencesFileName,     WindowPlaceFileName,
+            FollowSettingsFileName,  AutosaveFileName,
+            RecordingFileName,       QStringLiteral("kept-call-*.txt"),
+            MovedToldFileName,       QStringLiteral("*") + BeforeDefaultsSuffix};
 }
 
 void removeOwnLeftovers(const DataDir& dir)

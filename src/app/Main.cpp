@@ -3,6 +3,7 @@
 #include "BudgetAlertLine.h"
 #include "CallSession.h"
 #include "CallTray.h"
+#include "DesktopNotifier.h"
 #include "Dialogs.h"
 #include "FollowGate.h"
 #include "LeftoverFiles.h"
@@ -212,11 +213,14 @@ void Main::ShowCallRunning(bool running)
     m_parts->callPanel->showMeter(m_parts->session.Meter());
 }
 
-void Main::ShowAlert(const QString& text, bool /*spent*/)
+void Main::ShowAlert(const QString& text, bool spent)
 {
     m_alertLine->Show(text);
-    if (m_tray)
-        m_tray->notify(QStringLiteral("Dialtaly"), text);
+    // The session bus is looked for when there is first something to tell, not at start.
+    if (!m_notifier)
+        m_notifier = new DesktopNotifier(this);
+    m_notifier->setTray(m_tray);
+    m_notifier->notify(QStringLiteral("Dialtaly"), text, spent);
     emit BudgetAlert(text);
 }
 

@@ -16,6 +16,7 @@ namespace dialtaly {
 class BudgetAlertLine;
 class CallSession;
 class CallTray;
+class DesktopNotifier;
 class Clock;
 class DataDir;
 class LinkWatcher;
@@ -85,7 +86,8 @@ private:
 
     std::unique_ptr<Parts> m_parts;
     Views* m_views = nullptr;
-    CallTray* m_tray = nullptr; // where the desktop has a tray
+    CallTray* m_tray = nullptr;            // where the desktop has a tray
+    DesktopNotifier* m_notifier = nullptr; // made at the first alert
     BudgetAlertLine* m_alertLine = nullptr;
     QString m_caption;            // the designed caption
     bool m_sessionEnding = false; // closing now keeps a running call, asks nothing

@@ -6,10 +6,13 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace dialtaly {
 
@@ -33,7 +36,13 @@ QSize Views::WindowSizeFor(const QSize& outerTwips) const
                                  outerTwips.height() - DialogFrameHeightTwips);
     // A line at the foot (a budget alert) adds its own height while it is there.
     const QStatusBar* foot = m_window.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-    const int footHeight = foot && !foot->isHidden() ? foot->sizeHint().height() : 0;
+    int footHeight = 0;
+    if (foot && !foot->isHidden()) {
+        // Its text wraps to the window's width.
+        foot->layout()->activate();
+        footHeight = foot->hasHeightForWidth() ? foot->heightForWidth(area.width())
+                                               : foot->sizeHint().height();
+    }
     return QSize(area.width(),
                  area.height() + m_window.menuBar()->sizeHint().height() + footHeight);
 }

@@ -1,6 +1,7 @@
 #include "Main.h"
 #include "SignalWatcher.h"
 #include "SingleInstance.h"
+#include "TrayWatch.h"
 
 #include "common/Clock.h"
 #include "common/DataDir.h"
@@ -18,6 +19,7 @@
 #include <QSystemTrayIcon>
 
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -104,8 +106,15 @@ int main(int argc, char** argv)
     // program's folder.
     tellOfMovedDataDir(places, choice, AutosaveFileName, questions);
     window.StartUp();
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    // A tray that starts after Dialtaly, as one may at login, gets the icon when it comes.
+    std::unique_ptr<TrayWatch> trayWatch;
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
         window.UseTray();
+    } else {
+        trayWatch = std::make_unique<TrayWatch>();
+        QObject::connect(trayWatch.get(), &TrayWatch::trayAvailable, &window, &Main::UseTray);
+        trayWatch->start();
+    }
     window.show();
     return QApplication::exec();
 }

@@ -22,6 +22,13 @@ public:
     {
         tell(title, text + QStringLiteral("\n\n") + copyable);
     }
+    // Tells that something went as asked (a file saved, a listing sent to a printer): the
+    // same words, without the look of a warning.
+    virtual void inform(const QString& title, const QString& text) { tell(title, text); }
+    virtual void informCopyable(const QString& title, const QString& text, const QString& copyable)
+    {
+        tellCopyable(title, text, copyable);
+    }
 };
 
 // Asks nobody: every question is answered No and nothing is told. For a reading whose
@@ -31,6 +38,8 @@ public:
     bool askYesNo(const QString&, const QString&, QuestionDefault) override { return false; }
     void tell(const QString&, const QString&) override {}
     void tellCopyable(const QString&, const QString&, const QString&) override {}
+    void inform(const QString&, const QString&) override {}
+    void informCopyable(const QString&, const QString&, const QString&) override {}
 };
 
 } // namespace dialtaly

@@ -84,7 +84,7 @@ QString exportMonthLog(QWidget* parent, const DataDir& dir, int month, const QDa
         text += QStringLiteral("\n\n1 line was not a call and was left out.");
     else if (csv.notCalls > 1)
         text += QStringLiteral("\n\n%1 lines were not calls and were left out.").arg(csv.notCalls);
-    questions.tellCopyable(Title, text, target);
+    questions.informCopyable(Title, text, target);
     return target;
 }
 

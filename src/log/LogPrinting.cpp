@@ -1,11 +1,13 @@
 #include "LogPrinting.h"
 
 #include "LogPanel.h"
+#include "PrintService.h"
 #include "common/DataDir.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
 
 #include <QFileInfo>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -16,68 +18,117 @@ namespace {
 
 const QString PrintTitle = QStringLiteral("Print log file");
 
-} // namespace
-
-QString logPdfFileName(const LogPanel& panel)
+QString documentName(const LogPanel& panel)
 {
     const QString month = panel.TitleMonthName();
-    return month.isEmpty() ? QStringLiteral("Access log.pdf")
-                           : QStringLiteral("Access log for ") + month + QStringLiteral(".pdf");
+    return month.isEmpty() ? QStringLiteral("Access log")
+                           : QStringLiteral("Access log for ") + month;
 }
 
-QString saveLogAsPdf(LogPanel& panel, const DataDir& dataDir, Questions& questions)
+// The listing as a PDF file at path, on the printer's paper where it is known.
+bool drawListing(LogPanel& panel, const QString& path, const QString& printerName)
 {
-    const QString target = dataDir.filePath(logPdfFileName(panel));
-    const auto failed = [&](const QString& reason) {
-        questions.tell(
-            PrintTitle,
-            QStringLiteral("The access log could not be saved as %1: %2").arg(target, reason));
-        return QString();
-    };
-
-    // Drawn into a scratch file first, so the file in the data directory is written whole.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return failed(scratch.errorString());
-    const QString drawn = scratch.filePath(QStringLiteral("log.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(drawn);
-    printer.setDocName(QFileInfo(target).completeBaseName());
-    if (!panel.PrintList(printer))
-        return failed(QStringLiteral("the PDF file could not be drawn"));
+    printer.setOutputFileName(path);
+    printer.setDocName(documentName(panel));
+    if (!printerName.isEmpty()) {
+        const QPageSize paper = QPrinterInfo::printerInfo(printerName).defaultPageSize();
+        if (paper.isValid())
+            printer.setPageSize(paper);
+    }
+    return panel.PrintList(printer);
+}
 
+// Keeps the drawn listing in the data directory, written whole, after the sentence that
+// says why it was not printed. Where there simply is no printer nothing went wrong, and the
+// message is no warning.
+void keepAsPdf(const QString& drawn, const LogPanel& panel, const DataDir& dataDir,
+               Questions& questions, const QString& notPrinted, bool warn)
+{
+    const QString target = dataDir.filePath(logPdfFileName(panel));
     QByteArray pdf;
     IoResult result = readWholeFile(drawn, &pdf);
     if (result.ok())
         result = writeFileWhole(target, pdf);
-    if (!result.ok())
-        return failed(result.error);
+    if (!result.ok()) {
+        questions.tell(PrintTitle, QStringLiteral("%1 It could not be saved as %2 either: %3")
+                                       .arg(notPrinted, target, result.error));
+        return;
+    }
+    const QString text = notPrinted + QStringLiteral(" It was saved as:");
+    if (warn)
+        questions.tellCopyable(PrintTitle, text, target);
+    else
+        questions.informCopyable(PrintTitle, text, target);
+}
 
-    questions.tell(PrintTitle,
-                   QStringLiteral("No printer is installed, so the access log was saved as:\n") +
-                       target);
-    return target;
+} // namespace
+
+QString logPdfFileName(const LogPanel& panel)
+{
+    return documentName(panel) + QStringLiteral(".pdf");
+}
+
+void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& questions,
+                           PrintService& service)
+{
+    const PrintService::Printers printers = service.printers();
+    QString chosen = printers.defaultName;
+    if (!printers.names.contains(chosen))
+        chosen = printers.names.value(0);
+
+    // Drawn into a scratch file first: for the printer, and for the data directory when the
+    // printer cannot have it.
+    QTemporaryDir scratch;
+    const QString drawn = scratch.filePath(QStringLiteral("log.pdf"));
+    if (!scratch.isValid() || !drawListing(panel, drawn, chosen)) {
+        const QString why =
+            scratch.isValid() ? QStringLiteral("its listing could not be drawn")
+                              : QStringLiteral("no scratch folder (%1)").arg(scratch.errorString());
+        questions.tell(
+            PrintTitle,
+            QStringLiteral("The access log was neither printed nor saved: %1.").arg(why));
+        return;
+    }
+
+    if (!printers.problem.isEmpty()) {
+        keepAsPdf(drawn, panel, dataDir, questions,
+                  QStringLiteral("The access log was not printed: %1.").arg(printers.problem),
+                  true);
+        return;
+    }
+    if (chosen.isEmpty()) {
+        keepAsPdf(drawn, panel, dataDir, questions,
+                  QStringLiteral("No printer is installed, so the access log was not printed."),
+                  false);
+        return;
+    }
+
+    const PrintService::Job job = service.print(chosen, drawn, documentName(panel));
+    if (!job.taken()) {
+        keepAsPdf(drawn, panel, dataDir, questions,
+                  QStringLiteral("The access log was not printed: the printer \"%1\" did not "
+                                 "take it (%2).")
+                      .arg(chosen, job.problem),
+                  true);
+        return;
+    }
+    QString text = QStringLiteral("The access log went to the printer \"%1\" as job %2.")
+                       .arg(chosen)
+                       .arg(job.id);
+    if (!job.waiting.isEmpty()) {
+        questions.tell(PrintTitle,
+                       text + QStringLiteral(" It waits there, as %1.").arg(job.waiting));
+        return;
+    }
+    questions.inform(PrintTitle, text);
 }
 
 void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& questions)
 {
-    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-    if (printers.isEmpty()) {
-        saveLogAsPdf(panel, dataDir, questions);
-        return;
-    }
-    QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
-    if (chosen.isNull())
-        chosen = printers.first();
-    QPrinter printer(chosen, QPrinter::HighResolution);
-    const QString month = panel.TitleMonthName();
-    printer.setDocName(month.isEmpty() ? QStringLiteral("Access log")
-                                       : QStringLiteral("Access log for ") + month);
-    if (!panel.PrintList(printer))
-        questions.tell(
-            PrintTitle,
-            QStringLiteral("The access log could not be printed on %1.").arg(chosen.printerName()));
+    CupsPrintService cups;
+    printToDefaultPrinter(panel, dataDir, questions, cups);
 }
 
 } // namespace dialtaly

@@ -1,5 +1,6 @@
 // Where the log listing is printed: the system's default printer, or a PDF file in the data
-// directory on a machine with no printer installed.
+// directory when it cannot reach one. Every outcome is told: which printer it went to, or
+// which printer did not take it and why, and where the PDF file is then.
 #pragma once
 
 #include <QString>
@@ -8,17 +9,19 @@ namespace dialtaly {
 
 class DataDir;
 class LogPanel;
+class PrintService;
 class Questions;
 
-// Prints the panel's listing on the default printer. With no printer installed it saves the
-// listing as a PDF file instead and tells the user where it is; a failure is told too.
+// Prints the panel's listing on the print service's default printer (its first printer when
+// none is the default). Where there is no printer, the service cannot be reached or the
+// printer does not take the job, it saves the listing as a PDF file in the data directory
+// instead and says why.
+void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& questions,
+                           PrintService& service);
+// The same on the system's print service.
 void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& questions);
 
 // "Access log for <month>.pdf", or "Access log.pdf" when no month is known.
 QString logPdfFileName(const LogPanel& panel);
-
-// Saves the listing as a PDF file in the data directory and tells the user where it is, or
-// why it could not be saved. The path of the file on success, else empty.
-QString saveLogAsPdf(LogPanel& panel, const DataDir& dataDir, Questions& questions);
 
 } // namespace dialtaly

@@ -193,7 +193,7 @@ QString YearOverview::SaveAsPng()
             QStringLiteral("The chart was not saved as \"%1\": %2.").arg(target, result.error));
         return {};
     }
-    m_questions.tellCopyable(Title, QStringLiteral("The chart was saved as:"), target);
+    m_questions.informCopyable(Title, QStringLiteral("The chart was saved as:"), target);
     return target;
 }
 

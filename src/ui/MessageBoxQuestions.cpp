@@ -29,15 +29,36 @@ void MessageBoxQuestions::tell(const QString& title, const QString& text)
 void MessageBoxQuestions::tellCopyable(const QString& title, const QString& text,
                                        const QString& copyable)
 {
+    showCopyable(title, text, copyable, false);
+}
+
+void MessageBoxQuestions::inform(const QString& title, const QString& text)
+{
+    QMessageBox::information(m_parent, title, text);
+}
+
+void MessageBoxQuestions::informCopyable(const QString& title, const QString& text,
+                                         const QString& copyable)
+{
+    showCopyable(title, text, copyable, true);
+}
+
+void MessageBoxQuestions::showCopyable(const QString& title, const QString& text,
+                                       const QString& copyable, bool information)
+{
     QDialog box(m_parent);
     box.setObjectName(QStringLiteral("CopyableMessage"));
     box.setWindowTitle(title);
 
     auto* icon = new QLabel(&box);
+    icon->setObjectName(QStringLiteral("MessageIcon"));
+    // A screen reader has no picture to go by.
+    icon->setAccessibleName(information ? QStringLiteral("Information")
+                                        : QStringLiteral("Warning"));
     const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    icon->setPixmap(box.style()
-                        ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box)
-                        .pixmap(iconSize, iconSize));
+    const QStyle::StandardPixmap picture =
+        information ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning;
+    icon->setPixmap(box.style()->standardIcon(picture, nullptr, &box).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
     auto* message = new QLabel(text, &box);
     message->setTextFormat(Qt::PlainText);

@@ -17,8 +17,15 @@ public:
     // A message box whose copyable text stands in a read-only field ("CopyableText"),
     // selected and with the focus, so that Ctrl+C copies it at once.
     void tellCopyable(const QString& title, const QString& text, const QString& copyable) override;
+    // The same boxes with the information icon.
+    void inform(const QString& title, const QString& text) override;
+    void informCopyable(const QString& title, const QString& text,
+                        const QString& copyable) override;
 
 private:
+    void showCopyable(const QString& title, const QString& text, const QString& copyable,
+                      bool information);
+
     QWidget* m_parent;
 };
 

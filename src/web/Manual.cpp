@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -96,16 +97,26 @@ QString privateManualFile(QString* error)
     return path;
 }
 
-ManualShown showManual(Opener& opener, QWidget* parent)
+void showManual(Opener& opener, QWidget* parent)
 {
+    const auto showOwnWindow = [](QWidget* parent) {
+        auto* window = new ManualWindow(parent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    };
     const QString path = privateManualFile();
-    if (!path.isEmpty() && opener.openUrl(QUrl::fromLocalFile(path)))
-        return {true, nullptr};
-
-    auto* window = new ManualWindow(parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    return {false, window};
+    if (path.isEmpty()) {
+        showOwnWindow(parent);
+        return;
+    }
+    // The answer may come once the window that asked is gone.
+    const QPointer<QWidget> asker(parent);
+    const bool hadParent = parent != nullptr;
+    opener.openUrl(QUrl::fromLocalFile(path), [=](const OpenOutcome& outcome) {
+        if (outcome.opened || (hadParent && !asker))
+            return;
+        showOwnWindow(asker);
+    });
 }
 
 } // namespace dialtaly

@@ -28,21 +28,14 @@ public:
     explicit ManualWindow(QWidget* parent = nullptr);
 };
 
-struct ManualShown {
-    bool inDesktopViewer = false;
-    // The program's own window when the desktop viewer could not be used; it deletes itself
-    // when closed.
-    ManualWindow* window = nullptr;
-};
-
 // The manual as a file for the desktop's viewer: ManualFileName in a directory made for this
 // run (mode 0700, removed when the program ends), created there once (mode 0600) and never
 // through a link. Empty, with the reason in error, when it cannot be written.
 QString privateManualFile(QString* error = nullptr);
 
-// Hands privateManualFile to the opener. When the file cannot be written or the opener
-// refuses it, opens a ManualWindow instead (not modal: the program does not wait for the
-// reader).
-ManualShown showManual(Opener& opener, QWidget* parent);
+// Hands privateManualFile to the opener. When the file cannot be written or the desktop
+// does not open it, opens a ManualWindow instead (not modal: the program does not wait for
+// the reader; it deletes itself when closed), at once or once the desktop has said so.
+void showManual(Opener& opener, QWidget* parent);
 
 } // namespace dialtaly

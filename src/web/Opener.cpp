@@ -63,6 +63,12 @@ bool asksToAttach(const QString& mailLink)
     return false;
 }
 
+// The desktop's reason, to follow what was not done.
+QString inBrackets(const QString& reason)
+{
+    return reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
+}
+
 // The address as it may be shown in a message: control characters made visible, cut short.
 QString shownAddress(const QString& address)
 {
@@ -124,51 +130,63 @@ AddressCheck checkAddress(const QString& address)
     return webAddress(QStringLiteral("http://") + text);
 }
 
-OpenResult openAddress(Opener& opener, const QString& address)
+OpenResult openAddress(Opener& opener, const QString& address, Opener::Done done)
 {
     const AddressCheck check = checkAddress(address);
     if (!check.ok())
-        return {true, check.reason, false, QUrl()};
-    return {false, QString(), opener.openUrl(check.url), check.url};
+        return {true, check.reason, QUrl()};
+    if (!done)
+        done = [](const OpenOutcome&) {};
+    opener.openUrl(check.url, std::move(done));
+    return {false, QString(), check.url};
 }
 
 OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString& address)
 {
-    const OpenResult result = openAddress(opener, address);
     const QString title = QStringLiteral("Address not opened");
-    if (result.refused) {
+    const AddressCheck check = checkAddress(address);
+    if (!check.ok()) {
         questions.tell(title, QStringLiteral("The address \"%1\" was not opened: %2.")
-                                  .arg(shownAddress(address), result.reason));
-    } else if (!result.handedOver) {
-        // Nothing on the desktop took it: most likely no browser or mail program is set up.
-        if (result.url.scheme() == QLatin1String("mailto"))
+                                  .arg(shownAddress(address), check.reason));
+        return {true, check.reason, QUrl()};
+    }
+    const QUrl url = check.url;
+    return openAddress(opener, address, [&questions, title, url](const OpenOutcome& outcome) {
+        if (outcome.opened)
+            return;
+        // Most likely no browser or mail program is set up.
+        if (url.scheme() == QLatin1String("mailto"))
             questions.tellCopyable(title,
                                    QStringLiteral("No mail program took the mail link, so no mail "
-                                                  "was started. You can copy the mail address "
-                                                  "below into your mail program."),
-                                   result.url.path());
+                                                  "was started%1. You can copy the mail "
+                                                  "address below into your mail program.")
+                                       .arg(inBrackets(outcome.reason)),
+                                   url.path());
         else
             questions.tellCopyable(title,
                                    QStringLiteral("No web browser took the address, so it was not "
-                                                  "opened. You can copy it below into your "
-                                                  "browser."),
-                                   result.url.toString());
-    }
-    return result;
+                                                  "opened%1. You can copy it below into your "
+                                                  "browser.")
+                                       .arg(inBrackets(outcome.reason)),
+                                   url.toString());
+    });
 }
 
 OpenResult openDataFolder(Opener& opener, Questions& questions, const DataDir& dir)
 {
     const QString folder = QFileInfo(dir.path()).absoluteFilePath();
     const QUrl url = QUrl::fromLocalFile(folder);
-    const OpenResult result{false, QString(), opener.openUrl(url), url};
-    if (!result.handedOver)
+    opener.openUrl(url, [&questions, folder](const OpenOutcome& outcome) {
+        if (outcome.opened)
+            return;
         questions.tellCopyable(QStringLiteral("Data folder not opened"),
                                QStringLiteral("No file manager took the data folder, so it was "
-                                              "not opened. Dialtaly keeps its files in the "
-                                              "folder below."),
+                                              "not opened%1. Dialtaly keeps its files in the "
+                                              "folder below.")
+                                   .arg(inBrackets(outcome.reason)),
                                QDir::toNativeSeparators(folder));
-    return result;
+    });
+    return {false, QString(), url};
 }
 
 } // namespace dialtaly

@@ -6,16 +6,27 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace dialtaly {
 
 class DataDir;
 class Questions;
 
+// What became of an address handed to the desktop.
+struct OpenOutcome {
+    bool opened = false;
+    QString reason; // why it was not opened, fit to show the user
+};
+
 class Opener {
 public:
+    using Done = std::function<void(const OpenOutcome& outcome)>;
     virtual ~Opener() = default;
-    // True when the desktop took the address.
-    virtual bool openUrl(const QUrl& url) = 0;
+    // Hands the address to the desktop and calls done once with what became of it: before
+    // returning, or later from the event loop (the desktop's opener is a program that takes
+    // its time). Never after the opener is gone.
+    virtual void openUrl(const QUrl& url, Done done) = 0;
 };
 
 struct AddressCheck {
@@ -33,20 +44,22 @@ AddressCheck checkAddress(const QString& address);
 
 struct OpenResult {
     bool refused = false;
-    QString reason;          // why it was refused
-    bool handedOver = false; // whether the desktop took it
-    QUrl url;                // what was handed to the desktop
+    QString reason; // why it was refused
+    QUrl url;       // what was handed to the desktop
 };
 
-OpenResult openAddress(Opener& opener, const QString& address);
+// Checks the address and hands it to the opener unless it is refused; done then hears what
+// became of it.
+OpenResult openAddress(Opener& opener, const QString& address, Opener::Done done = {});
 
-// Opens the address. Tells the user why when it is refused; when the desktop does not take
-// it (no web browser or mail program), says so and shows the address to copy.
+// Opens the address. Tells the user why when it is refused; when the desktop does not open
+// it (no web browser or mail program), says so and why, and shows the address to copy. The
+// questions must last as long as the opener.
 OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString& address);
 
 // Opens the program's own data directory in the desktop's file manager: the one local
 // address the program opens, never one from the user or a file. When the desktop does not
-// take it, tells the user and shows the folder to copy.
+// open it, tells the user why and shows the folder to copy.
 OpenResult openDataFolder(Opener& opener, Questions& questions, const DataDir& dir);
 
 } // namespace dialtaly

@@ -46,7 +46,8 @@ TEST(BeforeDefaults, ALinkAtTheCopysNameIsReplacedNotWrittenThrough)
     TempDataDir elsewhere;
     elsewhere.write("precious.txt", "the user's own\r\n");
     data.write("TelCost.txt", "mine\r\n");
-    ASSERT_TRUE(QFile::link(elsewhere.path("precious.txt"), data.path("TelCost.txt.before-defaults")));
+    ASSERT_TRUE(
+        QFile::link(elsewhere.path("precious.txt"), data.path("TelCost.txt.before-defaults")));
     ASSERT_TRUE(keepBeforeDefaults(data.dir(), QStringLiteral("TelCost.txt")).ok());
     EXPECT_EQ(elsewhere.read("precious.txt"), "the user's own\r\n");
     EXPECT_EQ(data.read("TelCost.txt.before-defaults"), "mine\r\n");

@@ -135,6 +135,39 @@ TEST_F(PaceAndAlertsTest, ARunningCallThatCrossesEightyPerCentIsToldOnceWithoutA
     EXPECT_EQ(window->size(), size);
 }
 
+class AlertLineInView : public PaceAndAlertsTest,
+                        public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AlertLineInView, ShowsTheWholeAlertAndItsButtonInsideTheWindow)
+{
+    data.write("DialtalyLog.11", "£10.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
+    start();
+    trigger(GetParam());
+    window->show();
+    window->Session().Start();
+    tickFor(1);
+    ASSERT_FALSE(alertText().isEmpty());
+    QApplication::processEvents();
+    const auto* label = window->findChild<QLabel*>("BudgetAlertText");
+    const auto* dismiss = window->findChild<QToolButton*>("DismissAlert");
+    const QRect inside = window->rect();
+    for (const QWidget* part :
+         {static_cast<const QWidget*>(label), static_cast<const QWidget*>(dismiss)}) {
+        const QRect placed(part->mapTo(window.get(), QPoint(0, 0)), part->size());
+        EXPECT_TRUE(inside.contains(placed)) << part->objectName().toStdString();
+    }
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                                           Qt::TextWordWrap, label->text());
+    EXPECT_LE(needed.height(), label->height());
+    EXPECT_LE(needed.width(), label->width());
+    // The panels keep their places: the line takes room of its own.
+    const QWidget* area = window->centralWidget();
+    EXPECT_LE(area->mapTo(window.get(), QPoint(0, area->height())).y(),
+              window->findChild<QStatusBar*>("BudgetAlertLine")->geometry().top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, AlertLineInView, ::testing::Values("WindowBig", "WindowSmall"));
+
 TEST_F(PaceAndAlertsTest, AMinimizedWindowKeepsTheRunningCostInItsCaptionDuringAnAlert)
 {
     data.write("DialtalyLog.11", "£10.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");

@@ -109,6 +109,7 @@ TEST_P(ExportMonth, TheViewersMonthElseThisOne)
     EXPECT_TRUE(questions.told[0].text.contains(QString::fromLatin1(c.month)))
         << questions.told[0].text.toStdString();
     EXPECT_EQ(questions.told[0].copyable, answer);
+    EXPECT_TRUE(questions.told[0].information) << "a success is no warning";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,6 +151,7 @@ TEST_F(YearAndExport, AFailedWriteIsToldNotReportedAsDone)
     EXPECT_TRUE(questions.told[0].copyable.isEmpty());
     EXPECT_TRUE(questions.told[0].text.startsWith(u"The access log for November was not exported"))
         << questions.told[0].text.toStdString();
+    EXPECT_FALSE(questions.told[0].information);
     EXPECT_TRUE(questions.told[0].text.contains(answer));
     EXPECT_FALSE(QFileInfo::exists(answer));
 }

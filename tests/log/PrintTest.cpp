@@ -1,5 +1,6 @@
 #include "log/LogPanel.h"
 #include "log/LogPrinting.h"
+#include "log/PrintService.h"
 
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
@@ -8,10 +9,10 @@
 #include "tariff/TariffStore.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -20,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
+
+#include <cups/cups.h>
 
 using namespace dialtaly;
 using namespace dialtaly::test;
@@ -268,37 +272,181 @@ INSTANTIATE_TEST_SUITE_P(
                   "Access log"}),
     [](const ::testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
 
-TEST_F(PrintTest, WithoutAPrinterTheLogIsSavedAsPdfInTheDataDirectory)
+// A print service that lists the printers it is given and answers every job the same way,
+// keeping what it was sent.
+class FakePrintService final : public PrintService {
+public:
+    struct Sent {
+        QString printer;
+        QString title;
+        QByteArray pdf;
+    };
+    Printers printers() override { return listed; }
+    Job print(const QString& printer, const QString& pdfFile, const QString& title) override
+    {
+        QFile file(pdfFile);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        sent.push_back({printer, title, file.readAll()});
+        return answer;
+    }
+
+    Printers listed;
+    Job answer{12, QString(), QString()};
+    std::vector<Sent> sent;
+};
+
+const QString Office = QStringLiteral("Office");
+const QString NotAccepting = QStringLiteral("Destination \"Office\" is not accepting jobs");
+const QString NotRunning = QStringLiteral("the print service (CUPS, at /run/cups/cups.sock) is not "
+                                          "running or cannot be reached");
+
+struct OutcomeCase {
+    const char* name;
+    PrintService::Printers listed;
+    PrintService::Job answer;
+    const char* sentTo; // empty when nothing is sent
+    bool keptAsPdf;     // in the data directory
+    bool information;   // told as a success
+    QStringList says;   // each in the message
+};
+
+void PrintTo(const OutcomeCase& row, std::ostream* out)
 {
+    *out << row.name;
+}
+
+class PrintOutcome : public PrintTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+// Every outcome of Print is told: which printer the listing went to, or why it did not go and
+// where it was saved instead.
+TEST_P(PrintOutcome, IsToldAndTheListingKeptWhenItWasNotPrinted)
+{
+    const OutcomeCase& row = GetParam();
+    FakePrintService service;
+    service.listed = row.listed;
+    service.answer = row.answer;
     panel.LoadAccessLog();
-    const QString saved = saveLogAsPdf(panel, data.dir(), questions);
-    EXPECT_EQ(saved, data.path(QStringLiteral("Access log for March.pdf")));
-    ASSERT_TRUE(data.read(QStringLiteral("Access log for March.pdf")).startsWith("%PDF"));
+    printToDefaultPrinter(panel, data.dir(), questions, service);
+
+    if (row.sentTo[0] == '\0') {
+        EXPECT_TRUE(service.sent.empty());
+    } else {
+        ASSERT_EQ(service.sent.size(), 1u);
+        EXPECT_EQ(service.sent[0].printer, QString::fromLatin1(row.sentTo));
+        EXPECT_EQ(service.sent[0].title, u"Access log for March");
+        EXPECT_TRUE(service.sent[0].pdf.startsWith("%PDF"));
+    }
+    const QString pdf = QStringLiteral("Access log for March.pdf");
+    EXPECT_EQ(data.exists(pdf), row.keptAsPdf);
+    if (row.keptAsPdf && !service.sent.empty()) {
+        EXPECT_EQ(data.read(pdf), service.sent[0].pdf) << "the listing the printer refused";
+    }
+
     ASSERT_EQ(questions.told.size(), 1u);
-    EXPECT_TRUE(questions.told[0].text.contains(saved));
+    const Asked& told = questions.told[0];
+    EXPECT_EQ(told.information, row.information) << told.text.toStdString();
+    EXPECT_EQ(told.copyable, row.keptAsPdf ? data.path(pdf) : QString());
+    for (const QString& words : row.says)
+        EXPECT_TRUE(told.text.contains(words))
+            << told.text.toStdString() << "\nlacks " << words.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogPanel, PrintOutcome,
+    ::testing::Values(
+        OutcomeCase{"PrintedOnTheDefault",
+                    {{"Hall", Office}, Office, {}},
+                    {12, {}, {}},
+                    "Office",
+                    false,
+                    true,
+                    {"\"Office\"", "job 12"}},
+        OutcomeCase{"PrintedOnTheFirstWithoutADefault",
+                    {{"Hall", Office}, {}, {}},
+                    {3, {}, {}},
+                    "Hall",
+                    false,
+                    true,
+                    {"\"Hall\"", "job 3"}},
+        OutcomeCase{"WaitsOnAStoppedPrinter",
+                    {{Office}, Office, {}},
+                    {4, {}, "the printer is stopped"},
+                    "Office",
+                    false,
+                    false,
+                    {"\"Office\"", "job 4", "the printer is stopped"}},
+        OutcomeCase{"RefusedByThePrinter",
+                    {{Office}, Office, {}},
+                    {0, NotAccepting, {}},
+                    "Office",
+                    true,
+                    false,
+                    {"not printed", "\"Office\"", NotAccepting}},
+        OutcomeCase{"PrintServiceNotRunning",
+                    {{}, {}, NotRunning},
+                    {},
+                    "",
+                    true,
+                    false,
+                    {"not printed", NotRunning}},
+        OutcomeCase{
+            "NoPrinterInstalled", {{}, {}, {}}, {}, "", true, true, {"No printer is installed"}}),
+    [](const ::testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
+
+TEST_F(PrintTest, TheSavedPdfHoldsTheListing)
+{
+    FakePrintService noPrinter;
+    noPrinter.listed = {};
+    panel.LoadAccessLog();
+    printToDefaultPrinter(panel, data.dir(), questions, noPrinter);
+    const QString saved = data.path(QStringLiteral("Access log for March.pdf"));
+    ASSERT_TRUE(data.read(QStringLiteral("Access log for March.pdf")).startsWith("%PDF"));
     const QStringList lines = readPdf(saved).allLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first().simplified(), u"Access log for March");
     expectSameLines(lines.mid(1), expectedBody());
 }
 
 TEST_F(PrintTest, APdfThatCannotBeWrittenIsToldNotReportedAsSaved)
 {
+    FakePrintService refusing;
+    refusing.listed = {{Office}, Office, {}};
+    refusing.answer = {0, NotAccepting, {}};
     panel.LoadAccessLog();
     const DataDir missing(data.path(QStringLiteral("missing")));
-    EXPECT_TRUE(saveLogAsPdf(panel, missing, questions).isEmpty());
+    printToDefaultPrinter(panel, missing, questions, refusing);
     ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_FALSE(questions.told[0].information);
     EXPECT_TRUE(questions.told[0].text.contains(missing.filePath("Access log for March.pdf")));
+    EXPECT_TRUE(questions.told[0].text.contains(NotAccepting));
     EXPECT_TRUE(questions.told[0].text.contains(u"could not be saved"));
     EXPECT_FALSE(QFileInfo::exists(missing.filePath("Access log for March.pdf")));
 }
 
-TEST_F(PrintTest, TheProgramsPrintEntryFallsBackToPdfWhenNoPrinterIsInstalled)
+// The system's print service, when it is not running, is told apart from one without
+// printers: before, a stopped service read as "No printer is installed".
+TEST(CupsPrintService, AServiceThatIsNotRunningIsToldAsSuch)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "a printer is installed here";
-    panel.LoadAccessLog();
-    printToDefaultPrinter(panel, data.dir(), questions);
-    EXPECT_TRUE(data.exists(QStringLiteral("Access log for March.pdf")));
-    EXPECT_EQ(questions.told.size(), 1u);
+    QTemporaryDir nowhere;
+    const QByteArray socket = QFile::encodeName(nowhere.filePath(QStringLiteral("cups.sock")));
+    const QByteArray before = qgetenv("CUPS_SERVER");
+    const bool hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
+    qputenv("CUPS_SERVER", socket);
+    cupsSetServer(nullptr); // read again from the environment
+
+    CupsPrintService cups;
+    const PrintService::Printers printers = cups.printers();
+    EXPECT_TRUE(printers.names.isEmpty());
+    EXPECT_TRUE(printers.problem.contains(u"is not running")) << printers.problem.toStdString();
+    EXPECT_TRUE(printers.problem.contains(QString::fromLocal8Bit(socket)));
+    const PrintService::Job job = cups.print(Office, QStringLiteral("/nonexistent.pdf"), "x");
+    EXPECT_FALSE(job.taken());
+
+    if (hadServer)
+        qputenv("CUPS_SERVER", before);
+    else
+        qunsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
 }
 
 } // namespace

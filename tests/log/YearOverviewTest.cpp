@@ -184,6 +184,7 @@ TEST_F(YearOverviewTest, SaveAsPngWritesThePictureWhereChosenAndSaysWhere)
     EXPECT_EQ(saved.size(), window.findChild<QChartView*>()->size());
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_EQ(questions.told[0].copyable, target);
+    EXPECT_TRUE(questions.told[0].information) << "a success is no warning";
 }
 
 TEST_F(YearOverviewTest, ASaveThatFailsIsToldAndACancelDoesNothing)
@@ -198,6 +199,7 @@ TEST_F(YearOverviewTest, ASaveThatFailsIsToldAndACancelDoesNothing)
     EXPECT_TRUE(questions.told[0].copyable.isEmpty());
     EXPECT_TRUE(questions.told[0].text.contains(answer)) << questions.told[0].text.toStdString();
     EXPECT_TRUE(questions.told[0].text.contains(u"not saved"));
+    EXPECT_FALSE(questions.told[0].information);
 
     answer.clear();
     EXPECT_TRUE(window.SaveAsPng().isEmpty());

@@ -25,7 +25,8 @@ struct Asked {
     QString title;
     QString text;
     QuestionDefault defaultButton = QuestionDefault::Yes;
-    QString copyable = {}; // what tellCopyable offered to copy
+    QString copyable = {};    // what tellCopyable offered to copy
+    bool information = false; // told as a success, not as a warning
 };
 
 class ScriptedQuestions final : public Questions {
@@ -47,6 +48,14 @@ public:
     void tellCopyable(const QString& title, const QString& text, const QString& copyable) override
     {
         told.push_back({title, text, QuestionDefault::Yes, copyable});
+    }
+    void inform(const QString& title, const QString& text) override
+    {
+        told.push_back({title, text, QuestionDefault::Yes, QString(), true});
+    }
+    void informCopyable(const QString& title, const QString& text, const QString& copyable) override
+    {
+        told.push_back({title, text, QuestionDefault::Yes, copyable, true});
     }
 
     // Runs while a question is open, before it is answered.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -105,5 +106,69 @@ TEST(CopyableMessage, ShowsTheTextSelectedInAReadOnlyField)
     EXPECT_TRUE(focused);
     EXPECT_TRUE(closedByEnter);
 }
+
+// A message that reports a success carries the information icon; a problem the warning.
+struct IconCase {
+    const char* name;
+    void (*tell)(Questions&);
+    bool information;
+};
+
+void PrintTo(const IconCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MessageIcon : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(MessageIcon, SaysWhetherItIsASuccessOrAProblem)
+{
+    MessageBoxQuestions box;
+    bool shown = false;
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    QString accessibleName;
+    QImage picture;
+    QImage expected;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        if (auto* message = qobject_cast<QMessageBox*>(dialog)) {
+            boxIcon = message->icon();
+        } else {
+            auto* icon = dialog->findChild<QLabel*>(QStringLiteral("MessageIcon"));
+            ASSERT_NE(icon, nullptr);
+            accessibleName = icon->accessibleName();
+            picture = icon->pixmap().toImage();
+            const int size = dialog->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+            const QStyle::StandardPixmap standard = GetParam().information
+                                                        ? QStyle::SP_MessageBoxInformation
+                                                        : QStyle::SP_MessageBoxWarning;
+            expected = dialog->style()->standardIcon(standard).pixmap(size).toImage();
+        }
+        dialog->reject();
+    });
+    GetParam().tell(box);
+    ASSERT_TRUE(shown);
+    if (picture.isNull() && accessibleName.isEmpty()) {
+        EXPECT_EQ(boxIcon,
+                  GetParam().information ? QMessageBox::Information : QMessageBox::Warning);
+        return;
+    }
+    EXPECT_EQ(accessibleName, GetParam().information ? u"Information" : u"Warning");
+    EXPECT_EQ(picture, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, MessageIcon,
+    ::testing::Values(IconCase{"Tell", [](Questions& q) { q.tell("Title", "Text"); }, false},
+                      IconCase{"Inform", [](Questions& q) { q.inform("Title", "Text"); }, true},
+                      IconCase{"TellCopyable",
+                               [](Questions& q) { q.tellCopyable("Title", "Text", "/a/b"); },
+                               false},
+                      IconCase{"InformCopyable",
+                               [](Questions& q) { q.informCopyable("Title", "Text", "/a/b"); },
+                               true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

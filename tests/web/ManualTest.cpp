@@ -3,17 +3,42 @@
 #include "RecordingOpener.h"
 #include "TempDataDir.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace dialtaly;
 using dialtaly::test::RecordingOpener;
 using dialtaly::test::TempDataDir;
 
 namespace {
+
+QList<ManualWindow*> manualWindows()
+{
+    QList<ManualWindow*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<ManualWindow*>(widget))
+            found.append(window);
+    return found;
+}
+
+qsizetype ownManualWindows()
+{
+    return manualWindows().size();
+}
+
+// The one manual window open, or nullptr.
+ManualWindow* onlyManualWindow()
+{
+    const QList<ManualWindow*> found = manualWindows();
+    EXPECT_EQ(found.size(), 1);
+    return found.size() == 1 ? found[0] : nullptr;
+}
 
 TEST(ManualText, IsBuiltInAndNamesEveryFileTheProgramKeeps)
 {
@@ -30,9 +55,8 @@ TEST(ShowManual, OpensAPrivateCopyInTheDesktopViewer)
 {
     TempDataDir data;
     RecordingOpener opener;
-    const ManualShown shown = showManual(opener, nullptr);
-    EXPECT_TRUE(shown.inDesktopViewer);
-    EXPECT_EQ(shown.window, nullptr);
+    showManual(opener, nullptr);
+    EXPECT_EQ(ownManualWindows(), 0);
     ASSERT_EQ(opener.opened.size(), 1u);
     ASSERT_TRUE(opener.opened[0].isLocalFile());
     const QFileInfo file(opener.opened[0].toLocalFile());
@@ -75,16 +99,41 @@ TEST(ShowManual, NeverWritesThroughALink)
 TEST(ShowManual, WithoutAViewerItOpensInItsOwnWindow)
 {
     RecordingOpener opener(false);
-    const ManualShown shown = showManual(opener, nullptr);
+    showManual(opener, nullptr);
     EXPECT_EQ(opener.opened.size(), 1u);
-    EXPECT_FALSE(shown.inDesktopViewer);
-    ASSERT_NE(shown.window, nullptr);
-    EXPECT_TRUE(shown.window->isVisible());
-    EXPECT_FALSE(shown.window->isModal());
-    auto* text = shown.window->findChild<QTextBrowser*>("ManualText");
+    std::unique_ptr<ManualWindow> window(onlyManualWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    auto* text = window->findChild<QTextBrowser*>("ManualText");
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->toPlainText().contains("Start timer"));
-    delete shown.window;
+}
+
+// The desktop's viewer answers once its opener has ended: the program's own window comes then.
+TEST(ShowManual, AViewerThatFailsLaterLeavesTheManualToItsOwnWindow)
+{
+    RecordingOpener opener(false);
+    opener.setHolding(true);
+    QWidget parent;
+    showManual(opener, &parent);
+    EXPECT_EQ(ownManualWindows(), 0);
+    opener.answerWaiting();
+    ManualWindow* window = onlyManualWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->parentWidget(), &parent);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST(ShowManual, NoWindowComesForAWindowThatIsGone)
+{
+    RecordingOpener opener(false);
+    opener.setHolding(true);
+    auto parent = std::make_unique<QWidget>();
+    showManual(opener, parent.get());
+    parent.reset();
+    opener.answerWaiting();
+    EXPECT_EQ(ownManualWindows(), 0);
 }
 
 TEST(ManualWindowContents, TheTableOfContentsLeadsToItsChapters)

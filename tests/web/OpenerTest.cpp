@@ -42,7 +42,7 @@ TEST_P(AddressTest, ReachesTheOpenerOnlyWhenSafe)
         EXPECT_FALSE(result.refused) << result.reason.toStdString();
         ASSERT_EQ(opener.opened.size(), 1u);
         EXPECT_EQ(opener.opened.front().toEncoded(), row.opened);
-        EXPECT_TRUE(result.handedOver);
+        EXPECT_EQ(result.url, opener.opened.front());
     }
 }
 
@@ -130,7 +130,7 @@ TEST(OpenAddressOrTell, SaysWhyAMailLinkAttachingAFileWasRefused)
 }
 
 // When nothing on the desktop takes the address (no browser, no mail program), the user is
-// told so and given the address to copy.
+// told so and why, and given the address to copy.
 struct UntakenCase {
     const char* name;
     QString address;
@@ -149,20 +149,24 @@ TEST_P(UntakenAddress, IsToldAndOfferedToCopy)
 {
     const UntakenCase& row = GetParam();
     RecordingOpener opener(false);
+    opener.setReason(QStringLiteral("xdg-open found no program"));
     ScriptedQuestions questions;
     const OpenResult result = openAddressOrTell(opener, questions, row.address);
     EXPECT_FALSE(result.refused);
-    EXPECT_FALSE(result.handedOver);
     EXPECT_EQ(opener.opened.size(), 1u);
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_EQ(questions.told[0].copyable, row.copyable);
     EXPECT_TRUE(questions.told[0].text.contains(QLatin1String(row.says)))
         << questions.told[0].text.toStdString();
+    EXPECT_TRUE(questions.told[0].text.contains(u"(xdg-open found no program)"))
+        << questions.told[0].text.toStdString();
+    EXPECT_FALSE(questions.told[0].information);
 
     // Taken, nothing is said.
     opener.setAccepts(true);
     questions.told.clear();
-    EXPECT_TRUE(openAddressOrTell(opener, questions, row.address).handedOver);
+    openAddressOrTell(opener, questions, row.address);
+    EXPECT_EQ(opener.opened.size(), 2u);
     EXPECT_TRUE(questions.told.empty());
 }
 
@@ -186,8 +190,8 @@ TEST(OpenDataFolder, HandsTheDataDirectoryAndNothingElseToTheDesktop)
     RecordingOpener opener;
     ScriptedQuestions questions;
     const OpenResult result = openDataFolder(opener, questions, data.dir());
-    EXPECT_TRUE(result.handedOver);
     ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(result.url, opener.opened[0]);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(data.dir().path()));
     EXPECT_TRUE(opener.opened[0].isLocalFile());
     EXPECT_TRUE(questions.told.empty());
@@ -205,11 +209,30 @@ TEST(OpenDataFolder, WhenNoFileManagerTakesItTheFolderIsShownToCopy)
 {
     TempDataDir data;
     RecordingOpener opener(false);
+    opener.setReason(QStringLiteral("xdg-open found no program"));
     ScriptedQuestions questions;
-    EXPECT_FALSE(openDataFolder(opener, questions, data.dir()).handedOver);
+    openDataFolder(opener, questions, data.dir());
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_EQ(questions.told[0].copyable, QDir::toNativeSeparators(data.dir().path()));
     EXPECT_TRUE(questions.told[0].text.contains("No file manager"));
+    EXPECT_TRUE(questions.told[0].text.contains("(xdg-open found no program)"));
+}
+
+// The desktop's opener is a program that answers once it has ended: its failure is told
+// then, not before.
+TEST(OpenAddressOrTell, AFailureThatComesLaterIsToldWhenItComes)
+{
+    TempDataDir data;
+    RecordingOpener opener(false);
+    opener.setHolding(true);
+    ScriptedQuestions questions;
+    openAddressOrTell(opener, questions, "www.example.org");
+    openDataFolder(opener, questions, data.dir());
+    EXPECT_TRUE(questions.told.empty());
+    opener.answerWaiting();
+    ASSERT_EQ(questions.told.size(), 2u);
+    EXPECT_EQ(questions.told[0].copyable, u"http://www.example.org");
+    EXPECT_EQ(questions.told[1].copyable, QDir::toNativeSeparators(data.dir().path()));
 }
 
 TEST(OpenAddressOrTell, ShowsControlCharactersOfARefusedAddressAsMarks)
