@@ -176,9 +176,7 @@ void Dialogs::ExportAccessLog()
     const QDate today = m_owners.month.Today();
     int month = today.month();
     if (m_owners.views.LogOpen()) {
-        const LogPanel& panel = m_owners.logPanel;
-        const int index =
-            panel.SelectedMonthIndex() >= 0 ? panel.SelectedMonthIndex() : panel.ListedMonthIndex();
+        const int index = m_owners.logPanel.ListedMonthIndex();
         if (index >= 0)
             month = index + 1;
     }

@@ -74,7 +74,7 @@ void MainMenus::BuildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel
     m_fileClose = AddItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log"));
     connect(m_fileClose, &QAction::triggered, &views, &Views::CloseLog);
     m_fileDelete = AddItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log"));
-    connect(m_fileDelete, &QAction::triggered, &logPanel, &LogPanel::DeleteSelectedMonth);
+    connect(m_fileDelete, &QAction::triggered, &logPanel, &LogPanel::DeleteListedMonth);
     file->addSeparator();
     m_filePrint = AddItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file"));
     connect(m_filePrint, &QAction::triggered, &dialogs, &Dialogs::PrintLog);

@@ -105,6 +105,9 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
                         nullptr);
     connect(m_monthSelector->lineEdit(), &QLineEdit::textEdited, this,
             &LogPanel::KeepTypedTextUnselected);
+    // A month chosen from the list is listed at once: what is printed, exported or deleted
+    // is always the month on show, and a choice left unloaded would make that unclear.
+    connect(m_monthSelector, &QComboBox::activated, this, &LogPanel::LoadAccessLog);
     m_monthSelector->setAccessibleName(QStringLiteral("Month"));
     m_monthSelector->lineEdit()->setAccessibleName(QStringLiteral("Month"));
 
@@ -162,7 +165,7 @@ int LogPanel::SelectedMonthIndex() const
 
 QString LogPanel::TitleMonthName() const
 {
-    const int index = SelectedMonthIndex() >= 0 ? SelectedMonthIndex() : m_listedMonthIndex;
+    const int index = m_listedMonthIndex;
     if (index < 0 || index >= static_cast<int>(MonthNames.size()))
         return {};
     return QString::fromLatin1(MonthNames[static_cast<size_t>(index)]);
@@ -244,9 +247,9 @@ bool trashCanBeMade()
 
 } // namespace
 
-void LogPanel::DeleteSelectedMonth()
+void LogPanel::DeleteListedMonth()
 {
-    const int index = SelectedMonthIndex();
+    const int index = m_listedMonthIndex;
     if (index < 0 || m_busy)
         return;
     const QString month = m_monthSelector->itemText(index);

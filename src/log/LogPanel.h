@@ -35,16 +35,17 @@ public:
     int SelectedMonthIndex() const;
     // 0..11 for the month whose lines were last listed; -1 before any.
     int ListedMonthIndex() const { return m_listedMonthIndex; }
-    // The month the printout is titled with: the one selected, else the one whose lines
-    // are on show; empty when neither is known.
+    // The month the printout is titled with: the one whose lines are on show; empty before
+    // any is listed.
     QString TitleMonthName() const;
 
     // Lists the selected month's log followed by its summary (LogSummary). The log stays in
     // its file: it is read once, to index its lines and sum them, and each line is read again
     // when it is shown or printed.
     void LoadAccessLog();
-    // Asks, then removes the selected month's log file and empties the list.
-    void DeleteSelectedMonth();
+    // Asks, then removes the listed month's log file and empties the list; nothing before a
+    // month is listed.
+    void DeleteListedMonth();
     // Draws the listing onto the printer, its log lines read from the file; false when the
     // printer could not be started or reported an error.
     bool PrintList(QPrinter& printer);

@@ -767,6 +767,23 @@ TEST_F(MainTest, TheLogViewOpensClosesAndLeavesThisMonthAlone)
     EXPECT_TRUE(item("WindowBig")->isChecked());
 }
 
+TEST_F(MainTest, PrintExportAndDeleteActOnTheMonthOnShow)
+{
+    data.write("DialtalyLog.11", "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");
+    data.write("DialtalyLog.10", "£2.00   14:05  Sunday, October 26 1997       01:40:00\r\n");
+    start();
+    trigger("FileLoad");
+    // November is listed; October is only selected, never loaded.
+    window->findChild<QComboBox*>("Combo1")->setCurrentIndex(9);
+    questions.answer(true);
+    trigger("FileDelete");
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.asked[0].text.contains(u"November"))
+        << questions.asked[0].text.toStdString();
+    EXPECT_FALSE(data.exists("DialtalyLog.11"));
+    EXPECT_TRUE(data.exists("DialtalyLog.10"));
+}
+
 TEST_F(MainTest, DeletingThisMonthsLogEmptiesThePanel)
 {
     data.write("DialtalyLog.11", "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");
@@ -776,12 +793,15 @@ TEST_F(MainTest, DeletingThisMonthsLogEmptiesThePanel)
     trigger("FileLoad");
     auto* months = window->findChild<QComboBox*>("Combo1");
     ASSERT_NE(months, nullptr);
+    // Chosen from the list, a month is listed, and Delete acts on the month on show.
     months->setCurrentIndex(9); // October: not this month's figures
+    emit months->activated(9);
     questions.answer(true);
     trigger("FileDelete");
     EXPECT_FALSE(data.exists("DialtalyLog.10"));
     EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
     months->setCurrentIndex(10);
+    emit months->activated(10);
     questions.answer(true);
     trigger("FileDelete");
     EXPECT_FALSE(data.exists("DialtalyLog.11"));

@@ -74,6 +74,7 @@ struct ExportCase {
     const char* month; // as told
     const char* suggestedName;
     const char* firstRow;
+    bool pressLoad = true; // after choosing the month; otherwise the viewer lists another
 };
 
 void PrintTo(const ExportCase& c, std::ostream* os)
@@ -91,7 +92,8 @@ TEST_P(ExportMonth, TheViewersMonthElseThisOne)
         trigger("FileLoad");
         if (c.selected > 0) {
             monthSelector()->setCurrentIndex(c.selected - 1);
-            QTest::mouseClick(window->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+            if (c.pressLoad)
+                QTest::mouseClick(window->findChild<QPushButton*>("Command5"), Qt::LeftButton);
         }
         if (c.typedAfter) {
             QTest::keyClicks(monthSelector()->lineEdit(), "x");
@@ -120,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Dialtaly-1997-11.csv", "1997-11-26,14:05:00,2400,1.20"},
                       ExportCase{"march_selected", true, 3, false, "March", "Dialtaly-1997-03.csv",
                                  "1997-03-03,10:00:00,180,0.30"},
+                      ExportCase{"march_selected_but_november_listed", true, 3, false, "November",
+                                 "Dialtaly-1997-11.csv", "1997-11-26,14:05:00,2400,1.20", false},
                       ExportCase{"december_is_last_years", true, 12, false, "December",
                                  "Dialtaly-1996-12.csv", "1996-12-26,14:05:00,720,1.20"},
                       ExportCase{"typed_over_the_listed_may", true, 5, true, "May",

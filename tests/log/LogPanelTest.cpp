@@ -275,7 +275,7 @@ TEST_F(LogPanelTest, UnreadableFileIsToldAndListsNothing)
 // Typing into the selector leaves no month selected, whatever is typed.
 class TypedMonthTest : public LogPanelTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(TypedMonthTest, LoadAndDeleteDoNothing)
+TEST_P(TypedMonthTest, LoadDoesNothingAndDeleteNamesTheMonthOnShow)
 {
     writeLog(3, fileOf(exampleLines));
     writeLog(4, fileOf({call("£0.04", "00:04:00")}));
@@ -291,8 +291,9 @@ TEST_P(TypedMonthTest, LoadAndDeleteDoNothing)
 
     clickLoad();
     EXPECT_EQ(panel.Lines(), aprilLines);
-    panel.DeleteSelectedMonth();
-    EXPECT_TRUE(questions.asked.empty());
+    panel.DeleteListedMonth(); // answered No
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].text, u"Are you sure you want to delete \n\rApril's access log?");
     EXPECT_TRUE(data.exists(QStringLiteral("DialtalyLog.3")));
     EXPECT_TRUE(data.exists(QStringLiteral("DialtalyLog.4")));
 }
@@ -374,7 +375,7 @@ TEST_P(DeleteTest, AsksFirstThenMovesToTheTrashOrRemoves)
     panel.LoadAccessLog();
     const QStringList listed = panel.Lines();
     questions.answer(GetParam().answer);
-    panel.DeleteSelectedMonth();
+    panel.DeleteListedMonth();
 
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, u"Delete Log");
@@ -405,10 +406,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DeleteCase{"NoKeepsIt", false}),
     [](const ::testing::TestParamInfo<DeleteCase>& info) { return info.param.name; });
 
-TEST_F(LogPanelTest, DeletingAMonthWithoutAFileIsQuiet)
+TEST_F(LogPanelTest, NothingListedNothingToDelete)
 {
     questions.answer(true);
-    panel.DeleteSelectedMonth();
+    panel.DeleteListedMonth();
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+TEST_F(LogPanelTest, DeletingAMonthWithoutAFileIsQuiet)
+{
+    panel.LoadAccessLog();
+    questions.answer(true);
+    panel.DeleteListedMonth();
     EXPECT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(questions.told.empty());
 }
@@ -418,8 +427,10 @@ TEST_F(LogPanelTest, AFailedDeleteIsTold)
     // A directory with something in it cannot be removed as a file.
     QDir dir(data.dir().path());
     dir.mkpath(QStringLiteral("DialtalyLog.3/inside"));
+    panel.LoadAccessLog(); // told that it cannot be read
+    questions.told.clear();
     questions.answer(true);
-    panel.DeleteSelectedMonth();
+    panel.DeleteListedMonth();
     EXPECT_TRUE(data.exists(QStringLiteral("DialtalyLog.3")));
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_EQ(questions.told[0].title, u"Delete Log");

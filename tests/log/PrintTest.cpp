@@ -255,10 +255,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TitleCase{"LoadedMonth", [](LogPanel& panel) { panel.LoadAccessLog(); },
                   "Access log for March"},
-        TitleCase{"MonthChosenWithoutLoading",
+        TitleCase{"MonthSelectedButNotListedNamesTheListedOne",
                   [](LogPanel& panel) {
                       panel.LoadAccessLog();
                       panel.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(4);
+                  },
+                  "Access log for March"},
+        TitleCase{"MonthChosenFromTheListIsListed",
+                  [](LogPanel& panel) {
+                      panel.LoadAccessLog();
+                      auto* selector = panel.findChild<QComboBox*>(QStringLiteral("Combo1"));
+                      selector->setCurrentIndex(4);
+                      emit selector->activated(4);
                   },
                   "Access log for May"},
         TitleCase{"TypedTextNamesTheListedMonth",
