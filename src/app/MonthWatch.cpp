@@ -75,7 +75,7 @@ void MonthWatch::CallRecorded(const LogFields& call)
         return;
     }
     LogSums added = sums;
-    addAppendedLine(&added, record, today.year());
+    addAppendedLine(&added, record, CountedCalls(today.year(), today.month(), m_regional.locale()));
     m_figures = monthFigures(added, m_tariffs.Plan(), m_budget, m_regional);
     emit figuresChanged(m_figures);
     ShowPace();

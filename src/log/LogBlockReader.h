@@ -4,6 +4,7 @@
 // src/log: sumLogFile (MonthSummary.cpp) and LogIndex (LogIndex.cpp) are its two users.
 #pragma once
 
+#include "LogDate.h"
 #include "LogRecord.h"
 #include "MonthSummary.h"
 #include "UsualLogLine.h"
@@ -88,8 +89,9 @@ inline qint64 saturatedSum(qint64 a, qint64 b)
 // lines are added up exactly, their costs in hundredths; they are too small to overflow
 // their sums short of some 10^13 lines.
 struct Sums {
-    int year = 0; // 0: every year
+    CountedCalls counted;
     quint32 yearText = 0;
+    quint32 yearBeforeText = 0;
     qint64 usualHundredths = 0;
     qint64 usualSeconds = 0;
     double otherTel = 0;
@@ -98,11 +100,20 @@ struct Sums {
     qint64 unreadable = 0;
     qint64 otherYears = 0;
 
-    bool counts(int lineYear)
+    explicit Sums(const CountedCalls& calls)
+        : counted(calls), yearText(usual::yearText(calls.year())),
+          yearBeforeText(usual::yearText(calls.year() - 1))
     {
-        const bool counted = year == 0 || lineYear == 0 || lineYear == year;
-        otherYears += !counted;
-        return counted;
+    }
+
+    bool counts(int lineYear, const char* data, qsizetype size)
+    {
+        const int year = counted.year();
+        const bool in =
+            year == 0 || lineYear == 0 || lineYear == year ||
+            (lineYear == year - 1 && counted.laterMonthOfYearBefore(QByteArrayView(data, size)));
+        otherYears += !in;
+        return in;
     }
 
     void add(const char* data, qsizetype size)
@@ -110,15 +121,19 @@ struct Sums {
         ++lines;
         usual::Reading reading;
         if (usual::readLine(data, size, &reading)) {
-            // Without a branch: lines of several years may alternate.
-            const bool counted = year == 0 || reading.yearText == yearText;
-            otherYears += !counted;
-            const qint64 keep = -static_cast<qint64>(counted);
+            // Without a branch for this year's lines and those of other years: they may
+            // alternate. Last year's lines are rare after the first of the year, and those
+            // of the log's own month are told by their date's month.
+            bool in = counted.year() == 0 || reading.yearText == yearText;
+            if (Q_UNLIKELY(!in && reading.yearText == yearBeforeText))
+                in = counted.laterMonthOfYearBefore(QByteArrayView(data, size));
+            otherYears += !in;
+            const qint64 keep = -static_cast<qint64>(in);
             usualHundredths += reading.hundredths & keep;
             usualSeconds += reading.seconds & keep;
         } else if (const std::optional<ParsedLogRecord> record =
                        ParseLogRecordUtf8(QByteArrayView(data, size))) {
-            if (counts(record->year)) {
+            if (counts(record->year, data, size)) {
                 otherTel += record->cost;
                 otherSeconds = saturatedSum(otherSeconds, record->seconds);
             }
@@ -128,11 +143,9 @@ struct Sums {
     }
 
     // Goes on from sums read before.
-    static Sums resume(const LogSums& from, int year)
+    static Sums resume(const LogSums& from, const CountedCalls& counted)
     {
-        Sums sums;
-        sums.year = year;
-        sums.yearText = usual::yearText(year);
+        Sums sums(counted);
         sums.usualHundredths = from.usualHundredths;
         sums.usualSeconds = from.usualSeconds;
         sums.otherTel = from.otherTel;
@@ -173,10 +186,10 @@ struct NoLineEnds {
 // line end. The sink hears the file offset just past each line end (lineEnded), once after
 // each block (blockRead), and the number of bytes read when the file ends (endOfFile), after
 // which a last line without its line end may still be there. A last line without its line
-// end that is not whole (isWholeLastLine) counts as unreadable. With a year, only the calls
-// whose date carries that year (or none) are added.
+// end that is not whole (isWholeLastLine) counts as unreadable. Only the calls that counted
+// takes in (and those whose date names no year) are added.
 template <typename LineEnds>
-IoResult readLogFile(QFile& file, int year, LineEnds& ends, LogSums* result)
+IoResult readLogFile(QFile& file, const CountedCalls& counted, LineEnds& ends, LogSums* result)
 {
     *result = LogSums{};
     // One buffer for the whole file: the unfinished line of a block moves to the front and
@@ -184,9 +197,7 @@ IoResult readLogFile(QFile& file, int year, LineEnds& ends, LogSums* result)
     // counted once and skipped, though its end is still reported.
     QByteArray buffer(BlockSize, Qt::Uninitialized);
     char* const data = buffer.data();
-    Sums sums;
-    sums.year = year;
-    sums.yearText = usual::yearText(year);
+    Sums sums(counted);
     qint64 kept = 0;
     qint64 base = 0; // the file offset of data[0]
     bool skippingLongLine = false;

@@ -90,7 +90,7 @@ IoResult LogIndex::build(const QString& path, LogSums* sums,
     CompactOffsets<quint32> ends;
     ends.reserve(static_cast<size_t>(file->size() / BytesPerLineGuess + 16));
     IndexedEnds sink(ends, betweenBlocks);
-    const IoResult read = blockreader::readLogFile(*file, 0, sink, sums);
+    const IoResult read = blockreader::readLogFile(*file, CountedCalls(), sink, sums);
     if (!read.ok()) {
         *sums = LogSums{};
         return read;

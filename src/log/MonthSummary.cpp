@@ -24,7 +24,7 @@ QString hoursAndMinutes(double minutes)
 
 } // namespace
 
-IoResult sumLogFile(const QString& path, LogSums* sums, int year)
+IoResult sumLogFile(const QString& path, LogSums* sums, const CountedCalls& counted)
 {
     *sums = LogSums{};
     QFile file;
@@ -32,16 +32,16 @@ IoResult sumLogFile(const QString& path, LogSums* sums, int year)
     if (!opened.ok())
         return opened;
     blockreader::NoLineEnds noEnds;
-    return blockreader::readLogFile(file, year, noEnds, sums);
+    return blockreader::readLogFile(file, counted, noEnds, sums);
 }
 
-void addAppendedLine(LogSums* sums, QByteArrayView record, int year)
+void addAppendedLine(LogSums* sums, QByteArrayView record, const CountedCalls& counted)
 {
     const qint64 bytes = sums->bytes + record.size();
     QByteArrayView line = record;
     if (line.endsWith("\r\n"))
         line.chop(2);
-    blockreader::Sums resumed = blockreader::Sums::resume(*sums, year);
+    blockreader::Sums resumed = blockreader::Sums::resume(*sums, counted);
     resumed.add(line.data(), line.size());
     *sums = resumed.result();
     sums->bytes = bytes;
@@ -131,7 +131,9 @@ MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& pl
     LogSums sums;
     QString problem;
     if (dir.exists(name)) {
-        const IoResult read = sumLogFile(dir.filePath(name), &sums, today.year());
+        const IoResult read =
+            sumLogFile(dir.filePath(name), &sums,
+                       CountedCalls(today.year(), today.month(), regional.locale()));
         if (!read.ok()) {
             sums = LogSums{};
             problem = QStringLiteral("The access log \"%1\" could not be read:\n%2\n\n"

@@ -3,6 +3,7 @@
 // disagree. Plain values: the main window and the viewer put them into their labels and list.
 #pragma once
 
+#include "LogDate.h"
 #include "common/SafeFile.h"
 
 #include <QByteArrayView>
@@ -28,7 +29,7 @@ struct LogSums {
     qint64 calls = 0;      // the calls added into tel and seconds
     qint64 lines = 0;      // every line, readable or not
     qint64 unreadable = 0; // lines that are not a call; they add nothing
-    qint64 otherYears = 0; // calls of another year than the one asked for; they add nothing
+    qint64 otherYears = 0; // calls of other months and years than those counted; they add nothing
 
     // What tel and seconds are made of, so that a line added later sums as a new read would:
     // the usual lines in exact hundredths, the others as they were read.
@@ -42,14 +43,15 @@ struct LogSums {
 
 // Reads the log file once, in large blocks; a line ends at CR LF, LF or a CR alone. A last line
 // without its line end that is not whole (isWholeLastLine) counts as unreadable. A file that is not
-// there is an error too; callers test for it first where that matters. With a year, only the calls
-// whose date carries that year (or none) are added: a month's log holds that month of every year.
-IoResult sumLogFile(const QString& path, LogSums* sums, int year = 0);
+// there is an error too; callers test for it first where that matters. Only the calls that
+// counted takes in are added (CountedCalls: a month's log holds that month of every year);
+// by default every call.
+IoResult sumLogFile(const QString& path, LogSums* sums, const CountedCalls& counted = {});
 
 // Adds a record (a whole line and its CR LF) appended to a log that the sums were read from
-// and that ended on a line end, as reading the log again would add it: the same year rule,
-// the same exact sums.
-void addAppendedLine(LogSums* sums, QByteArrayView record, int year = 0);
+// and that ended on a line end, as reading the log again would add it: the same calls
+// counted, the same exact sums.
+void addAppendedLine(LogSums* sums, QByteArrayView record, const CountedCalls& counted = {});
 
 // What a log's sums come to under the ISP plan, with the texts every view shows for them.
 struct MonthCharges {
@@ -95,7 +97,7 @@ struct MonthFigures {
     QString problem;
 };
 
-// The figures for this year's calls in the log of today's month. A month without a log is
+// The figures for the calls of today's month in its log (CountedCalls). A month without a log is
 // an empty month: no time, no telephone cost, the ISP's fee.
 MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,
                        const Regional& regional);

@@ -22,7 +22,9 @@ YearFigures yearFigures(const DataDir& dir, const QDate& today, const IspPlan& p
         if (thisMonthSums && month.month == thisMonth) {
             sums[i] = *thisMonthSums;
         } else if (dir.exists(name)) {
-            const IoResult read = sumLogFile(dir.filePath(name), &sums[i], month.month.year());
+            const IoResult read = sumLogFile(
+                dir.filePath(name), &sums[i],
+                CountedCalls(month.month.year(), month.month.month(), regional.locale()));
             if (!read.ok()) {
                 sums[i] = LogSums{};
                 figures.problems << QStringLiteral("The access log \"%1\" could not be read: %2")

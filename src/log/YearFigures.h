@@ -1,5 +1,5 @@
-// The figures of the last twelve months for the year overview: each month's calls of its own
-// year, priced by monthCharges under the plan in force now.
+// The figures of the last twelve months for the year overview: each month's calls, priced
+// by monthCharges under the plan in force now.
 #pragma once
 
 #include "MonthSummary.h"
@@ -33,8 +33,8 @@ struct YearFigures {
     QStringList problems;
 };
 
-// A month's log holds that month of every year: only the lines of the year each month
-// falls in are counted, as "This month" counts them.
+// A month's log holds that month of every year: each month counts the calls of its log that
+// CountedCalls takes in, as "This month" counts them.
 // thisMonth, when given, holds today's month's sums already, and its log is not read again.
 YearFigures yearFigures(const DataDir& dir, const QDate& today, const IspPlan& plan,
                         const Regional& regional, const LogSums* thisMonth = nullptr);

@@ -121,6 +121,30 @@ TEST_F(MonthWatchTest, TheLogIsNotReadAgainForTheCallsOwnLine)
     EXPECT_DOUBLE_EQ(watch.Figures().sums.tel, 0.40 + callCost);
 }
 
+// A call from New Year's Eve is recorded in January's log with its December date, and counts
+// in January, where it was recorded, added as a new read of the log would add it.
+TEST_F(MonthWatchTest, ACallFromNewYearsEveCountsInJanuary)
+{
+    clock.set(QDateTime(QDate(1997, 12, 31), QTime(23, 55)));
+    watch.Refresh();
+    meter.StartCall();
+    for (int second = 0; second < 15 * 60; ++second) {
+        clock.advance(1);
+        meter.Tick();
+        watch.Tick();
+    }
+    meter.StopCall();
+    ASSERT_TRUE(accessLog.RecordCall(meter.CallFields()));
+    ASSERT_TRUE(meter.CallFields().startDate.contains(QStringLiteral("December 31 1997")))
+        << meter.CallFields().startDate.toStdString();
+    QSignalSpy shown(&watch, &MonthWatch::figuresChanged);
+    watch.CallRecorded(meter.CallFields());
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(watch.Figures().sums.calls, 1);
+    EXPECT_EQ(watch.Figures().totals.totalTimeText, QStringLiteral("Total time: 00:15"));
+    expectSame(watch.Figures(), readAgain());
+}
+
 TEST_F(MonthWatchTest, ALogThatGrewByMoreIsReadAgain)
 {
     data.write(NovemberLog, "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n");

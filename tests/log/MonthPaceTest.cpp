@@ -229,7 +229,9 @@ TEST(MonthPace, FiguresPastAnyBillSaturateRatherThanWrap)
                "999999999999999 14:05  Monday, December 1 2025       99999:59:59\r\n";
     data.write(QStringLiteral("DialtalyLog.12"), log);
     LogSums month;
-    ASSERT_TRUE(sumLogFile(data.path(QStringLiteral("DialtalyLog.12")), &month, 2025).ok());
+    ASSERT_TRUE(sumLogFile(data.path(QStringLiteral("DialtalyLog.12")), &month,
+                           CountedCalls(2025, 12, QLocale::c()))
+                    .ok());
     ASSERT_EQ(month.calls, 100);
     EXPECT_NEAR(month.tel, 1e17, 1e3);
     EXPECT_EQ(budgetLevel(chargeAmounts(month, FiveHours).total, 20), BudgetLevel::Spent);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include <QDir>
 #include <QLocale>
@@ -36,6 +37,11 @@ IspPlan planOf(double fee, double includedMinutes, double hourly = 1.85)
 }
 
 const QDate Today(2025, 4, 15);
+
+CountedCalls aprilOf(int year)
+{
+    return CountedCalls(year, 4, british().locale());
+}
 
 struct Call {
     double cost;
@@ -323,7 +329,7 @@ TEST(MonthSummary, EarlierYearsOfTheMonthAreLeftOut)
     data.write(LogFileName(4), log);
 
     LogSums sums;
-    ASSERT_TRUE(sumLogFile(data.path(LogFileName(4)), &sums, 2025).ok());
+    ASSERT_TRUE(sumLogFile(data.path(LogFileName(4)), &sums, aprilOf(2025)).ok());
     EXPECT_NEAR(sums.tel, 1000.75, 1e-9);
     EXPECT_EQ(sums.seconds, 35 * 60);
     EXPECT_EQ(sums.lines, 5);
@@ -339,6 +345,91 @@ TEST(MonthSummary, EarlierYearsOfTheMonthAreLeftOut)
     EXPECT_NEAR(sums.tel, 2001.75, 1e-9);
     EXPECT_EQ(sums.otherYears, 0);
 }
+
+// A call keeps its start date in the log of the month it was recorded in, so January's log
+// holds last December's late calls beside last January's. A month counts the calls of its
+// log dated after the same month one year earlier, and every reader of the month agrees.
+struct NewYearCase {
+    const char* name;
+    QDate today;
+    const char* line;           // the date field, as the locale of the line wrote it
+    QLocale::Language language; // the user's
+    bool counts;
+};
+
+void PrintTo(const NewYearCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NewYear : public ::testing::TestWithParam<NewYearCase> {};
+
+TEST_P(NewYear, AMonthCountsTheCallsDatedAfterItsMonthAYearBefore)
+{
+    const NewYearCase& c = GetParam();
+    const Regional regional{QLocale(c.language, c.language == QLocale::English
+                                                    ? QLocale::UnitedKingdom
+                                                    : QLocale::AnyTerritory)};
+    // One line read the quick way, one the general way (a cost over £999.99).
+    const QByteArray date = padRight(QString::fromUtf8(c.line), 30).toUtf8();
+    const QByteArray log = "\xC2\xA3"
+                           "0.50   23:55  " +
+                           date + " 00:10:00\r\n" +
+                           "\xC2\xA3"
+                           "1,000.00 23:55  " +
+                           date + " 00:20:00\r\n";
+    const QString name = LogFileName(c.today.month());
+    TempDataDir data;
+    data.write(name, log);
+
+    LogSums sums;
+    ASSERT_TRUE(sumLogFile(data.path(name), &sums,
+                           CountedCalls(c.today.year(), c.today.month(), regional.locale()))
+                    .ok());
+    EXPECT_EQ(sums.calls, c.counts ? 2 : 0);
+    EXPECT_EQ(sums.otherYears, c.counts ? 0 : 2);
+    EXPECT_NEAR(sums.tel, c.counts ? 1000.50 : 0, 1e-9);
+
+    const MonthFigures month = MonthCost(data.dir(), c.today, planOf(5, 300), 20, regional);
+    EXPECT_EQ(month.sums.calls, sums.calls);
+    const YearFigures year = yearFigures(data.dir(), c.today, planOf(5, 300), regional);
+    EXPECT_EQ(year.months[11].charges.calls, sums.calls);
+    // A line added after the log was read counts alike.
+    LogSums added;
+    addAppendedLine(&added, log.left(log.indexOf('\n') + 1),
+                    CountedCalls(c.today.year(), c.today.month(), regional.locale()));
+    EXPECT_EQ(added.calls, c.counts ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, NewYear,
+    ::testing::Values(
+        NewYearCase{"LastDecemberInJanuary", QDate(2027, 1, 1), "Thursday, 31 December 2026",
+                    QLocale::English, true},
+        NewYearCase{"LastDecemberWrittenTheAmericanWay", QDate(2027, 1, 1),
+                    "Thursday, December 31, 2026", QLocale::English, true},
+        NewYearCase{"LastDecemberInGerman", QDate(2027, 1, 5), "Donnerstag, 31. Dezember 2026",
+                    QLocale::German, true},
+        NewYearCase{"LastDecemberInFrench", QDate(2027, 1, 5), "jeudi 31 décembre 2026",
+                    QLocale::French, true},
+        NewYearCase{"LastNovemberRecoveredInJanuary", QDate(2027, 1, 20),
+                    "Monday, 30 November 2026", QLocale::English, true},
+        NewYearCase{"LastJanuary", QDate(2027, 1, 20), "Friday, 15 January 2026", QLocale::English,
+                    false},
+        NewYearCase{"DecemberTwoYearsBack", QDate(2027, 1, 20), "Thursday, 31 December 2025",
+                    QLocale::English, false},
+        NewYearCase{"ThisJanuary", QDate(2027, 1, 20), "Friday, 15 January 2027", QLocale::English,
+                    true},
+        NewYearCase{"LastJanuaryInFebruary", QDate(2027, 2, 1), "Saturday, 31 January 2026",
+                    QLocale::English, false},
+        NewYearCase{"ThisJanuaryInFebruary", QDate(2027, 2, 1), "Sunday, 31 January 2027",
+                    QLocale::English, true},
+        NewYearCase{"LastDecemberInDecember", QDate(2026, 12, 14), "Wednesday, 31 December 2025",
+                    QLocale::English, false},
+        // A month not named in English nor the user's language is taken for the log's own.
+        NewYearCase{"UnnamedMonthInJanuary", QDate(2027, 1, 1), "giovedì 31 dicembre 2026",
+                    QLocale::English, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Costs written under a locale with a decimal comma add up to what they say.
 TEST(MonthSummary, GermanLogAddsUpInAnyLocale)
@@ -404,7 +495,7 @@ TEST(MonthSummary, ANegativeCostIsNoCallToAnyReader)
     data.write(LogFileName(4), log);
 
     LogSums sums;
-    ASSERT_TRUE(sumLogFile(data.path(LogFileName(4)), &sums, 2025).ok());
+    ASSERT_TRUE(sumLogFile(data.path(LogFileName(4)), &sums, aprilOf(2025)).ok());
     EXPECT_DOUBLE_EQ(sums.tel, 1.0);
     EXPECT_EQ(sums.seconds, 600);
     EXPECT_EQ(sums.calls, 1);

@@ -1,0 +1,54 @@
+// The start time and date of a log line, read back for the CSV export and for telling which
+// month a call of the year before belongs to.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+namespace dialtaly {
+
+// "HH:mm:ss" from the start time "hh:mm" around the line's first colon; empty when that
+// is no time.
+QString LogLineStartTime(QStringView line);
+
+// The start date of a line of the log of logMonth (1..12): the field between the start time
+// and the duration, "Wednesday, November 26 1997" in the language the line was written in.
+// The year is the last run of four digits, the day the run of one or two before it. The month
+// is read from its name when that is English or the locale's language, else it is the log's
+// own month; a call that began in the month before, as one started before midnight on a
+// month's last day is, keeps that month. Invalid when the field has no year or day.
+QDate LogLineDate(QStringView line, int logMonth, const QLocale& locale);
+
+// Which calls of a month's log count in that month of one year. A log holds its month of
+// every year, and a call keeps its start date in the log of the month it was recorded in: one
+// started on 31 December and recorded after midnight is in January's log with last year's
+// date. So the calls that count are those dated after the same month one year earlier: this
+// year's, and last year's from a later month than the log's.
+class CountedCalls
+{
+public:
+    // Every call of the log, whatever its year.
+    CountedCalls() = default;
+    CountedCalls(int year, int month, const QLocale& locale);
+
+    int year() const { return m_year; } // 0: every call
+    int month() const { return m_month; }
+
+    // Whether a call of the year before, whose line this is (as the file holds it, without
+    // its line end), is dated after the log's month. The last date read is remembered, as a
+    // log's lines share few dates.
+    bool laterMonthOfYearBefore(QByteArrayView line);
+
+private:
+    int m_year = 0;
+    int m_month = 12;
+    QLocale m_locale;
+    QByteArray m_lastDate;
+    bool m_lastLater = false;
+};
+
+} // namespace dialtaly
