@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -45,8 +47,26 @@ TEST(ManualText, IsBuiltInAndNamesEveryFileTheProgramKeeps)
     const QString html = QString::fromUtf8(manualHtml());
     EXPECT_FALSE(html.contains("missing from this copy"));
     for (const char* name : {"TelCost.txt", "ISPcost.txt", "Budget.txt", "websites.txt",
-                             "Dialtaly.ini", "DialtalyLog.1", "DialtalyLog.12", "autosave.txt"})
+                             "Dialtaly.ini", "DialtalyLog.1", "DialtalyLog.12", "autosave.txt",
+                             "Window.ini", "Connection.ini", "Dialtaly.lock"})
         EXPECT_TRUE(html.contains(QLatin1String(name))) << name;
+}
+
+// A link within the manual that leads nowhere leaves the reader at the top of a long page.
+TEST(ManualText, EveryLinkWithinItLeadsToAPlaceInIt)
+{
+    const QString html = QString::fromUtf8(manualHtml());
+    QSet<QString> ids;
+    for (const QRegularExpressionMatch& id :
+         QRegularExpression(QStringLiteral("\\bid=\"([^\"]+)\"")).globalMatch(html))
+        ids.insert(id.captured(1));
+    int links = 0;
+    for (const QRegularExpressionMatch& link :
+         QRegularExpression(QStringLiteral("\\bhref=\"#([^\"]*)\"")).globalMatch(html)) {
+        ++links;
+        EXPECT_TRUE(ids.contains(link.captured(1))) << "#" << link.captured(1).toStdString();
+    }
+    EXPECT_GT(links, 0);
 }
 
 // The manual goes to the desktop's viewer as a file of the program's own: in a directory only
