@@ -9,11 +9,13 @@
 #include "log/AccessLog.h"
 #include "net/NetlinkWatcher.h"
 #include "ui/MessageBoxQuestions.h"
+#include "ui/Twips.h"
 #include "web/DesktopOpener.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
@@ -28,8 +30,10 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Dialtaly"));
     // Lets the desktop match the window to the installed desktop entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(DIALTALY_APP_ID));
-    // The windows are laid out for a small sans-serif face; "Arial" maps to Liberation Sans.
-    QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+    // The desktop's font where its theme names one, set before any window is laid out for it
+    // (a theme may apply it only once the event loop runs); else the small design face.
+    QApplication::setFont(
+        dialtaly::programFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont)));
 
     using namespace dialtaly;
     // From here on a signal waits for the event loop, so it is handled in one place.

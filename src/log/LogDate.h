@@ -28,8 +28,7 @@ QDate LogLineDate(QStringView line, int logMonth, const QLocale& locale);
 // started on 31 December and recorded after midnight is in January's log with last year's
 // date. So the calls that count are those dated after the same month one year earlier: this
 // year's, and last year's from a later month than the log's.
-class CountedCalls
-{
+class CountedCalls {
 public:
     // Every call of the log, whatever its year.
     CountedCalls() = default;

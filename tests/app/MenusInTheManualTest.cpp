@@ -34,8 +34,8 @@ QString shownCaption(const QAction& item)
 }
 
 struct Walk {
-    QStringList captions;   // each visible item's, in menu order
-    QSet<QString> menus;    // object names of the menus walked
+    QStringList captions; // each visible item's, in menu order
+    QSet<QString> menus;  // object names of the menus walked
     void menu(const QMenu& menu)
     {
         menus.insert(menu.objectName());

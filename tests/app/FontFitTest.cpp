@@ -1,0 +1,233 @@
+// Every window and dialog under the desktop fonts people use: each label's and button's text
+// fits inside its control, and no two controls overlap. The layout's twips grow with the
+// font, so a larger or wider face gets the room its texts need.
+#include "MainHarness.h"
+
+#include "ui/Twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+struct FontCase {
+    const char* name;
+    const char* family;
+    int points;
+};
+
+void PrintTo(const FontCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QString where(const QWidget* widget)
+{
+    return widget->window()->objectName() + QLatin1Char('/') + widget->objectName();
+}
+
+// The text as it is drawn: a mnemonic's "&" takes no room, "&&" is one "&".
+QString drawnText(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+bool plainText(const QLabel* label)
+{
+    return label->textFormat() == Qt::PlainText ||
+           (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+}
+
+// Where a line of text drawn with alignment in room puts its ink: the line's box (its advance
+// and the font's height) aligned as QStyle aligns it, the glyphs' own bounds on its baseline.
+QRect inkOf(const QFontMetrics& metrics, const QString& text, const QRect& room,
+            Qt::Alignment alignment)
+{
+    const QString drawn = drawnText(text);
+    const QSize line(metrics.horizontalAdvance(drawn), metrics.height());
+    QPoint at = room.topLeft();
+    if (alignment & Qt::AlignHCenter)
+        at.rx() += (room.width() - line.width()) / 2;
+    else if (alignment & Qt::AlignRight)
+        at.rx() += room.width() - line.width();
+    if (alignment & Qt::AlignVCenter)
+        at.ry() += (room.height() - line.height()) / 2;
+    else if (alignment & Qt::AlignBottom)
+        at.ry() += room.height() - line.height();
+    const QRect glyphs = metrics.tightBoundingRect(drawn);
+    // Across, the whole advance: a text is cut where its box is, whatever its glyphs.
+    return QRect(at.x(), at.y() + metrics.ascent() + glyphs.top(), line.width(), glyphs.height());
+}
+
+struct Text {
+    const QWidget* control;
+    QRect ink; // in the window
+};
+
+// The texts of the window's visible labels and buttons, each told where it does not fit.
+std::vector<Text> textsOf(const QWidget* window, QStringList* problems)
+{
+    std::vector<Text> texts;
+    const auto inWindow = [window](const QWidget* w, const QRect& r) {
+        return r.translated(w->mapTo(window, QPoint(0, 0)));
+    };
+    const auto tell = [problems](const QWidget* w, const QString& text, const QRect& ink,
+                                 const QRect& room) {
+        *problems << QStringLiteral("%1 \"%2\" needs %3x%4 at (%5,%6) in %7x%8 at (%9,%10)")
+                         .arg(where(w), text)
+                         .arg(ink.width())
+                         .arg(ink.height())
+                         .arg(ink.x())
+                         .arg(ink.y())
+                         .arg(room.width())
+                         .arg(room.height())
+                         .arg(room.x())
+                         .arg(room.y());
+    };
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        QRect ink;
+        if (plainText(label) && !label->wordWrap() && !label->text().contains(QLatin1Char('\n')))
+            ink = inkOf(label->fontMetrics(), label->text(), room, label->alignment());
+        else if (label->wordWrap())
+            ink = QRect(room.topLeft(),
+                        QSize(room.width(), label->heightForWidth(label->width()) -
+                                                (label->height() - room.height())));
+        else
+            ink = QRect(room.topLeft(), label->minimumSizeHint() - (label->size() - room.size()));
+        if (!room.contains(ink))
+            tell(label, label->text(), ink, room);
+        texts.push_back({label, inWindow(label, ink & room)});
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty())
+            continue;
+        if (qobject_cast<const QPushButton*>(button)) {
+            // Inside the bevel.
+            const QRect room = button->rect().adjusted(3, 1, -3, -1);
+            const QRect ink =
+                inkOf(button->fontMetrics(), button->text(), room, Qt::AlignCenter);
+            if (!room.contains(ink))
+                tell(button, drawnText(button->text()), ink, room);
+            texts.push_back({button, inWindow(button, ink & room)});
+        } else if (button->sizeHint().width() > button->width() ||
+                   button->sizeHint().height() > button->height()) {
+            tell(button, drawnText(button->text()), QRect(QPoint(), button->sizeHint()),
+                 button->rect());
+        }
+    }
+    return texts;
+}
+
+// No text is drawn over another, nor over a control a user types into or presses.
+void checkOverlaps(const QWidget* window, const std::vector<Text>& texts, QStringList* problems)
+{
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (texts[i].ink.intersects(texts[j].ink))
+                *problems << QStringLiteral("the texts of %1 and %2 overlap")
+                                 .arg(where(texts[i].control), where(texts[j].control));
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<const QAbstractButton*>(child) ||
+                             qobject_cast<const QLineEdit*>(child) ||
+                             qobject_cast<const QComboBox*>(child);
+        if (!control || !child->isVisibleTo(window))
+            continue;
+        const QRect placed(child->mapTo(window, QPoint(0, 0)), child->size());
+        for (const Text& text : texts)
+            if (text.control != child && !child->isAncestorOf(text.control) &&
+                !text.control->isAncestorOf(child) && text.ink.intersects(placed))
+                *problems << QStringLiteral("the text of %1 lies over %2")
+                                 .arg(where(text.control), where(child));
+    }
+}
+
+class FontFit : public ::testing::TestWithParam<FontCase>, public MainHarness {
+protected:
+    void SetUp() override
+    {
+        QFont font(QString::fromLatin1(GetParam().family), GetParam().points);
+        QApplication::setFont(font);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QApplication::setFont(designFont());
+    }
+    void expectFits(const QWidget* shown, const std::string& what)
+    {
+        QStringList problems;
+        const std::vector<Text> texts = textsOf(shown, &problems);
+        EXPECT_FALSE(texts.empty()) << what;
+        checkOverlaps(shown, texts, &problems);
+        EXPECT_TRUE(problems.isEmpty()) << what << ":\n  " << problems.join("\n  ").toStdString();
+    }
+    // Opens a modal dialog from the menu and checks it while it is open.
+    void expectDialogFits(const char* item)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr) << item;
+            seen = true;
+            expectFits(dialog, item);
+            dialog->close();
+        });
+        trigger(item);
+        EXPECT_TRUE(seen) << item;
+    }
+};
+
+TEST_P(FontFit, TheMainWindowInEachView)
+{
+    start();
+    window->show();
+    expectFits(window.get(), "This month");
+    trigger("WindowSmall");
+    expectFits(window.get(), "This call");
+    trigger("WindowBig");
+    trigger("FileLoad");
+    // The log's panel covers both figure panels.
+    const QWidget* log = window->findChild<QWidget*>(QStringLiteral("Frame3"));
+    ASSERT_NE(log, nullptr);
+    expectFits(log, "the log");
+}
+
+TEST_P(FontFit, EveryDialog)
+{
+    start();
+    window->show();
+    for (const char* item : {"EditPhone", "EditISP", "EditBudget", "EditFollowConnection",
+                             "EditWebsites", "HelpUpgrade", "HelpAbout"})
+        expectDialogFits(item);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, FontFit,
+                         ::testing::Values(FontCase{"Design", "Arial", 8},
+                                           FontCase{"DejaVuSans10", "DejaVu Sans", 10},
+                                           FontCase{"DejaVuSerif11", "DejaVu Serif", 11},
+                                           FontCase{"LiberationSans14", "Liberation Sans", 14}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
