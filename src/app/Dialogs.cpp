@@ -69,7 +69,7 @@ template <typename Editor> bool Dialogs::RunEditor(Editor& editor)
 
 void Dialogs::EditPhone()
 {
-    Charges editor(m_dir, m_questions, &m_window);
+    Charges editor(m_dir, m_questions, m_regional, &m_window);
     if (RunEditor(editor))
         Reload(Tariffs);
 }
