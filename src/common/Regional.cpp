@@ -185,4 +185,9 @@ QString Regional::longDate(const QDate& date) const
            QString::number(date.day()) + QLatin1Char(' ') + QString::number(date.year());
 }
 
+QString Regional::monthName(int month) const
+{
+    return m_locale.standaloneMonthName(month, QLocale::LongFormat);
+}
+
 } // namespace dialtaly

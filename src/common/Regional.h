@@ -48,6 +48,9 @@ public:
     QString clockWithSeconds(const QTime& time) const;
     // Wednesday, November 25 1997
     QString longDate(const QDate& date) const;
+    // A month's name standing alone, as in a list or a heading, not inside a date: March,
+    // März, mars. month is 1..12.
+    QString monthName(int month) const;
 
     const QLocale& locale() const { return m_locale; }
 

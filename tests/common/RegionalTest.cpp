@@ -187,6 +187,8 @@ TEST(Regional, TimeAndDateForms)
     EXPECT_EQ(british.clockWithSeconds(afternoon), u"14:05:09");
     EXPECT_EQ(british.longDate(QDate(1997, 11, 25)), u"Tuesday, November 25 1997");
     EXPECT_EQ(british.longDate(QDate(1997, 9, 24)), u"Wednesday, September 24 1997");
+    EXPECT_EQ(british.monthName(3), u"March");
+    EXPECT_EQ(Regional(QLocale(QLocale::German, QLocale::Germany)).monthName(3), u"M\u00e4rz");
     EXPECT_EQ(hhmmNumber(QTime(7, 59)), 759);
 }
 
