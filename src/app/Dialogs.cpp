@@ -5,6 +5,7 @@
 #include "MonthWatch.h"
 #include "RestoreDefaults.h"
 #include "Views.h"
+#include "WindowPlace.h"
 #include "common/Clock.h"
 #include "common/Questions.h"
 #include "log/LogExport.h"
@@ -25,6 +26,7 @@
 #include "web/WebList.h"
 
 #include <QMainWindow>
+#include <QScreen>
 
 namespace dialtaly {
 
@@ -69,7 +71,7 @@ template <typename Editor> bool Dialogs::RunEditor(Editor& editor)
 
 void Dialogs::EditPhone()
 {
-    Charges editor(m_dir, m_questions, &m_window);
+    Charges editor(m_dir, m_questions, m_regional, &m_window);
     if (RunEditor(editor))
         Reload(Tariffs);
 }
@@ -158,14 +160,36 @@ void Dialogs::RestoreDefaults()
     Reload(Tariffs);
 }
 
+namespace {
+
+// Moves a window not yet shown beside the main one, on the main window's screen. Its frame
+// is taken to be as wide as the main window's: the window manager says how wide only once
+// the window is shown.
+void placeBesideMain(QWidget& window, const QWidget& main)
+{
+    window.adjustSize();
+    const QRect mainFrame = main.frameGeometry();
+    const QRect inside = main.geometry();
+    const QMargins frame(inside.left() - mainFrame.left(), inside.top() - mainFrame.top(),
+                         mainFrame.right() - inside.right(), mainFrame.bottom() - inside.bottom());
+    window.move(
+        placeBeside(mainFrame, window.size().grownBy(frame), main.screen()->availableGeometry()));
+}
+
+} // namespace
+
 void Dialogs::ShowYearOverview()
 {
-    if (!m_yearOverview) {
+    const bool made = !m_yearOverview;
+    if (made) {
         m_yearOverview = new YearOverview(m_questions, &m_window);
         m_yearOverview->setAttribute(Qt::WA_DeleteOnClose);
         m_yearOverview->SetFileChooser(m_fileChooser);
     }
     m_yearOverview->ShowFigures(m_owners.month.Year(), m_owners.month.Budget(), m_regional);
+    // Asked for again, it stays where the user may have moved it.
+    if (made)
+        placeBesideMain(*m_yearOverview, m_window);
     m_yearOverview->show();
     m_yearOverview->raise();
     m_yearOverview->activateWindow();

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace dialtaly {
 
 namespace {
@@ -99,6 +101,27 @@ bool placeIsOnScreen(const QRect& frame, const QList<QRect>& screens)
             return true;
     }
     return false;
+}
+
+QPoint placeBeside(const QRect& main, const QSize& size, const QRect& screen)
+{
+    const int firstLeft = screen.left();
+    const int lastLeft = screen.right() + 1 - size.width(); // flush with the screen's right
+    const int right = main.right() + 1;
+    const int left = main.left() - size.width();
+    const auto fits = [&](int x) { return x >= firstLeft && x <= lastLeft; };
+    int x = firstLeft;
+    if (fits(right))
+        x = right;
+    else if (fits(left))
+        x = left;
+    else if (lastLeft >= firstLeft)
+        x = std::clamp(screen.right() - main.right() >= main.left() - screen.left() ? right : left,
+                       firstLeft, lastLeft);
+    const int lastTop = screen.bottom() + 1 - size.height();
+    const int y =
+        lastTop < screen.top() ? screen.top() : std::clamp(main.top(), screen.top(), lastTop);
+    return QPoint(x, y);
 }
 
 } // namespace dialtaly

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -42,5 +43,12 @@ IoResult writeWindowPlace(const DataDir& dir, const WindowPlace& place);
 // Whether a window whose frame would be frame can be seen and dragged: enough of its title
 // strip lies on one of the screens (their available areas).
 bool placeIsOnScreen(const QRect& frame, const QList<QRect>& screens);
+
+// Where the frame of a window of the given size goes beside the main window's frame, on
+// the screen's available area: right of it where it fits there, else left of it, else on
+// the side with more room as near as the screen allows, over part of the main window. Its
+// top is level with the main window's, moved up or down as little as keeps it on the
+// screen; a window larger than the screen starts at the screen's corner.
+QPoint placeBeside(const QRect& main, const QSize& size, const QRect& screen);
 
 } // namespace dialtaly

@@ -1,10 +1,13 @@
-// The user's regional forms of money, times and dates.
+// The user's regional forms of money, times and dates, and of numbers typed into boxes.
 #pragma once
 
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 #include <QTime>
+
+#include <optional>
 
 namespace dialtaly {
 
@@ -23,6 +26,20 @@ public:
     // At least one digit before and exactly two after the decimal point: 5 -> 5.00.
     QString fixedForm(double value) const;
 
+    // A number as the editors' boxes show it: the locale's decimal separator, no group
+    // separators and no exponent, with as few digits as give the value back exactly:
+    // 1.65 -> "1,65" in German, 5 -> "5", 0.00001 -> "0.00001".
+    QString entryForm(double value) const;
+    // Money as the boxes show it: pounds and pence (fixedForm), unless the value is finer,
+    // which entryForm then keeps whole: 5 -> "5.00", 12.345 -> "12.345".
+    QString moneyEntryForm(double value) const;
+    // A number typed into a box: digits with the locale's decimal separator or ".", and the
+    // locale's group separators between thousands. Blanks around it are skipped and nothing
+    // typed is 0. Nothing for any other text (signs, exponents, letters, misplaced group
+    // separators) and for one that reads two ways: where "," is the decimal separator,
+    // "1.234" is refused rather than taken for 1.234 or for 1234.
+    std::optional<double> typedNumber(QStringView text) const;
+
     // 24-hour hours and minutes: 14:05.
     QString shortTime(const QTime& time) const;
     // 12-hour hours and minutes with the AM/PM designator: 02:05 PM.
@@ -31,6 +48,9 @@ public:
     QString clockWithSeconds(const QTime& time) const;
     // Wednesday, November 25 1997
     QString longDate(const QDate& date) const;
+    // A month's name standing alone, as in a list or a heading, not inside a date: March,
+    // März, mars. month is 1..12.
+    QString monthName(int month) const;
 
     const QLocale& locale() const { return m_locale; }
 

@@ -8,19 +8,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace dialtaly {
 
 namespace {
 
 const QString Title = QStringLiteral("Export access log");
-
-QString monthName(int month)
-{
-    // The menus and the viewer name the months in English.
-    return QLocale(QLocale::English, QLocale::UnitedKingdom).monthName(month);
-}
 
 // "1 call", "2 calls"
 QString counted(qint64 n, const char* one, const char* many)
@@ -52,9 +45,8 @@ QString exportMonthLog(QWidget* parent, const DataDir& dir, int month, const QDa
 {
     const QString logPath = dir.filePath(LogFileName(month));
     if (!dir.exists(LogFileName(month))) {
-        questions.tell(
-            Title,
-            QStringLiteral("There is no access log for %1 to export.").arg(monthName(month)));
+        questions.tell(Title, QStringLiteral("There is no access log for %1 to export.")
+                                  .arg(regional.monthName(month)));
         return {};
     }
     const QString suggested = QDir(documentsFolder()).filePath(csvExportFileName(month, today));
@@ -74,11 +66,11 @@ QString exportMonthLog(QWidget* parent, const DataDir& dir, int month, const QDa
     if (!result.ok()) {
         questions.tell(Title, QStringLiteral("The access log for %1 was not exported to \"%2\": "
                                              "%3.")
-                                  .arg(monthName(month), target, result.error));
+                                  .arg(regional.monthName(month), target, result.error));
         return {};
     }
     QString text = QStringLiteral("%1 of %2's access log %3 exported to:")
-                       .arg(counted(csv.calls, "call", "calls"), monthName(month),
+                       .arg(counted(csv.calls, "call", "calls"), regional.monthName(month),
                             csv.calls == 1 ? QStringLiteral("was") : QStringLiteral("were"));
     if (csv.notCalls == 1)
         text += QStringLiteral("\n\n1 line was not a call and was left out.");

@@ -25,19 +25,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include <array>
-
 namespace dialtaly {
 
 namespace {
 
 // Rows laid out at a time: a few milliseconds' work, so the window stays responsive.
 constexpr int LayoutBatch = 4096;
-
-// The selector always holds the English names, whatever the regional settings.
-const std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
-                                                "May",       "June",     "July",     "August",
-                                                "September", "October",  "November", "December"};
 
 // Window events run at most this often while a long log is read (once a block of it has
 // been read), so the window keeps repainting.
@@ -152,8 +145,8 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
 void LogPanel::FillMonths(int currentMonth)
 {
     m_monthSelector->clear();
-    for (const char* name : MonthNames)
-        m_monthSelector->addItem(QString::fromLatin1(name));
+    for (int index = 0; index < 12; ++index)
+        m_monthSelector->addItem(m_regional.monthName(index + 1));
     m_monthSelector->setCurrentIndex(currentMonth >= 1 && currentMonth <= 12 ? currentMonth - 1
                                                                              : -1);
 }
@@ -166,9 +159,9 @@ int LogPanel::SelectedMonthIndex() const
 QString LogPanel::TitleMonthName() const
 {
     const int index = m_listedMonthIndex;
-    if (index < 0 || index >= static_cast<int>(MonthNames.size()))
+    if (index < 0 || index >= 12)
         return {};
-    return QString::fromLatin1(MonthNames[static_cast<size_t>(index)]);
+    return m_regional.monthName(index + 1);
 }
 
 QStringList LogPanel::Lines() const

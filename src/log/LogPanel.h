@@ -28,7 +28,8 @@ public:
     LogPanel(const DataDir& dataDir, const Regional& regional, const TariffStore& tariffs,
              Questions& questions, QWidget* parent = nullptr);
 
-    // Puts the twelve month names into the selector and selects currentMonth (1..12).
+    // Puts the twelve month names into the selector, in the regional language, and selects
+    // currentMonth (1..12). The log listed is chosen by the month's number, never its name.
     void FillMonths(int currentMonth);
 
     // 0..11 for the month chosen in the selector; -1 when none is (the user typed into it).

@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineSeries>
 #include <QPixmap>
 #include <QPushButton>
@@ -170,6 +171,16 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
                                             : QStringLiteral("overview"));
     for (const QString& problem : figures.problems)
         m_questions.tell(Title, problem + QStringLiteral("\n\nIts month shows no calls."));
+}
+
+void YearOverview::keyPressEvent(QKeyEvent* event)
+{
+    // A window of its own, not a dialog, so Esc would otherwise do nothing here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString YearOverview::SaveAsPng()

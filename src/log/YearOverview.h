@@ -1,6 +1,7 @@
 // The year overview: a chart of the last twelve months' costs, telephone and ISP stacked,
 // against the budget, with the time online on a second scale. It stays open beside the main
-// window, which refreshes it when it is asked for again.
+// window, which refreshes it when it is asked for again, until it is closed or Esc is
+// pressed.
 #pragma once
 
 #include "YearFigures.h"
@@ -11,6 +12,7 @@
 
 class QChart;
 class QChartView;
+class QKeyEvent;
 
 namespace dialtaly {
 
@@ -40,6 +42,9 @@ public:
     static const QString IspName;
     static const QString BudgetName;
     static const QString HoursName;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Questions& m_questions;

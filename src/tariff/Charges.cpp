@@ -1,10 +1,10 @@
 #include "Charges.h"
 
 #include "TariffFiles.h"
-#include "common/NumberText.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
 #include "ui/DialogFrame.h"
+#include "ui/EntryNote.h"
 #include "ui/Look.h"
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
@@ -17,8 +17,10 @@
 
 namespace dialtaly {
 
-Charges::Charges(const DataDir& dir, Questions& questions, QWidget* parent)
-    : QDialog(parent), m_dir(dir), m_questions(questions), m_tariff(TelephoneTariffFile::defaults())
+Charges::Charges(const DataDir& dir, Questions& questions, const Regional& regional,
+                 QWidget* parent)
+    : QDialog(parent), m_dir(dir), m_questions(questions), m_regional(regional),
+      m_tariff(TelephoneTariffFile::defaults())
 {
     build();
 }
@@ -96,22 +98,29 @@ void Charges::build()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_help, &QPushButton::clicked, this, &Charges::showHelp);
 
+    // The prices are written as the boxes show and take them.
+    const QString offPeak = m_regional.entryForm(1.65);
+    const QString peak = m_regional.entryForm(3.95);
     m_helpPanel = helpPanel(
         this, QStringLiteral("Frame2"), 1860, 60, 4395, 4070,
         {QStringLiteral("In the Start Time column, enter 0000 (that's 00:00am) and the cost of a "
                         "call in pence per minute. If the rate changes during the day, then enter "
                         "the time at which it changes and the new cost. Always enter times using a "
                         "24-hour clock, so 8am is 0800 and 6.30pm is 1830."),
-         QStringLiteral("For instance, during weekdays, BT charges 3.95p per minute between 8am "
-                        "and 6pm. Outside these hours it costs 1.65p per minute. Here's what you "
-                        "should enter:"),
-         QStringLiteral("Start: 0000                          Cost: 1.65\n"
-                        "Start: 0800                          Cost: 3.95\n"
-                        "Start: 1800                          Cost: 1.65"),
+         QStringLiteral("For instance, during weekdays, BT charges %1p per minute between 8am "
+                        "and 6pm. Outside these hours it costs %2p per minute. Here's what you "
+                        "should enter:")
+             .arg(peak, offPeak),
+         QStringLiteral("Start: 0000                          Cost: %1\n"
+                        "Start: 0800                          Cost: %2\n"
+                        "Start: 1800                          Cost: %1")
+             .arg(offPeak, peak),
          QStringLiteral("At weekends there is just one rate all day, so it is simply:"),
-         QStringLiteral("Start: 0000                          Cost: 1.65")},
+         QStringLiteral("Start: 0000                          Cost: %1").arg(offPeak)},
         &m_closeHelp);
     connect(m_closeHelp, &QPushButton::clicked, this, &Charges::hideHelp);
+
+    m_note = new EntryNote(this);
 }
 
 bool Charges::load()
@@ -121,7 +130,7 @@ bool Charges::load()
     if (!file)
         return false;
     m_tariff = *file;
-    showWhole(m_minimum, plainNumberText(m_tariff.minimumPence));
+    showWhole(m_minimum, m_regional.entryForm(m_tariff.minimumPence));
     m_day = 2;
     m_dayName->setText(QStringLiteral("Monday"));
     m_next->setText(QStringLiteral("Next Day"));
@@ -140,23 +149,40 @@ void Charges::showDay()
         } else {
             showWhole(m_starts[index],
                       QStringLiteral("%1").arg(band.start, 4, 10, QLatin1Char('0')));
-            showWhole(m_prices[index], plainNumberText(band.pence));
+            showWhole(m_prices[index], m_regional.entryForm(band.pence));
         }
     }
 }
 
-bool Charges::pageIsValid() const
+bool Charges::checkPage()
 {
-    // An infinite minimum would be written as "inf", which makes the file unreadable.
-    const double minimum = numberFromText(m_minimum->text());
-    if (!(minimum >= 0 && minimum <= MaxMinimumPence))
-        return false;
+    m_note->dismiss();
+    const QString pricesReason =
+        QStringLiteral("Enter pence per minute from 0 to %1, such as %2")
+            .arg(m_regional.entryForm(MaxPencePerMinute), m_regional.entryForm(1.65));
     for (int row = 0; row < RowsPerDay; ++row) {
         const auto index = static_cast<size_t>(row);
-        const double price = numberFromText(m_prices[index]->text());
-        // Written so that a value that is not a number fails too.
-        if (!startFromEntry(m_starts[index]->text()) || !(price >= 0 && price <= MaxPencePerMinute))
+        if (!startFromEntry(m_starts[index]->text())) {
+            m_note->showFor(m_starts[index],
+                            QStringLiteral("Enter a time of day as four figures, 0000 to 2359, "
+                                           "such as 0800 or 1830"));
             return false;
+        }
+        // Written so that a value that is not a number fails too.
+        const double price = m_regional.typedNumber(m_prices[index]->text()).value_or(-1);
+        if (!(price >= 0 && price <= MaxPencePerMinute)) {
+            m_note->showFor(m_prices[index], pricesReason);
+            return false;
+        }
+    }
+    const double minimum = m_regional.typedNumber(m_minimum->text()).value_or(-1);
+    if (!(minimum >= 0 && minimum <= MaxMinimumPence)) {
+        // Above the box: the buttons lie under it.
+        m_note->showFor(m_minimum,
+                        QStringLiteral("Enter pence from 0 to %1, such as 5 or %2")
+                            .arg(m_regional.entryForm(MaxMinimumPence), m_regional.entryForm(7.5)),
+                        EntryNote::Side::Above);
+        return false;
     }
     return true;
 }
@@ -166,7 +192,7 @@ void Charges::storePage()
     for (int row = 0; row < RowsPerDay; ++row) {
         const auto index = static_cast<size_t>(row);
         BandEntry& band = m_tariff.band(m_day, row);
-        band.pence = numberFromText(m_prices[index]->text());
+        band.pence = m_regional.typedNumber(m_prices[index]->text()).value_or(0);
         band.start = startFromEntry(m_starts[index]->text()).value_or(0);
         // An empty start means an unused row, except on the first row where 0 is midnight.
         if (row > 0 && band.start == 0)
@@ -176,7 +202,7 @@ void Charges::storePage()
 
 void Charges::nextDay()
 {
-    if (!pageIsValid())
+    if (!checkPage())
         return;
     storePage();
     if (m_day == 1) {
@@ -197,7 +223,7 @@ void Charges::nextDay()
 
 bool Charges::save()
 {
-    m_tariff.minimumPence = numberFromText(m_minimum->text());
+    m_tariff.minimumPence = m_regional.typedNumber(m_minimum->text()).value_or(0);
     const QString path = m_dir.filePath(TelephoneTariffFileName);
     const IoResult written = writeFileWhole(path, m_tariff.serialize(NumberStyle::Spaced));
     if (written.ok())

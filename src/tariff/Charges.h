@@ -4,6 +4,7 @@
 
 #include "TariffFormats.h"
 #include "common/DataDir.h"
+#include "common/Regional.h"
 
 #include <QDialog>
 
@@ -16,13 +17,16 @@ class QPushButton;
 
 namespace dialtaly {
 
+class EntryNote;
 class Questions;
 
 class Charges : public QDialog {
     Q_OBJECT
 
 public:
-    Charges(const DataDir& dir, Questions& questions, QWidget* parent = nullptr);
+    // Prices are shown and read in the regional form of numbers; the file keeps its own.
+    Charges(const DataDir& dir, Questions& questions, const Regional& regional,
+            QWidget* parent = nullptr);
 
     // Reads "TelCost.txt" and shows Monday. A file that cannot be read is offered for
     // replacement by the defaults, as at start-up; false when it was not replaced, and then
@@ -39,7 +43,8 @@ private:
     void build();
     void showDay();
     void nextDay();
-    bool pageIsValid() const;
+    // False when an entry of the page is refused, which the note beside its box explains.
+    bool checkPage();
     void storePage();
     // Writes the file; on failure tells the user and returns false.
     bool save();
@@ -48,6 +53,7 @@ private:
 
     DataDir m_dir;
     Questions& m_questions;
+    Regional m_regional;
     TelephoneTariffFile m_tariff;
     int m_day = 2;
     bool m_saved = false;
@@ -60,6 +66,7 @@ private:
     QPushButton* m_help = nullptr;
     QFrame* m_helpPanel = nullptr;
     QPushButton* m_closeHelp = nullptr;
+    EntryNote* m_note = nullptr;
 };
 
 } // namespace dialtaly

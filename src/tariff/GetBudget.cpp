@@ -1,10 +1,9 @@
 #include "GetBudget.h"
 
 #include "Budget.h"
-#include "common/NumberText.h"
 #include "common/Questions.h"
-#include "common/Regional.h"
 #include "ui/DialogFrame.h"
+#include "ui/EntryNote.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
@@ -24,7 +23,7 @@ QString GetBudget::prompt(const Regional& regional)
 
 GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& regional,
                      QWidget* parent)
-    : QDialog(parent), m_dir(dir), m_questions(questions), m_locale(regional.locale())
+    : QDialog(parent), m_dir(dir), m_questions(questions), m_regional(regional)
 {
     // The controls fit the client area of 3240 x 2225 twips. The close box leaves the budget
     // as it was.
@@ -51,15 +50,14 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
     m_amount->setGeometry(twipsRect(1020, 1305, 1200, 315));
     // The main window tells of a damaged file, on starting and when the dialog closes.
     SilentQuestions quiet;
-    QString budget = plainNumberText(readBudget(dir, quiet));
-    budget.replace(QLatin1Char('.'), m_locale.decimalPoint());
-    showWhole(m_amount, budget);
+    showWhole(m_amount, m_regional.moneyEntryForm(readBudget(dir, quiet)));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twipsRect(1020, 1725, 1200, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &GetBudget::confirm);
+    m_note = new EntryNote(this);
 
     m_amount->setFocus();
     m_amount->selectAll();
@@ -67,12 +65,15 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
 
 void GetBudget::confirm()
 {
-    // The locale's decimal mark or ".", whichever the user types.
-    QString typed = m_amount->text();
-    typed.replace(m_locale.decimalPoint(), QStringLiteral("."));
-    const double amount = numberFromText(typed);
-    if (!(amount > 0) || amount > MaxBudget)
+    const double amount = m_regional.typedNumber(m_amount->text()).value_or(0);
+    if (!(amount > 0) || amount > MaxBudget) {
+        // Over the prompt it answers: the OK button lies under the box.
+        m_note->showFor(m_amount,
+                        QStringLiteral("Enter an amount above 0 and up to %1, such as %2")
+                            .arg(m_regional.entryForm(MaxBudget), m_regional.moneyEntryForm(25.5)),
+                        EntryNote::Side::Above);
         return;
+    }
     const IoResult written = saveBudget(m_dir, amount);
     if (written.ok())
         m_saved = true;

@@ -1,18 +1,19 @@
 // The budget dialog: asks how much the internet may cost per month and writes
-// "Budget.txt" on a valid OK. Escape and the close box leave the budget as it was.
+// "Budget.txt" on a valid OK. Escape and the close box leave the budget as it was. The
+// amount is shown and read in the regional form of money.
 #pragma once
 
 #include "common/DataDir.h"
+#include "common/Regional.h"
 
 #include <QDialog>
-#include <QLocale>
 
 class QLineEdit;
 
 namespace dialtaly {
 
+class EntryNote;
 class Questions;
-class Regional;
 
 class GetBudget : public QDialog {
     Q_OBJECT
@@ -32,8 +33,9 @@ private:
 
     DataDir m_dir;
     Questions& m_questions;
-    QLocale m_locale;
+    Regional m_regional;
     QLineEdit* m_amount = nullptr;
+    EntryNote* m_note = nullptr;
     bool m_saved = false;
 };
 

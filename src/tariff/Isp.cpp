@@ -1,10 +1,10 @@
 #include "Isp.h"
 
 #include "TariffFiles.h"
-#include "common/NumberText.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
 #include "ui/DialogFrame.h"
+#include "ui/EntryNote.h"
 #include "ui/Look.h"
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
@@ -36,24 +36,6 @@ void shrinkToFit(QLabel* label)
 }
 
 } // namespace
-
-QValidator::State DigitsAndPointValidator::validate(QString& input, int& position) const
-{
-    QString kept;
-    kept.reserve(input.size());
-    int keptBeforeCursor = 0;
-    for (int i = 0; i < input.size(); ++i) {
-        const QChar c = input.at(i);
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')) {
-            kept += c;
-            if (i < position)
-                ++keptBeforeCursor;
-        }
-    }
-    input = kept;
-    position = keptBeforeCursor;
-    return Acceptable;
-}
 
 ISP::ISP(const DataDir& dir, Questions& questions, const Regional& regional, QWidget* parent)
     : QDialog(parent), m_dir(dir), m_questions(questions), m_regional(regional)
@@ -117,8 +99,6 @@ void ISP::build()
         m_boxes[static_cast<size_t>(row)] = hours;
         m_boxes[static_cast<size_t>(row + 2)] = money;
     }
-    for (QLineEdit* box : m_boxes)
-        box->setValidator(new DigitsAndPointValidator(box));
     // The tab order follows the page: hours and money of row 0, then of row 1.
     setTabOrder(m_boxes[0], m_boxes[2]);
     setTabOrder(m_boxes[2], m_boxes[1]);
@@ -137,15 +117,17 @@ void ISP::build()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, &ISP::showHelp);
 
-    // The example lines show what to type into the boxes, which take "." whatever the
-    // locale; the prose writes its amounts as the locale does, the whole pounds without pence.
+    // The example lines show what to type into the boxes, in the form they take; the prose
+    // writes its amounts as the locale writes money, the whole pounds without pence.
+    const auto typed = [this](double pounds) { return m_regional.moneyEntryForm(pounds); };
     QPushButton* closeHelp = nullptr;
     m_helpPanel = helpPanel(
         this, QStringLiteral("Frame1"), 1860, 60, 3915, 4070,
         {QString::fromUtf8("Your internet service provider (ISP) may offer unlimited access for a "
                            "fixed fee. In this case you would enter 999 for the hours (the maximum "
                            "number you can enter), and the fixed cost like this:"),
-         QStringLiteral("999  hours           ") + symbol + QStringLiteral("9.80  fixed cost"),
+         QStringLiteral("999  hours           ") + symbol + typed(9.8) +
+             QStringLiteral("  fixed cost"),
          QStringLiteral("(Leave the remaining boxes blank)"),
          QStringLiteral("On the other hand, you may pay a small fixed charge for a limited "
                         "number of hours, and pay an hourly rate for anything over a set time. "
@@ -153,10 +135,13 @@ void ISP::build()
                         "then anything over that is %2 per hour. Here's what you'd enter:")
              .arg(m_regional.locale().toCurrencyString(5.0, symbol, 0),
                   m_regional.currencyText(1.85)),
-         QStringLiteral("5  hours            ") + symbol + QStringLiteral("5.00  fixed cost\n") +
-             QStringLiteral("999  hours  @  ") + symbol + QStringLiteral("1.85  per hour")},
+         QStringLiteral("5  hours            ") + symbol + typed(5) +
+             QStringLiteral("  fixed cost\n") + QStringLiteral("999  hours  @  ") + symbol +
+             typed(1.85) + QStringLiteral("  per hour")},
         &closeHelp);
     connect(closeHelp, &QPushButton::clicked, this, &ISP::hideHelp);
+
+    m_note = new EntryNote(this);
 }
 
 bool ISP::load()
@@ -173,29 +158,35 @@ void ISP::showPlan(const IspPlanFile& plan)
 {
     for (size_t row = 0; row < 2; ++row) {
         const IspPlanRow& values = plan.rows[row];
-        // The boxes take only "." as the decimal point, whatever the regional one, so the
-        // fee reads back as shown.
-        QString money = m_regional.fixedForm(values.pounds);
-        money.replace(m_regional.locale().decimalPoint(), QStringLiteral("."));
-        // Pounds and pence unless the file holds finer amounts, which would be lost.
-        const QString plain = plainNumberText(values.pounds);
-        if (numberFromText(money) != numberFromText(plain))
-            money = plain;
-        showWhole(m_boxes[row + 2], values.pounds > 0 ? money : QString());
-        showWhole(m_boxes[row], values.hours > 0 ? plainNumberText(values.hours) : QString());
+        showWhole(m_boxes[row + 2],
+                  values.pounds > 0 ? m_regional.moneyEntryForm(values.pounds) : QString());
+        showWhole(m_boxes[row], values.hours > 0 ? m_regional.entryForm(values.hours) : QString());
     }
 }
 
 void ISP::confirm()
 {
-    const double fee = numberFromText(m_boxes[2]->text());
-    const double rate = numberFromText(m_boxes[3]->text());
-    if (!(fee >= 0 && fee <= MaxIspPounds) || !(rate >= 0 && rate <= MaxIspPounds))
-        return;
+    m_note->dismiss();
+    // The boxes in the order of the page: hours and money of row 0, then of row 1.
+    const QString hoursReason =
+        QStringLiteral("Enter hours from 0 to %1, such as 5 or %2")
+            .arg(m_regional.entryForm(MaxIspHours), m_regional.entryForm(2.5));
+    const QString moneyReason =
+        QStringLiteral("Enter an amount from 0 to %1, such as %2")
+            .arg(m_regional.entryForm(MaxIspPounds), m_regional.moneyEntryForm(1.7));
+    std::array<double, 4> values{};
+    for (const size_t index : {size_t{0}, size_t{2}, size_t{1}, size_t{3}}) {
+        const bool money = index >= 2;
+        const double highest = money ? MaxIspPounds : MaxIspHours;
+        values[index] = m_regional.typedNumber(m_boxes[index]->text()).value_or(-1);
+        if (!(values[index] >= 0 && values[index] <= highest)) {
+            m_note->showFor(m_boxes[index], money ? moneyReason : hoursReason);
+            return;
+        }
+    }
     IspPlanFile plan;
     for (size_t row = 0; row < 2; ++row)
-        plan.rows[row] = {numberFromText(m_boxes[row + 2]->text()),
-                          numberFromText(m_boxes[row]->text())};
+        plan.rows[row] = {values[row + 2], values[row]};
     const QString path = m_dir.filePath(IspPlanFileName);
     const IoResult written = writeFileWhole(path, plan.serialize(NumberStyle::Spaced));
     if (!written.ok()) {

@@ -1,5 +1,6 @@
 // The ISP charges editor: the monthly fee with its included hours and the hourly rate
-// beyond them, read from "ISPcost.txt" and written back on OK.
+// beyond them, read from "ISPcost.txt" and written back on OK. The boxes show and take
+// numbers in the regional form.
 #pragma once
 
 #include "TariffFormats.h"
@@ -7,7 +8,6 @@
 #include "common/Regional.h"
 
 #include <QDialog>
-#include <QValidator>
 
 #include <array>
 
@@ -18,17 +18,8 @@ class QKeyEvent;
 
 namespace dialtaly {
 
+class EntryNote;
 class Questions;
-
-// Lets only digits and "." into a box: anything else, typed, pasted or dropped, is dropped
-// from the text rather than refusing the whole entry.
-class DigitsAndPointValidator : public QValidator {
-    Q_OBJECT
-
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& position) const override;
-};
 
 class ISP : public QDialog {
     Q_OBJECT
@@ -63,6 +54,7 @@ private:
     // Text2(0) ... Text2(3): hours of rows 0 and 1, then money of rows 0 and 1.
     std::array<QLineEdit*, 4> m_boxes{};
     QFrame* m_helpPanel = nullptr;
+    EntryNote* m_note = nullptr;
 };
 
 } // namespace dialtaly

@@ -80,4 +80,62 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"a_screen_since_removed", QRect(-1500, 40, 430, 320), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A window of a size beside a main window's frame, on one screen's available area.
+struct BesideCase {
+    const char* name;
+    QRect main;
+    QSize size;
+    QRect screen;
+    QPoint placed;
+};
+
+void PrintTo(const BesideCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class PlaceBeside : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(PlaceBeside, RightElseLeftElseWhereItFits)
+{
+    const BesideCase& entry = GetParam();
+    const QPoint placed = placeBeside(entry.main, entry.size, entry.screen);
+    EXPECT_EQ(placed, entry.placed);
+    if (entry.size.width() <= entry.screen.width() &&
+        entry.size.height() <= entry.screen.height()) {
+        EXPECT_TRUE(entry.screen.contains(QRect(placed, entry.size)));
+    }
+}
+
+const QRect wide(0, 0, 1600, 900);
+const QRect underAPanel(0, 40, 1600, 860);
+const QRect secondScreen(1920, 40, 1280, 984);
+const QSize overview(790, 520);
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PlaceBeside,
+    ::testing::Values(BesideCase{"right_where_it_fits", QRect(100, 100, 424, 324), overview, wide,
+                                 QPoint(524, 100)},
+                      BesideCase{"right_to_the_screens_edge", QRect(386, 100, 424, 324), overview,
+                                 wide, QPoint(810, 100)},
+                      BesideCase{"left_where_the_right_is_short", QRect(1100, 100, 424, 324),
+                                 overview, wide, QPoint(310, 100)},
+                      BesideCase{"left_to_the_screens_edge", QRect(790, 100, 424, 324), overview,
+                                 wide, QPoint(0, 100)},
+                      BesideCase{"neither_side_flush_left_with_more_room_there",
+                                 QRect(600, 100, 424, 324), overview, wide, QPoint(0, 100)},
+                      BesideCase{"neither_side_flush_right_with_more_room_there",
+                                 QRect(560, 100, 424, 324), overview, wide, QPoint(810, 100)},
+                      BesideCase{"raised_to_end_on_the_screen", QRect(100, 600, 424, 324), overview,
+                                 wide, QPoint(524, 380)},
+                      BesideCase{"lowered_below_the_panel", QRect(100, 10, 424, 324), overview,
+                                 underAPanel, QPoint(524, 40)},
+                      BesideCase{"larger_than_the_screen", QRect(100, 100, 424, 324),
+                                 QSize(1700, 1000), wide, QPoint(0, 0)},
+                      BesideCase{"on_a_second_screen", QRect(2000, 100, 424, 324), overview,
+                                 secondScreen, QPoint(2410, 100)},
+                      BesideCase{"main_window_off_the_screens_left", QRect(-500, 100, 424, 324),
+                                 overview, wide, QPoint(0, 100)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -160,6 +160,32 @@ TEST_F(YearAndExport, AFailedWriteIsToldNotReportedAsDone)
     EXPECT_FALSE(QFileInfo::exists(answer));
 }
 
+// The month chosen by its German name in the viewer is exported by its number, and the
+// messages name it as the viewer does.
+TEST_F(YearAndExport, TheMonthIsNamedAsTheViewerNamesIt)
+{
+    regional = Regional(QLocale(QLocale::German, QLocale::Germany));
+    start();
+    trigger("FileLoad");
+    const int march = monthSelector()->findText(QStringLiteral("M\u00e4rz"));
+    ASSERT_EQ(march, 2);
+    monthSelector()->setCurrentIndex(march);
+    QTest::mouseClick(window->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+    trigger("FileExport");
+    ASSERT_EQ(suggestions.size(), 1);
+    EXPECT_EQ(QFileInfo(suggestions[0]).fileName(), u"Dialtaly-1997-03.csv");
+    ASSERT_EQ(writtenRows().size(), 1);
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.startsWith(u"1 call of M\u00e4rz's access log"))
+        << questions.told[0].text.toStdString();
+
+    monthSelector()->setCurrentIndex(monthSelector()->findText(QStringLiteral("Juni")));
+    QTest::mouseClick(window->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+    trigger("FileExport");
+    ASSERT_EQ(questions.told.size(), 2u);
+    EXPECT_EQ(questions.told[1].text, u"There is no access log for Juni to export.");
+}
+
 TEST_F(YearAndExport, TheLogItselfIsNeverWrittenOver)
 {
     const QByteArray log = data.read("DialtalyLog.11");

@@ -4,7 +4,9 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 using namespace dialtaly;
 
@@ -53,6 +55,128 @@ INSTANTIATE_TEST_SUITE_P(
         SymbolCase{"SwissOfThreeLetters", QLocale(QLocale::German, QLocale::Switzerland), u"CHF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+const QLocale britishLocale(QLocale::English, QLocale::UnitedKingdom);
+const QLocale americanLocale(QLocale::English, QLocale::UnitedStates);
+const QLocale germanLocale(QLocale::German, QLocale::Germany);
+const QLocale frenchLocale(QLocale::French, QLocale::France);
+const QLocale swissLocale(QLocale::German, QLocale::Switzerland);
+
+// A text typed into a box under a locale, and the number read from it.
+struct TypedCase {
+    const char* name;
+    QLocale locale;
+    const char16_t* typed;
+    std::optional<double> read; // nothing: refused
+};
+
+void PrintTo(const TypedCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class TypedNumber : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedNumber, IsReadAsTheLocaleWritesIt)
+{
+    const TypedCase& entry = GetParam();
+    const std::optional<double> read =
+        Regional(entry.locale).typedNumber(QString::fromUtf16(entry.typed));
+    ASSERT_EQ(read.has_value(), entry.read.has_value())
+        << "read as " << read.value_or(-1) << " under " << entry.locale.name().toStdString();
+    if (entry.read) {
+        EXPECT_EQ(*read, *entry.read);
+    }
+}
+
+constexpr std::nullopt_t refused = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TypedNumber,
+    ::testing::Values(
+        TypedCase{"BritishPoint", britishLocale, u"1.70", 1.7},
+        TypedCase{"BritishCommaBeforeTwoDigitsIsNoDecimal", britishLocale, u"1,70", refused},
+        TypedCase{"BritishLeadingComma", britishLocale, u",5", refused},
+        TypedCase{"BritishThousands", britishLocale, u"1,234.5", 1234.5},
+        TypedCase{"BritishThousandsWithoutFraction", britishLocale, u"12,345", 12345},
+        TypedCase{"BritishGermanThousands", britishLocale, u"1.234,5", refused},
+        TypedCase{"BritishGroupOfFour", britishLocale, u"1,2345", refused},
+        TypedCase{"BritishTwoPoints", britishLocale, u"1.2.3", refused},
+        TypedCase{"BritishLeadingPoint", britishLocale, u".5", 0.5},
+        TypedCase{"BritishTrailingPoint", britishLocale, u"5.", 5},
+        TypedCase{"BritishBlankInside", britishLocale, u"1 2", refused},
+        TypedCase{"AmericanPoint", americanLocale, u"1.70", 1.7},
+        TypedCase{"AmericanComma", americanLocale, u"1,70", refused},
+        TypedCase{"GermanComma", germanLocale, u"1,70", 1.7},
+        TypedCase{"GermanPoint", germanLocale, u"1.70", 1.7},
+        TypedCase{"GermanLeadingComma", germanLocale, u",5", 0.5},
+        TypedCase{"GermanThousands", germanLocale, u"1.234,5", 1234.5},
+        TypedCase{"GermanPointBeforeThreeDigitsReadsTwoWays", germanLocale, u"1.234", refused},
+        TypedCase{"GermanZeroPointThreeDigits", germanLocale, u"0.125", 0.125},
+        TypedCase{"GermanPointBeforeFourDigits", germanLocale, u"1.2345", 1.2345},
+        TypedCase{"GermanMillions", germanLocale, u"1.234.567", 1234567},
+        TypedCase{"GermanMisplacedPoint", germanLocale, u"12.34,5", refused},
+        TypedCase{"GermanTwoCommas", germanLocale, u"1,2,3", refused},
+        TypedCase{"GermanPointAfterComma", germanLocale, u"1,234.5", refused},
+        TypedCase{"GermanSpaceIsNoGroup", germanLocale, u"1 234,5", refused},
+        TypedCase{"FrenchComma", frenchLocale, u"1,70", 1.7},
+        TypedCase{"FrenchPoint", frenchLocale, u"1.70", 1.7},
+        TypedCase{"FrenchLeadingComma", frenchLocale, u",5", 0.5},
+        TypedCase{"FrenchNarrowNoBreakSpace", frenchLocale, u"1\u202f234,5", 1234.5},
+        TypedCase{"FrenchNoBreakSpace", frenchLocale, u"1\u00a0234,5", 1234.5},
+        TypedCase{"FrenchSpace", frenchLocale, u"1 234,5", 1234.5},
+        TypedCase{"FrenchSpaceBeforeTwoDigits", frenchLocale, u"1 23,5", refused},
+        TypedCase{"FrenchGermanThousands", frenchLocale, u"1.234,5", refused},
+        TypedCase{"FrenchPointBeforeThreeDigitsReadsTwoWays", frenchLocale, u"1.234", refused},
+        TypedCase{"FrenchPointsAreNoGroups", frenchLocale, u"1.234.567", refused},
+        TypedCase{"SwissApostrophe", swissLocale, u"1\u2019234.5", 1234.5},
+        TypedCase{"SwissComma", swissLocale, u"1,70", refused},
+        TypedCase{"ExponentBritish", britishLocale, u"1e3", refused},
+        TypedCase{"ExponentGerman", germanLocale, u"1e3", refused},
+        TypedCase{"LettersBritish", britishLocale, u"abc", refused},
+        TypedCase{"LettersAfterDigits", germanLocale, u"12p", refused},
+        TypedCase{"Minus", britishLocale, u"-5", refused},
+        TypedCase{"Plus", germanLocale, u"+5", refused},
+        TypedCase{"CurrencySymbol", britishLocale, u"\u00a35", refused},
+        TypedCase{"PointAlone", britishLocale, u".", refused},
+        TypedCase{"CommaAlone", germanLocale, u",", refused},
+        TypedCase{"NothingIsZero", germanLocale, u"", 0},
+        TypedCase{"BlanksAroundAreSkipped", frenchLocale, u" \t7,5 ", 7.5},
+        TypedCase{"LeadingZeros", britishLocale, u"007", 7},
+        TypedCase{"CTakesPoint", QLocale::c(), u"2.5", 2.5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the boxes show is read back as the same number, under every locale.
+TEST(Regional, EntryFormsReadBackExactly)
+{
+    const double values[] = {0, 0.5, 1.65, 1.7, 5, 12.345, 0.1255, 0.00001, 99999, 1234.5};
+    for (const QLocale& locale :
+         {britishLocale, americanLocale, germanLocale, frenchLocale, swissLocale}) {
+        const Regional regional(locale);
+        for (const double value : values) {
+            SCOPED_TRACE(locale.name().toStdString() + " " + std::to_string(value));
+            EXPECT_EQ(regional.typedNumber(regional.entryForm(value)), value);
+            EXPECT_EQ(regional.typedNumber(regional.moneyEntryForm(value)), value);
+        }
+    }
+}
+
+// Shown with the locale's decimal separator and no group separators or exponent.
+TEST(Regional, EntryFormsUseTheDecimalSeparatorAlone)
+{
+    const Regional german(germanLocale);
+    const Regional french(frenchLocale);
+    EXPECT_EQ(german.entryForm(1.65), u"1,65");
+    EXPECT_EQ(german.entryForm(5), u"5");
+    EXPECT_EQ(german.entryForm(0.00001), u"0,00001");
+    EXPECT_EQ(french.entryForm(1234.5), u"1234,5");
+    EXPECT_EQ(british.entryForm(99999), u"99999");
+    EXPECT_EQ(british.entryForm(0.1255), u"0.1255");
+    EXPECT_EQ(german.moneyEntryForm(1.85), u"1,85");
+    EXPECT_EQ(french.moneyEntryForm(5), u"5,00");
+    EXPECT_EQ(british.moneyEntryForm(1234.5), u"1234.50");
+    EXPECT_EQ(german.moneyEntryForm(12.345), u"12,345");
+}
+
 TEST(Regional, TimeAndDateForms)
 {
     const QTime afternoon(14, 5, 9);
@@ -63,6 +187,8 @@ TEST(Regional, TimeAndDateForms)
     EXPECT_EQ(british.clockWithSeconds(afternoon), u"14:05:09");
     EXPECT_EQ(british.longDate(QDate(1997, 11, 25)), u"Tuesday, November 25 1997");
     EXPECT_EQ(british.longDate(QDate(1997, 9, 24)), u"Wednesday, September 24 1997");
+    EXPECT_EQ(british.monthName(3), u"March");
+    EXPECT_EQ(Regional(QLocale(QLocale::German, QLocale::Germany)).monthName(3), u"M\u00e4rz");
     EXPECT_EQ(hhmmNumber(QTime(7, 59)), 759);
 }
 

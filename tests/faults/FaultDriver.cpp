@@ -164,7 +164,7 @@ void recovery(Context& c)
 
 void tariff(Context& c)
 {
-    Charges editor(c.dir, c.questions);
+    Charges editor(c.dir, c.questions, c.regional);
     if (!editor.load()) {
         result(false);
         return;

@@ -219,7 +219,7 @@ void writeSoundTariffs(const TempDataDir& data)
 const ReaderCase ReaderCases[] = {
     {"TelephoneEditor", "TelCost.txt",
      [](Scene& scene) {
-         Charges editor(scene.data.dir(), scene.questions);
+         Charges editor(scene.data.dir(), scene.questions, scene.regional);
          EXPECT_FALSE(editor.load()); // the repair is declined
          EXPECT_EQ(scene.questions.asked.size(), 1u);
      }},

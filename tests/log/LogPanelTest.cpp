@@ -179,6 +179,65 @@ TEST_F(LogPanelTest, EachMonthOfTheSelectorHasItsOwnFile)
     EXPECT_EQ(panel.Lines().first(), call("£0.12", "00:00:10"));
 }
 
+// The selector names the months as the regional settings do, standing alone; the month
+// found by its name there lists the log of its number.
+struct MonthNamesCase {
+    const char* name;
+    QLocale locale;
+    const char16_t* january;
+    const char16_t* march;
+    const char16_t* december;
+};
+
+void PrintTo(const MonthNamesCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class MonthNamesTest : public ::testing::TestWithParam<MonthNamesCase> {};
+
+TEST_P(MonthNamesTest, AreTheLocalesAndChooseTheLogByNumber)
+{
+    const MonthNamesCase& row = GetParam();
+    TempDataDir data;
+    ScriptedQuestions questions;
+    TariffStore tariffs;
+    const Regional regional(row.locale);
+    LogPanel panel(data.dir(), regional, tariffs, questions);
+    panel.FillMonths(12);
+    auto* selector = panel.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_EQ(selector->count(), 12);
+    EXPECT_EQ(selector->itemText(0), row.january);
+    EXPECT_EQ(selector->itemText(11), row.december);
+    EXPECT_EQ(selector->currentText(), row.december);
+
+    data.write(QStringLiteral("DialtalyLog.3"), fileOf({call("£0.03", "00:00:10")}));
+    data.write(QStringLiteral("DialtalyLog.12"), fileOf({call("£0.12", "00:00:10")}));
+    const int march = selector->findText(QString::fromUtf16(row.march));
+    ASSERT_EQ(march, 2);
+    selector->setCurrentIndex(march);
+    QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    ASSERT_FALSE(panel.Lines().isEmpty());
+    EXPECT_EQ(panel.Lines().first(), call("£0.03", "00:00:10"));
+    EXPECT_EQ(panel.TitleMonthName(), row.march);
+
+    panel.DeleteListedMonth(); // answered No
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.asked[0].text.contains(QString::fromUtf16(row.march)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogPanel, MonthNamesTest,
+    ::testing::Values(MonthNamesCase{"British", QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                     u"January", u"March", u"December"},
+                      MonthNamesCase{"American", QLocale(QLocale::English, QLocale::UnitedStates),
+                                     u"January", u"March", u"December"},
+                      MonthNamesCase{"German", QLocale(QLocale::German, QLocale::Germany),
+                                     u"Januar", u"M\u00e4rz", u"Dezember"},
+                      MonthNamesCase{"French", QLocale(QLocale::French, QLocale::France),
+                                     u"janvier", u"mars", u"d\u00e9cembre"}),
+    [](const ::testing::TestParamInfo<MonthNamesCase>& info) { return info.param.name; });
+
 // Older copies wrote single-byte (Windows-1252) lines, "£" as the byte A3; a German one wrote
 // decimal commas. Each line shows as written and adds up to what it says.
 TEST_F(LogPanelTest, OlderAndForeignLinesShowAndAddUpAsWritten)

@@ -113,6 +113,25 @@ TEST_F(YearOverviewTest, StackedCostsHoursAndTheBudgetLine)
         EXPECT_TRUE(costAxes.contains(axis));
 }
 
+// Esc closes the window from wherever the focus is in it; other keys leave it open.
+TEST_F(YearOverviewTest, EscCloses)
+{
+    window.ShowFigures(someYear(regional), 20, regional);
+    window.show();
+    auto* save = window.findChild<QPushButton*>(QStringLiteral("SavePng"));
+    ASSERT_NE(save, nullptr);
+    QWidget* chart = window.findChild<QChartView*>();
+    for (QWidget* focus : {static_cast<QWidget*>(save), chart, static_cast<QWidget*>(&window)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        window.show();
+        QTest::keyClick(focus, Qt::Key_A);
+        QTest::keyClick(focus, Qt::Key_Escape, Qt::ShiftModifier);
+        EXPECT_TRUE(window.isVisible());
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
 TEST_F(YearOverviewTest, ShowingAgainReplacesTheFiguresAndNoBudgetDrawsNoLine)
 {
     window.ShowFigures(someYear(regional), 20, regional);

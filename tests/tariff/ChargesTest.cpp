@@ -4,6 +4,7 @@
 
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
+#include "ui/EntryNote.h"
 
 #include <QDir>
 #include <QLabel>
@@ -21,6 +22,8 @@ using namespace dialtaly;
 using namespace dialtaly::test;
 
 namespace {
+
+const Regional british{QLocale(QLocale::English, QLocale::UnitedKingdom)};
 
 QString startBox(int row)
 {
@@ -40,9 +43,9 @@ protected:
     }
 
     // Opens the editor on the file as it stands, as the main window would.
-    Charges& open()
+    Charges& open(const Regional& regional = british)
     {
-        editor = std::make_unique<Charges>(data.dir(), questions);
+        editor = std::make_unique<Charges>(data.dir(), questions, regional);
         EXPECT_TRUE(editor->load());
         editor->show();
         return *editor;
@@ -154,7 +157,7 @@ TEST_F(ChargesEditor, SavingUnchangedDefaultsRewritesThemSpaced)
 
 TEST_F(ChargesEditor, ExecReportsAcceptedOnlyAfterDone)
 {
-    Charges dialog(data.dir(), questions);
+    Charges dialog(data.dir(), questions, british);
     ASSERT_TRUE(dialog.load());
     QTimer::singleShot(0, &dialog, [&dialog] {
         for (int i = 0; i < 7; ++i)
@@ -162,7 +165,7 @@ TEST_F(ChargesEditor, ExecReportsAcceptedOnlyAfterDone)
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 
-    Charges cancelled(data.dir(), questions);
+    Charges cancelled(data.dir(), questions, british);
     ASSERT_TRUE(cancelled.load());
     QTimer::singleShot(0, &cancelled,
                        [&cancelled] { cancelled.findChild<QPushButton*>("Command2")->click(); });
@@ -252,15 +255,20 @@ void PrintTo(const RangeCase& entry, std::ostream* out)
 
 class RangeCheck : public ChargesEditor, public ::testing::WithParamInterface<RangeCase> {};
 
-TEST_P(RangeCheck, KeepsThePageSilentlyWhenOutOfRange)
+TEST_P(RangeCheck, KeepsThePageAndSaysWhyBesideTheBox)
 {
     const RangeCase& entry = GetParam();
     open();
     type(entry.box, entry.typed);
     nextDay();
     EXPECT_EQ(dayName(), entry.accepted ? "Tuesday" : "Monday");
-    if (!entry.accepted) {
+    const auto* note = editor->findChild<EntryNote*>();
+    ASSERT_NE(note, nullptr);
+    if (entry.accepted) {
+        EXPECT_EQ(note->box(), nullptr);
+    } else {
         EXPECT_EQ(text(entry.box), entry.typed);
+        EXPECT_EQ(note->box(), box(entry.box));
     }
     EXPECT_TRUE(questions.asked.empty());
     EXPECT_TRUE(questions.told.empty());
@@ -282,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"PriceOfOnePound", "Text1(7)", "100", true},
                       RangeCase{"NegativePrice", "Text1(8)", "-0.5", false},
                       RangeCase{"BadPriceInUnusedRow", "Text1(11)", "101", false},
-                      RangeCase{"PriceWithLettersReadsItsNumber", "Text1(6)", "12p", true},
+                      RangeCase{"PriceWithLetters", "Text1(6)", "12p", false},
                       RangeCase{"MinimumOverflowing", "Text2", "1e999", false},
                       RangeCase{"NegativeMinimum", "Text2", "-5", false},
                       RangeCase{"MinimumOfNothing", "Text2", "0", true},
@@ -298,7 +306,7 @@ TEST_F(ChargesEditor, MinimumBeyondTheBoxInTheFileIsOfferedForRepair)
     file.minimumPence = 100000;
     data.write(TelephoneTariffFileName, file.serialize(NumberStyle::Spaced));
     original = data.read(TelephoneTariffFileName);
-    Charges dialog(data.dir(), questions);
+    Charges dialog(data.dir(), questions, british);
     EXPECT_FALSE(dialog.load());
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(questions.asked[0].text.contains("0 to 99999 pence"));
@@ -508,7 +516,7 @@ TEST_P(DamagedTariff, IsOfferedForReplacement)
     const QStringList filesBefore = data.files();
     questions.answer(entry.replace);
 
-    Charges dialog(data.dir(), questions);
+    Charges dialog(data.dir(), questions, british);
     const bool opened = dialog.load();
 
     ASSERT_EQ(questions.asked.size(), 1u);

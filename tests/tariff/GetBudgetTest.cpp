@@ -5,6 +5,7 @@
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
+#include "ui/EntryNote.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST_F(GetBudgetTest, ShowsItsControls)
     EXPECT_EQ(prompt->text(),
               QStringLiteral(" How do much do you want to\r\n spend on the internet each\r\n "
                              "month? Enter the amount in £"));
-    EXPECT_EQ(amount->text(), QStringLiteral("20"));
+    EXPECT_EQ(amount->text(), QStringLiteral("20.00"));
     EXPECT_EQ(amount->maxLength(), 5);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
     EXPECT_TRUE(ok->isDefault());
@@ -85,11 +86,13 @@ void PrintTo(const EntryCase& c, std::ostream* os)
 
 class GetBudgetEntry : public GetBudgetTest, public ::testing::WithParamInterface<EntryCase> {};
 
-TEST_P(GetBudgetEntry, AcceptedOrRefusedSilently)
+TEST_P(GetBudgetEntry, AcceptedOrRefusedWithANoteBesideTheBox)
 {
     enter(QString::fromLatin1(GetParam().typed));
 
     EXPECT_TRUE(questions.told.empty());
+    const auto* note = dialog.findChild<EntryNote*>();
+    ASSERT_NE(note, nullptr);
     if (GetParam().stored) {
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -98,6 +101,8 @@ TEST_P(GetBudgetEntry, AcceptedOrRefusedSilently)
     } else {
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_FALSE(data.exists(QStringLiteral("Budget.txt")));
+        EXPECT_EQ(note->box(), amount);
+        EXPECT_EQ(note->text(), u"Enter an amount above 0 and up to 200, such as 25.50");
     }
 }
 
@@ -105,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     Amounts, GetBudgetEntry,
     ::testing::Values(
         EntryCase{"Highest", "200", " 200 \r\n"}, EntryCase{"Fraction", "12.5", " 12.5 \r\n"},
-        EntryCase{"BelowOne", "0.5", " .5 \r\n"}, EntryCase{"BlanksSkipped", "1 2", " 12 \r\n"},
+        EntryCase{"BelowOne", "0.5", " .5 \r\n"}, EntryCase{"BlankInside", "1 2", nullptr},
         EntryCase{"JustAboveHighest", "200.5", nullptr}, EntryCase{"AboveHighest", "201", nullptr},
         EntryCase{"Zero", "0", nullptr}, EntryCase{"Empty", "", nullptr},
         EntryCase{"Words", "lots", nullptr}, EntryCase{"Negative", "-5", nullptr}),
@@ -173,14 +178,14 @@ TEST_P(BudgetDialogStart, ShowsTheStoredBudgetAndEnterKeepsIt)
 INSTANTIATE_TEST_SUITE_P(
     Budgets, BudgetDialogStart,
     ::testing::Values(
-        StartCase{"NoFileShowsTwenty", britishLocale, nullptr, "20", 20},
-        StartCase{"Stored", britishLocale, " 35 \r\n", "35", 35},
-        StartCase{"StoredFraction", britishLocale, " 12.5 \r\n", "12.5", 12.5},
-        StartCase{"StoredFractionWithDecimalComma", germanLocale, " 12.5 \r\n", "12,5", 12.5},
+        StartCase{"NoFileShowsTwenty", britishLocale, nullptr, "20.00", 20},
+        StartCase{"Stored", britishLocale, " 35 \r\n", "35.00", 35},
+        StartCase{"StoredFraction", britishLocale, " 12.5 \r\n", "12.50", 12.5},
+        StartCase{"StoredFractionWithDecimalComma", germanLocale, " 12.5 \r\n", "12,50", 12.5},
         StartCase{"LongerThanTheBox", britishLocale, " 12.345 \r\n", "12.345", 12.345},
         StartCase{"LongerThanTheBoxWithDecimalComma", germanLocale, " 12.345 \r\n", "12,345",
                   12.345},
-        StartCase{"DamagedFileShowsTwentyWithoutTellingAgain", britishLocale, "lots\r\n", "20",
+        StartCase{"DamagedFileShowsTwentyWithoutTellingAgain", britishLocale, "lots\r\n", "20.00",
                   20}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 

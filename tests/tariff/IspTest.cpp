@@ -4,6 +4,7 @@
 
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
+#include "ui/EntryNote.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -151,37 +152,49 @@ TEST_F(IspEditor, TypingKeepsTheBoxLimitAfterALongValue)
     EXPECT_EQ(box(0)->text(), "123");
 }
 
-// Keys typed into a box and what the box then holds.
-struct KeyCase {
+// Text typed into a box, which keeps it as typed, and whether OK takes it.
+struct TypedCase {
     const char* name;
     const char* typed;
-    const char* kept;
+    bool accepted;
 };
 
-void PrintTo(const KeyCase& entry, std::ostream* out)
+void PrintTo(const TypedCase& entry, std::ostream* out)
 {
     *out << entry.name;
 }
 
-class IspKeyFilter : public IspEditor, public ::testing::WithParamInterface<KeyCase> {};
+class IspTypedText : public IspEditor, public ::testing::WithParamInterface<TypedCase> {};
 
-TEST_P(IspKeyFilter, PassesOnlyDigitsAndPoint)
+// Nothing typed is dropped from a box, where the rest would make another number: OK takes
+// the text as it stands or says why not beside its box.
+TEST_P(IspTypedText, IsKeptAsTypedAndTakenOrRefusedWhole)
 {
-    open();
     for (int index = 0; index < 4; ++index) {
         SCOPED_TRACE(index);
-        type(index, GetParam().typed);
-        EXPECT_EQ(box(index)->text(),
-                  QString::fromUtf8(GetParam().kept).left(box(index)->maxLength()));
+        open();
+        type(index, QString::fromUtf8(GetParam().typed));
+        EXPECT_EQ(box(index)->text(), QString::fromUtf8(GetParam().typed));
+        click("Command1");
+        EXPECT_EQ(editor->saved(), GetParam().accepted);
+        const auto* note = editor->findChild<EntryNote*>();
+        ASSERT_NE(note, nullptr);
+        if (!GetParam().accepted) {
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(note->box(), box(index));
+            EXPECT_EQ(box(index)->text(), QString::fromUtf8(GetParam().typed));
+            EXPECT_EQ(data.read(IspPlanFileName), original);
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Isp, IspKeyFilter,
-    ::testing::Values(KeyCase{"Letters", "ab", ""}, KeyCase{"LettersAmongDigits", "1x2", "12"},
-                      KeyCase{"Minus", "-5", "5"}, KeyCase{"Currency", "\u00a35", "5"},
-                      KeyCase{"Blanks", " 7 ", "7"}, KeyCase{"Comma", "1,5", "15"},
-                      KeyCase{"SeveralPoints", "1.2.3", "1.2.3"}),
+    Isp, IspTypedText,
+    ::testing::Values(TypedCase{"Letters", "ab", false},
+                      TypedCase{"LettersAmongDigits", "1x2", false},
+                      TypedCase{"Minus", "-5", false}, TypedCase{"Currency", "\u00a35", false},
+                      TypedCase{"BlanksAround", " 7 ", true}, TypedCase{"Comma", "1,5", false},
+                      TypedCase{"Exponent", "1e1", false}, TypedCase{"TwoPoints", "1..", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IspEditor, BackspaceStillDeletes)
@@ -192,17 +205,24 @@ TEST_F(IspEditor, BackspaceStillDeletes)
     EXPECT_EQ(box(2)->text(), "1");
 }
 
-TEST_F(IspEditor, PastedLettersAreDroppedToo)
+TEST_F(IspEditor, PastedTextIsReadWholeAtOk)
 {
     open();
     box(3)->clear();
     QApplication::clipboard()->setText(QStringLiteral("a1b."));
     box(3)->paste();
-    EXPECT_EQ(box(3)->text(), "1.");
-    QTest::keyClicks(box(3), "5");
-    EXPECT_EQ(box(3)->text(), "1.5");
-    box(3)->insert(QStringLiteral("e9"));
-    EXPECT_EQ(box(3)->text(), "1.59");
+    EXPECT_EQ(box(3)->text(), "a1b.");
+    click("Command1");
+    EXPECT_FALSE(editor->saved());
+    EXPECT_EQ(editor->findChild<EntryNote*>()->box(), box(3));
+
+    // Editing the box takes the note away; what is typed then is read at the next OK.
+    box(3)->selectAll();
+    QTest::keyClicks(box(3), "1.5");
+    EXPECT_EQ(editor->findChild<EntryNote*>()->box(), nullptr);
+    click("Command1");
+    EXPECT_TRUE(editor->saved());
+    EXPECT_EQ(data.read(IspPlanFileName), QByteArray(" 5 , 5 \r\n 1.5 , 999 \r\n"));
 }
 
 // Fee and hourly rate entered, whether OK takes them and what the file then holds.
@@ -236,6 +256,10 @@ TEST_P(IspOk, ChecksFeeAndRate)
         EXPECT_FALSE(editor->saved());
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(data.read(IspPlanFileName), original);
+        const auto* note = editor->findChild<EntryNote*>();
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->box() == box(2) || note->box() == box(3));
+        EXPECT_EQ(note->text(), u"Enter an amount from 0 to 50, such as 1.70");
     }
 }
 
@@ -246,8 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OkCase{"RateAtLimit", "5", "50", " 5 , 5 \r\n 50 , 999 \r\n"},
                       OkCase{"RateOverLimit", "5", "50.01", nullptr},
                       OkCase{"EmptyFeeIsZero", "", "1.85", " 0 , 5 \r\n 1.85 , 999 \r\n"},
-                      OkCase{"SeveralPointsReadToTheSecond", "1.2.3", ".5",
-                             " 1.2 , 5 \r\n .5 , 999 \r\n"}),
+                      OkCase{"SeveralPointsAreRefused", "1.2.3", ".5", nullptr},
+                      OkCase{"FractionsBelowOne", ".25", "0.5", " .25 , 5 \r\n .5 , 999 \r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IspEditor, UnchangedDefaultsAreWrittenSpaced)
@@ -276,9 +300,9 @@ TEST_F(IspEditor, UnlimitedPlanIsStoredWithAnEmptySecondRow)
 
 TEST_F(IspEditor, CommaDecimalLocaleKeepsTheFeeItShows)
 {
-    // The boxes take only ".", so the fee must be shown with "." to read back the same.
+    // The boxes show the locale's decimal comma and read it back as the same amount.
     open(Regional(QLocale(QLocale::German, QLocale::Germany)));
-    EXPECT_EQ(boxes(), QStringList({"5", "5.00", "999", "1.85"}));
+    EXPECT_EQ(boxes(), QStringList({"5", "5,00", "999", "1,85"}));
     click("Command1");
     EXPECT_EQ(data.read(IspPlanFileName), QByteArray(" 5 , 5 \r\n 1.85 , 999 \r\n"));
 }
@@ -323,8 +347,8 @@ TEST_F(IspEditor, BritishTextsStayAsTheyWere)
 }
 
 // Where the ISP editor shows money under another locale: the labels by the boxes, the
-// example lines of the help (amounts to type into the boxes, so they keep their "."), and
-// the amounts in its prose, as the locale writes them.
+// example lines of the help (amounts as the boxes show and take them), and the amounts in
+// its prose, as the locale writes them.
 struct MoneyCase {
     const char* name;
     QLocale locale;
@@ -366,10 +390,10 @@ INSTANTIATE_TEST_SUITE_P(
         MoneyCase{"German",
                   QLocale(QLocale::German, QLocale::Germany),
                   {u"hours     €", u"hours @ €"},
-                  u"999  hours           €9.80  fixed cost",
+                  u"999  hours           €9,80  fixed cost",
                   u"a fixed fee of 5\u00a0€ and get 5 hours free, then anything over that is "
                   u"1,85\u00a0€ per hour.",
-                  u"5  hours            €5.00  fixed cost\n999  hours  @  €1.85  per hour"},
+                  u"5  hours            €5,00  fixed cost\n999  hours  @  €1,85  per hour"},
         MoneyCase{"Swiss",
                   QLocale(QLocale::German, QLocale::Switzerland),
                   {u"hours     CHF", u"hours @ CHF"},

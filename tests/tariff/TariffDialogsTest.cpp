@@ -53,9 +53,10 @@ void PrintTo(const DialogCase& c, std::ostream* out)
     *out << c.name;
 }
 
-std::unique_ptr<QDialog> openCharges(const DataDir& dir, Questions& questions, const Regional&)
+std::unique_ptr<QDialog> openCharges(const DataDir& dir, Questions& questions,
+                                     const Regional& regional)
 {
-    auto editor = std::make_unique<Charges>(dir, questions);
+    auto editor = std::make_unique<Charges>(dir, questions, regional);
     EXPECT_TRUE(editor->load());
     return editor;
 }
@@ -227,10 +228,10 @@ TEST_P(TariffDialog, ShowsEveryTextWholeWithNoControlOnAnother)
                   buttons[1]->x() - first.right())
             << described(*buttons[i]);
     }
-    // The page: the dialog's own controls beside the strip, other than the help panel.
+    // The page: the dialog's own controls on show beside the strip, other than the help panel.
     QList<const QWidget*> page;
     for (const QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!strips.contains(control) && control != panel)
+        if (!strips.contains(control) && control != panel && control->isVisibleTo(dialog.get()))
             page << control;
     for (const QWidget* control : page) {
         if (!qobject_cast<const QPushButton*>(control)) {
@@ -256,6 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, TariffDialog,
     ::testing::Values(
         DialogCase{"Charges", &openCharges, QSize(6435, 4650), false, "Command3", "Frame2", true},
+        DialogCase{"ChargesGerman", &openCharges, QSize(6435, 4650), false, "Command3", "Frame2",
+                   true, german},
         DialogCase{"Isp", &openIsp, QSize(5955, 4650), false, "Command3", "Frame1", true},
         DialogCase{"IspGerman", &openIsp, QSize(5955, 4650), false, "Command3", "Frame1", true,
                    german},

@@ -1,0 +1,31 @@
+#include "FuzzTargets.h"
+
+#include "common/Regional.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const dialtaly::Regional regionals[] = {
+        dialtaly::Regional(QLocale(QLocale::English, QLocale::UnitedKingdom)),
+        dialtaly::Regional(QLocale(QLocale::German, QLocale::Germany)),
+        dialtaly::Regional(QLocale(QLocale::French, QLocale::France)),
+        dialtaly::Regional(QLocale(QLocale::German, QLocale::Switzerland)),
+    };
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    for (const dialtaly::Regional& regional : regionals) {
+        const std::optional<double> value = regional.typedNumber(text);
+        if (!value)
+            continue;
+        // Only plain amounts are read, and what a box shows of one reads back the same.
+        if (!std::isfinite(*value) || *value < 0)
+            __builtin_trap();
+        if (regional.typedNumber(regional.entryForm(*value)) != value ||
+            regional.typedNumber(regional.moneyEntryForm(*value)) != value)
+            __builtin_trap();
+    }
+    return 0;
+}
