@@ -146,9 +146,9 @@ void Main::BuildArea()
     p.area = new QWidget(this);
     p.area->setObjectName(QStringLiteral("MainArea"));
     setCentralWidget(p.area);
-    p.topLines[0] = placeBox(p.area, QStringLiteral("Line1(0)"), colours::darkGrey,
+    p.topLines[0] = placeBox(p.area, QStringLiteral("Line1(0)"), Role::EtchShadow,
                              QRect(0, twips(0), 1, 1), false);
-    p.topLines[1] = placeBox(p.area, QStringLiteral("Line1(1)"), colours::white,
+    p.topLines[1] = placeBox(p.area, QStringLiteral("Line1(1)"), Role::EtchLight,
                              QRect(0, twips(20), 1, 1), false);
     p.callPanel = new ThisCallPanel(p.regional, p.area);
     p.monthPanel = new ThisMonthPanel(p.regional, p.area);

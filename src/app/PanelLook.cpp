@@ -7,17 +7,16 @@
 
 namespace dialtaly {
 
-QFrame* placeBox(QWidget* parent, const QString& name, const QColor& colour, const QRect& rect,
-                 bool border)
+QFrame* placeBox(QWidget* parent, const QString& name, Role fill, const QRect& rect, bool border)
 {
     auto* box = new QFrame(parent);
     box->setObjectName(name);
     box->setGeometry(rect);
     // Palette and frame rather than a style sheet: parsing one per box was a good part of
     // the window's start-up.
-    setBackground(box, colour);
+    setBackground(box, fill);
     if (border) {
-        setTextColour(box, colours::black);
+        setTextColour(box, Role::BarBorder);
         box->setFrameStyle(QFrame::Box | QFrame::Plain);
         box->setLineWidth(1);
     }

@@ -2,7 +2,8 @@
 // and the double lines, and labels aligned as the panels align them.
 #pragma once
 
-#include <QColor>
+#include "ui/Look.h"
+
 #include <QRect>
 #include <QString>
 
@@ -12,9 +13,8 @@ class QWidget;
 
 namespace dialtaly {
 
-// A box filled with colour at rect (pixels), with a thin black border when asked.
-QFrame* placeBox(QWidget* parent, const QString& name, const QColor& colour, const QRect& rect,
-                 bool border);
+// A box filled with the colour of a role at rect (pixels), with a thin border when asked.
+QFrame* placeBox(QWidget* parent, const QString& name, Role fill, const QRect& rect, bool border);
 // Right-aligned, 195 twips high: the captions of the "This call" panel.
 QLabel* placeCaption(QWidget* parent, const QString& name, const QString& text, int x, int y,
                      int width);

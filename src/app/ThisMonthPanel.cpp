@@ -31,9 +31,9 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
     // From the divider to the window's right edge, down past the date.
     setGeometry(twipsRect(Left, 0, 3100, 2400));
 
-    placeBox(this, QStringLiteral("Line2(0)"), colours::darkGrey,
+    placeBox(this, QStringLiteral("Line2(0)"), Role::EtchShadow,
              QRect(twips(panelX(3120)), twips(240), 1, twips(2020)), false);
-    placeBox(this, QStringLiteral("Line2(1)"), colours::white,
+    placeBox(this, QStringLiteral("Line2(1)"), Role::EtchLight,
              QRect(twips(panelX(3135)), twips(240), 1, twips(2020)), false);
 
     styleHeading(placeLabel(this, QStringLiteral("Label18(1)"),
@@ -43,9 +43,9 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
     m_freeTimeLabel =
         placeCentred(this, QStringLiteral("Label16"), QStringLiteral("Free time left: 999 hours"),
                      panelX(3540), 780, 2295);
-    m_freeTrack = placeBox(this, QStringLiteral("Shape3"), colours::red,
+    m_freeTrack = placeBox(this, QStringLiteral("Shape3"), Role::SpentBar,
                            twipsRect(panelX(3600), 1020, 2175, 135), true);
-    m_freeBar = placeBox(this, QStringLiteral("Shape4"), colours::green,
+    m_freeBar = placeBox(this, QStringLiteral("Shape4"), Role::LeftBar,
                          twipsRect(panelX(3600), 1020, 1635, 135), true);
     m_telCostLabel = placeCentred(this, QStringLiteral("Label14"),
                                   QStringLiteral("Tel cost: ") + m_regional.currencyText(0),
@@ -56,13 +56,24 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
     m_totalCostLabel = placeCentred(this, QStringLiteral("Label17"),
                                     QStringLiteral("Total cost: ") + m_regional.currencyText(0),
                                     panelX(3540), 1620, 2295);
-    m_budgetTrack = placeBox(this, QStringLiteral("Shape1"), colours::red,
+    m_budgetTrack = placeBox(this, QStringLiteral("Shape1"), Role::SpentBar,
                              twipsRect(panelX(3600), 1860, 2175, 135), true);
-    m_budgetBar = placeBox(this, QStringLiteral("Shape2"), colours::green,
+    m_budgetBar = placeBox(this, QStringLiteral("Shape2"), Role::LeftBar,
                            twipsRect(panelX(3600), 1860, 1875, 135), true);
     // Across the bar, a little above and below it, so that it shows on green and red alike.
-    m_paceMark = placeBox(this, QStringLiteral("BudgetPace"), colours::black,
+    m_paceMark = placeBox(this, QStringLiteral("BudgetPace"), Role::PaceMark,
                           QRect(0, twips(1860) - 3, 2, twips(135) + 6), false);
+    // On a dark window, black alone would vanish above and below the bar: there the mark
+    // has a light edge either side, about the same centre.
+    setTextColour(m_paceMark, Role::PaceMarkEdge);
+    followPalette(m_paceMark, [mark = m_paceMark] {
+        const bool edged = isDark(paletteFor(mark));
+        const int width = edged ? 4 : 2;
+        const int centre = mark->x() + mark->width() / 2;
+        mark->setFrameStyle(edged ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        mark->setLineWidth(1);
+        mark->setGeometry(centre - width / 2, mark->y(), width, mark->height());
+    });
     m_paceMark->setAccessibleName(QStringLiteral("Even pace"));
     m_paceMark->hide();
     m_dateLabel =

@@ -114,7 +114,7 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     heading->setFont(headingFont);
-    setTextColour(heading, colours::darkBlue);
+    setTextColour(heading, Role::TitleText);
 
     QLabel* columns =
         placeLabel(this, QStringLiteral("Label19"),
@@ -122,7 +122,7 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
                    5955, 255);
     columns->setFont(fixedPitchFont(8.25));
     columns->setFrameStyle(QFrame::Box | QFrame::Plain);
-    setBackground(columns, colours::lightGrey);
+    setBackground(columns, Role::PanelBackground);
 
     m_model = new LogListModel(this);
     auto* list = new QListView(this);

@@ -3,6 +3,7 @@
 #include "common/Questions.h"
 #include "common/Regional.h"
 #include "common/SafeFile.h"
+#include "ui/Look.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -48,6 +49,45 @@ QString moneyLabelFormat(const Regional& regional)
     return before + QStringLiteral("%.2f") + after;
 }
 
+// The colours the chart's background runs through.
+QList<QColor> backgroundColours(const QChart* chart)
+{
+    const QBrush brush = chart->backgroundBrush();
+    QList<QColor> colours;
+    if (const QGradient* gradient = brush.gradient())
+        for (const QGradientStop& stop : gradient->stops())
+            colours << stop.second;
+    else
+        colours << brush.color();
+    return colours;
+}
+
+// The chart in the theme of the palette. A theme gives every series its own colours, so the
+// budget and hours lines get theirs back: red and navy on the light theme, and on the dark one
+// a light red and a pale blue that stand out on all of its background.
+void dressChart(QChart* chart, const QPalette& palette)
+{
+    const bool dark = isDark(palette);
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    for (QAbstractSeries* series : chart->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        if (!line)
+            continue;
+        const bool budget = line->name().startsWith(YearOverview::BudgetName);
+        QColor colour = budget ? QColor(Qt::red) : QColor(0, 0, 128);
+        if (dark) {
+            colour = budget ? QColor(255, 80, 80) : QColor(150, 180, 255);
+            for (const QColor& behind : backgroundColours(chart))
+                colour = readableOn(colour, behind);
+        }
+        QPen pen(colour);
+        pen.setWidth(2);
+        if (budget)
+            pen.setStyle(Qt::DashLine);
+        line->setPen(pen);
+    }
+}
+
 QValueAxis* scale(qreal highest, const QString& format, const QString& title)
 {
     auto* axis = new QValueAxis;
@@ -86,6 +126,8 @@ YearOverview::YearOverview(Questions& questions, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_view);
     layout->addLayout(buttons);
+
+    followPalette(this, [this] { dressChart(Chart(), paletteFor(this)); });
 }
 
 QChart* YearOverview::Chart() const
@@ -143,10 +185,6 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
                       QLatin1Char(')'));
         line->append(-0.5, budget);
         line->append(static_cast<qreal>(figures.months.size()) - 0.5, budget);
-        QPen pen(Qt::red);
-        pen.setWidth(2);
-        pen.setStyle(Qt::DashLine);
-        line->setPen(pen);
         chart->addSeries(line);
         line->attachAxis(months);
         line->attachAxis(money);
@@ -157,9 +195,7 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
     chart->addAxis(time, Qt::AlignRight);
     hours->attachAxis(months);
     hours->attachAxis(time);
-    QPen hoursPen(QColor(0, 0, 128));
-    hoursPen.setWidth(2);
-    hours->setPen(hoursPen);
+    dressChart(chart, paletteFor(this));
 
     QChart* old = m_view->chart();
     m_view->setChart(chart);

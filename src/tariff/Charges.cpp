@@ -41,7 +41,7 @@ void Charges::build()
     nameFont.setPointSizeF(15.75);
     nameFont.setBold(true);
     m_dayName->setFont(nameFont);
-    setTextColour(m_dayName, colours::darkBlue);
+    setTextColour(m_dayName, Role::TitleText);
 
     QLabel* intro = placeLabel(this, QStringLiteral("Label4(0)"),
                                QStringLiteral("Starting at 0000am (midnight), enter the start "

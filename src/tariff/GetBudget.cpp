@@ -42,7 +42,7 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
         placeLabel(this, QStringLiteral("Label2"), prompt(regional), 120, 570, 3000, 630);
     question->setTextFormat(Qt::PlainText);
     question->setAlignment(Qt::AlignCenter);
-    setTextColour(question, colours::darkBlue);
+    setTextColour(question, Role::TitleText);
 
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("Text1"));

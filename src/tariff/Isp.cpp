@@ -58,7 +58,7 @@ void ISP::build()
     titleFont.setPointSizeF(15.75);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    setTextColour(title, colours::darkBlue);
+    setTextColour(title, Role::TitleText);
 
     QLabel* intro =
         placeLabel(this, QStringLiteral("Label4(0)"),

@@ -127,7 +127,7 @@ QLabel* placePicture(QWidget* parent, const QString& name, Picture which, int x,
 
 void setLinkLook(QLabel* link, bool lit)
 {
-    setTextColour(link, lit ? colours::lightBlue : colours::black);
+    setTextColour(link, lit ? Role::LitLinkText : Role::LinkText);
     QFont font = link->font();
     font.setUnderline(lit);
     link->setFont(font);
@@ -213,7 +213,7 @@ void Upgrades::buildAnnouncement()
     auto* panel = new QFrame(m_frame);
     panel->setObjectName(QStringLiteral("Announcement"));
     panel->setGeometry(twipsRect(3000, 600, 2280, 2130));
-    setBackground(panel, colours::darkGrey);
+    setBackground(panel, Role::AnnouncementBackground);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     QLabel* heading =
@@ -224,7 +224,7 @@ void Upgrades::buildAnnouncement()
     heading->setFont(bold);
     heading->setWordWrap(true);
     heading->setAlignment(Qt::AlignCenter);
-    setTextColour(heading, colours::white);
+    setTextColour(heading, Role::HeadingText);
 
     QLabel* features = placeLabel(
         panel, QStringLiteral("Label6"),
@@ -233,7 +233,7 @@ void Upgrades::buildAnnouncement()
         90, 540, 2100, 1470);
     features->setWordWrap(true);
     features->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setTextColour(features, colours::cyan);
+    setTextColour(features, Role::AnnouncementText);
 }
 
 void Upgrades::highlight(QLabel* link)

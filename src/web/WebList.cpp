@@ -52,7 +52,7 @@ weblist::weblist(const DataDir& dir, Questions& questions, QWidget* parent)
 {
     setUpFixedDialog(this, QStringLiteral("weblist"),
                      QStringLiteral(" Favourite web sites around the world"), 7065, 4335);
-    setBackground(this, colours::lightGrey);
+    setBackground(this, Role::PanelBackground);
     buildControls();
     loadFile();
 }
