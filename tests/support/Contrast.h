@@ -35,7 +35,7 @@ inline double contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// A colour seen over another: the part it lets through mixed in.
+// A colour seen over another, with as much of the other showing through as it lets.
 inline QColor over(const QColor& colour, const QColor& behind)
 {
     const double a = colour.alphaF();
