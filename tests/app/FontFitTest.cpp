@@ -111,9 +111,8 @@ std::vector<Text> textsOf(const QWidget* window, QStringList* problems)
         if (plainText(label) && !label->wordWrap() && !label->text().contains(QLatin1Char('\n')))
             ink = inkOf(label->fontMetrics(), label->text(), room, label->alignment());
         else if (label->wordWrap())
-            ink = QRect(room.topLeft(),
-                        QSize(room.width(), label->heightForWidth(label->width()) -
-                                                (label->height() - room.height())));
+            ink = QRect(room.topLeft(), QSize(room.width(), label->heightForWidth(label->width()) -
+                                                                (label->height() - room.height())));
         else
             ink = QRect(room.topLeft(), label->minimumSizeHint() - (label->size() - room.size()));
         if (!room.contains(ink))
@@ -126,8 +125,7 @@ std::vector<Text> textsOf(const QWidget* window, QStringList* problems)
         if (qobject_cast<const QPushButton*>(button)) {
             // Inside the bevel.
             const QRect room = button->rect().adjusted(3, 1, -3, -1);
-            const QRect ink =
-                inkOf(button->fontMetrics(), button->text(), room, Qt::AlignCenter);
+            const QRect ink = inkOf(button->fontMetrics(), button->text(), room, Qt::AlignCenter);
             if (!room.contains(ink))
                 tell(button, drawnText(button->text()), ink, room);
             texts.push_back({button, inWindow(button, ink & room)});

@@ -724,7 +724,7 @@ TEST_F(MainTest, TheBudgetDialogSetsTheCaptionAndTheBar)
         EXPECT_TRUE(window->isVisible()); // shown over the main window, not instead of it
         auto* amount = dialog->findChild<QLineEdit*>("Text1");
         ASSERT_NE(amount, nullptr);
-        EXPECT_EQ(amount->text(), u"20");
+        EXPECT_EQ(amount->text(), u"20.00"); // money, in the regional fixed form
         amount->clear();
         QTest::keyClicks(amount, "12.5");
         click(dialog, "Command1");

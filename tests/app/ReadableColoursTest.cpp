@@ -156,7 +156,7 @@ QWidget* openLogViewer(WindowsFixture& f)
 }
 QWidget* openCharges(WindowsFixture& f)
 {
-    return f.dialog<Charges>(f.data.dir(), f.questions);
+    return f.dialog<Charges>(f.data.dir(), f.questions, f.regional);
 }
 QWidget* openChargesHelp(WindowsFixture& f)
 {
