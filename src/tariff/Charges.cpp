@@ -168,7 +168,7 @@ bool Charges::checkPage()
                                            "such as 0800 or 1830"));
             return false;
         }
-        // Written so that a value that is not a number fails too.
+        // What is not read as a number counts as -1, out of range.
         const double price = m_regional.typedNumber(m_prices[index]->text()).value_or(-1);
         if (!(price >= 0 && price <= MaxPencePerMinute)) {
             m_note->showFor(m_prices[index], pricesReason);
