@@ -18,7 +18,7 @@ QString spacedNumberText(double value);
 // No blanks, "." as the decimal point: 5, 1.65, -1. The default writers use it.
 QString compactNumberText(double value);
 
-// The value of a text as the editors read it: blanks, tabs and line feeds anywhere are
+// The value of a text read leniently: blanks, tabs and line feeds anywhere are
 // skipped, reading stops at the first character that cannot continue a number, and a
 // text without a number gives 0 ("1.2.3" -> 1.2, "12abc" -> 12, "1 2" -> 12).
 double numberFromText(QStringView text);
