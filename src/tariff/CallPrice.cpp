@@ -92,7 +92,7 @@ double CallPrice::cost(const QDateTime& start, qint64 seconds) const
         const int offset = offsetAt(at);
         qint64 until = std::min(end, at + SecondsPerDay);
         if (offsetAt(until - 1) != offset) {
-            qint64 same = at;        // has the offset
+            qint64 same = at;         // has the offset
             qint64 other = until - 1; // has another
             while (other - same > 1) {
                 const qint64 middle = same + (other - same) / 2;

@@ -57,8 +57,8 @@ TEST_P(CallPriceCases, PaysEachSecondAtTheRateInForce)
 {
     const PricedCall& call = GetParam();
     ASSERT_TRUE(call.start.isValid());
-    EXPECT_NEAR(CallPrice(shippedTariff()).cost(call.start, call.seconds) * 100,
-                call.shippedPence, 1e-9);
+    EXPECT_NEAR(CallPrice(shippedTariff()).cost(call.start, call.seconds) * 100, call.shippedPence,
+                1e-9);
     EXPECT_NEAR(CallPrice(otherTariff()).cost(call.start, call.seconds) * 100, call.otherPence,
                 1e-9);
 }
@@ -102,7 +102,7 @@ TEST(CallPrice, AgreesWithTheRateInForceAtEveryMinuteOfTheWeek)
         file.band(day, 0) = {4, 1800};
         file.band(day, 1) = {1, 0};
         file.band(day, 2) = {3, static_cast<qint16>(700 + day)};
-        file.band(day, 3) = {7, 760}; // no such time: reached at 08:00
+        file.band(day, 3) = {7, 760};  // no such time: reached at 08:00
         file.band(day, 4) = {9, 2400}; // never reached
         file.band(day, 5) = {5, day == 3 ? qint16(-1) : qint16(1230)};
     }
