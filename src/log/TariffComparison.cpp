@@ -206,10 +206,9 @@ QString comparisonSummary(const TariffComparison& comparison, const Regional& re
     // Pennies of difference are what the table shows; less is the same cost.
     if (std::llround(difference * 100) == 0)
         return QStringLiteral("Over the last 12 months the alternative would have cost the same.");
-    const QString percent =
-        current > 0 ? QStringLiteral(" (%1 %)").arg(regional.locale().toString(
-                          std::abs(difference) / current * 100, 'f', 1))
-                    : QString();
+    const QString percent = current > 0 ? QStringLiteral(" (%1 %)").arg(regional.locale().toString(
+                                              std::abs(difference) / current * 100, 'f', 1))
+                                        : QString();
     return QStringLiteral("Over the last 12 months the alternative would have cost %1 %2%3.")
         .arg(regional.currencyText(std::abs(difference)),
              difference < 0 ? QStringLiteral("less") : QStringLiteral("more"), percent);

@@ -36,8 +36,8 @@ struct ComparedMonth {
     bool shown = false;
     qint64 calls = 0;
     qint64 seconds = 0;
-    qint64 minutes = 0;       // seconds rounded up to whole minutes, as the ISP counts them
-    double recordedTel = 0;   // the costs the log holds, as the meter worked them out
+    qint64 minutes = 0;     // seconds rounded up to whole minutes, as the ISP counts them
+    double recordedTel = 0; // the costs the log holds, as the meter worked them out
     OfferCost current;
     OfferCost other;
     double difference() const { return other.total() - current.total(); }

@@ -203,18 +203,23 @@ TEST_P(DamagedAlternative, IsRefusedWithAMessageNamingIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedAlternative,
-    ::testing::Values(
-        DamagedFile{"tariff cut short", "5\r\n1,0\r\n", true},
-        DamagedFile{"tariff with a word", "five\r\n" + QByteArray("1,0\r\n").repeated(42), true},
-        DamagedFile{"tariff far too large", QByteArray(64 * 1024, '1'), true},
-        DamagedFile{"tariff not there", QByteArray(), true},
-        DamagedFile{"plan with infinity", "5,5\r\ninf,999\r\n", false},
-        DamagedFile{"plan of a binary", QByteArray("\x7f" "ELF\0\0\0", 7), false}));
+    ::testing::Values(DamagedFile{"tariff cut short", "5\r\n1,0\r\n", true},
+                      DamagedFile{"tariff with a word",
+                                  "five\r\n" + QByteArray("1,0\r\n").repeated(42), true},
+                      DamagedFile{"tariff far too large", QByteArray(64 * 1024, '1'), true},
+                      DamagedFile{"tariff not there", QByteArray(), true},
+                      DamagedFile{"plan with infinity", "5,5\r\ninf,999\r\n", false},
+                      DamagedFile{"plan of a binary",
+                                  QByteArray("\x7f"
+                                             "ELF\0\0\0",
+                                             7),
+                                  false}));
 
 TEST(TariffComparison, ReadsAnAlternativeInTheStoredForms)
 {
     TempDataDir data;
-    data.write(QStringLiteral("tel.txt"), TelephoneTariffFile::defaults().serialize(NumberStyle::Spaced));
+    data.write(QStringLiteral("tel.txt"),
+               TelephoneTariffFile::defaults().serialize(NumberStyle::Spaced));
     data.write(QStringLiteral("isp.txt"), "8,20\r\n1,999\r\n");
     QString problem;
     const std::optional<TelephoneTariffFile> tariff =
