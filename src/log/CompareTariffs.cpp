@@ -2,9 +2,16 @@
 
 #include "common/NumberText.h"
 #include "common/Questions.h"
+#include "common/SafeFile.h"
 #include "tariff/TariffStore.h"
 
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +22,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
 
 namespace dialtaly {
 
@@ -23,16 +33,11 @@ namespace {
 const QString Title = QStringLiteral("Compare tariffs");
 
 const QStringList Headings = {
-    QStringLiteral("Month"),
-    QStringLiteral("Calls"),
-    QStringLiteral("Time online"),
-    QStringLiteral("Telephone as recorded"),
-    QStringLiteral("Telephone now"),
-    QStringLiteral("ISP now"),
-    QStringLiteral("Total now"),
-    QStringLiteral("Telephone alternative"),
-    QStringLiteral("ISP alternative"),
-    QStringLiteral("Total alternative"),
+    QStringLiteral("Month"),           QStringLiteral("Calls"),
+    QStringLiteral("Time online"),     QStringLiteral("Telephone as recorded"),
+    QStringLiteral("Telephone now"),   QStringLiteral("ISP now"),
+    QStringLiteral("Total now"),       QStringLiteral("Telephone alternative"),
+    QStringLiteral("ISP alternative"), QStringLiteral("Total alternative"),
     QStringLiteral("Difference"),
 };
 
@@ -68,7 +73,7 @@ QStringList rowTexts(const QString& label, const ComparedMonth& month, const Reg
 CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
                                const Regional& regional, Questions& questions, QWidget* parent)
     : QWidget(parent, Qt::Window), m_dir(dir), m_current(current), m_regional(regional),
-      m_questions(questions), m_choose(openFileDialog())
+      m_questions(questions), m_choose(openFileDialog()), m_chooseSave(saveFileDialog())
 {
     setObjectName(QStringLiteral("CompareTariffs"));
     setWindowTitle(Title);
@@ -92,6 +97,12 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
     m_table->setMinimumSize(900, 340);
     m_table->setAccessibleName(QStringLiteral("Costs of the last twelve months on both offers"));
 
+    m_view = new QChartView(new QChart, this);
+    m_view->setObjectName(QStringLiteral("CompareChart"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setMinimumSize(760, 320);
+    m_view->setAccessibleName(QStringLiteral("Monthly totals on both offers"));
+
     m_notes = new QLabel(this);
     m_notes->setObjectName(QStringLiteral("CompareNotes"));
     m_notes->setWordWrap(true);
@@ -101,13 +112,15 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
         made->setObjectName(name);
         return made;
     };
-    QPushButton* tariff = button(QStringLiteral("CompareTelephone"),
-                                 QStringLiteral("&Telephone tariff..."));
+    QPushButton* tariff =
+        button(QStringLiteral("CompareTelephone"), QStringLiteral("&Telephone tariff..."));
     connect(tariff, &QPushButton::clicked, this, [this] { ChooseTelephoneTariff(); });
     QPushButton* plan = button(QStringLiteral("CompareIsp"), QStringLiteral("&ISP plan..."));
     connect(plan, &QPushButton::clicked, this, [this] { ChooseIspPlan(); });
     QPushButton* copy = button(QStringLiteral("CompareCopy"), QStringLiteral("C&opy"));
     connect(copy, &QPushButton::clicked, this, [this] { CopyTable(); });
+    QPushButton* save = button(QStringLiteral("CompareSavePng"), QStringLiteral("&Save as PNG..."));
+    connect(save, &QPushButton::clicked, this, [this] { SaveAsPng(); });
     QPushButton* close = button(QStringLiteral("CompareClose"), QStringLiteral("&Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -116,11 +129,13 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
     buttons->addWidget(plan);
     buttons->addStretch();
     buttons->addWidget(copy);
+    buttons->addWidget(save);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addWidget(m_sources);
     layout->addWidget(m_table);
+    layout->addWidget(m_view);
     layout->addWidget(m_notes);
     layout->addLayout(buttons);
     ShowSources();
@@ -164,6 +179,44 @@ void CompareTariffs::ShowFigures()
     for (int column = 0; column < m_table->columnCount(); ++column)
         m_table->item(m_table->rowCount() - 1, column)->setFont(bold);
     m_table->resizeColumnsToContents();
+
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Total a month"));
+    chart->setLocale(m_regional.locale());
+    chart->setLocalizeNumbers(true);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* now = new QBarSet(QStringLiteral("Now"));
+    auto* alternative = new QBarSet(QStringLiteral("Alternative"));
+    QStringList labels;
+    double highest = 0;
+    for (const ComparedMonth& month : m_figures.months) {
+        if (!month.shown)
+            continue;
+        labels << m_regional.locale().toString(month.month, QStringLiteral("MMM")) +
+                      QStringLiteral("<br>") + QString::number(month.month.year());
+        now->append(month.current.total());
+        alternative->append(month.other.total());
+        highest = std::max({highest, month.current.total(), month.other.total()});
+    }
+    auto* bars = new QBarSeries;
+    bars->append(now);
+    bars->append(alternative);
+    chart->addSeries(bars);
+    auto* months = new QBarCategoryAxis;
+    months->append(labels);
+    chart->addAxis(months, Qt::AlignBottom);
+    auto* money = new QValueAxis;
+    money->setRange(0, highest > 0 ? highest * 1.1 : 1);
+    money->applyNiceNumbers();
+    money->setLabelFormat(QStringLiteral("%.2f"));
+    money->setTitleText(m_regional.currencySymbol());
+    chart->addAxis(money, Qt::AlignLeft);
+    bars->attachAxis(months);
+    bars->attachAxis(money);
+    QChart* old = m_view->chart();
+    m_view->setChart(chart);
+    delete old;
 
     QString notes = QStringLiteral(
         "Both compared telephone columns are priced afresh from each call's start and length, "
@@ -250,6 +303,47 @@ QString CompareTariffs::TableText() const
 void CompareTariffs::CopyTable() const
 {
     QApplication::clipboard()->setText(TableText());
+}
+
+QChart* CompareTariffs::Chart() const
+{
+    return m_view->chart();
+}
+
+QString CompareTariffs::SaveAsPng()
+{
+    const QString name = QStringLiteral("Dialtaly-compare-%1.png")
+                             .arg(m_today.isValid() ? m_today.toString(QStringLiteral("yyyy-MM"))
+                                                    : QStringLiteral("tariffs"));
+    const QString target = m_chooseSave(this, QStringLiteral("Save the chart as PNG"),
+                                        QDir(documentsFolder()).filePath(name),
+                                        QStringLiteral("PNG pictures (*.png);;All files (*)"));
+    if (target.isEmpty())
+        return {};
+    // The comparison only reads the user's files: a picture never goes over one of them.
+    const QFileInfo chosen(target);
+    if (chosen.exists() && chosen.canonicalPath() == QFileInfo(m_dir.path()).canonicalFilePath()) {
+        m_questions.tell(Title, QStringLiteral("\"%1\" is one of Dialtaly's own files. Choose "
+                                               "another name for the picture.")
+                                    .arg(target));
+        return {};
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    IoResult result;
+    if (!m_view->grab().save(&buffer, "PNG"))
+        result = IoResult::failure(QStringLiteral("the picture could not be made"));
+    else
+        result = writeFileWhole(target, png);
+    if (!result.ok()) {
+        m_questions.tell(
+            Title,
+            QStringLiteral("The chart was not saved as \"%1\": %2.").arg(target, result.error));
+        return {};
+    }
+    m_questions.informCopyable(Title, QStringLiteral("The chart was saved as:"), target);
+    return target;
 }
 
 void CompareTariffs::keyPressEvent(QKeyEvent* event)

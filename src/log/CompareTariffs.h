@@ -17,6 +17,8 @@
 
 #include <optional>
 
+class QChart;
+class QChartView;
 class QKeyEvent;
 class QLabel;
 class QTableWidget;
@@ -36,6 +38,8 @@ public:
     // Where "Telephone tariff..." and "ISP plan..." ask for the file; the open dialog unless a
     // test sets another.
     void SetFileChooser(OpenFileChooser choose) { m_choose = std::move(choose); }
+    // Where "Save as PNG..." asks for the file; the save dialog unless a test sets another.
+    void SetSaveFileChooser(SaveFileChooser choose) { m_chooseSave = std::move(choose); }
 
     // Works the figures out anew for the twelve months up to today's, with the tariff and plan
     // in use as they are now.
@@ -51,6 +55,12 @@ public:
     // The table as tab-separated lines, with its heading, for a spreadsheet.
     QString TableText() const;
     void CopyTable() const;
+    // Asks where, then writes the chart as a PNG picture, and tells the user where it went or
+    // why it did not. The path written; empty when nothing was.
+    QString SaveAsPng();
+
+    // The chart: each shown month's total under both offers, side by side.
+    QChart* Chart() const;
 
     const TariffComparison& Figures() const { return m_figures; }
 
@@ -66,6 +76,7 @@ private:
     Regional m_regional;
     Questions& m_questions;
     OpenFileChooser m_choose;
+    SaveFileChooser m_chooseSave;
     QDate m_today;
     std::optional<TelephoneTariffFile> m_otherTariff; // none: the one in use
     std::optional<IspPlanFile> m_otherPlan;
@@ -77,6 +88,7 @@ private:
     QLabel* m_sources = nullptr;
     QLabel* m_notes = nullptr;
     QTableWidget* m_table = nullptr;
+    QChartView* m_view = nullptr;
 };
 
 } // namespace dialtaly

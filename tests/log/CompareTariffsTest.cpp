@@ -8,6 +8,9 @@
 #include "tariff/TariffStore.h"
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -37,21 +40,20 @@ class CompareTariffsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data.write(LogFileName(12), callLine(QStringLiteral("£6.00"),
-                                             QDateTime(QDate(2025, 12, 6), QTime(0, 0)),
-                                             QStringLiteral("10:00:00")));
-        data.write(LogFileName(1), callLine(QStringLiteral("£0.60"),
-                                            QDateTime(QDate(2026, 1, 10), QTime(12, 0)),
-                                            QStringLiteral("01:00:00")) +
-                                       "damaged\r\n");
+        data.write(LogFileName(12),
+                   callLine(QStringLiteral("£6.00"), QDateTime(QDate(2025, 12, 6), QTime(0, 0)),
+                            QStringLiteral("10:00:00")));
+        data.write(LogFileName(1),
+                   callLine(QStringLiteral("£0.60"), QDateTime(QDate(2026, 1, 10), QTime(12, 0)),
+                            QStringLiteral("01:00:00")) +
+                       "damaged\r\n");
         data.write(QStringLiteral("TelCost.txt"),
                    TelephoneTariffFile::defaults().serialize(NumberStyle::Compact));
         data.write(QStringLiteral("ISPcost.txt"), "5,5\r\n1.85,999\r\n");
         offers.write(QStringLiteral("plan.txt"), "8,20\r\n1,999\r\n");
         offers.write(QStringLiteral("broken.txt"), "8,twenty\r\n");
-        window.SetFileChooser([this](QWidget*, const QString&, const QString&, const QString&) {
-            return chosen;
-        });
+        window.SetFileChooser(
+            [this](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
     }
 
     std::map<QString, QByteArray> userFiles() const
@@ -129,6 +131,43 @@ TEST_F(CompareTariffsTest, LeavesTheUsersFilesAsTheyWere)
     window.ChooseTelephoneTariff();
     window.CopyTable();
     EXPECT_EQ(userFiles(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The chart's bars are the months' totals under both offers; its picture is saved where
+// chosen, never over one of the user's files.
+TEST_F(CompareTariffsTest, ChartOfBothTotalsSavedAsPngButNeverOverAUsersFile)
+{
+    window.Compare(Today);
+    chosen = offers.path(QStringLiteral("plan.txt"));
+    ASSERT_TRUE(window.ChooseIspPlan());
+    QString target;
+    window.SetSaveFileChooser(
+        [&target](QWidget*, const QString&, const QString&, const QString&) { return target; });
+
+    QChart* chart = window.Chart();
+    ASSERT_EQ(chart->series().size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(chart->series()[0]);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 2);
+    EXPECT_EQ(bars->barSets()[0]->count(), 2);
+    EXPECT_DOUBLE_EQ(bars->barSets()[0]->at(0), 20.25);
+    EXPECT_DOUBLE_EQ(bars->barSets()[1]->at(0), 14);
+
+    const std::map<QString, QByteArray> before = userFiles();
+    for (const QString& own : {QStringLiteral("ISPcost.txt"), LogFileName(1)}) {
+        target = data.path(own);
+        EXPECT_TRUE(window.SaveAsPng().isEmpty()) << own.toStdString();
+    }
+    EXPECT_EQ(userFiles(), before);
+    ASSERT_EQ(questions.told.size(), 2u);
+
+    target = offers.path(QStringLiteral("chart.png"));
+    EXPECT_EQ(window.SaveAsPng(), target);
+    EXPECT_TRUE(offers.read(QStringLiteral("chart.png")).startsWith("\x89PNG"));
 }
 
 } // namespace
