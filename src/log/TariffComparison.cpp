@@ -95,13 +95,16 @@ private:
     QDate m_lastDate;
 };
 
+// A log is read whole; one far larger than years of calls make is told of, not read.
+constexpr qint64 MaxComparedLogBytes = qint64(1) << 30;
+
 // Every line of the log, as the month figures read them: a line ends at CR LF, LF or a CR
 // alone; a last line without its line end counts only when whole; a line longer than the
 // month figures' reading block is no call.
 IoResult priceLog(const QString& path, MonthPricing& pricing, qint64* leftOut)
 {
     QByteArray contents;
-    const IoResult read = readWholeFile(path, &contents, std::numeric_limits<qint64>::max());
+    const IoResult read = readWholeFile(path, &contents, MaxComparedLogBytes);
     if (!read.ok())
         return read;
     const QByteArrayView all(contents);
