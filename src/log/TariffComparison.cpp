@@ -11,6 +11,7 @@
 #include "tariff/TariffStore.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTime>
 
 #include <cmath>
@@ -19,8 +20,8 @@ namespace dialtaly {
 
 namespace {
 
-// The bytes of a line between the start time's colon and the duration's blank: the date
-// field, which the calls of a day share, so that its date is read once for them.
+// The bytes of a line from the start time's colon to the duration's blank: the date field,
+// which the calls of a day share, so that its date is read once for them.
 QByteArrayView dateField(QByteArrayView line)
 {
     qsizetype end = line.size();
@@ -64,24 +65,28 @@ public:
             ++*m_leftOut;
             return;
         }
-        const QDateTime start(date, QTime(time.left(2).toInt(), time.mid(3, 2).toInt()));
+        const QTime start(time.left(2).toInt(), time.mid(3, 2).toInt());
         ++m_figures->calls;
         m_figures->seconds += record->seconds;
         m_figures->recordedTel += record->cost;
         m_figures->current.telHundredths +=
-            std::llround(m_current.cost(start, record->seconds) * 100);
-        m_figures->other.telHundredths += std::llround(m_other.cost(start, record->seconds) * 100);
+            std::llround(m_current.cost(date, start, record->seconds) * 100);
+        m_figures->other.telHundredths +=
+            std::llround(m_other.cost(date, start, record->seconds) * 100);
     }
 
 private:
     QDate startDate(QByteArrayView line, const QString& text)
     {
         const QByteArrayView field = dateField(line);
-        if (field.isEmpty() || field != m_lastField) {
-            m_lastField = field.toByteArray();
-            m_lastDate = LogLineDate(text, m_logMonth, m_locale);
-        }
-        return m_lastDate;
+        if (field.isEmpty())
+            return LogLineDate(text, m_logMonth, m_locale);
+        const QByteArray key = field.toByteArray();
+        if (const auto found = m_dates.constFind(key); found != m_dates.constEnd())
+            return *found;
+        const QDate date = LogLineDate(text, m_logMonth, m_locale);
+        m_dates.insert(key, date);
+        return date;
     }
 
     CountedCalls m_counted;
@@ -91,8 +96,7 @@ private:
     const CallPrice& m_other;
     ComparedMonth* m_figures;
     qint64* m_leftOut;
-    QByteArray m_lastField;
-    QDate m_lastDate;
+    QHash<QByteArray, QDate> m_dates; // by the date field's bytes: a log has few dates
 };
 
 // A log is read whole; one far larger than years of calls make is told of, not read.

@@ -25,11 +25,23 @@ qint64 floorDiv(qint64 a, qint64 b)
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
 }
 
-// The local offset from UTC at a moment, in seconds.
-int offsetAt(qint64 utcSeconds)
+int systemOffsetAt(qint64 utcSeconds)
 {
     return QDateTime::fromSecsSinceEpoch(utcSeconds).offsetFromUtc();
 }
+
+// The first moment in (same, other] whose offset is not offset, where other's is not.
+qint64 changeBetween(qint64 same, qint64 other, int offset)
+{
+    while (other - same > 1) {
+        const qint64 middle = same + (other - same) / 2;
+        (systemOffsetAt(middle) == offset ? same : other) = middle;
+    }
+    return other;
+}
+
+// 1970-01-01 as a Julian day.
+constexpr qint64 EpochDay = 2440588;
 
 } // namespace
 
@@ -80,27 +92,60 @@ double CallPrice::wallCost(qint64 from, qint64 seconds) const
     return cost;
 }
 
-double CallPrice::cost(const QDateTime& start, qint64 seconds) const
+int CallPrice::offsetAt(qint64 utcSeconds) const
 {
-    double cost = 0;
-    qint64 at = start.toSecsSinceEpoch();
-    const qint64 end = at + std::max<qint64>(0, seconds);
-    // The wall clock runs evenly between daylight-saving changes, and those are months apart:
-    // a day's span with the same offset at both ends has none inside it. Where the offsets
-    // differ, the change is found by halving.
-    while (at < end) {
-        const int offset = offsetAt(at);
-        qint64 until = std::min(end, at + SecondsPerDay);
-        if (offsetAt(until - 1) != offset) {
-            qint64 same = at;         // has the offset
-            qint64 other = until - 1; // has another
-            while (other - same > 1) {
-                const qint64 middle = same + (other - same) / 2;
-                (offsetAt(middle) == offset ? same : other) = middle;
-            }
-            until = other;
+    return spanAt(utcSeconds).offset;
+}
+
+const CallPrice::OffsetSpan& CallPrice::spanAt(qint64 utcSeconds) const
+{
+    for (const OffsetSpan& span : m_spans)
+        if (utcSeconds >= span.from && utcSeconds < span.until)
+            return span;
+    // Daylight-saving changes are months apart: an offset that is the same 40 days on is taken
+    // to hold all the way, and a change within them is found by halving.
+    constexpr qint64 Reach = 40 * SecondsPerDay;
+    const int offset = systemOffsetAt(utcSeconds);
+    qint64 until = utcSeconds + Reach;
+    until = systemOffsetAt(until) == offset ? until + 1 : changeBetween(utcSeconds, until, offset);
+    qint64 from = utcSeconds - Reach;
+    if (systemOffsetAt(from) != offset) {
+        // The first moment with the offset, going back from utcSeconds.
+        qint64 other = from;
+        qint64 same = utcSeconds;
+        while (same - other > 1) {
+            const qint64 middle = other + (same - other) / 2;
+            (systemOffsetAt(middle) == offset ? same : other) = middle;
         }
-        cost += wallCost(at + offset, until - at);
+        from = same;
+    }
+    // Two are kept, for the calls either side of a change.
+    m_spans[1] = m_spans[0];
+    m_spans[0] = {from, until, offset};
+    return m_spans[0];
+}
+
+double CallPrice::cost(const QDate& date, const QTime& start, qint64 seconds) const
+{
+    const qint64 wall =
+        (date.toJulianDay() - EpochDay) * SecondsPerDay + start.msecsSinceStartOfDay() / 1000;
+    // The offsets in force a day either side: where they differ, the wall time may fall in
+    // the repeated hour (both read it; the first pass is taken) or the skipped one (neither
+    // does; it is read with the offset before).
+    const int before = offsetAt(wall - SecondsPerDay);
+    const int after = offsetAt(wall + SecondsPerDay);
+    qint64 at = wall - before;
+    if (after != before && offsetAt(at) != before && offsetAt(wall - after) == after)
+        at = wall - after;
+
+    double cost = 0;
+    const qint64 end = at + std::max<qint64>(0, seconds);
+    // The wall clock runs evenly between daylight-saving changes: each stretch of the call
+    // between them is priced on it.
+    while (at < end) {
+        const OffsetSpan& span = spanAt(at);
+        const qint64 until = std::min(end, span.until);
+        cost += wallCost(at + span.offset, until - at);
         at = until;
     }
     return std::max(cost, m_minimum);

@@ -22,8 +22,10 @@ class CallPrice {
 public:
     explicit CallPrice(const TariffStore& tariff);
 
-    // Pounds, not rounded, for a call that began at start (local time) and lasted seconds.
-    double cost(const QDateTime& start, qint64 seconds) const;
+    // Pounds, not rounded, for a call that began at start on the local wall clock and lasted
+    // seconds. A start in the hour that the autumn change repeats is taken at its first pass;
+    // one in the hour that the spring change skips, as the clock before the change reads it.
+    double cost(const QDate& date, const QTime& start, qint64 seconds) const;
 
 private:
     // From this second of the day on, this rate (pounds a minute) is in force.
@@ -34,9 +36,21 @@ private:
     // Pounds for wall-clock seconds [from, from + seconds) counted from 1970-01-01 00:00 local,
     // with no daylight-saving change inside them.
     double wallCost(qint64 from, qint64 seconds) const;
+    // The local offset from UTC at a moment, in seconds. Asking the system costs a look at the
+    // zone's file, so the span around the last moment asked about is kept.
+    int offsetAt(qint64 utcSeconds) const;
+    // The moments [from, until) around utcSeconds that share its offset; until is the next
+    // change, or where the search for one stopped.
+    struct OffsetSpan {
+        qint64 from = 1;
+        qint64 until = 0; // empty until asked
+        int offset = 0;
+    };
+    const OffsetSpan& spanAt(qint64 utcSeconds) const;
 
     std::array<std::vector<Change>, 7> m_days; // [DayIndex - 1], first change at second 0
     double m_minimum = 0;
+    mutable std::array<OffsetSpan, 2> m_spans{};
 };
 
 } // namespace dialtaly

@@ -38,9 +38,15 @@ TariffStore otherTariff()
     return store;
 }
 
+// On the local wall clock, as the log holds it.
+struct Start {
+    QDate date;
+    QTime time;
+};
+
 struct PricedCall {
     const char* what;
-    QDateTime start; // local, Europe/London
+    Start start; // Europe/London
     qint64 seconds;
     double shippedPence;
     double otherPence;
@@ -56,16 +62,16 @@ class CallPriceCases : public ::testing::TestWithParam<PricedCall> {};
 TEST_P(CallPriceCases, PaysEachSecondAtTheRateInForce)
 {
     const PricedCall& call = GetParam();
-    ASSERT_TRUE(call.start.isValid());
-    EXPECT_NEAR(CallPrice(shippedTariff()).cost(call.start, call.seconds) * 100, call.shippedPence,
-                1e-9);
-    EXPECT_NEAR(CallPrice(otherTariff()).cost(call.start, call.seconds) * 100, call.otherPence,
-                1e-9);
+    EXPECT_NEAR(CallPrice(shippedTariff()).cost(call.start.date, call.start.time, call.seconds) *
+                    100,
+                call.shippedPence, 1e-9);
+    EXPECT_NEAR(CallPrice(otherTariff()).cost(call.start.date, call.start.time, call.seconds) * 100,
+                call.otherPence, 1e-9);
 }
 
-QDateTime at(int year, int month, int day, int hour, int minute)
+Start at(int year, int month, int day, int hour, int minute)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute));
+    return {QDate(year, month, day), QTime(hour, minute)};
 }
 
 // 14 December 2026 is a Monday; British Summer Time began on 29 March 2026 at 01:00 GMT and
@@ -90,7 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
         PricedCall{"clocks go forward", at(2026, 3, 29, 0, 30), 3600, 60, 30 * 2.0 + 30 * 1.0},
         // 00:30 to 02:00 BST, then 01:00 to 01:30 GMT again, before the 01:30 band once more.
         PricedCall{"clocks go back", at(2026, 10, 25, 0, 30), 7200, 120,
-                   60 * 2.0 + 30 * 1.0 + 30 * 2.0}));
+                   60 * 2.0 + 30 * 1.0 + 30 * 2.0},
+        // Begun in the repeated hour, at its first pass: 01:45 to 02:00 BST, 01:00 to 01:15
+        // GMT.
+        PricedCall{"begun in the hour the clocks repeat", at(2026, 10, 25, 1, 45), 1800, 30,
+                   15 * 1.0 + 15 * 2.0},
+        // 01:30 does not come that night; read as the clock read before, it is 02:30 BST.
+        PricedCall{"begun in the hour the clocks skip", at(2026, 3, 29, 1, 30), 1800, 30,
+                   30 * 1.0}));
 
 // A minute's call without a minimum costs the rate RateInForce gives at its start, at every
 // minute of a week, whatever order the rows are in and whatever starts the file holds.
@@ -110,10 +123,11 @@ TEST(CallPrice, AgreesWithTheRateInForceAtEveryMinuteOfTheWeek)
     TariffStore store;
     store.SetTelephoneTariff(file);
     const CallPrice price(store);
-    const QDateTime monday = at(2026, 12, 14, 0, 0);
+    const QDateTime monday(QDate(2026, 12, 14), QTime(0, 0));
     for (int minute = 0; minute < 7 * 24 * 60; ++minute) {
         const QDateTime start = monday.addSecs(minute * 60);
-        ASSERT_DOUBLE_EQ(price.cost(start, 60), store.RateInForce(start).value_or(0.0))
+        ASSERT_DOUBLE_EQ(price.cost(start.date(), start.time(), 60),
+                         store.RateInForce(start).value_or(0.0))
             << start.toString(Qt::ISODate).toStdString();
     }
 }
