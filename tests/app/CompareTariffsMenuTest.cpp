@@ -37,10 +37,9 @@ protected:
 
 TEST_F(CompareTariffsMenu, OpensOnTheOfferInUseAndReadsTheOtherWithoutWritingTheUsersFiles)
 {
-    create().SetOpenFileChooser(
-        [this](QWidget*, const QString&, const QString&, const QString&) {
-            return offers.path("plan.txt");
-        });
+    create().SetOpenFileChooser([this](QWidget*, const QString&, const QString&, const QString&) {
+        return offers.path("plan.txt");
+    });
     window->StartUp();
     const std::map<QString, QByteArray> before = dataFiles();
 
