@@ -8,6 +8,7 @@
 #include "WindowPlace.h"
 #include "common/Clock.h"
 #include "common/Questions.h"
+#include "log/CompareTariffs.h"
 #include "log/LogExport.h"
 #include "log/LogPanel.h"
 #include "log/LogPrinting.h"
@@ -42,6 +43,8 @@ void Dialogs::SetFileChooser(SaveFileChooser choose)
     m_fileChooser = std::move(choose);
     if (m_yearOverview)
         m_yearOverview->SetFileChooser(m_fileChooser);
+    if (m_comparison)
+        m_comparison->SetSaveFileChooser(m_fileChooser);
 }
 
 void Dialogs::ReloadTariffs()
@@ -193,6 +196,31 @@ void Dialogs::ShowYearOverview()
     m_yearOverview->show();
     m_yearOverview->raise();
     m_yearOverview->activateWindow();
+}
+
+void Dialogs::SetOpenFileChooser(OpenFileChooser choose)
+{
+    m_openChooser = std::move(choose);
+    if (m_comparison)
+        m_comparison->SetFileChooser(m_openChooser);
+}
+
+void Dialogs::ShowTariffComparison()
+{
+    const bool made = !m_comparison;
+    if (made) {
+        m_comparison =
+            new CompareTariffs(m_dir, m_owners.tariffs, m_regional, m_questions, &m_window);
+        m_comparison->setAttribute(Qt::WA_DeleteOnClose);
+        m_comparison->SetFileChooser(m_openChooser);
+        m_comparison->SetSaveFileChooser(m_fileChooser);
+    }
+    m_comparison->Compare(m_owners.month.Today());
+    if (made)
+        placeBesideMain(*m_comparison, m_window);
+    m_comparison->show();
+    m_comparison->raise();
+    m_comparison->activateWindow();
 }
 
 void Dialogs::ExportAccessLog()

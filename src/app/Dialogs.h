@@ -28,6 +28,7 @@ class TariffFiles;
 class TariffStore;
 class Views;
 class YearOverview;
+class CompareTariffs;
 
 class Dialogs : public QObject {
     Q_OBJECT
@@ -48,6 +49,9 @@ public:
     // Where the year overview's picture and the exported log are saved: the save dialog
     // unless a test sets another.
     void SetFileChooser(SaveFileChooser choose);
+    // Where the tariff comparison reads another offer's files: the open dialog unless a test
+    // sets another.
+    void SetOpenFileChooser(OpenFileChooser choose);
 
     // Reads the tariff and the plan again, repairing a damaged file.
     void ReloadTariffs();
@@ -61,6 +65,7 @@ public slots:
     void EditWebsites();
     void RestoreDefaults();
     void ShowYearOverview();
+    void ShowTariffComparison();
     // The month listed in the open log viewer, else this month, as a CSV file.
     void ExportAccessLog();
     // The log listed in the viewer, on the default printer.
@@ -92,6 +97,8 @@ private:
     std::array<QString, WebShortcutCount> m_webAddresses;
     QPointer<YearOverview> m_yearOverview; // made when first asked for
     SaveFileChooser m_fileChooser = saveFileDialog();
+    QPointer<CompareTariffs> m_comparison; // made when first asked for
+    OpenFileChooser m_openChooser = openFileDialog();
 };
 
 } // namespace dialtaly

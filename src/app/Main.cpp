@@ -180,6 +180,11 @@ void Main::SetFileChooser(SaveFileChooser choose)
     m_parts->dialogs->SetFileChooser(std::move(choose));
 }
 
+void Main::SetOpenFileChooser(OpenFileChooser choose)
+{
+    m_parts->dialogs->SetOpenFileChooser(std::move(choose));
+}
+
 void Main::FollowLinkWith(LinkWatcher& watcher)
 {
     m_parts->follow.FollowLinkWith(watcher);

@@ -54,6 +54,8 @@ public:
     void FollowLinkWith(LinkWatcher& watcher);
     // Where the year overview's picture and the exported log are saved.
     void SetFileChooser(SaveFileChooser choose);
+    // Where the tariff comparison reads another offer's files.
+    void SetOpenFileChooser(OpenFileChooser choose);
 
     CallSession& Session() const;
     MonthWatch& Month() const;

@@ -81,6 +81,9 @@ void MainMenus::BuildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel
     ShowView(Views::View::ThisMonth);
     connect(AddItem(file, QStringLiteral("FileYearOverview"), QStringLiteral("Year overview")),
             &QAction::triggered, &dialogs, &Dialogs::ShowYearOverview);
+    connect(
+        AddItem(file, QStringLiteral("FileCompareTariffs"), QStringLiteral("Compare tariffs...")),
+        &QAction::triggered, &dialogs, &Dialogs::ShowTariffComparison);
     connect(AddItem(file, QStringLiteral("FileExport"), QStringLiteral("Export access log...")),
             &QAction::triggered, &dialogs, &Dialogs::ExportAccessLog);
     connect(AddItem(file, QStringLiteral("FileOpenDataFolder"), QStringLiteral("Open data folder")),

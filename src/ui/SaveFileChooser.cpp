@@ -15,6 +15,14 @@ SaveFileChooser saveFileDialog()
     };
 }
 
+OpenFileChooser openFileDialog()
+{
+    return [](QWidget* parent, const QString& caption, const QString& suggestedPath,
+              const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, caption, suggestedPath, filter);
+    };
+}
+
 QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -1,4 +1,5 @@
-// Where the user wants a file saved: a save dialog in the program, a fixed answer in tests.
+// Where the user wants a file saved, or which one read: a file dialog in the program, a fixed
+// answer in tests.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,13 @@ using SaveFileChooser = std::function<QString(QWidget* parent, const QString& ca
 
 // The desktop's save dialog, which asks before it replaces a file.
 SaveFileChooser saveFileDialog();
+
+// Which file the user wants read, chosen as a SaveFileChooser chooses: the path, or empty when
+// the user cancelled.
+using OpenFileChooser = SaveFileChooser;
+
+// The desktop's open dialog.
+OpenFileChooser openFileDialog();
 
 // The user's documents folder, or the home folder where there is none.
 QString documentsFolder();

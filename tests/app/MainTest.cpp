@@ -196,8 +196,8 @@ TEST_F(MainTest, MenusInOrderWithTheirSeparators)
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Go", "&Window", "&Help"}));
     EXPECT_EQ(layout("File"),
-              u"FileLoad FileClose FileDelete - FilePrint FileYearOverview FileExport "
-              u"FileOpenDataFolder - FileExit");
+              u"FileLoad FileClose FileDelete - FilePrint FileYearOverview FileCompareTariffs "
+              u"FileExport FileOpenDataFolder - FileExit");
     EXPECT_EQ(layout("Edit").left(117), u"EditPhone EditISP EditBudget EditFollowConnection "
                                         u"EditWebsites - EditDefaultTel - Edit24Hour Edit12Hour - "
                                         u"EditUpdate1");

@@ -1,0 +1,359 @@
+#include "CompareTariffs.h"
+
+#include "common/NumberText.h"
+#include "common/Questions.h"
+#include "common/SafeFile.h"
+#include "tariff/TariffStore.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace dialtaly {
+
+namespace {
+
+const QString Title = QStringLiteral("Compare tariffs");
+
+const QStringList Headings = {
+    QStringLiteral("Month"),           QStringLiteral("Calls"),
+    QStringLiteral("Time online"),     QStringLiteral("Telephone as recorded"),
+    QStringLiteral("Telephone now"),   QStringLiteral("ISP now"),
+    QStringLiteral("Total now"),       QStringLiteral("Telephone alternative"),
+    QStringLiteral("ISP alternative"), QStringLiteral("Total alternative"),
+    QStringLiteral("Difference"),
+};
+
+QString timeText(qint64 minutes)
+{
+    return twoDigit(minutes / 60) + QLatin1Char(':') + twoDigit(minutes % 60);
+}
+
+QStringList rowTexts(const QString& label, const ComparedMonth& month, const Regional& regional)
+{
+    const double difference = month.difference();
+    // A difference is written with its sign, so that a saving stands out from a loss.
+    const QString differenceText =
+        std::llround(difference * 100) == 0
+            ? regional.currencyText(0)
+            : (difference < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+                  regional.currencyText(std::abs(difference));
+    return {label,
+            regional.locale().toString(month.calls),
+            timeText(month.minutes),
+            regional.currencyText(month.recordedTel),
+            regional.currencyText(month.current.tel()),
+            regional.currencyText(month.current.isp),
+            regional.currencyText(month.current.total()),
+            regional.currencyText(month.other.tel()),
+            regional.currencyText(month.other.isp),
+            regional.currencyText(month.other.total()),
+            differenceText};
+}
+
+} // namespace
+
+CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
+                               const Regional& regional, Questions& questions, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_dir(dir), m_current(current), m_regional(regional),
+      m_questions(questions), m_choose(openFileDialog()), m_chooseSave(saveFileDialog())
+{
+    setObjectName(QStringLiteral("CompareTariffs"));
+    setWindowTitle(Title);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("CompareSummary"));
+    QFont bold = m_summary->font();
+    bold.setBold(true);
+    m_summary->setFont(bold);
+    m_summary->setWordWrap(true);
+    m_sources = new QLabel(this);
+    m_sources->setObjectName(QStringLiteral("CompareSources"));
+    m_sources->setWordWrap(true);
+    m_sources->setTextFormat(Qt::PlainText);
+
+    m_table = new QTableWidget(0, static_cast<int>(Headings.size()), this);
+    m_table->setObjectName(QStringLiteral("CompareTable"));
+    m_table->setHorizontalHeaderLabels(Headings);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setMinimumSize(900, 340);
+    m_table->setAccessibleName(QStringLiteral("Costs of the last twelve months on both offers"));
+
+    m_view = new QChartView(new QChart, this);
+    m_view->setObjectName(QStringLiteral("CompareChart"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setMinimumSize(760, 320);
+    m_view->setAccessibleName(QStringLiteral("Monthly totals on both offers"));
+
+    m_notes = new QLabel(this);
+    m_notes->setObjectName(QStringLiteral("CompareNotes"));
+    m_notes->setWordWrap(true);
+
+    const auto button = [this](const QString& name, const QString& text) {
+        auto* made = new QPushButton(text, this);
+        made->setObjectName(name);
+        return made;
+    };
+    QPushButton* tariff =
+        button(QStringLiteral("CompareTelephone"), QStringLiteral("&Telephone tariff..."));
+    connect(tariff, &QPushButton::clicked, this, [this] { ChooseTelephoneTariff(); });
+    QPushButton* plan = button(QStringLiteral("CompareIsp"), QStringLiteral("&ISP plan..."));
+    connect(plan, &QPushButton::clicked, this, [this] { ChooseIspPlan(); });
+    QPushButton* copy = button(QStringLiteral("CompareCopy"), QStringLiteral("C&opy"));
+    connect(copy, &QPushButton::clicked, this, [this] { CopyTable(); });
+    QPushButton* save = button(QStringLiteral("CompareSavePng"), QStringLiteral("&Save as PNG..."));
+    connect(save, &QPushButton::clicked, this, [this] { SaveAsPng(); });
+    QPushButton* close = button(QStringLiteral("CompareClose"), QStringLiteral("&Close"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(tariff);
+    buttons->addWidget(plan);
+    buttons->addStretch();
+    buttons->addWidget(copy);
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_sources);
+    layout->addWidget(m_table);
+    layout->addWidget(m_view);
+    layout->addWidget(m_notes);
+    layout->addLayout(buttons);
+    ShowSources();
+}
+
+void CompareTariffs::Compare(const QDate& today)
+{
+    m_today = today;
+    // The side without a file of its own follows the one in use, as it is now.
+    TariffStore other = m_current;
+    if (m_otherTariff)
+        other.SetTelephoneTariff(*m_otherTariff);
+    if (m_otherPlan)
+        other.SetIspPlan(*m_otherPlan);
+    m_figures = compareTariffs(m_dir, today, m_current, other, m_regional);
+    ShowFigures();
+    for (const QString& problem : m_figures.problems)
+        m_questions.tell(Title, problem + QStringLiteral("\n\nIts month shows no calls."));
+}
+
+void CompareTariffs::ShowFigures()
+{
+    m_summary->setText(comparisonSummary(m_figures, m_regional));
+    m_table->setRowCount(0);
+    const auto addRow = [this](const QStringList& texts) {
+        const int row = m_table->rowCount();
+        m_table->insertRow(row);
+        for (int column = 0; column < texts.size(); ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            if (column > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(row, column, item);
+        }
+    };
+    for (const ComparedMonth& month : m_figures.months)
+        if (month.shown)
+            addRow(rowTexts(month.label, month, m_regional));
+    addRow(rowTexts(QStringLiteral("Year"), m_figures.year, m_regional));
+    QFont bold = m_table->font();
+    bold.setBold(true);
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        m_table->item(m_table->rowCount() - 1, column)->setFont(bold);
+    m_table->resizeColumnsToContents();
+
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Total a month"));
+    chart->setLocale(m_regional.locale());
+    chart->setLocalizeNumbers(true);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* now = new QBarSet(QStringLiteral("Now"));
+    auto* alternative = new QBarSet(QStringLiteral("Alternative"));
+    QStringList labels;
+    double highest = 0;
+    for (const ComparedMonth& month : m_figures.months) {
+        if (!month.shown)
+            continue;
+        labels << m_regional.locale().toString(month.month, QStringLiteral("MMM")) +
+                      QStringLiteral("<br>") + QString::number(month.month.year());
+        now->append(month.current.total());
+        alternative->append(month.other.total());
+        highest = std::max({highest, month.current.total(), month.other.total()});
+    }
+    auto* bars = new QBarSeries;
+    bars->append(now);
+    bars->append(alternative);
+    chart->addSeries(bars);
+    auto* months = new QBarCategoryAxis;
+    months->append(labels);
+    chart->addAxis(months, Qt::AlignBottom);
+    auto* money = new QValueAxis;
+    money->setRange(0, highest > 0 ? highest * 1.1 : 1);
+    money->applyNiceNumbers();
+    money->setLabelFormat(QStringLiteral("%.2f"));
+    money->setTitleText(m_regional.currencySymbol());
+    chart->addAxis(money, Qt::AlignLeft);
+    bars->attachAxis(months);
+    bars->attachAxis(money);
+    QChart* old = m_view->chart();
+    m_view->setChart(chart);
+    delete old;
+
+    QString notes = QStringLiteral(
+        "Both compared telephone columns are priced afresh from each call's start and length, "
+        "each second at the rate in force then; \"as recorded\" is what the meter recorded, which "
+        "can differ by a few pence around a change of rate.");
+    if (m_figures.leftOut > 0)
+        notes += QStringLiteral(" %1 log %2 could not be read as a call and %3 left out.")
+                     .arg(m_regional.locale().toString(m_figures.leftOut),
+                          m_figures.leftOut == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+                          m_figures.leftOut == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    m_notes->setText(notes);
+}
+
+void CompareTariffs::ShowSources()
+{
+    const auto source = [](const QString& path) {
+        return path.isEmpty() ? QStringLiteral("the one in use") : QDir::toNativeSeparators(path);
+    };
+    m_sources->setText(QStringLiteral("Alternative telephone tariff: %1\nAlternative ISP plan: %2")
+                           .arg(source(m_otherTariffPath), source(m_otherPlanPath)));
+}
+
+bool CompareTariffs::ChooseTelephoneTariff()
+{
+    const QString path =
+        m_choose(this, QStringLiteral("Choose a telephone tariff"),
+                 m_otherTariffPath.isEmpty() ? documentsFolder() : m_otherTariffPath,
+                 QStringLiteral("Telephone tariffs (*.txt);;All files (*)"));
+    return !path.isEmpty() && UseTelephoneTariff(path);
+}
+
+bool CompareTariffs::ChooseIspPlan()
+{
+    const QString path = m_choose(this, QStringLiteral("Choose an ISP plan"),
+                                  m_otherPlanPath.isEmpty() ? documentsFolder() : m_otherPlanPath,
+                                  QStringLiteral("ISP plans (*.txt);;All files (*)"));
+    return !path.isEmpty() && UseIspPlan(path);
+}
+
+bool CompareTariffs::UseTelephoneTariff(const QString& path)
+{
+    QString problem;
+    std::optional<TelephoneTariffFile> tariff = readOtherTelephoneTariff(path, &problem);
+    if (!tariff) {
+        m_questions.tell(Title, problem);
+        return false;
+    }
+    m_otherTariff = std::move(tariff);
+    m_otherTariffPath = path;
+    ShowSources();
+    if (m_today.isValid())
+        Compare(m_today);
+    return true;
+}
+
+bool CompareTariffs::UseIspPlan(const QString& path)
+{
+    QString problem;
+    std::optional<IspPlanFile> plan = readOtherIspPlan(path, &problem);
+    if (!plan) {
+        m_questions.tell(Title, problem);
+        return false;
+    }
+    m_otherPlan = std::move(plan);
+    m_otherPlanPath = path;
+    ShowSources();
+    if (m_today.isValid())
+        Compare(m_today);
+    return true;
+}
+
+QString CompareTariffs::TableText() const
+{
+    QStringList lines{Headings.join(QLatin1Char('\t'))};
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < m_table->columnCount(); ++column)
+            cells << m_table->item(row, column)->text();
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void CompareTariffs::CopyTable() const
+{
+    QApplication::clipboard()->setText(TableText());
+}
+
+QChart* CompareTariffs::Chart() const
+{
+    return m_view->chart();
+}
+
+QString CompareTariffs::SaveAsPng()
+{
+    const QString name = QStringLiteral("Dialtaly-compare-%1.png")
+                             .arg(m_today.isValid() ? m_today.toString(QStringLiteral("yyyy-MM"))
+                                                    : QStringLiteral("tariffs"));
+    const QString target = m_chooseSave(this, QStringLiteral("Save the chart as PNG"),
+                                        QDir(documentsFolder()).filePath(name),
+                                        QStringLiteral("PNG pictures (*.png);;All files (*)"));
+    if (target.isEmpty())
+        return {};
+    // The comparison only reads the user's files: a picture never goes over one of them.
+    const QFileInfo chosen(target);
+    if (chosen.exists() && chosen.canonicalPath() == QFileInfo(m_dir.path()).canonicalFilePath()) {
+        m_questions.tell(Title, QStringLiteral("\"%1\" is one of Dialtaly's own files. Choose "
+                                               "another name for the picture.")
+                                    .arg(target));
+        return {};
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    IoResult result;
+    if (!m_view->grab().save(&buffer, "PNG"))
+        result = IoResult::failure(QStringLiteral("the picture could not be made"));
+    else
+        result = writeFileWhole(target, png);
+    if (!result.ok()) {
+        m_questions.tell(
+            Title,
+            QStringLiteral("The chart was not saved as \"%1\": %2.").arg(target, result.error));
+        return {};
+    }
+    m_questions.informCopyable(Title, QStringLiteral("The chart was saved as:"), target);
+    return target;
+}
+
+void CompareTariffs::keyPressEvent(QKeyEvent* event)
+{
+    // A window of its own, not a dialog, so Esc would otherwise do nothing here.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace dialtaly

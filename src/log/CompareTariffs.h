@@ -1,0 +1,94 @@
+// The tariff comparison: what the last twelve months' calls cost under the telephone tariff and
+// ISP plan in use, and what they would have cost under another offer read from files in the
+// form of "TelCost.txt" and "ISPcost.txt". Until a file is chosen, that side is the one in use.
+// A window beside the main one, like the year overview; it reads the logs and never writes
+// the user's files.
+#pragma once
+
+#include "TariffComparison.h"
+#include "common/DataDir.h"
+#include "common/Regional.h"
+#include "tariff/TariffFormats.h"
+#include "ui/SaveFileChooser.h"
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QChart;
+class QChartView;
+class QKeyEvent;
+class QLabel;
+class QTableWidget;
+
+namespace dialtaly {
+
+class Questions;
+class TariffStore;
+
+class CompareTariffs : public QWidget {
+    Q_OBJECT
+
+public:
+    CompareTariffs(const DataDir& dir, const TariffStore& current, const Regional& regional,
+                   Questions& questions, QWidget* parent = nullptr);
+
+    // Where "Telephone tariff..." and "ISP plan..." ask for the file; the open dialog unless a
+    // test sets another.
+    void SetFileChooser(OpenFileChooser choose) { m_choose = std::move(choose); }
+    // Where "Save as PNG..." asks for the file; the save dialog unless a test sets another.
+    void SetSaveFileChooser(SaveFileChooser choose) { m_chooseSave = std::move(choose); }
+
+    // Works the figures out anew for the twelve months up to today's, with the tariff and plan
+    // in use as they are now.
+    void Compare(const QDate& today);
+
+    // Asks for a file, then reads it as the alternative; a file that is not one is refused
+    // with a message naming it, and the alternative stays as it was. True when one was read.
+    bool ChooseTelephoneTariff();
+    bool ChooseIspPlan();
+    bool UseTelephoneTariff(const QString& path);
+    bool UseIspPlan(const QString& path);
+
+    // The table as tab-separated lines, with its heading, for a spreadsheet.
+    QString TableText() const;
+    void CopyTable() const;
+    // Asks where, then writes the chart as a PNG picture, and tells the user where it went or
+    // why it did not. The path written; empty when nothing was.
+    QString SaveAsPng();
+
+    // The chart: each shown month's total under both offers, side by side.
+    QChart* Chart() const;
+
+    const TariffComparison& Figures() const { return m_figures; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ShowFigures();
+    void ShowSources();
+
+    DataDir m_dir;
+    const TariffStore& m_current;
+    Regional m_regional;
+    Questions& m_questions;
+    OpenFileChooser m_choose;
+    SaveFileChooser m_chooseSave;
+    QDate m_today;
+    std::optional<TelephoneTariffFile> m_otherTariff; // none: the one in use
+    std::optional<IspPlanFile> m_otherPlan;
+    QString m_otherTariffPath;
+    QString m_otherPlanPath;
+    TariffComparison m_figures;
+
+    QLabel* m_summary = nullptr;
+    QLabel* m_sources = nullptr;
+    QLabel* m_notes = nullptr;
+    QTableWidget* m_table = nullptr;
+    QChartView* m_view = nullptr;
+};
+
+} // namespace dialtaly

@@ -1,0 +1,67 @@
+// What the calls of the last twelve months cost under the telephone tariff and ISP plan in use,
+// and what they would have cost under another offer: each call priced afresh under both
+// tariffs (CallPrice), each month's online time charged under both plans (IspCharge). The
+// months and their calls are those of the year overview (CountedCalls). Reads the logs only.
+#pragma once
+
+#include "tariff/TariffFormats.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace dialtaly {
+
+class DataDir;
+class Regional;
+class TariffStore;
+
+// One side of the comparison, in pounds. Telephone costs are summed from each call's cost
+// rounded to the penny, as the log would have recorded it.
+struct OfferCost {
+    qint64 telHundredths = 0;
+    double isp = 0;
+    double tel() const { return static_cast<double>(telHundredths) / 100; }
+    double total() const { return tel() + isp; }
+};
+
+struct ComparedMonth {
+    QDate month;   // its first day
+    QString label; // short month name and year, in the user's language
+    // As in the year overview: months before the first with a call are not shown.
+    bool shown = false;
+    qint64 calls = 0;
+    qint64 seconds = 0;
+    qint64 minutes = 0;     // seconds rounded up to whole minutes, as the ISP counts them
+    double recordedTel = 0; // the costs the log holds, as the meter worked them out
+    OfferCost current;
+    OfferCost other;
+    double difference() const { return other.total() - current.total(); }
+};
+
+struct TariffComparison {
+    std::array<ComparedMonth, 12> months; // oldest first, today's month last
+    ComparedMonth year;                   // the sums of the months shown
+    // Lines that could not be priced: not a call, or one whose start cannot be read. They are
+    // left out of every column.
+    qint64 leftOut = 0;
+    // Logs that are there but could not be read, fit to tell the user.
+    QStringList problems;
+};
+
+TariffComparison compareTariffs(const DataDir& dir, const QDate& today, const TariffStore& current,
+                                const TariffStore& other, const Regional& regional);
+
+// "Over the last 12 months the alternative would have cost £x less (y %)", or more, or the same.
+QString comparisonSummary(const TariffComparison& comparison, const Regional& regional);
+
+// A telephone tariff or an ISP plan in the form of "TelCost.txt" or "ISPcost.txt", read from
+// anywhere; nothing, and a message naming the file and why, when it is not one.
+std::optional<TelephoneTariffFile> readOtherTelephoneTariff(const QString& path, QString* problem);
+std::optional<IspPlanFile> readOtherIspPlan(const QString& path, QString* problem);
+
+} // namespace dialtaly

@@ -1,0 +1,154 @@
+#include "CallPrice.h"
+
+#include "TariffStore.h"
+
+#include <algorithm>
+
+namespace dialtaly {
+
+namespace {
+
+constexpr qint64 SecondsPerDay = 86400;
+
+// The first minute of the day whose hhmm number reaches start, as RateInForce compares them:
+// a start of 760 (no such time) is reached at 08:00. -1 when no time of day reaches it.
+int firstMinuteReaching(int start)
+{
+    if (start < 0)
+        return -1;
+    const int minutes = start % 100 >= 60 ? (start / 100 + 1) * 60 : start / 100 * 60 + start % 100;
+    return minutes < 24 * 60 ? minutes : -1;
+}
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+int systemOffsetAt(qint64 utcSeconds)
+{
+    return QDateTime::fromSecsSinceEpoch(utcSeconds).offsetFromUtc();
+}
+
+// The first moment in (same, other] whose offset is not offset, where other's is not.
+qint64 changeBetween(qint64 same, qint64 other, int offset)
+{
+    while (other - same > 1) {
+        const qint64 middle = same + (other - same) / 2;
+        (systemOffsetAt(middle) == offset ? same : other) = middle;
+    }
+    return other;
+}
+
+// 1970-01-01 as a Julian day.
+constexpr qint64 EpochDay = 2440588;
+
+} // namespace
+
+CallPrice::CallPrice(const TariffStore& tariff) : m_minimum(tariff.MinCallCost())
+{
+    for (int day = 1; day <= 7; ++day) {
+        // The rate can change only where some band starts; at each such minute the rate is the
+        // one RateInForce gives, the last applying band in the day's order (none: nothing).
+        std::vector<int> minutes{0};
+        for (int row = 0; row < RowsPerDay; ++row)
+            if (const int minute = firstMinuteReaching(tariff.Band(day, row).start); minute > 0)
+                minutes.push_back(minute);
+        std::sort(minutes.begin(), minutes.end());
+        minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
+        std::vector<Change>& changes = m_days[static_cast<size_t>(day - 1)];
+        for (const int minute : minutes) {
+            double rate = 0;
+            for (int row = 0; row < RowsPerDay; ++row) {
+                const int from = firstMinuteReaching(tariff.Band(day, row).start);
+                if (from >= 0 && from <= minute)
+                    rate = tariff.Band(day, row).rate;
+            }
+            if (changes.empty() || changes.back().rate != rate)
+                changes.push_back({minute * 60, rate});
+        }
+    }
+}
+
+double CallPrice::wallCost(qint64 from, qint64 seconds) const
+{
+    double cost = 0;
+    const qint64 end = from + seconds;
+    while (from < end) {
+        const qint64 dayNumber = floorDiv(from, SecondsPerDay);
+        // 1970-01-01 was a Thursday; counted from Sunday as DayIndex counts, it is day 4.
+        const qint64 weekday = dayNumber + 4 - floorDiv(dayNumber + 4, 7) * 7;
+        const std::vector<Change>& changes = m_days[static_cast<size_t>(weekday)];
+        const qint64 dayStart = dayNumber * SecondsPerDay;
+        const int second = static_cast<int>(from - dayStart);
+        auto next = std::upper_bound(changes.begin(), changes.end(), second,
+                                     [](int s, const Change& c) { return s < c.second; });
+        const double rate = std::prev(next)->rate;
+        const qint64 until =
+            std::min(end, dayStart + (next == changes.end() ? SecondsPerDay : next->second));
+        cost += rate * static_cast<double>(until - from) / 60;
+        from = until;
+    }
+    return cost;
+}
+
+int CallPrice::offsetAt(qint64 utcSeconds) const
+{
+    return spanAt(utcSeconds).offset;
+}
+
+const CallPrice::OffsetSpan& CallPrice::spanAt(qint64 utcSeconds) const
+{
+    for (const OffsetSpan& span : m_spans)
+        if (utcSeconds >= span.from && utcSeconds < span.until)
+            return span;
+    // Daylight-saving changes are months apart: an offset that is the same 40 days on is taken
+    // to hold all the way, and a change within them is found by halving.
+    constexpr qint64 Reach = 40 * SecondsPerDay;
+    const int offset = systemOffsetAt(utcSeconds);
+    qint64 until = utcSeconds + Reach;
+    until = systemOffsetAt(until) == offset ? until + 1 : changeBetween(utcSeconds, until, offset);
+    qint64 from = utcSeconds - Reach;
+    if (systemOffsetAt(from) != offset) {
+        // The first moment with the offset, going back from utcSeconds.
+        qint64 other = from;
+        qint64 same = utcSeconds;
+        while (same - other > 1) {
+            const qint64 middle = other + (same - other) / 2;
+            (systemOffsetAt(middle) == offset ? same : other) = middle;
+        }
+        from = same;
+    }
+    // Two are kept, for the calls either side of a change.
+    m_spans[1] = m_spans[0];
+    m_spans[0] = {from, until, offset};
+    return m_spans[0];
+}
+
+double CallPrice::cost(const QDate& date, const QTime& start, qint64 seconds) const
+{
+    const qint64 wall =
+        (date.toJulianDay() - EpochDay) * SecondsPerDay + start.msecsSinceStartOfDay() / 1000;
+    // The offsets in force a day either side: where they differ, the wall time may fall in
+    // the repeated hour (both read it; the first pass is taken) or the skipped one (neither
+    // does; it is read with the offset before).
+    const int before = offsetAt(wall - SecondsPerDay);
+    const int after = offsetAt(wall + SecondsPerDay);
+    qint64 at = wall - before;
+    if (after != before && offsetAt(at) != before && offsetAt(wall - after) == after)
+        at = wall - after;
+
+    double cost = 0;
+    const qint64 end = at + std::max<qint64>(0, seconds);
+    // The wall clock runs evenly between daylight-saving changes: each stretch of the call
+    // between them is priced on it.
+    while (at < end) {
+        const OffsetSpan& span = spanAt(at);
+        const qint64 until = std::min(end, span.until);
+        cost += wallCost(at + span.offset, until - at);
+        at = until;
+    }
+    return std::max(cost, m_minimum);
+}
+
+} // namespace dialtaly

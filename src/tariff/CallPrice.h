@@ -1,0 +1,56 @@
+// What a call costs under a telephone tariff, worked out afresh from its start and its length:
+// for comparing what past calls would have cost under another tariff. Every second is paid at
+// the rate in force at that second on the local wall clock, so a call that runs over a band
+// change, midnight or a daylight-saving change pays each part at its own rate; a call never
+// costs less than the tariff's minimum charge.
+//
+// The meter looks up the rate only at its ticks, so what it recorded can differ from this by
+// a few pence around a band change; both sides of a comparison are priced here.
+#pragma once
+
+#include <QDateTime>
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+namespace dialtaly {
+
+class TariffStore;
+
+class CallPrice {
+public:
+    explicit CallPrice(const TariffStore& tariff);
+
+    // Pounds, not rounded, for a call that began at start on the local wall clock and lasted
+    // seconds. A start in the hour that the autumn change repeats is taken at its first pass;
+    // one in the hour that the spring change skips, as the clock before the change reads it.
+    double cost(const QDate& date, const QTime& start, qint64 seconds) const;
+
+private:
+    // From this second of the day on, this rate (pounds a minute) is in force.
+    struct Change {
+        int second = 0;
+        double rate = 0;
+    };
+    // Pounds for wall-clock seconds [from, from + seconds) counted from 1970-01-01 00:00 local,
+    // with no daylight-saving change inside them.
+    double wallCost(qint64 from, qint64 seconds) const;
+    // The local offset from UTC at a moment, in seconds. Asking the system costs a look at the
+    // zone's file, so the span around the last moment asked about is kept.
+    int offsetAt(qint64 utcSeconds) const;
+    // The moments [from, until) around utcSeconds that share its offset; until is the next
+    // change, or where the search for one stopped.
+    struct OffsetSpan {
+        qint64 from = 1;
+        qint64 until = 0; // empty until asked
+        int offset = 0;
+    };
+    const OffsetSpan& spanAt(qint64 utcSeconds) const;
+
+    std::array<std::vector<Change>, 7> m_days; // [DayIndex - 1], first change at second 0
+    double m_minimum = 0;
+    mutable std::array<OffsetSpan, 2> m_spans{};
+};
+
+} // namespace dialtaly

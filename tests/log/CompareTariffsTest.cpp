@@ -1,0 +1,173 @@
+#include "log/CompareTariffs.h"
+
+#include "ScriptedQuestions.h"
+#include "TempDataDir.h"
+#include "common/NumberText.h"
+#include "common/Regional.h"
+#include "log/LogRecord.h"
+#include "tariff/TariffStore.h"
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+const QDate Today(2026, 1, 15);
+
+QByteArray callLine(const QString& cost, const QDateTime& start, const QString& duration)
+{
+    const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    return LogRecordBytes({padRight(cost, 8),
+                           padRight(start.time().toString(QStringLiteral("HH:mm")), 7),
+                           padRight(british.longDate(start.date()), 30), duration});
+}
+
+// A December of ten hours online and a January of one, with the shipped tariff and plan in
+// use; beside them, a plan of £8 with twenty hours, and the user's own files.
+class CompareTariffsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data.write(LogFileName(12),
+                   callLine(QStringLiteral("£6.00"), QDateTime(QDate(2025, 12, 6), QTime(0, 0)),
+                            QStringLiteral("10:00:00")));
+        data.write(LogFileName(1),
+                   callLine(QStringLiteral("£0.60"), QDateTime(QDate(2026, 1, 10), QTime(12, 0)),
+                            QStringLiteral("01:00:00")) +
+                       "damaged\r\n");
+        data.write(QStringLiteral("TelCost.txt"),
+                   TelephoneTariffFile::defaults().serialize(NumberStyle::Compact));
+        data.write(QStringLiteral("ISPcost.txt"), "5,5\r\n1.85,999\r\n");
+        offers.write(QStringLiteral("plan.txt"), "8,20\r\n1,999\r\n");
+        offers.write(QStringLiteral("broken.txt"), "8,twenty\r\n");
+        window.SetFileChooser(
+            [this](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
+    }
+
+    std::map<QString, QByteArray> userFiles() const
+    {
+        std::map<QString, QByteArray> files;
+        for (const QString& name : QDir(data.dir().path()).entryList(QDir::Files | QDir::Hidden))
+            files[name] = data.read(name);
+        return files;
+    }
+
+    QString summary() const
+    {
+        return window.findChild<QLabel*>(QStringLiteral("CompareSummary"))->text();
+    }
+
+    TempDataDir data;
+    TempDataDir offers;
+    QString chosen;
+    ScriptedQuestions questions;
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    TariffStore current;
+    CompareTariffs window{data.dir(), current, regional, questions};
+};
+
+TEST_F(CompareTariffsTest, ComparesTheOfferInUseWithItselfUntilAFileIsChosen)
+{
+    window.Compare(Today);
+    EXPECT_EQ(summary(),
+              QStringLiteral("Over the last 12 months the alternative would have cost the same."));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("CompareTable"));
+    ASSERT_EQ(table->rowCount(), 3); // December, January, the year
+    EXPECT_EQ(table->item(2, 0)->text(), QStringLiteral("Year"));
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("CompareNotes"))
+                    ->text()
+                    .contains(QStringLiteral("1 log line could not be read as a call")));
+}
+
+TEST_F(CompareTariffsTest, ChosenPlanIsComparedAndCopiedAsTabSeparatedRows)
+{
+    window.Compare(Today);
+    chosen = offers.path(QStringLiteral("plan.txt"));
+    ASSERT_TRUE(window.ChooseIspPlan());
+    EXPECT_EQ(summary(), QStringLiteral("Over the last 12 months the alternative would have cost "
+                                        "£3.25 less (12.6 %)."));
+
+    window.CopyTable();
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5); // heading, two months, the year, and the last line's end
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Month\tCalls\tTime online\t")));
+    EXPECT_EQ(lines[1], QStringLiteral("Dec 2025\t1\t10:00\t£6.00\t£6.00\t£14.25\t£20.25\t£6.00\t"
+                                       "£8.00\t£14.00\t-£6.25"));
+    EXPECT_EQ(lines[3].split(QLatin1Char('\t')).back(), QStringLiteral("-£3.25"));
+}
+
+TEST_F(CompareTariffsTest, DamagedFileIsRefusedByNameAndTheAlternativeStays)
+{
+    window.Compare(Today);
+    chosen = offers.path(QStringLiteral("broken.txt"));
+    EXPECT_FALSE(window.ChooseIspPlan());
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(chosen));
+    EXPECT_DOUBLE_EQ(window.Figures().year.difference(), 0);
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("CompareSources"))
+                    ->text()
+                    .contains(QStringLiteral("ISP plan: the one in use")));
+}
+
+TEST_F(CompareTariffsTest, LeavesTheUsersFilesAsTheyWere)
+{
+    const std::map<QString, QByteArray> before = userFiles();
+    window.Compare(Today);
+    chosen = offers.path(QStringLiteral("plan.txt"));
+    window.ChooseIspPlan();
+    chosen = data.path(QStringLiteral("TelCost.txt"));
+    window.ChooseTelephoneTariff();
+    window.CopyTable();
+    EXPECT_EQ(userFiles(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The chart's bars are the months' totals under both offers; its picture is saved where
+// chosen, never over one of the user's files.
+TEST_F(CompareTariffsTest, ChartOfBothTotalsSavedAsPngButNeverOverAUsersFile)
+{
+    window.Compare(Today);
+    chosen = offers.path(QStringLiteral("plan.txt"));
+    ASSERT_TRUE(window.ChooseIspPlan());
+    QString target;
+    window.SetSaveFileChooser(
+        [&target](QWidget*, const QString&, const QString&, const QString&) { return target; });
+
+    QChart* chart = window.Chart();
+    ASSERT_EQ(chart->series().size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(chart->series()[0]);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 2);
+    EXPECT_EQ(bars->barSets()[0]->count(), 2);
+    EXPECT_DOUBLE_EQ(bars->barSets()[0]->at(0), 20.25);
+    EXPECT_DOUBLE_EQ(bars->barSets()[1]->at(0), 14);
+
+    const std::map<QString, QByteArray> before = userFiles();
+    for (const QString& own : {QStringLiteral("ISPcost.txt"), LogFileName(1)}) {
+        target = data.path(own);
+        EXPECT_TRUE(window.SaveAsPng().isEmpty()) << own.toStdString();
+    }
+    EXPECT_EQ(userFiles(), before);
+    ASSERT_EQ(questions.told.size(), 2u);
+
+    target = offers.path(QStringLiteral("chart.png"));
+    EXPECT_EQ(window.SaveAsPng(), target);
+    EXPECT_TRUE(offers.read(QStringLiteral("chart.png")).startsWith("\x89PNG"));
+}
+
+} // namespace

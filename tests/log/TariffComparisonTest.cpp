@@ -1,0 +1,236 @@
+#include "log/TariffComparison.h"
+
+#include "TempDataDir.h"
+#include "common/NumberText.h"
+#include "common/Regional.h"
+#include "log/LogRecord.h"
+#include "tariff/TariffStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <vector>
+
+namespace dialtaly {
+namespace {
+
+using test::TempDataDir;
+
+Regional british()
+{
+    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+// Today is in January: December's calls cross the year's end into January's log.
+const QDate Today(2026, 1, 15);
+
+struct Call {
+    QString cost; // as the log holds it
+    QDateTime start;
+    const char* duration;
+};
+
+QByteArray logOf(const std::vector<Call>& calls)
+{
+    QByteArray bytes;
+    for (const Call& call : calls)
+        bytes += LogRecordBytes({padRight(call.cost, 8),
+                                 padRight(call.start.time().toString(QStringLiteral("HH:mm")), 7),
+                                 padRight(british().longDate(call.start.date()), 30),
+                                 QString::fromLatin1(call.duration)});
+    return bytes;
+}
+
+QDateTime at(int year, int month, int day, int hour, int minute)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+// 2p a minute at any time, at least 10p a call.
+TariffStore flatTariff()
+{
+    TelephoneTariffFile file;
+    file.minimumPence = 10;
+    for (int day = 1; day <= DaysPerWeek; ++day)
+        file.band(day, 0) = {2, 0};
+    TariffStore store;
+    store.SetTelephoneTariff(file);
+    return store;
+}
+
+// The shipped tariff and plan in use; beside them, the flat tariff.
+class TariffComparisonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data.write(LogFileName(12),
+                   logOf({{QStringLiteral("£9.00"), at(2024, 12, 24, 18, 0), "02:00:00"},
+                          {QStringLiteral("£0.33"), at(2025, 12, 24, 18, 0), "00:20:00"}}));
+        data.write(LogFileName(1),
+                   // Began on New Year's Eve, recorded after midnight: January's.
+                   logOf({{QStringLiteral("£0.33"), at(2025, 12, 31, 23, 50), "00:20:00"},
+                          {QStringLiteral("£4.00"), at(2025, 1, 2, 10, 0), "01:00:00"},
+                          {QStringLiteral("£0.06"), at(2026, 1, 5, 7, 59), "00:02:00"},
+                          // Recorded under a German locale, still read.
+                          {QStringLiteral("0,60 €"), at(2026, 1, 10, 12, 0), "01:00:00"}}) +
+                       "a damaged line\r\n");
+    }
+
+    TempDataDir data;
+    TariffStore shipped;
+};
+
+TEST_F(TariffComparisonTest, PricesTheCountedCallsOfEachMonthUnderBothTariffs)
+{
+    const TariffComparison comparison =
+        compareTariffs(data.dir(), Today, shipped, flatTariff(), british());
+
+    for (size_t i = 0; i < 10; ++i)
+        EXPECT_FALSE(comparison.months[i].shown) << i;
+    const ComparedMonth& december = comparison.months[10];
+    EXPECT_TRUE(december.shown);
+    EXPECT_EQ(december.month, QDate(2025, 12, 1));
+    EXPECT_EQ(december.calls, 1);
+    EXPECT_EQ(december.seconds, 1200);
+    EXPECT_EQ(december.current.telHundredths, 33); // 20 minutes at 1.65p
+    EXPECT_EQ(december.other.telHundredths, 40);
+
+    const ComparedMonth& january = comparison.months[11];
+    EXPECT_EQ(january.calls, 3);
+    EXPECT_EQ(january.seconds, 1200 + 120 + 3600);
+    EXPECT_EQ(january.minutes, 82);
+    // 33p over midnight; 1.65p + 3.95p = 5.6p, recorded as 6p; an hour on Saturday at 1p.
+    EXPECT_EQ(january.current.telHundredths, 33 + 6 + 60);
+    // 40p; 4p pays the 10p minimum; 120p.
+    EXPECT_EQ(january.other.telHundredths, 40 + 10 + 120);
+    EXPECT_NEAR(january.recordedTel, 0.99, 1e-9);
+    // The same plan on both sides.
+    EXPECT_DOUBLE_EQ(january.current.isp, 5);
+    EXPECT_DOUBLE_EQ(january.other.isp, 5);
+
+    EXPECT_EQ(comparison.leftOut, 1);
+    EXPECT_TRUE(comparison.problems.isEmpty());
+    EXPECT_EQ(comparison.year.calls, 4);
+    EXPECT_EQ(comparison.year.current.telHundredths, 132);
+    EXPECT_EQ(comparison.year.other.telHundredths, 210);
+    EXPECT_NEAR(comparison.year.difference(), 0.78, 1e-9);
+    // Of £11.32: £1.32 of calls and two months of the £5 fee.
+    EXPECT_EQ(comparisonSummary(comparison, british()),
+              QStringLiteral("Over the last 12 months the alternative would have cost £0.78 more "
+                             "(6.9 %)."));
+}
+
+TEST_F(TariffComparisonTest, TheSameOfferCostsTheSame)
+{
+    const TariffComparison comparison =
+        compareTariffs(data.dir(), Today, shipped, TariffStore(), british());
+    EXPECT_DOUBLE_EQ(comparison.year.difference(), 0);
+    EXPECT_EQ(comparisonSummary(comparison, british()),
+              QStringLiteral("Over the last 12 months the alternative would have cost the same."));
+}
+
+TEST_F(TariffComparisonTest, LeavesEveryFileOfTheFolderAsItWas)
+{
+    QDir folder(data.dir().path());
+    std::map<QString, QByteArray> before;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        before[name] = data.read(name);
+    compareTariffs(data.dir(), Today, shipped, flatTariff(), british());
+    std::map<QString, QByteArray> after;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        after[name] = data.read(name);
+    EXPECT_EQ(before, after);
+}
+
+// The alternative plan's twenty included hours pay off in a month of ten hours online, not in
+// one of one hour.
+TEST(TariffComparison, IncludedHoursOfThePlanMakeTheDifference)
+{
+    TempDataDir data;
+    data.write(LogFileName(12),
+               logOf({{QStringLiteral("£6.00"), at(2025, 12, 6, 0, 0), "10:00:00"}}));
+    data.write(LogFileName(1),
+               logOf({{QStringLiteral("£0.60"), at(2026, 1, 10, 12, 0), "01:00:00"}}));
+    TariffStore other;
+    IspPlanFile plan;
+    plan.rows[0] = {8, 20};
+    plan.rows[1] = {1, 999};
+    other.SetIspPlan(plan);
+
+    const TariffComparison comparison =
+        compareTariffs(data.dir(), Today, TariffStore(), other, british());
+    const ComparedMonth& december = comparison.months[10];
+    EXPECT_EQ(december.current.telHundredths, december.other.telHundredths);
+    EXPECT_DOUBLE_EQ(december.current.isp, 5 + 5 * 1.85);
+    EXPECT_DOUBLE_EQ(december.other.isp, 8);
+    EXPECT_NEAR(december.difference(), -6.25, 1e-9);
+    EXPECT_NEAR(comparison.months[11].difference(), 3, 1e-9);
+    EXPECT_NEAR(comparison.year.current.total(), 25.85, 1e-9);
+    EXPECT_EQ(comparisonSummary(comparison, british()),
+              QStringLiteral("Over the last 12 months the alternative would have cost £3.25 less "
+                             "(12.6 %)."));
+}
+
+struct DamagedFile {
+    const char* what;
+    QByteArray contents; // none: no file at all
+    bool telephone;
+};
+
+std::ostream& operator<<(std::ostream& out, const DamagedFile& file)
+{
+    return out << file.what;
+}
+
+class DamagedAlternative : public ::testing::TestWithParam<DamagedFile> {};
+
+TEST_P(DamagedAlternative, IsRefusedWithAMessageNamingIt)
+{
+    TempDataDir data;
+    const QString path = data.path(QStringLiteral("offer.txt"));
+    if (!GetParam().contents.isNull())
+        data.write(QStringLiteral("offer.txt"), GetParam().contents);
+    QString problem;
+    const bool read = GetParam().telephone ? readOtherTelephoneTariff(path, &problem).has_value()
+                                           : readOtherIspPlan(path, &problem).has_value();
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(problem.contains(path)) << problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedAlternative,
+    ::testing::Values(DamagedFile{"tariff cut short", "5\r\n1,0\r\n", true},
+                      DamagedFile{"tariff with a word",
+                                  "five\r\n" + QByteArray("1,0\r\n").repeated(42), true},
+                      DamagedFile{"tariff far too large", QByteArray(64 * 1024, '1'), true},
+                      DamagedFile{"tariff not there", QByteArray(), true},
+                      DamagedFile{"plan with infinity", "5,5\r\ninf,999\r\n", false},
+                      DamagedFile{"plan of a binary",
+                                  QByteArray("\x7f"
+                                             "ELF\0\0\0",
+                                             7),
+                                  false}));
+
+TEST(TariffComparison, ReadsAnAlternativeInTheStoredForms)
+{
+    TempDataDir data;
+    data.write(QStringLiteral("tel.txt"),
+               TelephoneTariffFile::defaults().serialize(NumberStyle::Spaced));
+    data.write(QStringLiteral("isp.txt"), "8,20\r\n1,999\r\n");
+    QString problem;
+    const std::optional<TelephoneTariffFile> tariff =
+        readOtherTelephoneTariff(data.path(QStringLiteral("tel.txt")), &problem);
+    ASSERT_TRUE(tariff) << problem.toStdString();
+    EXPECT_DOUBLE_EQ(tariff->band(2, 1).pence, 3.95);
+    const std::optional<IspPlanFile> plan =
+        readOtherIspPlan(data.path(QStringLiteral("isp.txt")), &problem);
+    ASSERT_TRUE(plan) << problem.toStdString();
+    EXPECT_DOUBLE_EQ(plan->rows[0].hours, 20);
+}
+
+} // namespace
+} // namespace dialtaly

@@ -1,0 +1,135 @@
+#include "tariff/CallPrice.h"
+#include "tariff/TariffStore.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace dialtaly;
+
+namespace {
+
+// The shipped tariff: weekdays 1.65p, 3.95p from 08:00, 1.65p from 18:00; weekends 1p; at
+// least 5p a call.
+TariffStore shippedTariff()
+{
+    return TariffStore();
+}
+
+// Another offer: 2p a minute from midnight and 1p from 01:30 every day (a band inside the
+// hour that daylight saving skips or repeats), 6p from 09:00 and 2.5p from 17:00 on
+// weekdays, 3p all Saturday; at least 10p a call.
+TariffStore otherTariff()
+{
+    TelephoneTariffFile file;
+    file.minimumPence = 10;
+    for (int day = 1; day <= DaysPerWeek; ++day) {
+        file.band(day, 0) = {2, 0};
+        file.band(day, 1) = {1, 130};
+        if (day >= 2 && day <= 6) {
+            file.band(day, 2) = {6, 900};
+            file.band(day, 3) = {2.5, 1700};
+        }
+    }
+    file.band(7, 0) = {3, 0};
+    file.band(7, 1) = {0, -1};
+    TariffStore store;
+    store.SetTelephoneTariff(file);
+    return store;
+}
+
+// On the local wall clock, as the log holds it.
+struct Start {
+    QDate date;
+    QTime time;
+};
+
+struct PricedCall {
+    const char* what;
+    Start start; // Europe/London
+    qint64 seconds;
+    double shippedPence;
+    double otherPence;
+};
+
+std::ostream& operator<<(std::ostream& out, const PricedCall& call)
+{
+    return out << call.what;
+}
+
+class CallPriceCases : public ::testing::TestWithParam<PricedCall> {};
+
+TEST_P(CallPriceCases, PaysEachSecondAtTheRateInForce)
+{
+    const PricedCall& call = GetParam();
+    EXPECT_NEAR(CallPrice(shippedTariff()).cost(call.start.date, call.start.time, call.seconds) *
+                    100,
+                call.shippedPence, 1e-9);
+    EXPECT_NEAR(CallPrice(otherTariff()).cost(call.start.date, call.start.time, call.seconds) * 100,
+                call.otherPence, 1e-9);
+}
+
+Start at(int year, int month, int day, int hour, int minute)
+{
+    return {QDate(year, month, day), QTime(hour, minute)};
+}
+
+// 14 December 2026 is a Monday; British Summer Time began on 29 March 2026 at 01:00 GMT and
+// ended on 25 October 2026 at 02:00 BST.
+INSTANTIATE_TEST_SUITE_P(
+    Calls, CallPriceCases,
+    ::testing::Values(
+        PricedCall{"into the day band", at(2026, 12, 14, 7, 50), 1200, 10 * 1.65 + 10 * 3.95,
+                   20 * 1.0},
+        PricedCall{"into the other day band", at(2026, 12, 14, 8, 59), 600, 10 * 3.95, 1 + 9 * 6.0},
+        PricedCall{"part minutes either side of a change", at(2026, 12, 15, 17, 59), 150,
+                   3.95 + 1.5 * 1.65, 10 /* 6.25p */},
+        PricedCall{"short call pays the minimum", at(2026, 12, 14, 12, 0), 30, 5, 10},
+        PricedCall{"no time at all pays the minimum", at(2026, 12, 14, 12, 0), 0, 5, 10},
+        PricedCall{"over midnight into Saturday", at(2026, 12, 18, 23, 50), 1200,
+                   10 * 1.65 + 10 * 1.0, 10 * 2.5 + 10 * 3.0},
+        PricedCall{"Sunday night into Monday", at(2026, 12, 20, 23, 30), 3 * 3600,
+                   30 * 1.0 + 150 * 1.65, 30 * 1.0 + 90 * 2.0 + 60 * 1.0},
+        PricedCall{"over a whole day", at(2026, 12, 19, 0, 0), 25 * 3600, 1500,
+                   1440 * 3.0 + 60 * 2.0},
+        // 00:30 to 01:00 GMT, then 02:00 to 02:30 BST: an hour, past the 01:30 band.
+        PricedCall{"clocks go forward", at(2026, 3, 29, 0, 30), 3600, 60, 30 * 2.0 + 30 * 1.0},
+        // 00:30 to 02:00 BST, then 01:00 to 01:30 GMT again, before the 01:30 band once more.
+        PricedCall{"clocks go back", at(2026, 10, 25, 0, 30), 7200, 120,
+                   60 * 2.0 + 30 * 1.0 + 30 * 2.0},
+        // Begun in the repeated hour, at its first pass: 01:45 to 02:00 BST, 01:00 to 01:15
+        // GMT.
+        PricedCall{"begun in the hour the clocks repeat", at(2026, 10, 25, 1, 45), 1800, 30,
+                   15 * 1.0 + 15 * 2.0},
+        // 01:30 does not come that night; read as the clock read before, it is 02:30 BST.
+        PricedCall{"begun in the hour the clocks skip", at(2026, 3, 29, 1, 30), 1800, 30,
+                   30 * 1.0}));
+
+// A minute's call without a minimum costs the rate RateInForce gives at its start, at every
+// minute of a week, whatever order the rows are in and whatever starts the file holds.
+TEST(CallPrice, AgreesWithTheRateInForceAtEveryMinuteOfTheWeek)
+{
+    TelephoneTariffFile file;
+    file.minimumPence = 0;
+    for (int day = 1; day <= DaysPerWeek; ++day) {
+        file.band(day, 0) = {4, 1800};
+        file.band(day, 1) = {1, 0};
+        file.band(day, 2) = {3, static_cast<qint16>(700 + day)};
+        file.band(day, 3) = {7, 760};  // no such time: reached at 08:00
+        file.band(day, 4) = {9, 2400}; // never reached
+        file.band(day, 5) = {5, day == 3 ? qint16(-1) : qint16(1230)};
+    }
+    file.band(1, 1) = {0, -1}; // Sunday starts with no band in force: free
+    TariffStore store;
+    store.SetTelephoneTariff(file);
+    const CallPrice price(store);
+    const QDateTime monday(QDate(2026, 12, 14), QTime(0, 0));
+    for (int minute = 0; minute < 7 * 24 * 60; ++minute) {
+        const QDateTime start = monday.addSecs(minute * 60);
+        ASSERT_DOUBLE_EQ(price.cost(start.date(), start.time(), 60),
+                         store.RateInForce(start).value_or(0.0))
+            << start.toString(Qt::ISODate).toStdString();
+    }
+}
+
+} // namespace
