@@ -2,6 +2,8 @@
 // started as a user starts it (offscreen, the program from a fresh folder of its own), left
 // until it is idle, then killed; the CPU time it took and its peak resident memory come from
 // the kernel's accounting of the ended process. Prints each one's medians and their ratios.
+// Then the first opening of the year overview, the module loaded then, against the charts
+// linked in as they were before (first_use and first_use_linked, each in a fresh process).
 //   bench_process [runs] [program] [bare window]
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -85,6 +87,19 @@ Run measure(const std::string& program, const std::filesystem::path& folder)
     return run;
 }
 
+// The milliseconds a first_use program printed; a negative number when it failed.
+double firstUseMs(const char* program)
+{
+    const std::string command = std::string("\"") + program + "\"";
+    FILE* output = popen(command.c_str(), "r");
+    if (!output)
+        return -1;
+    double ms = -1;
+    if (std::fscanf(output, "%lf", &ms) != 1)
+        ms = -1;
+    return pclose(output) == 0 ? ms : -1;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -126,5 +141,14 @@ int main(int argc, char** argv)
     std::printf("%-14s %12.4f %14.1f\n", "Dialtaly", cpuProgram, peakProgram);
     std::printf("%-14s %12.4f %14.1f\n", "bare window", cpuBare, peakBare);
     std::printf("%-14s %12.2f %14.2f\n", "ratio", cpuProgram / cpuBare, peakProgram / peakBare);
+
+    std::vector<double> firstUse[2];
+    for (int i = 0; i < runs; ++i) {
+        firstUse[0].push_back(firstUseMs(FIRST_USE_EXECUTABLE));
+        firstUse[1].push_back(firstUseMs(FIRST_USE_LINKED_EXECUTABLE));
+    }
+    std::printf("\nfirst year overview, %d runs each, medians (ms)\n", runs);
+    std::printf("%-22s %8.1f\n", "loaded from the module", median(firstUse[0]));
+    std::printf("%-22s %8.1f\n", "linked in", median(firstUse[1]));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "CallSession.h"
+#include "ExtrasLoader.h"
 #include "FollowGate.h"
 #include "MonthWatch.h"
 #include "RestoreDefaults.h"
@@ -8,12 +9,10 @@
 #include "WindowPlace.h"
 #include "common/Clock.h"
 #include "common/Questions.h"
-#include "log/CompareTariffs.h"
+#include "extras/Extras.h"
 #include "log/LogExport.h"
 #include "log/LogPanel.h"
-#include "log/LogPrinting.h"
 #include "log/YearFigures.h"
-#include "log/YearOverview.h"
 #include "net/FollowConnectionDialog.h"
 #include "tariff/Charges.h"
 #include "tariff/GetBudget.h"
@@ -41,10 +40,24 @@ Dialogs::Dialogs(QMainWindow& window, const DataDir& dir, Questions& questions,
 void Dialogs::SetFileChooser(SaveFileChooser choose)
 {
     m_fileChooser = std::move(choose);
+    // Windows open already were made by the loaded extras.
     if (m_yearOverview)
-        m_yearOverview->SetFileChooser(m_fileChooser);
+        m_extras->SetYearFileChooser(*m_yearOverview, m_fileChooser);
     if (m_comparison)
-        m_comparison->SetSaveFileChooser(m_fileChooser);
+        m_extras->SetComparisonFileChoosers(*m_comparison, m_openChooser, m_fileChooser);
+}
+
+Extras* Dialogs::LoadExtras(const QString& what)
+{
+    QString error;
+    if (!m_extras)
+        m_extras = loadExtras(&error);
+    if (!m_extras)
+        m_questions.tell(QStringLiteral("Dialtaly"),
+                         QStringLiteral("%1: the part of Dialtaly that draws charts and prints "
+                                        "could not be loaded.\n\n%2")
+                             .arg(what, error));
+    return m_extras;
 }
 
 void Dialogs::ReloadTariffs()
@@ -183,13 +196,17 @@ void placeBesideMain(QWidget& window, const QWidget& main)
 
 void Dialogs::ShowYearOverview()
 {
+    Extras* extras = LoadExtras(QStringLiteral("The year overview cannot be opened"));
+    if (!extras)
+        return;
     const bool made = !m_yearOverview;
     if (made) {
-        m_yearOverview = new YearOverview(m_questions, &m_window);
+        m_yearOverview = extras->NewYearOverview(m_questions, &m_window);
         m_yearOverview->setAttribute(Qt::WA_DeleteOnClose);
-        m_yearOverview->SetFileChooser(m_fileChooser);
+        extras->SetYearFileChooser(*m_yearOverview, m_fileChooser);
     }
-    m_yearOverview->ShowFigures(m_owners.month.Year(), m_owners.month.Budget(), m_regional);
+    extras->ShowYearFigures(*m_yearOverview, m_owners.month.Year(), m_owners.month.Budget(),
+                            m_regional);
     // Asked for again, it stays where the user may have moved it.
     if (made)
         placeBesideMain(*m_yearOverview, m_window);
@@ -202,20 +219,22 @@ void Dialogs::SetOpenFileChooser(OpenFileChooser choose)
 {
     m_openChooser = std::move(choose);
     if (m_comparison)
-        m_comparison->SetFileChooser(m_openChooser);
+        m_extras->SetComparisonFileChoosers(*m_comparison, m_openChooser, m_fileChooser);
 }
 
 void Dialogs::ShowTariffComparison()
 {
+    Extras* extras = LoadExtras(QStringLiteral("The tariffs cannot be compared"));
+    if (!extras)
+        return;
     const bool made = !m_comparison;
     if (made) {
-        m_comparison =
-            new CompareTariffs(m_dir, m_owners.tariffs, m_regional, m_questions, &m_window);
+        m_comparison = extras->NewTariffComparison(m_dir, m_owners.tariffs, m_regional, m_questions,
+                                                   &m_window);
         m_comparison->setAttribute(Qt::WA_DeleteOnClose);
-        m_comparison->SetFileChooser(m_openChooser);
-        m_comparison->SetSaveFileChooser(m_fileChooser);
+        extras->SetComparisonFileChoosers(*m_comparison, m_openChooser, m_fileChooser);
     }
-    m_comparison->Compare(m_owners.month.Today());
+    extras->ShowComparison(*m_comparison, m_owners.month.Today());
     if (made)
         placeBesideMain(*m_comparison, m_window);
     m_comparison->show();
@@ -237,7 +256,8 @@ void Dialogs::ExportAccessLog()
 
 void Dialogs::PrintLog()
 {
-    printToDefaultPrinter(m_owners.logPanel, m_dir, m_questions);
+    if (Extras* extras = LoadExtras(QStringLiteral("The log cannot be printed")))
+        extras->PrintLog(m_owners.logPanel, m_dir, m_questions);
 }
 
 void Dialogs::OpenDataFolder()

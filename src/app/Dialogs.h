@@ -27,8 +27,7 @@ class Questions;
 class TariffFiles;
 class TariffStore;
 class Views;
-class YearOverview;
-class CompareTariffs;
+class Extras;
 
 class Dialogs : public QObject {
     Q_OBJECT
@@ -84,6 +83,9 @@ signals:
 
 private:
     enum Change { Tariffs = 1, Budget = 2 };
+    // The charts and printing, loaded when first asked for; null, once told why, when they
+    // cannot be. what: what the user asked for cannot be done.
+    Extras* LoadExtras(const QString& what);
     void Reload(int changes);
     // Hides the main window while an editor is open, as the editors stand in for it.
     template <typename Editor> bool RunEditor(Editor& editor);
@@ -95,9 +97,10 @@ private:
     Opener& m_opener;
     Owners m_owners;
     std::array<QString, WebShortcutCount> m_webAddresses;
-    QPointer<YearOverview> m_yearOverview; // made when first asked for
+    Extras* m_extras = nullptr;
+    QPointer<QWidget> m_yearOverview; // made when first asked for
     SaveFileChooser m_fileChooser = saveFileDialog();
-    QPointer<CompareTariffs> m_comparison; // made when first asked for
+    QPointer<QWidget> m_comparison; // made when first asked for
     OpenFileChooser m_openChooser = openFileDialog();
 };
 

@@ -1,13 +1,12 @@
 #include "SingleInstance.h"
 
+#include "LocalSocket.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -164,23 +163,8 @@ SingleInstance::Claim SingleInstance::RaiseOther(int waitMs, bool untilListening
 {
     // A copy that has just taken the lock listens a moment later: its socket is looked for
     // again until the time is up.
-    const QDeadlineTimer deadline(waitMs);
-    QLocalSocket socket;
-    for (;;) {
-        socket.connectToServer(m_serverName);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
-            break;
-        if (!untilListening || deadline.hasExpired())
-            return Claim::OtherUnreachable;
-        QThread::msleep(50);
-    }
-    socket.write(RaiseRequest);
-    if (!socket.waitForBytesWritten(static_cast<int>(qMax<qint64>(deadline.remainingTime(), 100))))
-        return Claim::OtherUnreachable;
-    QByteArray reply;
-    while (!reply.endsWith('\n') && reply.size() < 64 &&
-           socket.waitForReadyRead(static_cast<int>(qMax<qint64>(deadline.remainingTime(), 100))))
-        reply += socket.readAll();
+    const QByteArray reply =
+        askLocal(m_serverName, RaiseRequest, QDeadlineTimer(waitMs), untilListening);
     return reply == RaisedReply ? Claim::OtherRaised : Claim::OtherUnreachable;
 }
 
@@ -192,45 +176,20 @@ void SingleInstance::release()
 
 bool SingleInstance::listen(bool holdingLock)
 {
-    // Holding the lock, this is the only live copy: a socket file left is a crashed one's.
-    if (holdingLock)
-        QLocalServer::removeServer(m_serverName);
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    bool listening = m_server->listen(m_serverName);
-    if (!listening && !holdingLock &&
-        m_server->serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalServer::removeServer(m_serverName); // nobody answered on it
-        listening = m_server->listen(m_serverName);
-    }
-    if (!listening) {
-        m_server.reset();
-        return false;
-    }
-    connect(m_server.get(), &QLocalServer::newConnection, this, &SingleInstance::answer);
-    return true;
-}
-
-void SingleInstance::answer()
-{
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            // Anything but the one request, or a flood, is dropped.
-            if (socket->bytesAvailable() > 64) {
-                socket->abort();
-                return;
-            }
-            if (!socket->canReadLine())
-                return;
-            if (socket->readLine(64) == RaiseRequest) {
-                emit raiseRequested();
-                socket->write(RaisedReply);
-                socket->flush();
-            }
-            socket->disconnectFromServer();
-        });
-    }
+    // Anything but the one request is answered with nothing.
+    m_server = std::make_unique<LocalListener>([this](const QByteArray& request) {
+        if (request != RaiseRequest)
+            return QByteArray();
+        emit raiseRequested();
+        return RaisedReply;
+    });
+    // Holding the lock, this is the only live copy: a socket left is a crashed one's. Without
+    // it, a socket found there is replaced only as nobody answered on it.
+    if (m_server->listen(m_serverName, holdingLock) ||
+        (!holdingLock && m_server->listen(m_serverName, true)))
+        return true;
+    m_server.reset();
+    return false;
 }
 
 } // namespace dialtaly

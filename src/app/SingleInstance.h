@@ -11,9 +11,9 @@
 
 #include <memory>
 
-class QLocalServer;
-
 namespace dialtaly {
+
+class LocalListener;
 
 inline const QString LockFileName = QStringLiteral("Dialtaly.lock");
 
@@ -56,13 +56,12 @@ private:
     // Asks the copy listening on this directory's socket to come to the front; untilListening:
     // looks for the socket until waitMs is up, for a copy that holds the lock.
     Claim RaiseOther(int waitMs, bool untilListening);
-    void answer();
 
     QString m_serverName;
     QString m_lockPath;
     QString m_refusal;
     QLockFile m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<LocalListener> m_server;
 };
 
 } // namespace dialtaly

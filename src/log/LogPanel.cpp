@@ -20,8 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -49,7 +49,10 @@ QFont fixedPitchFont(double points)
 // next line would not fit.
 class PrintedLines {
 public:
-    PrintedLines(QPainter& painter, QPrinter& printer) : m_painter(painter), m_printer(printer) {}
+    PrintedLines(QPainter& painter, QPagedPaintDevice& printer)
+        : m_painter(painter), m_printer(printer)
+    {
+    }
 
     void setFont(const QFont& font) { m_painter.setFont(font); }
 
@@ -68,7 +71,7 @@ public:
 
 private:
     QPainter& m_painter;
-    QPrinter& m_printer;
+    QPagedPaintDevice& m_printer;
     qreal m_y = 0;
 };
 
@@ -282,7 +285,7 @@ void LogPanel::DeleteListedMonth()
                              .arg(month, QDir::toNativeSeparators(inTrash)));
 }
 
-bool LogPanel::PrintList(QPrinter& printer)
+bool LogPanel::PrintList(QPagedPaintDevice& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -310,8 +313,7 @@ bool LogPanel::PrintList(QPrinter& printer)
     for (const QString& line : m_model->summary())
         page.print(indent + line);
 
-    const bool ended = painter.end();
-    return ended && printer.printerState() != QPrinter::Error;
+    return painter.end();
 }
 
 } // namespace dialtaly

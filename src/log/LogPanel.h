@@ -11,7 +11,7 @@
 #include <QtGlobal>
 
 class QComboBox;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace dialtaly {
 
@@ -47,9 +47,9 @@ public:
     // Asks, then removes the listed month's log file and empties the list; nothing before a
     // month is listed.
     void DeleteListedMonth();
-    // Draws the listing onto the printer, its log lines read from the file; false when the
-    // printer could not be started or reported an error.
-    bool PrintList(QPrinter& printer);
+    // Draws the listing onto the printer's pages, its log lines read from the file; false when
+    // drawing could not be started or ended. The printer's own state is the caller's to ask.
+    bool PrintList(QPagedPaintDevice& printer);
 
     // The lines on show, summary included, every one read now: for tests and short listings.
     QStringList Lines() const;

@@ -37,7 +37,7 @@ bool drawListing(LogPanel& panel, const QString& path, const QString& printerNam
         if (paper.isValid())
             printer.setPageSize(paper);
     }
-    return panel.PrintList(printer);
+    return panel.PrintList(printer) && printer.printerState() != QPrinter::Error;
 }
 
 // Keeps the drawn listing in the data directory, written whole, after the sentence that

@@ -2,6 +2,7 @@
 // same folder, and the window's remembered place.
 #include "MainHarness.h"
 
+#include "app/LocalSocket.h"
 #include "app/SignalWatcher.h"
 #include "app/SingleInstance.h"
 #include "log/AccessLog.h"
@@ -262,6 +263,34 @@ TEST(OneCopyPerFolder, AnotherFolderRunsItsOwnCopy)
     EXPECT_EQ(second.claim(), SingleInstance::Claim::First);
     EXPECT_NE(SingleInstance::serverName(one.dir().path()),
               SingleInstance::serverName(other.dir().path()));
+}
+
+// Asks from another thread, so this one can answer.
+QByteArray askElsewhere(const QString& path, const QByteArray& request)
+{
+    QByteArray reply;
+    std::unique_ptr<QThread> thread(
+        QThread::create([&] { reply = askLocal(path, request, QDeadlineTimer(500), false); }));
+    thread->start();
+    const QDeadlineTimer deadline(10000);
+    while (!thread->isFinished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    thread->wait();
+    return reply;
+}
+
+TEST(OneCopyPerFolder, AnythingButTheRequestIsAnsweredWithNothingAndTheFirstGoesOn)
+{
+    TempDataDir data;
+    SingleInstance first(data.dir().path());
+    ASSERT_EQ(first.claim(), SingleInstance::Claim::First);
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    const QString socket = SingleInstance::serverName(data.dir().path());
+    EXPECT_EQ(askElsewhere(socket, "show\n"), QByteArray());
+    EXPECT_EQ(askElsewhere(socket, QByteArray(LocalListener::MaxRequest * 4, 'r')), QByteArray());
+    EXPECT_EQ(raised.count(), 0);
+    EXPECT_EQ(claimElsewhere(data.dir().path()), SingleInstance::Claim::OtherRaised);
+    EXPECT_EQ(raised.count(), 1);
 }
 
 TEST(OneCopyPerFolder, AHolderThatDoesNotAnswerIsToldOf)

@@ -1,5 +1,6 @@
 # cmake -DMODE=tree|desktop|metainfo -DBUILD=… -DPREFIX=… -DAPP_ID=… -DSIZES=16,24,… \
-#       -DMARKER=… -DBINDIR=… -DDATADIR=… -DEXEC_SCRIPT=… -P InstallCheck.cmake
+#       -DMARKER=… -DBINDIR=… -DDATADIR=… -DEXTRAS=… -DEXTRAS_FROM_BINDIR=… -DEXEC_SCRIPT=… \
+#       -P InstallCheck.cmake
 # tree: installs the build into PREFIX, afresh, and checks the files there.
 # desktop, metainfo: runs the validator over the installed file; skipped without the tool.
 cmake_minimum_required(VERSION 3.21)
@@ -50,7 +51,7 @@ endif()
 # Every file, and nothing else.
 string(REPLACE "," ";" sizes "${SIZES}")
 set(icons "${share}/icons/hicolor")
-set(expected "${PREFIX}/${BINDIR}/dialtaly" "${desktop}" "${metainfo}"
+set(expected "${PREFIX}/${BINDIR}/dialtaly" "${PREFIX}/${EXTRAS}" "${desktop}" "${metainfo}"
              "${icons}/scalable/apps/${APP_ID}.svg")
 foreach(size IN LISTS sizes)
   list(APPEND expected "${icons}/${size}x${size}/apps/${APP_ID}.png")
@@ -70,6 +71,12 @@ endif()
 # it was installed.
 if(NOT EXISTS "${PREFIX}/${BINDIR}/${MARKER}")
   fail("the program looks for its desktop entry at ${BINDIR}/${MARKER}, which is not there")
+endif()
+
+# And its module of charts and printing at this path from its folder.
+get_filename_component(extras_name "${EXTRAS}" NAME)
+if(NOT EXISTS "${PREFIX}/${BINDIR}/${EXTRAS_FROM_BINDIR}/${extras_name}")
+  fail("the program looks for ${extras_name} in ${BINDIR}/${EXTRAS_FROM_BINDIR}, which has none")
 endif()
 
 # Each PNG is a PNG of its folder's size: the width and height in its header.

@@ -1,0 +1,5 @@
+// The charts and printing linked into the test, found by the program's loader in place of
+// the module.
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(ExtrasPlugin)
