@@ -4,6 +4,7 @@
 
 #include <QTime>
 
+#include <cstring>
 #include <optional>
 
 namespace dialtaly {
@@ -101,6 +102,32 @@ QDate dateOf(QStringView field, int logMonth, const QLocale& locale)
     return QDate(y, logMonth == 1 ? 12 : logMonth - 1, d);
 }
 
+// Whether the bytes are UTF-8, quickly when they are ASCII.
+bool validUtf8(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return bytes.isValidUtf8();
+    return true;
+}
+
+// A quick hash of a date field, eight bytes at a time.
+size_t dateHash(QByteArrayView date)
+{
+    quint64 hash = static_cast<quint64>(date.size());
+    qsizetype i = 0;
+    for (; i + 8 <= date.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, date.data() + i, sizeof word);
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    }
+    for (; i < date.size(); ++i)
+        hash = (hash ^ static_cast<unsigned char>(date[i])) * 0x100000001B3ull;
+    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDull;
+    hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return static_cast<size_t>(hash ^ (hash >> 33));
+}
+
 // The line without the blanks and line end after its duration.
 QStringView trimmedEnd(QStringView line)
 {
@@ -137,8 +164,10 @@ bool CountedCalls::laterMonthOfYearBefore(QByteArrayView line)
     // No month is later than December.
     if (m_month >= 12)
         return false;
-    // The date field alone is compared with the last one: the bytes between the start time's
-    // colon and the duration's blank.
+    const auto read = [&] {
+        const QDate day = LogLineDate(LogLineText(line), m_month, m_locale);
+        return day.isValid() && day.year() == m_year - 1 && day.month() > m_month;
+    };
     qsizetype end = line.size();
     while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\r'))
         --end;
@@ -146,15 +175,30 @@ bool CountedCalls::laterMonthOfYearBefore(QByteArrayView line)
     qsizetype durationStart = end;
     while (durationStart > 0 && line[durationStart - 1] != ' ')
         --durationStart;
-    if (firstColon < 0 || durationStart <= firstColon)
-        return false;
-    const QByteArrayView date = line.sliced(firstColon, durationStart - firstColon);
-    if (date == m_lastDate)
-        return m_lastLater;
-    const QDate day = LogLineDate(LogLineText(line), m_month, m_locale);
-    m_lastDate = date.toByteArray();
-    m_lastLater = day.isValid() && day.year() == m_year - 1 && day.month() > m_month;
-    return m_lastLater;
+    // The answer rests on the bytes of the date field alone (from the start time's minutes
+    // to the duration's blank) when the line's text is cut the same way around them: the
+    // minutes and the last byte are ASCII, the last no blank that trimming would take, and
+    // it is known whether the rest of the line is UTF-8, which decides how the field is read.
+    const auto ascii = [&](qsizetype i) { return static_cast<unsigned char>(line[i]) < 0x80; };
+    if (firstColon < 0 || durationStart - 1 <= firstColon + 3 || !ascii(firstColon + 1) ||
+        !ascii(firstColon + 2) || !ascii(end - 1) || line[end - 1] <= ' ')
+        return read();
+    const qsizetype dateStart = firstColon + 3;
+    const QByteArrayView date = line.sliced(dateStart, durationStart - 1 - dateStart);
+    const bool validAround =
+        validUtf8(line.first(dateStart)) && validUtf8(line.sliced(durationStart - 1));
+
+    constexpr size_t Slots = 512;
+    if (m_known.empty())
+        m_known.resize(Slots);
+    Known& known = m_known[(dateHash(date) ^ validAround) % Slots];
+    if (known.used && known.validAround == validAround && known.date == date)
+        return known.later;
+    known.date = date.toByteArray();
+    known.validAround = validAround;
+    known.later = read();
+    known.used = true;
+    return known.later;
 }
 
 } // namespace dialtaly

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 namespace dialtaly {
 
 // "HH:mm:ss" from the start time "hh:mm" around the line's first colon; empty when that
@@ -38,16 +40,22 @@ public:
     int month() const { return m_month; }
 
     // Whether a call of the year before, whose line this is (as the file holds it, without
-    // its line end), is dated after the log's month. The last date read is remembered, as a
-    // log's lines share few dates.
+    // its line end), is dated after the log's month. The answers for the dates read are
+    // remembered, as a year has few dates and a log's lines share them.
     bool laterMonthOfYearBefore(QByteArrayView line);
 
 private:
+    struct Known {
+        QByteArray date;
+        bool validAround = false;
+        bool later = false;
+        bool used = false;
+    };
+
     int m_year = 0;
     int m_month = 12;
     QLocale m_locale;
-    QByteArray m_lastDate;
-    bool m_lastLater = false;
+    std::vector<Known> m_known; // by a hash of the date, one date a slot
 };
 
 } // namespace dialtaly
