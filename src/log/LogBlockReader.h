@@ -116,6 +116,24 @@ struct Sums {
         return in;
     }
 
+    // A usual line of the year before: its date field lies between the start time's
+    // minutes and the duration's blank, the bytes around it are ASCII but for the currency
+    // symbol, one byte or two before the cost.
+    bool laterMonthOfYearBefore(const char* data, qsizetype size, qsizetype timeStart)
+    {
+        const QByteArrayView line(data, size);
+        const qsizetype dateStart = timeStart + 5;
+        const qsizetype dateEnd = size - (data[size - 1] == '\r') - 9;
+        if ((static_cast<unsigned char>(data[timeStart + 3]) |
+             static_cast<unsigned char>(data[timeStart + 4])) >= 0x80 ||
+            dateEnd <= dateStart)
+            return counted.laterMonthOfYearBefore(line);
+        const auto lead = static_cast<unsigned char>(data[0]);
+        const bool symbolUtf8 = timeStart == 8 ? lead < 0x80 : lead >= 0xC2 && lead <= 0xDF;
+        return counted.laterMonthOfDate(line, line.sliced(dateStart, dateEnd - dateStart),
+                                        symbolUtf8);
+    }
+
     void add(const char* data, qsizetype size)
     {
         ++lines;
@@ -126,7 +144,7 @@ struct Sums {
             // of the log's own month are told by their date's month.
             bool in = counted.year() == 0 || reading.yearText == yearText;
             if (Q_UNLIKELY(!in && reading.yearText == yearBeforeText))
-                in = counted.laterMonthOfYearBefore(QByteArrayView(data, size));
+                in = laterMonthOfYearBefore(data, size, reading.timeStart);
             otherYears += !in;
             const qint64 keep = -static_cast<qint64>(in);
             usualHundredths += reading.hundredths & keep;

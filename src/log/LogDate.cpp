@@ -4,6 +4,7 @@
 
 #include <QTime>
 
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -44,13 +45,33 @@ QString startTimeOf(QStringView line, qsizetype firstColon)
 // name found wins, so that no name is taken for a shorter one inside it.
 std::optional<int> monthNamed(QStringView date, const QLocale& locale)
 {
-    static const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    // The names of the locale last asked for, as a log's dates are read with one locale.
+    struct Names {
+        QLocale locale;
+        std::array<std::array<QString, 3>, 12> ofMonth;
+    };
+    thread_local std::optional<Names> names;
+    if (!names || names->locale != locale) {
+        static const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        names.emplace(Names{locale, {}});
+        for (int month = 1; month <= 12; ++month) {
+            // A name twice (English is the locale's, or the standalone name is the other)
+            // is looked for once.
+            auto& three = names->ofMonth[month - 1];
+            three = {english.monthName(month), locale.monthName(month),
+                     locale.standaloneMonthName(month)};
+            if (three[2] == three[1] || three[2] == three[0])
+                three[2].clear();
+            if (three[1] == three[0])
+                three[1].clear();
+        }
+    }
     int found = 0;
     qsizetype foundLength = 0;
     for (int month = 1; month <= 12; ++month) {
-        for (const QString& name : {english.monthName(month), locale.monthName(month),
-                                    locale.standaloneMonthName(month)}) {
-            if (name.size() > foundLength && date.contains(name, Qt::CaseInsensitive)) {
+        for (const QString& name : names->ofMonth[month - 1]) {
+            if (!name.isEmpty() && name.size() > foundLength &&
+                date.contains(name, Qt::CaseInsensitive)) {
                 found = month;
                 foundLength = name.size();
             }
@@ -102,12 +123,20 @@ QDate dateOf(QStringView field, int logMonth, const QLocale& locale)
     return QDate(y, logMonth == 1 ? 12 : logMonth - 1, d);
 }
 
-// Whether the bytes are UTF-8, quickly when they are ASCII.
+// Whether the bytes are UTF-8, quickly for ASCII and two-byte characters (the pound sign).
 bool validUtf8(QByteArrayView bytes)
 {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return bytes.isValidUtf8();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80)
+            continue;
+        if (byte >= 0xC2 && byte <= 0xDF && i + 1 < bytes.size() &&
+            (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+            ++i;
+            continue;
+        }
+        return bytes.sliced(i).isValidUtf8();
+    }
     return true;
 }
 
@@ -121,8 +150,14 @@ size_t dateHash(QByteArrayView date)
         std::memcpy(&word, date.data() + i, sizeof word);
         hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
     }
-    for (; i < date.size(); ++i)
-        hash = (hash ^ static_cast<unsigned char>(date[i])) * 0x100000001B3ull;
+    if (i < date.size() && date.size() >= 8) {
+        quint64 word; // the last eight, overlapping those before
+        std::memcpy(&word, date.data() + date.size() - 8, sizeof word);
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    } else {
+        for (; i < date.size(); ++i)
+            hash = (hash ^ static_cast<unsigned char>(date[i])) * 0x100000001B3ull;
+    }
     hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDull;
     hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53ull;
     return static_cast<size_t>(hash ^ (hash >> 33));
@@ -164,10 +199,6 @@ bool CountedCalls::laterMonthOfYearBefore(QByteArrayView line)
     // No month is later than December.
     if (m_month >= 12)
         return false;
-    const auto read = [&] {
-        const QDate day = LogLineDate(LogLineText(line), m_month, m_locale);
-        return day.isValid() && day.year() == m_year - 1 && day.month() > m_month;
-    };
     qsizetype end = line.size();
     while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\r'))
         --end;
@@ -182,22 +213,48 @@ bool CountedCalls::laterMonthOfYearBefore(QByteArrayView line)
     const auto ascii = [&](qsizetype i) { return static_cast<unsigned char>(line[i]) < 0x80; };
     if (firstColon < 0 || durationStart - 1 <= firstColon + 3 || !ascii(firstColon + 1) ||
         !ascii(firstColon + 2) || !ascii(end - 1) || line[end - 1] <= ' ')
-        return read();
+        return laterMonth(line);
     const qsizetype dateStart = firstColon + 3;
-    const QByteArrayView date = line.sliced(dateStart, durationStart - 1 - dateStart);
-    const bool validAround =
-        validUtf8(line.first(dateStart)) && validUtf8(line.sliced(durationStart - 1));
+    return laterMonthOfDate(line, line.sliced(dateStart, durationStart - 1 - dateStart),
+                            validUtf8(line.first(dateStart)) &&
+                                validUtf8(line.sliced(durationStart - 1)));
+}
 
-    constexpr size_t Slots = 512;
-    if (m_known.empty())
-        m_known.resize(Slots);
-    Known& known = m_known[(dateHash(date) ^ validAround) % Slots];
-    if (known.used && known.validAround == validAround && known.date == date)
-        return known.later;
+bool CountedCalls::laterMonth(QByteArrayView line) const
+{
+    const QDate day = LogLineDate(LogLineText(line), m_month, m_locale);
+    return day.isValid() && day.year() == m_year - 1 && day.month() > m_month;
+}
+
+bool CountedCalls::laterMonthOfDate(QByteArrayView line, QByteArrayView date, bool validAround)
+{
+    if (m_month >= 12)
+        return false;
+    // Open addressing; a log whose dates overfill it (damaged, or years long) starts afresh.
+    constexpr size_t Slots = 2048;
+    if (m_known.empty() || m_knownCount >= Slots / 2) {
+        m_known.assign(Slots, Known{});
+        m_knownCount = 0;
+    }
+    const size_t hash = dateHash(date) ^ validAround;
+    size_t slot = hash;
+    for (;; ++slot) {
+        const Known& known = m_known[slot % Slots];
+        if (!known.used)
+            break;
+        if (known.hash == hash && known.date.size() == date.size() &&
+            std::memcmp(known.date.constData(), date.data(), static_cast<size_t>(date.size())) ==
+                0 &&
+            known.validAround == validAround)
+            return known.later;
+    }
+    Known& known = m_known[slot % Slots];
+    known.hash = hash;
     known.date = date.toByteArray();
     known.validAround = validAround;
-    known.later = read();
+    known.later = laterMonth(line);
     known.used = true;
+    ++m_knownCount;
     return known.later;
 }
 

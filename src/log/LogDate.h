@@ -43,9 +43,17 @@ public:
     // its line end), is dated after the log's month. The answers for the dates read are
     // remembered, as a year has few dates and a log's lines share them.
     bool laterMonthOfYearBefore(QByteArrayView line);
+    // The same, for a line whose date field the caller has cut as LogLineDate reads it: the
+    // bytes after the start time's "hh:mm" up to the duration's blank, that time and the
+    // line's end being ASCII, and the line ending in no blank. validAround: whether the
+    // bytes before and after the field are UTF-8.
+    bool laterMonthOfDate(QByteArrayView line, QByteArrayView date, bool validAround);
 
 private:
+    bool laterMonth(QByteArrayView line) const;
+
     struct Known {
+        size_t hash = 0;
         QByteArray date;
         bool validAround = false;
         bool later = false;
@@ -55,7 +63,8 @@ private:
     int m_year = 0;
     int m_month = 12;
     QLocale m_locale;
-    std::vector<Known> m_known; // by a hash of the date, one date a slot
+    std::vector<Known> m_known; // by a hash of the date
+    size_t m_knownCount = 0;
 };
 
 } // namespace dialtaly
