@@ -1,8 +1,11 @@
 // The month figures of a large access log, beside a baseline in the same run that only
-// reads the same file and counts its lines: QFile, unbuffered, in 1 MiB blocks, '\n'
+// reads the same file and counts its lines: QFile, unbuffered, in 256 KiB blocks, '\n'
 // found with memchr. A readLine loop into a reused buffer is shown too, for scale.
-// The file sits in the page cache after the first pass, so this measures the reading
-// code, not the disk.
+// Two logs: calls of ten years (a tenth of them last year's, read for their month), and
+// the current month's log, every call of which counts. The file sits in the page cache
+// after the first pass, so this measures the reading code, not the disk.
+// With --write-month-log=FILE it writes the current month's log of 10^6 calls to FILE and
+// stops, for comparing with `wc -l`.
 #include "GeneratedLog.h"
 
 #include "common/DataDir.h"
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +40,42 @@ qint64 countLinesByReadLine(const QString& path)
     while (file.readLine(line, sizeof line) > 0)
         ++lines;
     return lines;
+}
+
+// The log of today's month: calls of its first days this year, as the panel reads it.
+QString monthLogOfLines(qint64 lines, const QString& to = {})
+{
+    static std::map<qint64, QString> made;
+    if (const auto found = made.find(lines); to.isEmpty() && found != made.end())
+        return found->second;
+    const QString path =
+        to.isEmpty() ? tempDir().filePath(QStringLiteral("month-%1").arg(lines)) : to;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    QRandomGenerator random(2025);
+    QByteArray block;
+    for (qint64 i = 0; i < lines; ++i) {
+        const double cost = random.bounded(5, 2500) / 100.0;
+        const QDate day(Today.year(), Today.month(), 1 + random.bounded(Today.day()));
+        const int seconds = random.bounded(10, 4 * 3600);
+        const QString duration = twoDigit(seconds / 3600) + QLatin1Char(':') +
+                                 twoDigit(seconds / 60 % 60) + QLatin1Char(':') +
+                                 twoDigit(seconds % 60);
+        block += LogRecordBytes(
+            {padRight(british().currencyText(cost), 8),
+             padRight(british().shortTime(QTime(random.bounded(24), random.bounded(60))), 7),
+             padRight(british().longDate(day), 30), duration});
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+    file.close();
+    if (to.isEmpty())
+        made[lines] = path;
+    return path;
 }
 
 void BM_BaselineCountLines(benchmark::State& state)
@@ -69,9 +109,8 @@ void BM_SumLogFile(benchmark::State& state)
 }
 
 // The whole refresh of the "This month" panel, texts and bars included.
-void BM_MonthCost(benchmark::State& state)
+void monthCost(benchmark::State& state, const QString& path)
 {
-    const QString path = logOfLines(state.range(0));
     const QString monthLog = tempDir().filePath(LogFileName(Today.month()));
     QFile::remove(monthLog);
     if (!QFile::link(path, monthLog)) {
@@ -89,11 +128,35 @@ void BM_MonthCost(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_MonthCost(benchmark::State& state)
+{
+    monthCost(state, logOfLines(state.range(0)));
+}
+
+void BM_MonthLogBaselineCountLines(benchmark::State& state)
+{
+    const QString path = monthLogOfLines(state.range(0));
+    for (auto _ : state)
+        if (countLines(path) != state.range(0))
+            state.SkipWithError("miscounted");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_MonthLogMonthCost(benchmark::State& state)
+{
+    monthCost(state, monthLogOfLines(state.range(0)));
+}
+
 } // namespace
 
 // Size by size, so each figure stands beside its baselines measured moments before.
 int main(int argc, char** argv)
 {
+    const QByteArray write = "--write-month-log=";
+    if (argc == 2 && QByteArray(argv[1]).startsWith(write)) {
+        monthLogOfLines(1000000, QString::fromLocal8Bit(argv[1] + write.size()));
+        return 0;
+    }
     for (const qint64 lines : {10000, 100000, 1000000}) {
         const auto add = [lines](const char* name, void (*run)(benchmark::State&)) {
             benchmark::RegisterBenchmark(name, run)->Arg(lines)->Unit(benchmark::kMillisecond);
@@ -102,6 +165,8 @@ int main(int argc, char** argv)
         add("BM_BaselineReadLine", BM_BaselineReadLine);
         add("BM_SumLogFile", BM_SumLogFile);
         add("BM_MonthCost", BM_MonthCost);
+        add("BM_MonthLogBaselineCountLines", BM_MonthLogBaselineCountLines);
+        add("BM_MonthLogMonthCost", BM_MonthLogMonthCost);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #if defined(__SSE2__)
@@ -84,12 +85,52 @@ inline qint64 saturatedSum(qint64 a, qint64 b)
     return b > largest - a ? largest : a + b;
 }
 
+// A line that is not the usual one, read the general way.
+struct OtherLine {
+    enum Kind { Unreadable, OtherYear, Counted } kind = Unreadable;
+    double cost = 0;
+    qint64 seconds = 0;
+};
+
+Q_NEVER_INLINE inline OtherLine readOtherLine(CountedCalls& counted, const char* data,
+                                              qsizetype size)
+{
+    const std::optional<ParsedLogRecord> record = ParseLogRecordUtf8(QByteArrayView(data, size));
+    if (!record)
+        return {};
+    const int year = counted.year();
+    const bool in =
+        year == 0 || record->year == 0 || record->year == year ||
+        (record->year == year - 1 && counted.laterMonthOfYearBefore(QByteArrayView(data, size)));
+    return {in ? OtherLine::Counted : OtherLine::OtherYear, record->cost, record->seconds};
+}
+
+// Whether a usual line of the year before counts: its date field lies between the start
+// time's minutes and the duration's blank, the bytes around it are ASCII but for the
+// currency symbol, one byte or two before the cost.
+Q_NEVER_INLINE inline bool usualLineOfYearBeforeCounts(CountedCalls& counted, const char* data,
+                                                       qsizetype size, qsizetype timeStart)
+{
+    const QByteArrayView line(data, size);
+    const qsizetype dateStart = timeStart + 5;
+    const qsizetype dateEnd = size - (data[size - 1] == '\r') - 9;
+    if ((static_cast<unsigned char>(data[timeStart + 3]) |
+         static_cast<unsigned char>(data[timeStart + 4])) >= 0x80 ||
+        dateEnd <= dateStart)
+        return counted.laterMonthOfYearBefore(line);
+    const auto lead = static_cast<unsigned char>(data[0]);
+    const bool symbolUtf8 = timeStart == 8 ? lead < 0x80 : lead >= 0xC2 && lead <= 0xDF;
+    return counted.laterMonthOfDate(line, line.sliced(dateStart, dateEnd - dateStart), symbolUtf8);
+}
+
 // The sums kept in locals while the file is read, so that they need not be stored after
-// every line (a line's bytes might alias them as far as the compiler knows). The usual
-// lines are added up exactly, their costs in hundredths; they are too small to overflow
-// their sums short of some 10^13 lines.
+// every line (a line's bytes might alias them as far as the compiler knows): the rule for
+// the year, with the dates it remembers, lives apart, and only it is handed to the calls
+// out of line. The usual lines are added up exactly, their costs in hundredths; they are
+// too small to overflow their sums short of some 10^13 lines.
 struct Sums {
-    CountedCalls counted;
+    std::unique_ptr<CountedCalls> counted;
+    bool everyYear = true;
     quint32 yearText = 0;
     quint32 yearBeforeText = 0;
     qint64 usualHundredths = 0;
@@ -101,44 +142,36 @@ struct Sums {
     qint64 otherYears = 0;
 
     explicit Sums(const CountedCalls& calls)
-        : counted(calls), yearText(usual::yearText(calls.year())),
-          yearBeforeText(usual::yearText(calls.year() - 1))
+        : counted(std::make_unique<CountedCalls>(calls)), everyYear(calls.year() == 0),
+          yearText(usual::yearText(calls.year())), yearBeforeText(usual::yearText(calls.year() - 1))
     {
     }
 
-    bool counts(int lineYear, const char* data, qsizetype size)
-    {
-        const int year = counted.year();
-        const bool in =
-            year == 0 || lineYear == 0 || lineYear == year ||
-            (lineYear == year - 1 && counted.laterMonthOfYearBefore(QByteArrayView(data, size)));
-        otherYears += !in;
-        return in;
-    }
-
-    void add(const char* data, qsizetype size)
+    // Inlined in the reading loop, so that the sums stay in registers; whatever is not the
+    // usual line of this year is read out of line.
+    Q_ALWAYS_INLINE void add(const char* data, qsizetype size)
     {
         ++lines;
         usual::Reading reading;
-        if (usual::readLine(data, size, &reading)) {
+        if (Q_LIKELY(usual::readLine(data, size, &reading))) {
             // Without a branch for this year's lines and those of other years: they may
             // alternate. Last year's lines are rare after the first of the year, and those
             // of the log's own month are told by their date's month.
-            bool in = counted.year() == 0 || reading.yearText == yearText;
+            bool in = everyYear || reading.yearText == yearText;
             if (Q_UNLIKELY(!in && reading.yearText == yearBeforeText))
-                in = counted.laterMonthOfYearBefore(QByteArrayView(data, size));
+                in = usualLineOfYearBeforeCounts(*counted, data, size, reading.timeStart);
             otherYears += !in;
             const qint64 keep = -static_cast<qint64>(in);
             usualHundredths += reading.hundredths & keep;
             usualSeconds += reading.seconds & keep;
-        } else if (const std::optional<ParsedLogRecord> record =
-                       ParseLogRecordUtf8(QByteArrayView(data, size))) {
-            if (counts(record->year, data, size)) {
-                otherTel += record->cost;
-                otherSeconds = saturatedSum(otherSeconds, record->seconds);
-            }
         } else {
-            ++unreadable;
+            const OtherLine other = readOtherLine(*counted, data, size);
+            unreadable += other.kind == OtherLine::Unreadable;
+            otherYears += other.kind == OtherLine::OtherYear;
+            if (other.kind == OtherLine::Counted) {
+                otherTel += other.cost;
+                otherSeconds = saturatedSum(otherSeconds, other.seconds);
+            }
         }
     }
 

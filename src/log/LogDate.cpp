@@ -4,6 +4,8 @@
 
 #include <QTime>
 
+#include <array>
+#include <cstring>
 #include <optional>
 
 namespace dialtaly {
@@ -43,13 +45,33 @@ QString startTimeOf(QStringView line, qsizetype firstColon)
 // name found wins, so that no name is taken for a shorter one inside it.
 std::optional<int> monthNamed(QStringView date, const QLocale& locale)
 {
-    static const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    // The names of the locale last asked for, as a log's dates are read with one locale.
+    struct Names {
+        QLocale locale;
+        std::array<std::array<QString, 3>, 12> ofMonth;
+    };
+    thread_local std::optional<Names> names;
+    if (!names || names->locale != locale) {
+        static const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        names.emplace(Names{locale, {}});
+        for (int month = 1; month <= 12; ++month) {
+            // A name twice (English is the locale's, or the standalone name is the other)
+            // is looked for once.
+            auto& three = names->ofMonth[month - 1];
+            three = {english.monthName(month), locale.monthName(month),
+                     locale.standaloneMonthName(month)};
+            if (three[2] == three[1] || three[2] == three[0])
+                three[2].clear();
+            if (three[1] == three[0])
+                three[1].clear();
+        }
+    }
     int found = 0;
     qsizetype foundLength = 0;
     for (int month = 1; month <= 12; ++month) {
-        for (const QString& name : {english.monthName(month), locale.monthName(month),
-                                    locale.standaloneMonthName(month)}) {
-            if (name.size() > foundLength && date.contains(name, Qt::CaseInsensitive)) {
+        for (const QString& name : names->ofMonth[month - 1]) {
+            if (!name.isEmpty() && name.size() > foundLength &&
+                date.contains(name, Qt::CaseInsensitive)) {
                 found = month;
                 foundLength = name.size();
             }
@@ -101,6 +123,46 @@ QDate dateOf(QStringView field, int logMonth, const QLocale& locale)
     return QDate(y, logMonth == 1 ? 12 : logMonth - 1, d);
 }
 
+// Whether the bytes are UTF-8, quickly for ASCII and two-byte characters (the pound sign).
+bool validUtf8(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80)
+            continue;
+        if (byte >= 0xC2 && byte <= 0xDF && i + 1 < bytes.size() &&
+            (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+            ++i;
+            continue;
+        }
+        return bytes.sliced(i).isValidUtf8();
+    }
+    return true;
+}
+
+// A quick hash of a date field, eight bytes at a time.
+size_t dateHash(QByteArrayView date)
+{
+    quint64 hash = static_cast<quint64>(date.size());
+    qsizetype i = 0;
+    for (; i + 8 <= date.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, date.data() + i, sizeof word);
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    }
+    if (i < date.size() && date.size() >= 8) {
+        quint64 word; // the last eight, overlapping those before
+        std::memcpy(&word, date.data() + date.size() - 8, sizeof word);
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    } else {
+        for (; i < date.size(); ++i)
+            hash = (hash ^ static_cast<unsigned char>(date[i])) * 0x100000001B3ull;
+    }
+    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDull;
+    hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return static_cast<size_t>(hash ^ (hash >> 33));
+}
+
 // The line without the blanks and line end after its duration.
 QStringView trimmedEnd(QStringView line)
 {
@@ -137,8 +199,6 @@ bool CountedCalls::laterMonthOfYearBefore(QByteArrayView line)
     // No month is later than December.
     if (m_month >= 12)
         return false;
-    // The date field alone is compared with the last one: the bytes between the start time's
-    // colon and the duration's blank.
     qsizetype end = line.size();
     while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\r'))
         --end;
@@ -146,15 +206,56 @@ bool CountedCalls::laterMonthOfYearBefore(QByteArrayView line)
     qsizetype durationStart = end;
     while (durationStart > 0 && line[durationStart - 1] != ' ')
         --durationStart;
-    if (firstColon < 0 || durationStart <= firstColon)
-        return false;
-    const QByteArrayView date = line.sliced(firstColon, durationStart - firstColon);
-    if (date == m_lastDate)
-        return m_lastLater;
+    // The answer rests on the bytes of the date field alone (from the start time's minutes
+    // to the duration's blank) when the line's text is cut the same way around them: the
+    // minutes and the last byte are ASCII, the last no blank that trimming would take, and
+    // it is known whether the rest of the line is UTF-8, which decides how the field is read.
+    const auto ascii = [&](qsizetype i) { return static_cast<unsigned char>(line[i]) < 0x80; };
+    if (firstColon < 0 || durationStart - 1 <= firstColon + 3 || !ascii(firstColon + 1) ||
+        !ascii(firstColon + 2) || !ascii(end - 1) || line[end - 1] <= ' ')
+        return laterMonth(line);
+    const qsizetype dateStart = firstColon + 3;
+    return laterMonthOfDate(line, line.sliced(dateStart, durationStart - 1 - dateStart),
+                            validUtf8(line.first(dateStart)) &&
+                                validUtf8(line.sliced(durationStart - 1)));
+}
+
+bool CountedCalls::laterMonth(QByteArrayView line) const
+{
     const QDate day = LogLineDate(LogLineText(line), m_month, m_locale);
-    m_lastDate = date.toByteArray();
-    m_lastLater = day.isValid() && day.year() == m_year - 1 && day.month() > m_month;
-    return m_lastLater;
+    return day.isValid() && day.year() == m_year - 1 && day.month() > m_month;
+}
+
+bool CountedCalls::laterMonthOfDate(QByteArrayView line, QByteArrayView date, bool validAround)
+{
+    if (m_month >= 12)
+        return false;
+    // Open addressing; a log whose dates overfill it (damaged, or years long) starts afresh.
+    constexpr size_t Slots = 2048;
+    if (m_known.empty() || m_knownCount >= Slots / 2) {
+        m_known.assign(Slots, Known{});
+        m_knownCount = 0;
+    }
+    const size_t hash = dateHash(date) ^ validAround;
+    size_t slot = hash;
+    for (;; ++slot) {
+        const Known& known = m_known[slot % Slots];
+        if (!known.used)
+            break;
+        if (known.hash == hash && known.date.size() == date.size() &&
+            std::memcmp(known.date.constData(), date.data(), static_cast<size_t>(date.size())) ==
+                0 &&
+            known.validAround == validAround)
+            return known.later;
+    }
+    Known& known = m_known[slot % Slots];
+    known.hash = hash;
+    known.date = date.toByteArray();
+    known.validAround = validAround;
+    known.later = laterMonth(line);
+    known.used = true;
+    ++m_knownCount;
+    return known.later;
 }
 
 } // namespace dialtaly

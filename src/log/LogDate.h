@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 namespace dialtaly {
 
 // "HH:mm:ss" from the start time "hh:mm" around the line's first colon; empty when that
@@ -38,16 +40,31 @@ public:
     int month() const { return m_month; }
 
     // Whether a call of the year before, whose line this is (as the file holds it, without
-    // its line end), is dated after the log's month. The last date read is remembered, as a
-    // log's lines share few dates.
+    // its line end), is dated after the log's month. The answers for the dates read are
+    // remembered, as a year has few dates and a log's lines share them.
     bool laterMonthOfYearBefore(QByteArrayView line);
+    // The same, for a line whose date field the caller has cut as LogLineDate reads it: the
+    // bytes after the start time's "hh:mm" up to the duration's blank, that time and the
+    // line's end being ASCII, and the line ending in no blank. validAround: whether the
+    // bytes before and after the field are UTF-8.
+    bool laterMonthOfDate(QByteArrayView line, QByteArrayView date, bool validAround);
 
 private:
+    bool laterMonth(QByteArrayView line) const;
+
+    struct Known {
+        size_t hash = 0;
+        QByteArray date;
+        bool validAround = false;
+        bool later = false;
+        bool used = false;
+    };
+
     int m_year = 0;
     int m_month = 12;
     QLocale m_locale;
-    QByteArray m_lastDate;
-    bool m_lastLater = false;
+    std::vector<Known> m_known; // by a hash of the date
+    size_t m_knownCount = 0;
 };
 
 } // namespace dialtaly

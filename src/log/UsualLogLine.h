@@ -12,12 +12,17 @@
 #include <QtEndian>
 #include <QtGlobal>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace dialtaly::usual {
 
 struct Reading {
     qint64 hundredths = 0;
     qint64 seconds = 0;
-    quint32 yearText = 0; // the year's four digits as they stand, first in the lowest byte
+    quint32 yearText = 0;    // the year's four digits as they stand, first in the lowest byte
+    qsizetype timeStart = 0; // where the start time's "hh:mm" begins
 };
 
 // The four digits of a year as a line holds them, to compare with Reading::yearText.
@@ -103,9 +108,16 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
         (duration & ColonBytes) != (everyByte(':') & ColonBytes))
         return false;
 
-    // Year: the four digits before the blanks that end the date field, found within the 16
-    // bytes before the duration's blank without a loop or a branch: the high bits of the
-    // non-blank bytes are gathered into one 16-bit mask (far bytes low, near bytes high).
+        // Year: the four digits before the blanks that end the date field, found within the 16
+        // bytes before the duration's blank without a loop or a branch: the high bits of the
+        // non-blank bytes are gathered into one 16-bit mask (far bytes low, near bytes high).
+#if defined(__SSE2__)
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 25));
+    const unsigned stops =
+        (~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(' ')))) &
+         0xFFFFu) |
+        1;
+#else
     const auto nonBlanks = [](quint64 v) {
         v ^= everyByte(' ');
         const quint64 stops = (((v & everyByte(0x7F)) + everyByte(0x7F)) | v) & everyByte(0x80);
@@ -113,6 +125,7 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
     };
     const unsigned stops = (nonBlanks(qFromLittleEndian<quint64>(data + size - 17)) << 8) |
                            nonBlanks(qFromLittleEndian<quint64>(data + size - 25)) | 1;
+#endif
     const qsizetype last = size - 25 + (31 - qCountLeadingZeroBits(stops));
     const quint32 year = qFromLittleEndian<quint32>(data + last - 3);
     if (data[last - 4] != ' ' || (nonDigits(year) & 0x80808080u) != 0 || last - 4 <= timeStart + 2)
@@ -129,6 +142,7 @@ inline bool readLine(const char* data, qsizetype size, Reading* reading)
     const quint64 d = duration & 0x0F0F000F0F000F0Full;
     const quint64 pairs = d * 10 + (d >> 8); // hours in byte 0, minutes in 3, seconds in 6
     reading->yearText = year;
+    reading->timeStart = timeStart;
     reading->seconds = static_cast<qint64>(pairs & 0xFF) * 3600 +
                        static_cast<qint64>((pairs >> 24) & 0xFF) * 60 +
                        static_cast<qint64>((pairs >> 48) & 0xFF);

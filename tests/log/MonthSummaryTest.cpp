@@ -4,17 +4,20 @@
 #include "common/NumberText.h"
 #include "common/Regional.h"
 #include "log/LogCsv.h"
+#include "log/LogDate.h"
 #include "log/LogRecord.h"
 #include "log/YearFigures.h"
 #include "tariff/TariffStore.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include <QDir>
 #include <QLocale>
+#include <QRandomGenerator>
 
 #include <vector>
 
@@ -617,6 +620,187 @@ TEST(MonthSummary, LineEndsAtTheBlocksEndCountOnce)
         }
     }
 }
+
+// The month figures read by the simplest means: the file cut at every line end, each line
+// read as text in the general way, and the year's rule applied to it afresh.
+struct SimpleSums {
+    qint64 lines = 0;
+    qint64 unreadable = 0;
+    qint64 otherYears = 0;
+    qint64 calls = 0;
+    qint64 seconds = 0;
+    double tel = 0;
+};
+
+SimpleSums readSimply(const QByteArray& log, int year, int month, const QLocale& locale)
+{
+    SimpleSums sums;
+    const auto take = [&](QByteArrayView line) {
+        ++sums.lines;
+        const QString text = LogLineText(line);
+        const std::optional<ParsedLogRecord> record = ParseLogRecord(text);
+        if (!record) {
+            ++sums.unreadable;
+            return;
+        }
+        bool counts = year == 0 || record->year == 0 || record->year == year;
+        if (!counts && record->year == year - 1) {
+            const QDate day = LogLineDate(text, month, locale);
+            counts = day.isValid() && day.year() == year - 1 && day.month() > month;
+        }
+        if (!counts) {
+            ++sums.otherYears;
+            return;
+        }
+        ++sums.calls;
+        sums.seconds += record->seconds;
+        sums.tel += record->cost;
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < log.size(); ++i) {
+        if (log[i] != '\n' && log[i] != '\r')
+            continue;
+        take(QByteArrayView(log).sliced(start, i - start));
+        if (log[i] == '\r' && i + 1 < log.size() && log[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < log.size()) {
+        const QByteArrayView last = QByteArrayView(log).sliced(start);
+        if (isWholeLastLine(last)) {
+            take(last);
+        } else {
+            ++sums.lines;
+            ++sums.unreadable;
+        }
+    }
+    return sums;
+}
+
+// A log as it may be found: calls written under several locales and dated this year, last
+// year and before, with costs read the quick way and the general way, lines damaged, torn,
+// added by hand or far longer than a read block, ends of every kind, and no end at the last.
+QByteArray generatedLog(quint32 seed, const QDate& today)
+{
+    QRandomGenerator random(seed);
+    static const std::vector<Regional> writers = {
+        british(), Regional(QLocale(QLocale::English, QLocale::UnitedStates)),
+        Regional(QLocale(QLocale::German, QLocale::Germany)),
+        Regional(QLocale(QLocale::French, QLocale::France))};
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    const int usualEnd = random.bounded(3);
+    const int lines = random.bounded(2000, 9000);
+    QByteArray log;
+    for (int i = 0; i < lines; ++i) {
+        const int kind = random.bounded(100);
+        QByteArray line;
+        if (kind < 2) {
+            line = QByteArray("my own note").left(random.bounded(12));
+        } else if (kind < 3) {
+            line = "\xC2\xA3"
+                   "0.25   14:05  added by hand   00:05:00";
+        } else if (kind == 3 && random.bounded(40) == 0) {
+            line = QByteArray((256 << 10) + random.bounded(-3, 4), 'x');
+        } else {
+            // Mostly British lines read the quick way; costs of £1,000 and more, and the other
+            // locales, go the general way.
+            const Regional& writer = writers[random.bounded(10) < 7 ? 0 : random.bounded(4)];
+            const int year = today.year() - (random.bounded(4) == 0 ? random.bounded(1, 3) : 0);
+            const QDate date = QDate(year, 1 + random.bounded(12), 1).addDays(random.bounded(31));
+            const double cost = random.bounded(random.bounded(30) == 0 ? 500000 : 100000) / 100.0;
+            const int seconds = random.bounded(1, 4 * 3600);
+            line =
+                LogRecordBytes(
+                    {padRight(writer.currencyText(cost), 8),
+                     padRight(writer.shortTime(QTime(random.bounded(24), random.bounded(60))), 7),
+                     padRight(writer.longDate(date), 30),
+                     twoDigit(seconds / 3600) + QLatin1Char(':') + twoDigit(seconds / 60 % 60) +
+                         QLatin1Char(':') + twoDigit(seconds % 60)})
+                    .chopped(2);
+            if (random.bounded(30) == 0) {
+                // Damage: a byte changed, dropped or the line cut short; or the older one-byte
+                // pound sign.
+                static const char some[] = {'\n', '\r', ' ',    '0',    '9',    ':',    '.',
+                                            ',',  '-',  '\xA3', '\xC2', '\xE2', '\x80', 'x'};
+                const qsizetype at = random.bounded(line.size());
+                switch (random.bounded(5)) {
+                case 0:
+                    line[at] = some[random.bounded(int(sizeof some))];
+                    break;
+                case 1:
+                    line[at] = static_cast<char>(random.bounded(256));
+                    break;
+                case 2:
+                    line.remove(at, 1);
+                    break;
+                case 3:
+                    line.truncate(at);
+                    break;
+                default:
+                    line.replace("\xC2\xA3", "\xA3");
+                    break;
+                }
+            }
+        }
+        log += line;
+        if (i + 1 < lines || random.bounded(2) == 0)
+            log += ends[random.bounded(8) == 0 ? random.bounded(3) : usualEnd];
+    }
+    return log;
+}
+
+struct SameAsSimpleCase {
+    const char* name;
+    QDate today;                // invalid: every year counts
+    QLocale::Language language; // the user's
+};
+
+void PrintTo(const SameAsSimpleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SameAsSimpleReading : public ::testing::TestWithParam<SameAsSimpleCase> {};
+
+// The block reader, with its quick reading of the usual line, its guess at the next line end
+// and the dates it remembers, sums every generated log as the simple reading does.
+TEST_P(SameAsSimpleReading, EveryGeneratedLog)
+{
+    const SameAsSimpleCase& c = GetParam();
+    const QLocale locale(c.language, c.language == QLocale::English ? QLocale::UnitedKingdom
+                                                                    : QLocale::AnyTerritory);
+    const QDate today = c.today.isValid() ? c.today : Today;
+    const int year = c.today.isValid() ? c.today.year() : 0;
+    const CountedCalls counted =
+        c.today.isValid() ? CountedCalls(year, today.month(), locale) : CountedCalls();
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const QByteArray log = generatedLog(seed, today);
+        TempDataDir data;
+        data.write(LogFileName(today.month()), log);
+        LogSums sums;
+        ASSERT_TRUE(sumLogFile(data.path(LogFileName(today.month())), &sums, counted).ok());
+        const SimpleSums simple = readSimply(log, year, today.month(), locale);
+        EXPECT_EQ(sums.lines, simple.lines);
+        EXPECT_EQ(sums.unreadable, simple.unreadable);
+        EXPECT_EQ(sums.otherYears, simple.otherYears);
+        EXPECT_EQ(sums.calls, simple.calls);
+        EXPECT_EQ(sums.seconds, simple.seconds);
+        // Added in another order: alike to the hundredth.
+        EXPECT_EQ(qRound64(sums.tel * 100), qRound64(simple.tel * 100));
+        EXPECT_EQ(sums.bytes, log.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, SameAsSimpleReading,
+    ::testing::Values(SameAsSimpleCase{"April", QDate(2025, 4, 15), QLocale::English},
+                      SameAsSimpleCase{"January", QDate(2027, 1, 3), QLocale::English},
+                      SameAsSimpleCase{"JanuaryInFrench", QDate(2027, 1, 3), QLocale::French},
+                      SameAsSimpleCase{"JuneInGerman", QDate(2026, 6, 30), QLocale::German},
+                      SameAsSimpleCase{"December", QDate(2026, 12, 14), QLocale::English},
+                      SameAsSimpleCase{"EveryYear", QDate(), QLocale::English}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MonthSummary, LogThatCannotBeReadIsToldAndLeftOut)
 {
