@@ -2,19 +2,17 @@
 
 #include "common/NumberText.h"
 #include "common/Questions.h"
-#include "common/SafeFile.h"
 #include "tariff/TariffStore.h"
+#include "ui/SavePicture.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -315,35 +313,7 @@ QString CompareTariffs::SaveAsPng()
     const QString name = QStringLiteral("Dialtaly-compare-%1.png")
                              .arg(m_today.isValid() ? m_today.toString(QStringLiteral("yyyy-MM"))
                                                     : QStringLiteral("tariffs"));
-    const QString target = m_chooseSave(this, QStringLiteral("Save the chart as PNG"),
-                                        QDir(documentsFolder()).filePath(name),
-                                        QStringLiteral("PNG pictures (*.png);;All files (*)"));
-    if (target.isEmpty())
-        return {};
-    // The comparison only reads the user's files: a picture never goes over one of them.
-    const QFileInfo chosen(target);
-    if (chosen.exists() && chosen.canonicalPath() == QFileInfo(m_dir.path()).canonicalFilePath()) {
-        m_questions.tell(Title, QStringLiteral("\"%1\" is one of Dialtaly's own files. Choose "
-                                               "another name for the picture.")
-                                    .arg(target));
-        return {};
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    IoResult result;
-    if (!m_view->grab().save(&buffer, "PNG"))
-        result = IoResult::failure(QStringLiteral("the picture could not be made"));
-    else
-        result = writeFileWhole(target, png);
-    if (!result.ok()) {
-        m_questions.tell(
-            Title,
-            QStringLiteral("The chart was not saved as \"%1\": %2.").arg(target, result.error));
-        return {};
-    }
-    m_questions.informCopyable(Title, QStringLiteral("The chart was saved as:"), target);
-    return target;
+    return savePictureAsPng(*m_view, m_chooseSave, m_questions, {Title, name, m_dir.path()});
 }
 
 void CompareTariffs::keyPressEvent(QKeyEvent* event)
