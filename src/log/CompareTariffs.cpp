@@ -13,11 +13,14 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -38,6 +41,12 @@ const QStringList Headings = {
     QStringLiteral("ISP alternative"), QStringLiteral("Total alternative"),
     QStringLiteral("Difference"),
 };
+
+constexpr int ChartMinimumHeight = 220;
+// The fewest rows the table shows where a screen has no room for the whole year.
+constexpr int FewestRows = 4;
+// Room kept for a title bar and borders where the main window's frame does not tell them.
+const QMargins LeastDecoration(4, 32, 4, 4);
 
 QString timeText(qint64 minutes)
 {
@@ -89,16 +98,25 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
 
     m_table = new QTableWidget(0, static_cast<int>(Headings.size()), this);
     m_table->setObjectName(QStringLiteral("CompareTable"));
-    m_table->setHorizontalHeaderLabels(Headings);
+    // Each heading over two lines, so that the table fits the width of a small screen.
+    QStringList shown = Headings;
+    for (QString& heading : shown)
+        if (const qsizetype blank = heading.indexOf(QLatin1Char(' ')); blank > 0)
+            heading[blank] = QLatin1Char('\n');
+    m_table->setHorizontalHeaderLabels(shown);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setMinimumSize(900, 340);
+    // Rows no taller than their text needs, so that the year and its chart fit a small screen.
+    m_table->verticalHeader()->setMinimumSectionSize(1);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->setAccessibleName(QStringLiteral("Costs of the last twelve months on both offers"));
 
     m_view = new QChartView(new QChart, this);
     m_view->setObjectName(QStringLiteral("CompareChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumSize(760, 320);
+    m_view->setMinimumSize(600, ChartMinimumHeight);
+    m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_view->setAccessibleName(QStringLiteral("Monthly totals on both offers"));
 
     m_notes = new QLabel(this);
@@ -150,6 +168,7 @@ void CompareTariffs::Compare(const QDate& today)
         other.SetIspPlan(*m_otherPlan);
     m_figures = compareTariffs(m_dir, today, m_current, other, m_regional);
     ShowFigures();
+    FitScreen();
     for (const QString& problem : m_figures.problems)
         m_questions.tell(Title, problem + QStringLiteral("\n\nIts month shows no calls."));
 }
@@ -226,6 +245,39 @@ void CompareTariffs::ShowFigures()
                           m_figures.leftOut == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
                           m_figures.leftOut == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     m_notes->setText(notes);
+}
+
+void CompareTariffs::FitScreen()
+{
+    // The whole table, and no taller: more room goes to the chart.
+    const int frame = 2 * m_table->frameWidth();
+    int width = frame + m_table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        width += m_table->columnWidth(column);
+    const int rowHeight = m_table->verticalHeader()->defaultSectionSize();
+    const int header = m_table->horizontalHeader()->sizeHint().height() + frame;
+    const int whole = header + m_table->rowCount() * rowHeight;
+    m_table->setMaximumHeight(whole);
+
+    // On the screen the main window is on, with room for the title bar and borders.
+    const QWidget* main = parentWidget() ? parentWidget()->window() : this;
+    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    const QRect outer = main->frameGeometry();
+    const QRect inner = main->geometry();
+    const QMargins decoration(std::max(LeastDecoration.left(), inner.left() - outer.left()),
+                              std::max(LeastDecoration.top(), inner.top() - outer.top()),
+                              std::max(LeastDecoration.right(), outer.right() - inner.right()),
+                              std::max(LeastDecoration.bottom(), outer.bottom() - inner.bottom()));
+    const QRect room = screen->availableGeometry() - decoration;
+
+    // Where the whole year does not fit, the table scrolls.
+    m_table->setMinimumSize(std::min(width, room.width() - 2 * layout()->contentsMargins().left()),
+                            whole);
+    layout()->activate();
+    const int over = minimumSizeHint().height() - room.height();
+    if (over > 0)
+        m_table->setMinimumHeight(std::max(header + FewestRows * rowHeight, whole - over));
+    layout()->activate();
 }
 
 void CompareTariffs::ShowSources()

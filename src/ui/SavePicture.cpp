@@ -24,10 +24,9 @@ bool isOwnFile(const QString& path, const QString& ownFolder)
 QString savePictureAsPng(QWidget& shown, const SaveFileChooser& choose, Questions& questions,
                          const PictureSave& save)
 {
-    const QString target =
-        choose(&shown, QStringLiteral("Save the chart as PNG"),
-               QDir(documentsFolder()).filePath(save.suggestedName),
-               QStringLiteral("PNG pictures (*.png);;All files (*)"));
+    const QString target = choose(&shown, QStringLiteral("Save the chart as PNG"),
+                                  QDir(documentsFolder()).filePath(save.suggestedName),
+                                  QStringLiteral("PNG pictures (*.png);;All files (*)"));
     if (target.isEmpty())
         return {};
     if (isOwnFile(target, save.ownFolder)) {
@@ -45,8 +44,9 @@ QString savePictureAsPng(QWidget& shown, const SaveFileChooser& choose, Question
     else
         result = writeFileWhole(target, png);
     if (!result.ok()) {
-        questions.tell(save.title, QStringLiteral("The chart was not saved as \"%1\": %2.")
-                                       .arg(target, result.error));
+        questions.tell(
+            save.title,
+            QStringLiteral("The chart was not saved as \"%1\": %2.").arg(target, result.error));
         return {};
     }
     questions.informCopyable(save.title, QStringLiteral("The chart was saved as:"), target);

@@ -28,9 +28,8 @@ protected:
     QString saveAs(const QString& target)
     {
         return savePictureAsPng(
-            picture, [target](QWidget*, const QString&, const QString&, const QString&) {
-                return target;
-            },
+            picture,
+            [target](QWidget*, const QString&, const QString&, const QString&) { return target; },
             questions, {QStringLiteral("Chart"), QStringLiteral("chart.png"), own.dir().path()});
     }
 
@@ -65,23 +64,23 @@ TEST_P(OwnFile, IsNeverWrittenOver)
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, OwnFile,
-    ::testing::Values(
-        OwnFileCase{"its name",
-                    [](const TempDataDir& own, const TempDataDir&) {
-                        return own.path(QStringLiteral("TelCost.txt"));
-                    }},
-        OwnFileCase{"a path through the folder's parent",
-                    [](const TempDataDir& own, const TempDataDir&) {
-                        return own.path(QStringLiteral("../")) +
-                               QFileInfo(own.dir().path()).fileName() +
-                               QStringLiteral("/TelCost.txt");
-                    }},
-        OwnFileCase{"a link elsewhere to it",
-                    [](const TempDataDir& own, const TempDataDir& elsewhere) {
-                        const QString link = elsewhere.path(QStringLiteral("chart.png"));
-                        QFile::link(own.path(QStringLiteral("TelCost.txt")), link);
-                        return link;
-                    }}),
+    ::testing::Values(OwnFileCase{"its name",
+                                  [](const TempDataDir& own, const TempDataDir&) {
+                                      return own.path(QStringLiteral("TelCost.txt"));
+                                  }},
+                      OwnFileCase{"a path through the folder's parent",
+                                  [](const TempDataDir& own, const TempDataDir&) {
+                                      return own.path(QStringLiteral("../")) +
+                                             QFileInfo(own.dir().path()).fileName() +
+                                             QStringLiteral("/TelCost.txt");
+                                  }},
+                      OwnFileCase{"a link elsewhere to it",
+                                  [](const TempDataDir& own, const TempDataDir& elsewhere) {
+                                      const QString link =
+                                          elsewhere.path(QStringLiteral("chart.png"));
+                                      QFile::link(own.path(QStringLiteral("TelCost.txt")), link);
+                                      return link;
+                                  }}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)
