@@ -43,6 +43,8 @@ const QStringList Headings = {
 };
 
 constexpr int ChartMinimumHeight = 220;
+// As tall as the chart is made where the screen has room.
+constexpr int ChartHeight = 380;
 // The fewest rows the table shows where a screen has no room for the whole year.
 constexpr int FewestRows = 4;
 // Room kept for a title bar and borders where the main window's frame does not tell them.
@@ -251,7 +253,7 @@ void CompareTariffs::FitScreen()
 {
     // The whole table, and no taller: more room goes to the chart.
     const int frame = 2 * m_table->frameWidth();
-    int width = frame + m_table->verticalScrollBar()->sizeHint().width();
+    int width = frame;
     for (int column = 0; column < m_table->columnCount(); ++column)
         width += m_table->columnWidth(column);
     const int rowHeight = m_table->verticalHeader()->defaultSectionSize();
@@ -269,14 +271,25 @@ void CompareTariffs::FitScreen()
                               std::max(LeastDecoration.right(), outer.right() - inner.right()),
                               std::max(LeastDecoration.bottom(), outer.bottom() - inner.bottom()));
     const QRect room = screen->availableGeometry() - decoration;
+    const QMargins margins = layout()->contentsMargins();
+    const int widest = room.width() - margins.left() - margins.right();
 
-    // Where the whole year does not fit, the table scrolls.
-    m_table->setMinimumSize(std::min(width, room.width() - 2 * layout()->contentsMargins().left()),
-                            whole);
+    // The chart as tall as there is room for; where the whole year does not fit beside its
+    // smallest chart, the table scrolls.
+    m_table->setMinimumSize(std::min(width, widest), whole);
+    m_view->setMinimumHeight(ChartMinimumHeight);
     layout()->activate();
-    const int over = minimumSizeHint().height() - room.height();
-    if (over > 0)
-        m_table->setMinimumHeight(std::max(header + FewestRows * rowHeight, whole - over));
+    // The wrapped texts' lines at the narrowest the window can be.
+    const QSize least = minimumSizeHint();
+    const int spare = room.height() -
+                      std::max(least.height(), layout()->totalMinimumHeightForWidth(least.width()));
+    if (spare < 0) {
+        m_table->setMinimumSize(
+            std::min(width + m_table->verticalScrollBar()->sizeHint().width(), widest),
+            std::max(header + FewestRows * rowHeight, whole + spare));
+    } else {
+        m_view->setMinimumHeight(std::min(ChartHeight, ChartMinimumHeight + spare));
+    }
     layout()->activate();
 }
 

@@ -46,10 +46,10 @@ protected:
     {
         for (int back = 0; back < 12; ++back) {
             const QDate day = QDate(1997, 11, 3).addMonths(-back);
-            data.write(LogFileName(day.month()),
-                       LogRecordBytes({QStringLiteral("£1.20   "), QStringLiteral("14:05  "),
-                                       padRight(regional.longDate(day), 30),
-                                       QStringLiteral("00:40:00")}));
+            data.write(
+                LogFileName(day.month()),
+                LogRecordBytes({QStringLiteral("£1.20   "), QStringLiteral("14:05  "),
+                                padRight(regional.longDate(day), 30), QStringLiteral("00:40:00")}));
         }
     }
 };
@@ -91,8 +91,7 @@ TEST_P(CompareFits, OpensWhollyOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(Places, CompareFits,
                          ::testing::Values(Place{"TopLeft", 0, 0}, Place{"TopRight", 1, 0},
-                                           Place{"Middle", 0.5, 0.5},
-                                           Place{"BottomLeft", 0, 1},
+                                           Place{"Middle", 0.5, 0.5}, Place{"BottomLeft", 0, 1},
                                            Place{"BottomRight", 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
