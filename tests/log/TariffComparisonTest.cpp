@@ -366,6 +366,28 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A date field of the same bytes names another month in a line read as UTF-8 than in one read
+// as Windows-1252 (an older line, whose pound sign is one byte): each is dated as it is read.
+TEST(TariffComparison, DatesAFieldAsEachLineIsRead)
+{
+    TempDataDir data;
+    const QByteArray field = "12:00  mardi, f\xC3\xA9vrier 3 2026       01:00:00\r\n";
+    data.write(LogFileName(1), "\xC2\xA3"
+                               "0.60   " +
+                                   field +
+                                   "\xA3"
+                                   "0.60   " +
+                                   field);
+    const Regional french(QLocale(QLocale::French, QLocale::France));
+    const TariffComparison comparison =
+        compareTariffs(data.dir(), Today, TariffStore(), flatTariff(), french);
+    const ComparedMonth& january = comparison.months[11];
+    EXPECT_EQ(january.calls, 2);
+    // Tuesday 3 February at 3.95p a minute; the other line's month is the log's: Saturday 3
+    // January, at 1p.
+    EXPECT_EQ(january.current.telHundredths, 60 * 395 / 100 + 60);
+}
+
 // A log that is a FIFO is told of without waiting for a writer; a link is read through; none
 // of them is written.
 TEST(TariffComparison, ReadsOnlyWhatALogCanBe)
