@@ -2,18 +2,16 @@
 // by this file's main()): wherever the main window stands, the comparison opens wholly on the
 // screen, with room for its title bar, its table and its buttons.
 #include "MainHarness.h"
-#include "TestEnvironment.h"
+#include "ScreenTestMain.h"
 
 #include "common/NumberText.h"
 #include "log/CompareTariffs.h"
 #include "log/LogRecord.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -100,23 +98,5 @@ INSTANTIATE_TEST_SUITE_P(Places, CompareFits,
 // The test environment of every widgets test, on an offscreen screen of the size above.
 int main(int argc, char** argv)
 {
-    pinTestEnvironment();
-    const QTemporaryDir folder;
-    QFile screens(folder.filePath(QStringLiteral("screens.json")));
-    if (!screens.open(QIODevice::WriteOnly) ||
-        screens.write(QStringLiteral("{\"screens\": [{\"name\": \"small\", \"x\": %1, \"y\": %2, "
-                                     "\"width\": %3, \"height\": %4, \"logicalDpi\": 96}]}")
-                          .arg(Screen.x())
-                          .arg(Screen.y())
-                          .arg(Screen.width())
-                          .arg(Screen.height())
-                          .toUtf8()) < 0)
-        return 2;
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
-    const QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestsOnScreen(argc, argv, Screen);
 }

@@ -1,5 +1,6 @@
 #include "log/TariffComparison.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -358,13 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                      const QByteArray calls = januaryCalls(500, random, [](int) { return "\n"; });
                      return calls + garbage + "\n" + calls;
                  }}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c)
-            if (std::isalnum(static_cast<unsigned char>(*c)))
-                name += *c;
-        return name;
-    });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 // A date field of the same bytes names another month in a line read as UTF-8 than in one read
 // as Windows-1252 (an older line, whose pound sign is one byte): each is dated as it is read.

@@ -1,5 +1,6 @@
 #include "ui/SavePicture.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
@@ -81,13 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       QFile::link(own.path(QStringLiteral("TelCost.txt")), link);
                                       return link;
                                   }}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c)
-            if (std::isalnum(static_cast<unsigned char>(*c)))
-                name += *c;
-        return name;
-    });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 TEST_F(SavePictureTest, WritesThePictureElsewhereAndSaysWhere)
 {
