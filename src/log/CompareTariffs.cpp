@@ -2,24 +2,25 @@
 
 #include "common/NumberText.h"
 #include "common/Questions.h"
-#include "common/SafeFile.h"
 #include "tariff/TariffStore.h"
+#include "ui/SavePicture.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -40,6 +41,14 @@ const QStringList Headings = {
     QStringLiteral("ISP alternative"), QStringLiteral("Total alternative"),
     QStringLiteral("Difference"),
 };
+
+constexpr int ChartMinimumHeight = 220;
+// As tall as the chart is made where the screen has room.
+constexpr int ChartHeight = 380;
+// The fewest rows the table shows where a screen has no room for the whole year.
+constexpr int FewestRows = 4;
+// Room kept for a title bar and borders where the main window's frame does not tell them.
+const QMargins LeastDecoration(4, 32, 4, 4);
 
 QString timeText(qint64 minutes)
 {
@@ -91,16 +100,25 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
 
     m_table = new QTableWidget(0, static_cast<int>(Headings.size()), this);
     m_table->setObjectName(QStringLiteral("CompareTable"));
-    m_table->setHorizontalHeaderLabels(Headings);
+    // Each heading over two lines, so that the table fits the width of a small screen.
+    QStringList shown = Headings;
+    for (QString& heading : shown)
+        if (const qsizetype blank = heading.indexOf(QLatin1Char(' ')); blank > 0)
+            heading[blank] = QLatin1Char('\n');
+    m_table->setHorizontalHeaderLabels(shown);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setMinimumSize(900, 340);
+    // Rows no taller than their text needs, so that the year and its chart fit a small screen.
+    m_table->verticalHeader()->setMinimumSectionSize(1);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->setAccessibleName(QStringLiteral("Costs of the last twelve months on both offers"));
 
     m_view = new QChartView(new QChart, this);
     m_view->setObjectName(QStringLiteral("CompareChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumSize(760, 320);
+    m_view->setMinimumSize(600, ChartMinimumHeight);
+    m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_view->setAccessibleName(QStringLiteral("Monthly totals on both offers"));
 
     m_notes = new QLabel(this);
@@ -152,6 +170,7 @@ void CompareTariffs::Compare(const QDate& today)
         other.SetIspPlan(*m_otherPlan);
     m_figures = compareTariffs(m_dir, today, m_current, other, m_regional);
     ShowFigures();
+    FitScreen();
     for (const QString& problem : m_figures.problems)
         m_questions.tell(Title, problem + QStringLiteral("\n\nIts month shows no calls."));
 }
@@ -228,6 +247,50 @@ void CompareTariffs::ShowFigures()
                           m_figures.leftOut == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
                           m_figures.leftOut == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     m_notes->setText(notes);
+}
+
+void CompareTariffs::FitScreen()
+{
+    // The whole table, and no taller: more room goes to the chart.
+    const int frame = 2 * m_table->frameWidth();
+    int width = frame;
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        width += m_table->columnWidth(column);
+    const int rowHeight = m_table->verticalHeader()->defaultSectionSize();
+    const int header = m_table->horizontalHeader()->sizeHint().height() + frame;
+    const int whole = header + m_table->rowCount() * rowHeight;
+    m_table->setMaximumHeight(whole);
+
+    // On the screen the main window is on, with room for the title bar and borders.
+    const QWidget* main = parentWidget() ? parentWidget()->window() : this;
+    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    const QRect outer = main->frameGeometry();
+    const QRect inner = main->geometry();
+    const QMargins decoration(std::max(LeastDecoration.left(), inner.left() - outer.left()),
+                              std::max(LeastDecoration.top(), inner.top() - outer.top()),
+                              std::max(LeastDecoration.right(), outer.right() - inner.right()),
+                              std::max(LeastDecoration.bottom(), outer.bottom() - inner.bottom()));
+    const QRect room = screen->availableGeometry() - decoration;
+    const QMargins margins = layout()->contentsMargins();
+    const int widest = room.width() - margins.left() - margins.right();
+
+    // The chart as tall as there is room for; where the whole year does not fit beside its
+    // smallest chart, the table scrolls.
+    m_table->setMinimumSize(std::min(width, widest), whole);
+    m_view->setMinimumHeight(ChartMinimumHeight);
+    layout()->activate();
+    // The wrapped texts' lines at the narrowest the window can be.
+    const QSize least = minimumSizeHint();
+    const int spare = room.height() -
+                      std::max(least.height(), layout()->totalMinimumHeightForWidth(least.width()));
+    if (spare < 0) {
+        m_table->setMinimumSize(
+            std::min(width + m_table->verticalScrollBar()->sizeHint().width(), widest),
+            std::max(header + FewestRows * rowHeight, whole + spare));
+    } else {
+        m_view->setMinimumHeight(std::min(ChartHeight, ChartMinimumHeight + spare));
+    }
+    layout()->activate();
 }
 
 void CompareTariffs::ShowSources()
@@ -315,35 +378,7 @@ QString CompareTariffs::SaveAsPng()
     const QString name = QStringLiteral("Dialtaly-compare-%1.png")
                              .arg(m_today.isValid() ? m_today.toString(QStringLiteral("yyyy-MM"))
                                                     : QStringLiteral("tariffs"));
-    const QString target = m_chooseSave(this, QStringLiteral("Save the chart as PNG"),
-                                        QDir(documentsFolder()).filePath(name),
-                                        QStringLiteral("PNG pictures (*.png);;All files (*)"));
-    if (target.isEmpty())
-        return {};
-    // The comparison only reads the user's files: a picture never goes over one of them.
-    const QFileInfo chosen(target);
-    if (chosen.exists() && chosen.canonicalPath() == QFileInfo(m_dir.path()).canonicalFilePath()) {
-        m_questions.tell(Title, QStringLiteral("\"%1\" is one of Dialtaly's own files. Choose "
-                                               "another name for the picture.")
-                                    .arg(target));
-        return {};
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    IoResult result;
-    if (!m_view->grab().save(&buffer, "PNG"))
-        result = IoResult::failure(QStringLiteral("the picture could not be made"));
-    else
-        result = writeFileWhole(target, png);
-    if (!result.ok()) {
-        m_questions.tell(
-            Title,
-            QStringLiteral("The chart was not saved as \"%1\": %2.").arg(target, result.error));
-        return {};
-    }
-    m_questions.informCopyable(Title, QStringLiteral("The chart was saved as:"), target);
-    return target;
+    return savePictureAsPng(*m_view, m_chooseSave, m_questions, {Title, name, m_dir.path()});
 }
 
 void CompareTariffs::keyPressEvent(QKeyEvent* event)

@@ -70,6 +70,8 @@ protected:
 private:
     void ShowFigures();
     void ShowSources();
+    // Sizes the table and chart so that the window fits the screen of the main window.
+    void FitScreen();
 
     DataDir m_dir;
     const TariffStore& m_current;

@@ -14,26 +14,66 @@
 #include <QHash>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace dialtaly {
 
 namespace {
 
-// The bytes of a line from the start time's colon to the duration's blank: the date field,
-// which the calls of a day share, so that its date is read once for them.
-QByteArrayView dateField(QByteArrayView line)
+// The bytes of a line from just after the start time, "hh:mm", to the duration's blank: the
+// date field as LogLineDate reads it, which the calls of a day share, so that its date is read
+// once for them. Empty where LogLineDate finds no field; the line's start time is read.
+QByteArrayView dateField(QByteArrayView line, QByteArrayView* duration)
 {
     qsizetype end = line.size();
     while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\r'))
         --end;
-    const qsizetype colon = line.indexOf(':');
+    const qsizetype from = line.indexOf(':') + 3;
     qsizetype blank = end;
     while (blank > 0 && line[blank - 1] != ' ')
         --blank;
-    if (colon < 0 || blank <= colon)
+    if (blank - 1 <= from)
         return {};
-    return line.sliced(colon, blank - colon);
+    *duration = line.sliced(blank, end - blank);
+    return line.sliced(from, blank - from);
+}
+
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The start time "hh:mm" around the line's first colon, read from the bytes as LogLineStartTime
+// reads it from the line's text: a colon and ASCII digits are the same bytes in UTF-8 and in
+// Windows-1252. Seconds since midnight; -1 when it is no time.
+int startSecond(QByteArrayView line)
+{
+    const qsizetype colon = line.indexOf(':');
+    if (colon < 0 || colon + 3 > line.size() || !isAsciiDigit(line[colon + 1]) ||
+        !isAsciiDigit(line[colon + 2]))
+        return -1;
+    int hour = 0;
+    qsizetype begin = colon;
+    while (begin > 0 && colon - begin < 2 && isAsciiDigit(line[begin - 1]))
+        --begin;
+    if (begin == colon)
+        return -1;
+    for (qsizetype i = begin; i < colon; ++i)
+        hour = hour * 10 + (line[i] - '0');
+    const int minute = (line[colon + 1] - '0') * 10 + (line[colon + 2] - '0');
+    if (hour > 23 || minute > 59)
+        return -1;
+    return hour * 3600 + minute * 60;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
 
 class MonthPricing {
@@ -58,14 +98,13 @@ public:
         if (record->year != 0 && record->year != year &&
             !(record->year == year - 1 && m_counted.laterMonthOfYearBefore(line)))
             return;
-        const QString text = LogLineText(line);
-        const QDate date = startDate(line, text);
-        const QString time = LogLineStartTime(text); // "HH:mm:ss"
-        if (!date.isValid() || time.isEmpty()) {
+        const int second = startSecond(line);
+        const QDate date = second < 0 ? QDate() : startDate(line);
+        if (!date.isValid()) {
             ++*m_leftOut;
             return;
         }
-        const QTime start(time.left(2).toInt(), time.mid(3, 2).toInt());
+        const QTime start = QTime::fromMSecsSinceStartOfDay(second * 1000);
         ++m_figures->calls;
         m_figures->seconds += record->seconds;
         m_figures->recordedTel += record->cost;
@@ -76,16 +115,25 @@ public:
     }
 
 private:
-    QDate startDate(QByteArrayView line, const QString& text)
+    // The date is kept by the date field's bytes where they alone decide it: a duration of
+    // printable ASCII after it, so that the field ends where LogLineDate ends it, and a field
+    // whose characters do not depend on how the line as a whole is decoded (ASCII, or the
+    // lines of each reading kept apart).
+    QDate startDate(QByteArrayView line)
     {
-        const QByteArrayView field = dateField(line);
-        if (field.isEmpty())
-            return LogLineDate(text, m_logMonth, m_locale);
-        const QByteArray key = field.toByteArray();
-        if (const auto found = m_dates.constFind(key); found != m_dates.constEnd())
+        QByteArrayView duration;
+        const QByteArrayView field = dateField(line, &duration);
+        const bool plainDuration = std::all_of(duration.begin(), duration.end(),
+                                               [](char c) { return c > ' ' && c < 0x7F; });
+        if (field.isEmpty() || !plainDuration)
+            return LogLineDate(LogLineText(line), m_logMonth, m_locale);
+        QHash<QByteArray, QDate>& dates = m_dates[!isAscii(field) && !line.isValidUtf8() ? 1 : 0];
+        // A key over the line's own bytes, for the look-up alone.
+        const QByteArray key = QByteArray::fromRawData(field.data(), field.size());
+        if (const auto found = dates.constFind(key); found != dates.constEnd())
             return *found;
-        const QDate date = LogLineDate(text, m_logMonth, m_locale);
-        m_dates.insert(key, date);
+        const QDate date = LogLineDate(LogLineText(line), m_logMonth, m_locale);
+        dates.insert(field.toByteArray(), date);
         return date;
     }
 
@@ -96,37 +144,74 @@ private:
     const CallPrice& m_other;
     ComparedMonth* m_figures;
     qint64* m_leftOut;
-    QHash<QByteArray, QDate> m_dates; // by the date field's bytes: a log has few dates
+    // By the date field's bytes: a log has few dates. The second holds the fields with other
+    // than ASCII of lines read as Windows-1252.
+    std::array<QHash<QByteArray, QDate>, 2> m_dates;
 };
 
-// A log is read whole; one far larger than years of calls make is told of, not read.
-constexpr qint64 MaxComparedLogBytes = qint64(1) << 30;
+// A log is read a block at a time, so that one of any size takes little memory.
+constexpr qsizetype ReadBlockSize = 64 << 10;
+// A line as long as the month figures' reading block, or longer, is no call for them.
+constexpr qsizetype LongLine = blockreader::BlockSize;
 
 // Every line of the log, as the month figures read them: a line ends at CR LF, LF or a CR
 // alone; a last line without its line end counts only when whole; a line longer than the
-// month figures' reading block is no call.
+// month figures' reading block is no call. A line may run over any number of blocks.
 IoResult priceLog(const QString& path, MonthPricing& pricing, qint64* leftOut)
 {
-    QByteArray contents;
-    const IoResult read = readWholeFile(path, &contents, MaxComparedLogBytes);
-    if (!read.ok())
-        return read;
-    const QByteArrayView all(contents);
-    qsizetype at = 0;
-    while (at < all.size()) {
-        const char* found = blockreader::findLineEndByte(all.data() + at, all.size() - at);
-        const qsizetype end = found ? found - all.data() : all.size();
-        const QByteArrayView line = all.sliced(at, end - at);
-        if (!found && !isWholeLastLine(line))
-            ++*leftOut;
-        else if (line.size() >= blockreader::BlockSize)
+    QFile file;
+    const IoResult opened = openForReading(path, file, QIODevice::Unbuffered);
+    if (!opened.ok())
+        return opened;
+    // Room for an unfinished line shorter than LongLine, with a CR after it, and a block.
+    QByteArray buffer(LongLine + 1 + ReadBlockSize, Qt::Uninitialized);
+    char* const data = buffer.data();
+    qsizetype kept = 0;
+    bool skippingLongLine = false;
+    const auto lineRead = [&](const char* line, qsizetype size) {
+        if (skippingLongLine)
+            skippingLongLine = false;
+        else if (size >= LongLine)
             ++*leftOut;
         else
-            pricing.add(line);
-        at = end + 1;
-        if (found && *found == '\r' && at < all.size() && all[at] == '\n')
-            ++at;
+            pricing.add(QByteArrayView(line, size));
+    };
+    for (;;) {
+        const qint64 got = file.read(data + kept, ReadBlockSize);
+        if (got < 0)
+            return IoResult::failure(file.errorString());
+        if (got == 0)
+            break;
+        const char* const end = data + kept + got;
+        const char* line = data;
+        for (;;) {
+            // A CR is a line end only with the byte after it read, which tells CR LF from a CR
+            // alone.
+            const char* lineEnd = blockreader::findLineEndByte(line, end - line);
+            if (!lineEnd || (*lineEnd == '\r' && lineEnd + 1 == end))
+                break;
+            lineRead(line, lineEnd - line);
+            line = lineEnd + 1 + (lineEnd[0] == '\r' && lineEnd[1] == '\n');
+        }
+        kept = end - line;
+        const bool endsInCr = kept > 0 && end[-1] == '\r';
+        if (kept - endsInCr >= LongLine) {
+            // Counted now and passed over up to its end, however far that is.
+            if (!skippingLongLine)
+                ++*leftOut;
+            skippingLongLine = true;
+            kept = endsInCr;
+            data[0] = '\r';
+        } else if (kept > 0 && line != data) {
+            std::memmove(data, line, static_cast<size_t>(kept));
+        }
     }
+    if (kept > 0 && data[kept - 1] == '\r')
+        lineRead(data, kept - 1);
+    else if (kept > 0 && !skippingLongLine && !isWholeLastLine(QByteArrayView(data, kept)))
+        ++*leftOut;
+    else if (kept > 0)
+        lineRead(data, kept);
     return IoResult::success();
 }
 

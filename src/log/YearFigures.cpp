@@ -11,6 +11,7 @@ YearFigures yearFigures(const DataDir& dir, const QDate& today, const IspPlan& p
                         const Regional& regional, const LogSums* thisMonthSums)
 {
     YearFigures figures;
+    figures.folder = dir.path();
     const QDate thisMonth(today.year(), today.month(), 1);
     std::array<LogSums, 12> sums{};
     size_t firstInUse = figures.months.size() - 1;

@@ -31,6 +31,8 @@ struct YearFigures {
     // Logs that are there but could not be read, with the reason, fit to tell the user;
     // their months count as months without calls.
     QStringList problems;
+    // The data folder the logs were read from.
+    QString folder;
 };
 
 // A month's log holds that month of every year: each month counts the calls of its log that

@@ -2,19 +2,16 @@
 
 #include "common/Questions.h"
 #include "common/Regional.h"
-#include "common/SafeFile.h"
 #include "ui/Look.h"
+#include "ui/SavePicture.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineSeries>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
@@ -205,6 +202,7 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
     m_pictureName = QStringLiteral("Dialtaly-year-%1.png")
                         .arg(last.isValid() ? last.toString(QStringLiteral("yyyy-MM"))
                                             : QStringLiteral("overview"));
+    m_ownFolder = figures.folder;
     for (const QString& problem : figures.problems)
         m_questions.tell(Title, problem + QStringLiteral("\n\nIts month shows no calls."));
 }
@@ -221,27 +219,7 @@ void YearOverview::keyPressEvent(QKeyEvent* event)
 
 QString YearOverview::SaveAsPng()
 {
-    const QString target = m_choose(this, QStringLiteral("Save the chart as PNG"),
-                                    QDir(documentsFolder()).filePath(m_pictureName),
-                                    QStringLiteral("PNG pictures (*.png);;All files (*)"));
-    if (target.isEmpty())
-        return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    IoResult result;
-    if (!m_view->grab().save(&buffer, "PNG"))
-        result = IoResult::failure(QStringLiteral("the picture could not be made"));
-    else
-        result = writeFileWhole(target, png);
-    if (!result.ok()) {
-        m_questions.tell(
-            Title,
-            QStringLiteral("The chart was not saved as \"%1\": %2.").arg(target, result.error));
-        return {};
-    }
-    m_questions.informCopyable(Title, QStringLiteral("The chart was saved as:"), target);
-    return target;
+    return savePictureAsPng(*m_view, m_choose, m_questions, {Title, m_pictureName, m_ownFolder});
 }
 
 } // namespace dialtaly

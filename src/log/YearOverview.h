@@ -32,7 +32,8 @@ public:
     // Where "Save as PNG..." asks for the file; the save dialog unless a test sets another.
     void SetFileChooser(SaveFileChooser choose) { m_choose = std::move(choose); }
     // Asks where, then writes the chart as a PNG picture whole, and tells the user where it
-    // went or why it did not. The path written; empty when nothing was.
+    // went or why it did not; never over a file of the folder the figures were read from.
+    // The path written; empty when nothing was.
     QString SaveAsPng();
 
     QChart* Chart() const;
@@ -51,6 +52,7 @@ private:
     SaveFileChooser m_choose;
     QChartView* m_view = nullptr;
     QString m_pictureName; // suggested for the saved picture
+    QString m_ownFolder;   // the figures' data folder
 };
 
 } // namespace dialtaly

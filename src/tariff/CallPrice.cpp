@@ -9,6 +9,7 @@ namespace dialtaly {
 namespace {
 
 constexpr qint64 SecondsPerDay = 86400;
+constexpr qint64 SecondsPerWeek = 7 * SecondsPerDay;
 
 // The first minute of the day whose hhmm number reaches start, as RateInForce compares them:
 // a start of 760 (no such time) is reached at 08:00. -1 when no time of day reaches it.
@@ -56,7 +57,7 @@ CallPrice::CallPrice(const TariffStore& tariff) : m_minimum(tariff.MinCallCost()
                 minutes.push_back(minute);
         std::sort(minutes.begin(), minutes.end());
         minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
-        std::vector<Change>& changes = m_days[static_cast<size_t>(day - 1)];
+        std::vector<Change> changes;
         for (const int minute : minutes) {
             double rate = 0;
             for (int row = 0; row < RowsPerDay; ++row) {
@@ -67,27 +68,37 @@ CallPrice::CallPrice(const TariffStore& tariff) : m_minimum(tariff.MinCallCost()
             if (changes.empty() || changes.back().rate != rate)
                 changes.push_back({minute * 60, rate});
         }
+        m_dayFirst[static_cast<size_t>(day - 1)] = m_week.size();
+        for (const Change& change : changes)
+            m_week.push_back({(day - 1) * SecondsPerDay + change.second, change.rate});
     }
 }
 
 double CallPrice::wallCost(qint64 from, qint64 seconds) const
 {
+    const qint64 dayNumber = floorDiv(from, SecondsPerDay);
+    // 1970-01-01 was a Thursday; counted from Sunday as DayIndex counts, it is day 4.
+    const qint64 weekday = dayNumber + 4 - floorDiv(dayNumber + 4, 7) * 7;
+    qint64 weekStart = (dayNumber - weekday) * SecondsPerDay;
+    // A day has a few changes: the one in force is found from the day's first.
+    auto change = m_week.begin() + m_dayFirst[static_cast<size_t>(weekday)];
+    for (auto next = std::next(change); next != m_week.end() && next->second <= from - weekStart;
+         ++next)
+        change = next;
     double cost = 0;
     const qint64 end = from + seconds;
+    // Each day's stretches are summed apart, a day's start being a change too.
     while (from < end) {
-        const qint64 dayNumber = floorDiv(from, SecondsPerDay);
-        // 1970-01-01 was a Thursday; counted from Sunday as DayIndex counts, it is day 4.
-        const qint64 weekday = dayNumber + 4 - floorDiv(dayNumber + 4, 7) * 7;
-        const std::vector<Change>& changes = m_days[static_cast<size_t>(weekday)];
-        const qint64 dayStart = dayNumber * SecondsPerDay;
-        const int second = static_cast<int>(from - dayStart);
-        auto next = std::upper_bound(changes.begin(), changes.end(), second,
-                                     [](int s, const Change& c) { return s < c.second; });
-        const double rate = std::prev(next)->rate;
+        const auto next = std::next(change);
         const qint64 until =
-            std::min(end, dayStart + (next == changes.end() ? SecondsPerDay : next->second));
-        cost += rate * static_cast<double>(until - from) / 60;
+            std::min(end, weekStart + (next == m_week.end() ? SecondsPerWeek : next->second));
+        cost += change->rate * static_cast<double>(until - from) / 60;
         from = until;
+        change = next;
+        if (change == m_week.end()) {
+            change = m_week.begin();
+            weekStart += SecondsPerWeek;
+        }
     }
     return cost;
 }

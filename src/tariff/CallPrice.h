@@ -28,9 +28,10 @@ public:
     double cost(const QDate& date, const QTime& start, qint64 seconds) const;
 
 private:
-    // From this second of the day on, this rate (pounds a minute) is in force.
+    // From this second of the day (or of the week, from Sunday 00:00) on, this rate (pounds a
+    // minute) is in force.
     struct Change {
-        int second = 0;
+        qint64 second = 0;
         double rate = 0;
     };
     // Pounds for wall-clock seconds [from, from + seconds) counted from 1970-01-01 00:00 local,
@@ -48,7 +49,9 @@ private:
     };
     const OffsetSpan& spanAt(qint64 utcSeconds) const;
 
-    std::array<std::vector<Change>, 7> m_days; // [DayIndex - 1], first change at second 0
+    // Every day's changes, the first at its second 0, one after the other through the week.
+    std::vector<Change> m_week;
+    std::array<size_t, 7> m_dayFirst{}; // where each day's changes begin in m_week
     double m_minimum = 0;
     mutable std::array<OffsetSpan, 2> m_spans{};
 };

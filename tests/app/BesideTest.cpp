@@ -2,16 +2,14 @@
 // pixels (the offscreen platform's, set up by this file's main()): right of the main window
 // where it fits, else left of it, else where it fits on the screen. Esc closes it.
 #include "MainHarness.h"
-#include "TestEnvironment.h"
+#include "ScreenTestMain.h"
 
 #include "log/YearOverview.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -135,23 +133,5 @@ TEST_F(Overview, EscClosesItAndItOpensBesideAgain)
 // The test environment of every widgets test, on an offscreen screen of the size above.
 int main(int argc, char** argv)
 {
-    pinTestEnvironment();
-    const QTemporaryDir folder;
-    QFile screens(folder.filePath(QStringLiteral("screens.json")));
-    if (!screens.open(QIODevice::WriteOnly) ||
-        screens.write(QStringLiteral("{\"screens\": [{\"name\": \"wide\", \"x\": %1, \"y\": %2, "
-                                     "\"width\": %3, \"height\": %4, \"logicalDpi\": 96}]}")
-                          .arg(Screen.x())
-                          .arg(Screen.y())
-                          .arg(Screen.width())
-                          .arg(Screen.height())
-                          .toUtf8()) < 0)
-        return 2;
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
-    const QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestsOnScreen(argc, argv, Screen);
 }

@@ -1,16 +1,23 @@
 #include "log/TariffComparison.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "log/LogDate.h"
 #include "log/LogRecord.h"
+#include "log/MonthSummary.h"
 #include "tariff/TariffStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -230,6 +237,170 @@ TEST(TariffComparison, ReadsAnAlternativeInTheStoredForms)
         readOtherIspPlan(data.path(QStringLiteral("isp.txt")), &problem);
     ASSERT_TRUE(plan) << problem.toStdString();
     EXPECT_DOUBLE_EQ(plan->rows[0].hours, 20);
+}
+
+// January's calls, one a line, with the line end given for each.
+QByteArray januaryCalls(int count, QRandomGenerator& random,
+                        const std::function<QByteArray(int)>& lineEnd)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        const int seconds = random.bounded(10, 3 * 3600);
+        QByteArray line = logOf(
+            {{QStringLiteral("£%1").arg(random.bounded(1, 900) / 100.0, 0, 'f', 2),
+              at(2026, 1, random.bounded(1, 32), random.bounded(24), random.bounded(60)),
+              qPrintable(twoDigit(seconds / 3600) + QLatin1Char(':') + twoDigit(seconds / 60 % 60) +
+                         QLatin1Char(':') + twoDigit(seconds % 60))}});
+        line.chop(2);
+        bytes += line + lineEnd(i);
+    }
+    return bytes;
+}
+
+// A line of the given length, no call.
+QByteArray junk(qsizetype length)
+{
+    return QByteArray(length, 'x');
+}
+
+struct LogShape {
+    const char* what;
+    std::function<QByteArray(QRandomGenerator&)> make;
+};
+
+void PrintTo(const LogShape& shape, std::ostream* out)
+{
+    *out << shape.what;
+}
+
+class LogReading : public ::testing::TestWithParam<LogShape> {};
+
+// However a log's lines fall on the reading blocks, the comparison counts the calls, their time
+// and their recorded cost as the month figures do, and leaves out the lines they cannot read.
+TEST_P(LogReading, FindsTheLinesTheMonthFiguresFind)
+{
+    TempDataDir data;
+    QRandomGenerator random(1501);
+    data.write(LogFileName(1), GetParam().make(random));
+    LogSums sums;
+    ASSERT_TRUE(
+        sumLogFile(data.path(LogFileName(1)), &sums, CountedCalls(2026, 1, british().locale()))
+            .ok());
+
+    const TariffComparison comparison =
+        compareTariffs(data.dir(), Today, TariffStore(), flatTariff(), british());
+    const ComparedMonth& january = comparison.months[11];
+    EXPECT_TRUE(comparison.problems.isEmpty());
+    EXPECT_EQ(january.calls, sums.calls);
+    EXPECT_EQ(january.seconds, sums.seconds);
+    EXPECT_NEAR(january.recordedTel, sums.tel, 1e-6);
+    EXPECT_EQ(comparison.leftOut, sums.unreadable);
+    EXPECT_EQ(comparison.year.calls, sums.calls);
+}
+
+// The comparison reads 64 KiB at a time; the month figures' longest line is 256 KiB.
+constexpr qsizetype Block = 64 << 10;
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, LogReading,
+    ::testing::Values(
+        LogShape{"empty", [](QRandomGenerator&) { return QByteArray(); }},
+        LogShape{"every line end over many blocks",
+                 [](QRandomGenerator& random) {
+                     return januaryCalls(6000, random, [&](int) {
+                         const char* ends[] = {"\r\n", "\n", "\r"};
+                         return QByteArray(ends[random.bounded(3)]);
+                     });
+                 }},
+        LogShape{"CR LF split between two blocks",
+                 [](QRandomGenerator& random) {
+                     const QByteArray calls = januaryCalls(20, random, [](int) { return "\r\n"; });
+                     // The filler's CR is the first block's last byte, its LF the next's first.
+                     return calls + junk(Block - calls.size() - 1) + "\r\n" + calls;
+                 }},
+        LogShape{"CR alone at a block's end",
+                 [](QRandomGenerator& random) {
+                     const QByteArray calls = januaryCalls(20, random, [](int) { return "\r"; });
+                     return calls + junk(Block - calls.size() - 1) + "\r" + calls;
+                 }},
+        LogShape{"lines longer than the blocks",
+                 [](QRandomGenerator& random) {
+                     const QByteArray calls = januaryCalls(30, random, [](int) { return "\r\n"; });
+                     return calls + junk(3 * Block) + "\r\n" + calls + junk(300 << 10) + "\r" +
+                            calls + junk(700 << 10) + "\n" + calls;
+                 }},
+        LogShape{"a long line last, without its end",
+                 [](QRandomGenerator& random) {
+                     return januaryCalls(30, random, [](int) { return "\r\n"; }) + junk(300 << 10);
+                 }},
+        LogShape{"a whole last call without its end",
+                 [](QRandomGenerator& random) {
+                     QByteArray bytes = januaryCalls(2000, random, [](int) { return "\r\n"; });
+                     bytes.chop(2);
+                     return bytes;
+                 }},
+        LogShape{"a torn last call",
+                 [](QRandomGenerator& random) {
+                     QByteArray bytes = januaryCalls(2000, random, [](int) { return "\r\n"; });
+                     bytes.chop(6);
+                     return bytes;
+                 }},
+        LogShape{"a last line ended by a CR alone",
+                 [](QRandomGenerator& random) {
+                     QByteArray bytes = januaryCalls(2000, random, [](int) { return "\r\n"; });
+                     bytes.chop(1);
+                     return bytes;
+                 }},
+        LogShape{"binary garbage between calls",
+                 [](QRandomGenerator& random) {
+                     QByteArray garbage(3 * Block, Qt::Uninitialized);
+                     for (char& byte : garbage)
+                         byte = static_cast<char>(random.bounded(256));
+                     const QByteArray calls = januaryCalls(500, random, [](int) { return "\n"; });
+                     return calls + garbage + "\n" + calls;
+                 }}),
+    [](const auto& info) { return test::caseName(info.param.what); });
+
+// A date field of the same bytes names another month in a line read as UTF-8 than in one read
+// as Windows-1252 (an older line, whose pound sign is one byte): each is dated as it is read.
+TEST(TariffComparison, DatesAFieldAsEachLineIsRead)
+{
+    TempDataDir data;
+    const QByteArray field = "12:00  mardi, f\xC3\xA9vrier 3 2026       01:00:00\r\n";
+    data.write(LogFileName(1), "\xC2\xA3"
+                               "0.60   " +
+                                   field +
+                                   "\xA3"
+                                   "0.60   " +
+                                   field);
+    const Regional french(QLocale(QLocale::French, QLocale::France));
+    const TariffComparison comparison =
+        compareTariffs(data.dir(), Today, TariffStore(), flatTariff(), french);
+    const ComparedMonth& january = comparison.months[11];
+    EXPECT_EQ(january.calls, 2);
+    // Tuesday 3 February at 3.95p a minute; the other line's month is the log's: Saturday 3
+    // January, at 1p.
+    EXPECT_EQ(january.current.telHundredths, 60 * 395 / 100 + 60);
+}
+
+// A log that is a FIFO is told of without waiting for a writer; a link is read through; none
+// of them is written.
+TEST(TariffComparison, ReadsOnlyWhatALogCanBe)
+{
+    TempDataDir data;
+    QRandomGenerator random(7);
+    const QByteArray calls = januaryCalls(3, random, [](int) { return "\r\n"; });
+    data.write(QStringLiteral("elsewhere.txt"), calls);
+    ASSERT_TRUE(QFile::link(data.path(QStringLiteral("elsewhere.txt")), data.path(LogFileName(1))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(data.path(LogFileName(12))).constData(), 0600), 0);
+
+    const TariffComparison comparison =
+        compareTariffs(data.dir(), Today, TariffStore(), flatTariff(), british());
+    EXPECT_EQ(comparison.months[11].calls, 3);
+    EXPECT_EQ(comparison.months[10].calls, 0);
+    ASSERT_EQ(comparison.problems.size(), 1);
+    EXPECT_TRUE(comparison.problems[0].contains(LogFileName(12)));
+    EXPECT_EQ(data.read(QStringLiteral("elsewhere.txt")), calls);
 }
 
 } // namespace

@@ -90,6 +90,8 @@ TEST(YearFigures, EachMonthCountsOnlyItsOwnYearsCalls)
     TempDataDir data;
     writeYear(data);
     const YearFigures figures = yearFigures(data.dir(), Today, plan(), british());
+    // Whose files a picture of them must not go over.
+    EXPECT_EQ(figures.folder, data.dir().path());
 
     const std::vector<MonthRow> expected = {
         {"Feb 2025", false, 0, 0, 0, 0}, // before the first month in use: nothing

@@ -3,6 +3,7 @@
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
+#include "log/LogRecord.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -223,6 +224,22 @@ TEST_F(YearOverviewTest, ASaveThatFailsIsToldAndACancelDoesNothing)
     answer.clear();
     EXPECT_TRUE(window.SaveAsPng().isEmpty());
     EXPECT_EQ(questions.told.size(), 1u);
+}
+
+// The picture never goes over a file of the folder the figures were read from.
+TEST_F(YearOverviewTest, SaveAsPngLeavesTheProgramsOwnFilesAlone)
+{
+    folder.write(LogFileName(1), "a call\r\n");
+    YearFigures figures = someYear(regional);
+    figures.folder = folder.dir().path();
+    window.ShowFigures(figures, 20, regional);
+    window.SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+        return folder.path(LogFileName(1));
+    });
+    EXPECT_TRUE(window.SaveAsPng().isEmpty());
+    EXPECT_EQ(folder.read(LogFileName(1)), "a call\r\n");
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(u"one of Dialtaly's own files"));
 }
 
 TEST_F(YearOverviewTest, ALogThatCouldNotBeReadIsTold)

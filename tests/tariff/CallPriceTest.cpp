@@ -1,8 +1,12 @@
 #include "tariff/CallPrice.h"
 #include "tariff/TariffStore.h"
 
+#include "LocalZone.h"
+
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 using namespace dialtaly;
@@ -129,6 +133,83 @@ TEST(CallPrice, AgreesWithTheRateInForceAtEveryMinuteOfTheWeek)
         ASSERT_DOUBLE_EQ(price.cost(start.date(), start.time(), 60),
                          store.RateInForce(start).value_or(0.0))
             << start.toString(Qt::ISODate).toStdString();
+    }
+}
+
+// The price by its definition, a second at a time: the moment the local clock first reads the
+// start (in the skipped hour, the moment the clock before the change would read it), then each
+// second at the rate RateInForce gives on the local clock then.
+double pricedEverySecond(const TariffStore& store, const QDate& date, const QTime& time,
+                         qint64 seconds)
+{
+    const qint64 wall = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    const auto offsetAt = [](qint64 utc) {
+        return QDateTime::fromSecsSinceEpoch(utc).offsetFromUtc();
+    };
+    const qint64 before = wall - offsetAt(wall - 2 * 86400);
+    const qint64 after = wall - offsetAt(wall + 2 * 86400);
+    const auto readsWall = [&](qint64 utc) { return utc + offsetAt(utc) == wall; };
+    qint64 start = before;
+    if (!readsWall(before) && readsWall(after))
+        start = after;
+    else if (readsWall(after))
+        start = std::min(before, after);
+    double cost = 0;
+    for (qint64 second = 0; second < seconds; ++second)
+        cost += store.RateInForce(QDateTime::fromSecsSinceEpoch(start + second)).value_or(0) / 60;
+    return std::max(cost, store.MinCallCost());
+}
+
+// Tariffs whose bands change at odd minutes, inside the hours daylight saving skips and
+// repeats, and differently from day to day.
+TariffStore awkwardTariff()
+{
+    TelephoneTariffFile file;
+    file.minimumPence = 3;
+    for (int day = 1; day <= DaysPerWeek; ++day) {
+        file.band(day, 0) = {static_cast<double>(day), 0};
+        file.band(day, 1) = {0.5, 115};
+        file.band(day, 2) = {7.25, static_cast<qint16>(200 + day)};
+        file.band(day, 3) = {2, 2359};
+    }
+    TariffStore store;
+    store.SetTelephoneTariff(file);
+    return store;
+}
+
+// Where calls begin: near band changes, midnight, the end of the week, and both nights the
+// clocks change in 2026 (29 March, 25 October).
+QDateTime generatedStart(QRandomGenerator& random)
+{
+    static const QDate days[] = {QDate(2026, 3, 28),  QDate(2026, 3, 29),  QDate(2026, 10, 24),
+                                 QDate(2026, 10, 25), QDate(2026, 12, 13), QDate(2026, 12, 18)};
+    static const QTime near[] = {QTime(0, 0),  QTime(1, 0),   QTime(1, 15), QTime(2, 0),
+                                 QTime(8, 0),  QTime(9, 0),   QTime(17, 0), QTime(18, 0),
+                                 QTime(23, 0), QTime(23, 59), QTime(12, 0)};
+    const QDate day = days[random.bounded(static_cast<int>(std::size(days)))];
+    const QTime around = near[random.bounded(static_cast<int>(std::size(near)))];
+    const int minutes = around.hour() * 60 + around.minute() + random.bounded(-70, 70);
+    const QDate date = day.addDays(minutes < 0 ? -1 : minutes >= 24 * 60 ? 1 : 0);
+    const int inDay = (minutes + 24 * 60) % (24 * 60);
+    return QDateTime(date, QTime(inDay / 60, inDay % 60));
+}
+
+TEST(CallPrice, AgreesWithThePriceOfEverySecondOverManyCalls)
+{
+    const test::LocalZone london("Europe/London");
+    const TariffStore stores[] = {shippedTariff(), otherTariff(), awkwardTariff()};
+    QRandomGenerator random(29031997);
+    for (const TariffStore& store : stores) {
+        const CallPrice price(store);
+        for (int call = 0; call < 150; ++call) {
+            const QDateTime start = generatedStart(random);
+            // Mostly short, some over several hours, now and then none at all.
+            const qint64 seconds =
+                random.bounded(10) == 0 ? random.bounded(2, 5 * 3600) : random.bounded(0, 2 * 3600);
+            ASSERT_NEAR(price.cost(start.date(), start.time(), seconds),
+                        pricedEverySecond(store, start.date(), start.time(), seconds), 1e-9)
+                << start.toString(Qt::ISODate).toStdString() << " for " << seconds << " s";
+        }
     }
 }
 

@@ -1,0 +1,56 @@
+#include "SavePicture.h"
+
+#include "common/Questions.h"
+#include "common/SafeFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QWidget>
+
+namespace dialtaly {
+
+bool isOwnFile(const QString& path, const QString& ownFolder)
+{
+    const QFileInfo chosen(path);
+    if (!chosen.exists() || ownFolder.isEmpty())
+        return false;
+    // Links are followed: a new file is written in place of the file a link points to.
+    const QString folder = QFileInfo(ownFolder).canonicalFilePath();
+    return !folder.isEmpty() && QFileInfo(chosen.canonicalFilePath()).absolutePath() == folder;
+}
+
+QString savePictureAsPng(QWidget& shown, const SaveFileChooser& choose, Questions& questions,
+                         const PictureSave& save)
+{
+    const QString target = choose(&shown, QStringLiteral("Save the chart as PNG"),
+                                  QDir(documentsFolder()).filePath(save.suggestedName),
+                                  QStringLiteral("PNG pictures (*.png);;All files (*)"));
+    if (target.isEmpty())
+        return {};
+    if (isOwnFile(target, save.ownFolder)) {
+        questions.tell(save.title, QStringLiteral("\"%1\" is one of Dialtaly's own files. Choose "
+                                                  "another name for the picture.")
+                                       .arg(target));
+        return {};
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    IoResult result;
+    if (!shown.grab().save(&buffer, "PNG"))
+        result = IoResult::failure(QStringLiteral("the picture could not be made"));
+    else
+        result = writeFileWhole(target, png);
+    if (!result.ok()) {
+        questions.tell(
+            save.title,
+            QStringLiteral("The chart was not saved as \"%1\": %2.").arg(target, result.error));
+        return {};
+    }
+    questions.informCopyable(save.title, QStringLiteral("The chart was saved as:"), target);
+    return target;
+}
+
+} // namespace dialtaly
