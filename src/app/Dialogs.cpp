@@ -26,6 +26,7 @@
 #include "web/Upgrades.h"
 #include "web/WebList.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QScreen>
 
@@ -131,7 +132,7 @@ void Dialogs::RestoreDefaults()
     const DisplayPreferences defaultPreferences;
     const bool preferencesChanged = !(m_owners.session.Preferences() == defaultPreferences);
     if ((!changed.empty() || preferencesChanged) &&
-        !m_questions.askYesNo(QStringLiteral("Restore defaults"),
+        !m_questions.askYesNo(QCoreApplication::translate("Dialogs", "Restore defaults"),
                               restoreDefaultsQuestion(m_dir, changed, preferencesChanged),
                               QuestionDefault::No))
         return;
@@ -142,8 +143,9 @@ void Dialogs::RestoreDefaults()
         if (kept.ok())
             continue;
         leftAlone << file->name;
-        m_questions.tell(QStringLiteral("Restore defaults"),
-                         QStringLiteral("\"%1\" was not replaced with the defaults, as a copy of "
+        m_questions.tell(QCoreApplication::translate("Dialogs", "Restore defaults"),
+                         QCoreApplication::translate(
+                             "Dialogs", "\"%1\" was not replaced with the defaults, as a copy of "
                                         "it could not be kept as \"%2\": %3.")
                              .arg(m_dir.filePath(file->name),
                                   m_dir.filePath(file->name + BeforeDefaultsSuffix), kept.error));
@@ -152,9 +154,10 @@ void Dialogs::RestoreDefaults()
     if (!leftAlone.contains(WebSitesFileName)) {
         const IoResult removed = removeFile(m_dir.filePath(WebSitesFileName));
         if (!removed.ok())
-            m_questions.tell(QStringLiteral("Dialtaly"),
-                             QStringLiteral("\"%1\" could not be removed: %2.")
-                                 .arg(m_dir.filePath(WebSitesFileName), removed.error));
+            m_questions.tell(
+                QStringLiteral("Dialtaly"),
+                QCoreApplication::translate("Dialogs", "\"%1\" could not be removed: %2.")
+                    .arg(m_dir.filePath(WebSitesFileName), removed.error));
         ReadWebsites();
     }
     m_owners.session.SetTwentyFourHour(defaultPreferences.twentyFourHour);

@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -30,16 +31,33 @@ namespace dialtaly {
 
 namespace {
 
-const QString Title = QStringLiteral("Compare tariffs");
+QString Title()
+{
+    return QCoreApplication::translate("CompareTariffs", "Compare tariffs");
+}
 
-const QStringList Headings = {
-    QStringLiteral("Month"),           QStringLiteral("Calls"),
-    QStringLiteral("Time online"),     QStringLiteral("Telephone as recorded"),
-    QStringLiteral("Telephone now"),   QStringLiteral("ISP now"),
-    QStringLiteral("Total now"),       QStringLiteral("Telephone alternative"),
-    QStringLiteral("ISP alternative"), QStringLiteral("Total alternative"),
-    QStringLiteral("Difference"),
+// Translated where the table is made, once the language is chosen.
+const char* const HeadingTexts[] = {
+    QT_TRANSLATE_NOOP("CompareTariffs", "Month"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Calls"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Time online"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Telephone as recorded"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Telephone now"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "ISP now"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Total now"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Telephone alternative"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "ISP alternative"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Total alternative"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Difference"),
 };
+
+QStringList Headings()
+{
+    QStringList headings;
+    for (const char* text : HeadingTexts)
+        headings << QCoreApplication::translate("CompareTariffs", text);
+    return headings;
+}
 
 QString timeText(qint64 minutes)
 {
@@ -76,7 +94,7 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
       m_questions(questions), m_choose(openFileDialog()), m_chooseSave(saveFileDialog())
 {
     setObjectName(QStringLiteral("CompareTariffs"));
-    setWindowTitle(Title);
+    setWindowTitle(Title());
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("CompareSummary"));
@@ -89,19 +107,21 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
     m_sources->setWordWrap(true);
     m_sources->setTextFormat(Qt::PlainText);
 
-    m_table = new QTableWidget(0, static_cast<int>(Headings.size()), this);
+    m_table = new QTableWidget(0, static_cast<int>(Headings().size()), this);
     m_table->setObjectName(QStringLiteral("CompareTable"));
-    m_table->setHorizontalHeaderLabels(Headings);
+    m_table->setHorizontalHeaderLabels(Headings());
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setMinimumSize(900, 340);
-    m_table->setAccessibleName(QStringLiteral("Costs of the last twelve months on both offers"));
+    m_table->setAccessibleName(QCoreApplication::translate(
+        "CompareTariffs", "Costs of the last twelve months on both offers"));
 
     m_view = new QChartView(new QChart, this);
     m_view->setObjectName(QStringLiteral("CompareChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(760, 320);
-    m_view->setAccessibleName(QStringLiteral("Monthly totals on both offers"));
+    m_view->setAccessibleName(
+        QCoreApplication::translate("CompareTariffs", "Monthly totals on both offers"));
 
     m_notes = new QLabel(this);
     m_notes->setObjectName(QStringLiteral("CompareNotes"));
@@ -113,15 +133,20 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
         return made;
     };
     QPushButton* tariff =
-        button(QStringLiteral("CompareTelephone"), QStringLiteral("&Telephone tariff..."));
+        button(QStringLiteral("CompareTelephone"),
+               QCoreApplication::translate("CompareTariffs", "&Telephone tariff..."));
     connect(tariff, &QPushButton::clicked, this, [this] { ChooseTelephoneTariff(); });
-    QPushButton* plan = button(QStringLiteral("CompareIsp"), QStringLiteral("&ISP plan..."));
+    QPushButton* plan = button(QStringLiteral("CompareIsp"),
+                               QCoreApplication::translate("CompareTariffs", "&ISP plan..."));
     connect(plan, &QPushButton::clicked, this, [this] { ChooseIspPlan(); });
-    QPushButton* copy = button(QStringLiteral("CompareCopy"), QStringLiteral("C&opy"));
+    QPushButton* copy = button(QStringLiteral("CompareCopy"),
+                               QCoreApplication::translate("CompareTariffs", "C&opy"));
     connect(copy, &QPushButton::clicked, this, [this] { CopyTable(); });
-    QPushButton* save = button(QStringLiteral("CompareSavePng"), QStringLiteral("&Save as PNG..."));
+    QPushButton* save = button(QStringLiteral("CompareSavePng"),
+                               QCoreApplication::translate("CompareTariffs", "&Save as PNG..."));
     connect(save, &QPushButton::clicked, this, [this] { SaveAsPng(); });
-    QPushButton* close = button(QStringLiteral("CompareClose"), QStringLiteral("&Close"));
+    QPushButton* close = button(QStringLiteral("CompareClose"),
+                                QCoreApplication::translate("CompareTariffs", "&Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
@@ -153,7 +178,8 @@ void CompareTariffs::Compare(const QDate& today)
     m_figures = compareTariffs(m_dir, today, m_current, other, m_regional);
     ShowFigures();
     for (const QString& problem : m_figures.problems)
-        m_questions.tell(Title, problem + QStringLiteral("\n\nIts month shows no calls."));
+        m_questions.tell(Title(), problem + QCoreApplication::translate(
+                                                "CompareTariffs", "\n\nIts month shows no calls."));
 }
 
 void CompareTariffs::ShowFigures()
@@ -173,7 +199,8 @@ void CompareTariffs::ShowFigures()
     for (const ComparedMonth& month : m_figures.months)
         if (month.shown)
             addRow(rowTexts(month.label, month, m_regional));
-    addRow(rowTexts(QStringLiteral("Year"), m_figures.year, m_regional));
+    addRow(rowTexts(QCoreApplication::translate("CompareTariffs", "Year"), m_figures.year,
+                    m_regional));
     QFont bold = m_table->font();
     bold.setBold(true);
     for (int column = 0; column < m_table->columnCount(); ++column)
@@ -181,13 +208,13 @@ void CompareTariffs::ShowFigures()
     m_table->resizeColumnsToContents();
 
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Total a month"));
+    chart->setTitle(QCoreApplication::translate("CompareTariffs", "Total a month"));
     chart->setLocale(m_regional.locale());
     chart->setLocalizeNumbers(true);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    auto* now = new QBarSet(QStringLiteral("Now"));
-    auto* alternative = new QBarSet(QStringLiteral("Alternative"));
+    auto* now = new QBarSet(QCoreApplication::translate("CompareTariffs", "Now"));
+    auto* alternative = new QBarSet(QCoreApplication::translate("CompareTariffs", "Alternative"));
     QStringList labels;
     double highest = 0;
     for (const ComparedMonth& month : m_figures.months) {
@@ -218,41 +245,50 @@ void CompareTariffs::ShowFigures()
     m_view->setChart(chart);
     delete old;
 
-    QString notes = QStringLiteral(
+    QString notes = QCoreApplication::translate(
+        "CompareTariffs",
         "Both compared telephone columns are priced afresh from each call's start and length, "
         "each second at the rate in force then; \"as recorded\" is what the meter recorded, which "
         "can differ by a few pence around a change of rate.");
     if (m_figures.leftOut > 0)
-        notes += QStringLiteral(" %1 log %2 could not be read as a call and %3 left out.")
-                     .arg(m_regional.locale().toString(m_figures.leftOut),
-                          m_figures.leftOut == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
-                          m_figures.leftOut == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        notes += (m_figures.leftOut == 1
+                      ? QCoreApplication::translate(
+                            "CompareTariffs",
+                            " %1 log line could not be read as a call and is left out.")
+                      : QCoreApplication::translate(
+                            "CompareTariffs",
+                            " %1 log lines could not be read as a call and are left out."))
+                     .arg(m_regional.locale().toString(m_figures.leftOut));
     m_notes->setText(notes);
 }
 
 void CompareTariffs::ShowSources()
 {
     const auto source = [](const QString& path) {
-        return path.isEmpty() ? QStringLiteral("the one in use") : QDir::toNativeSeparators(path);
+        return path.isEmpty() ? QCoreApplication::translate("CompareTariffs", "the one in use")
+                              : QDir::toNativeSeparators(path);
     };
-    m_sources->setText(QStringLiteral("Alternative telephone tariff: %1\nAlternative ISP plan: %2")
-                           .arg(source(m_otherTariffPath), source(m_otherPlanPath)));
+    m_sources->setText(
+        QCoreApplication::translate("CompareTariffs",
+                                    "Alternative telephone tariff: %1\nAlternative ISP plan: %2")
+            .arg(source(m_otherTariffPath), source(m_otherPlanPath)));
 }
 
 bool CompareTariffs::ChooseTelephoneTariff()
 {
-    const QString path =
-        m_choose(this, QStringLiteral("Choose a telephone tariff"),
-                 m_otherTariffPath.isEmpty() ? documentsFolder() : m_otherTariffPath,
-                 QStringLiteral("Telephone tariffs (*.txt);;All files (*)"));
+    const QString path = m_choose(
+        this, QCoreApplication::translate("CompareTariffs", "Choose a telephone tariff"),
+        m_otherTariffPath.isEmpty() ? documentsFolder() : m_otherTariffPath,
+        QCoreApplication::translate("CompareTariffs", "Telephone tariffs (*.txt);;All files (*)"));
     return !path.isEmpty() && UseTelephoneTariff(path);
 }
 
 bool CompareTariffs::ChooseIspPlan()
 {
-    const QString path = m_choose(this, QStringLiteral("Choose an ISP plan"),
-                                  m_otherPlanPath.isEmpty() ? documentsFolder() : m_otherPlanPath,
-                                  QStringLiteral("ISP plans (*.txt);;All files (*)"));
+    const QString path =
+        m_choose(this, QCoreApplication::translate("CompareTariffs", "Choose an ISP plan"),
+                 m_otherPlanPath.isEmpty() ? documentsFolder() : m_otherPlanPath,
+                 QCoreApplication::translate("CompareTariffs", "ISP plans (*.txt);;All files (*)"));
     return !path.isEmpty() && UseIspPlan(path);
 }
 
@@ -261,7 +297,7 @@ bool CompareTariffs::UseTelephoneTariff(const QString& path)
     QString problem;
     std::optional<TelephoneTariffFile> tariff = readOtherTelephoneTariff(path, &problem);
     if (!tariff) {
-        m_questions.tell(Title, problem);
+        m_questions.tell(Title(), problem);
         return false;
     }
     m_otherTariff = std::move(tariff);
@@ -277,7 +313,7 @@ bool CompareTariffs::UseIspPlan(const QString& path)
     QString problem;
     std::optional<IspPlanFile> plan = readOtherIspPlan(path, &problem);
     if (!plan) {
-        m_questions.tell(Title, problem);
+        m_questions.tell(Title(), problem);
         return false;
     }
     m_otherPlan = std::move(plan);
@@ -290,7 +326,7 @@ bool CompareTariffs::UseIspPlan(const QString& path)
 
 QString CompareTariffs::TableText() const
 {
-    QStringList lines{Headings.join(QLatin1Char('\t'))};
+    QStringList lines{Headings().join(QLatin1Char('\t'))};
     for (int row = 0; row < m_table->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < m_table->columnCount(); ++column)
@@ -315,17 +351,20 @@ QString CompareTariffs::SaveAsPng()
     const QString name = QStringLiteral("Dialtaly-compare-%1.png")
                              .arg(m_today.isValid() ? m_today.toString(QStringLiteral("yyyy-MM"))
                                                     : QStringLiteral("tariffs"));
-    const QString target = m_chooseSave(this, QStringLiteral("Save the chart as PNG"),
-                                        QDir(documentsFolder()).filePath(name),
-                                        QStringLiteral("PNG pictures (*.png);;All files (*)"));
+    const QString target = m_chooseSave(
+        this, QCoreApplication::translate("CompareTariffs", "Save the chart as PNG"),
+        QDir(documentsFolder()).filePath(name),
+        QCoreApplication::translate("CompareTariffs", "PNG pictures (*.png);;All files (*)"));
     if (target.isEmpty())
         return {};
     // The comparison only reads the user's files: a picture never goes over one of them.
     const QFileInfo chosen(target);
     if (chosen.exists() && chosen.canonicalPath() == QFileInfo(m_dir.path()).canonicalFilePath()) {
-        m_questions.tell(Title, QStringLiteral("\"%1\" is one of Dialtaly's own files. Choose "
-                                               "another name for the picture.")
-                                    .arg(target));
+        m_questions.tell(
+            Title(), QCoreApplication::translate("CompareTariffs",
+                                                 "\"%1\" is one of Dialtaly's own files. Choose "
+                                                 "another name for the picture.")
+                         .arg(target));
         return {};
     }
     QByteArray png;
@@ -333,16 +372,18 @@ QString CompareTariffs::SaveAsPng()
     buffer.open(QIODevice::WriteOnly);
     IoResult result;
     if (!m_view->grab().save(&buffer, "PNG"))
-        result = IoResult::failure(QStringLiteral("the picture could not be made"));
+        result = IoResult::failure(
+            QCoreApplication::translate("CompareTariffs", "the picture could not be made"));
     else
         result = writeFileWhole(target, png);
     if (!result.ok()) {
-        m_questions.tell(
-            Title,
-            QStringLiteral("The chart was not saved as \"%1\": %2.").arg(target, result.error));
+        m_questions.tell(Title(), QCoreApplication::translate(
+                                      "CompareTariffs", "The chart was not saved as \"%1\": %2.")
+                                      .arg(target, result.error));
         return {};
     }
-    m_questions.informCopyable(Title, QStringLiteral("The chart was saved as:"), target);
+    m_questions.informCopyable(
+        Title(), QCoreApplication::translate("CompareTariffs", "The chart was saved as:"), target);
     return target;
 }
 
