@@ -1707,6 +1707,7 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
     <name>ThisCallPanel</name>
     <message>
         <source>T h i s    c a l l</source>
+        <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>D i e s e r    A n r u f</translation>
     </message>
     <message>
@@ -1766,6 +1767,7 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
     <name>ThisMonthPanel</name>
     <message>
         <source>T h i s    m o n t h</source>
+        <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>D i e s e r    M o n a t</translation>
     </message>
     <message>

@@ -1707,6 +1707,7 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
     <name>ThisCallPanel</name>
     <message>
         <source>T h i s    c a l l</source>
+        <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>C e t    a p p e l</translation>
     </message>
     <message>
@@ -1766,6 +1767,7 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
     <name>ThisMonthPanel</name>
     <message>
         <source>T h i s    m o n t h</source>
+        <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>C e    m o i s</translation>
     </message>
     <message>

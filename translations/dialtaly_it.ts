@@ -1707,6 +1707,7 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
     <name>ThisCallPanel</name>
     <message>
         <source>T h i s    c a l l</source>
+        <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>Q u e s t a  c h i a m a t a</translation>
     </message>
     <message>
@@ -1766,6 +1767,7 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
     <name>ThisMonthPanel</name>
     <message>
         <source>T h i s    m o n t h</source>
+        <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>Q u e s t o  m e s e</translation>
     </message>
     <message>

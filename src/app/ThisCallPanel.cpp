@@ -18,6 +18,8 @@ ThisCallPanel::ThisCallPanel(const Regional& regional, QWidget* parent)
     // From the window's left edge to the divider, down past the clock.
     setGeometry(twipsRect(0, 0, 3120, 2400));
 
+    //: A letter-spaced heading: a blank between letters, more between words; it fills the
+    //: grey band, so a longer one may take fewer blanks between words.
     styleHeading(placeLabel(this, QStringLiteral("Label18(0)"),
                             QCoreApplication::translate("ThisCallPanel", "T h i s    c a l l"), 420,
                             240, 2175, 255));

@@ -37,6 +37,8 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
     placeBox(this, QStringLiteral("Line2(1)"), Role::EtchLight,
              QRect(twips(panelX(3135)), twips(240), 1, twips(2020)), false);
 
+    //: A letter-spaced heading: a blank between letters, more between words; it fills the
+    //: grey band, so a longer one may take fewer blanks between words.
     styleHeading(placeLabel(this, QStringLiteral("Label18(1)"),
                             QCoreApplication::translate("ThisMonthPanel", "T h i s    m o n t h"),
                             panelX(3540), 240, 2235, 255));

@@ -33,7 +33,8 @@ QString chooseLanguage(const QLocale& locale)
     if (locale.language() == QLocale::C)
         return QString();
     for (const QString& name : locale.uiLanguages()) {
-        const QString language = name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+        const QString language =
+            name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
         if (language == QLatin1String("en") || language == QLatin1String("C"))
             return QString();
         if (translatedLanguages().contains(language))

@@ -54,7 +54,8 @@ TEST_P(Translated, TheMainWindowAndTheChargesDialogSpeakIt)
 {
     const LanguageCase& c = GetParam();
     start();
-    EXPECT_EQ(window->findChild<QPushButton*>("Command2")->text(), QString::fromUtf8(c.startButton));
+    EXPECT_EQ(window->findChild<QPushButton*>("Command2")->text(),
+              QString::fromUtf8(c.startButton));
     EXPECT_EQ(window->findChild<QLabel*>("Label18(0)")->text(), QString::fromUtf8(c.heading));
     const QMenu* file = window->menuBar()->findChild<QMenu*>("File");
     ASSERT_NE(file, nullptr);
@@ -67,11 +68,13 @@ TEST_P(Translated, TheMainWindowAndTheChargesDialogSpeakIt)
         english.start();
         for (const QAction* action : english.window->menuBar()->findChildren<QAction*>())
             englishItems[action->objectName()] = action->text();
-        ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), QString::fromLatin1(c.language)));
+        ASSERT_TRUE(
+            installLanguage(*QCoreApplication::instance(), QString::fromLatin1(c.language)));
     }
     for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>())
         for (const QAction* action : menu->actions())
-            if (!action->isSeparator() && !action->objectName().startsWith(QLatin1String("GoWeb")) &&
+            if (!action->isSeparator() &&
+                !action->objectName().startsWith(QLatin1String("GoWeb")) &&
                 action->objectName() != QLatin1String("EditBudget"))
                 EXPECT_NE(action->text(), englishItems[action->objectName()])
                     << action->objectName().toStdString();

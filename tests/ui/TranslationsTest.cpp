@@ -37,7 +37,8 @@ QString readText(QXmlStreamReader& xml)
         if (xml.isCharacters())
             text += xml.text();
         else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+            text +=
+                QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
         else if (xml.isEndElement() && xml.name() != QLatin1String("byte"))
             break;
     }
@@ -172,9 +173,9 @@ TEST_P(TranslationFile, HoldsEveryTextOfTheSourcesAndNoOther)
     for (const Key& key : found.keys())
         if (!committed.contains(key))
             missing << key;
-    EXPECT_TRUE(missing.isEmpty()) << "not in " << tsPath(GetParam()).toStdString()
-                                   << " (run lupdate and translate them):\n"
-                                   << missing.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(missing.isEmpty())
+        << "not in " << tsPath(GetParam()).toStdString() << " (run lupdate and translate them):\n"
+        << missing.join(QLatin1Char('\n')).toStdString();
     QStringList stale;
     for (const Key& key : committed.keys())
         if (!found.contains(key))
