@@ -1,5 +1,6 @@
 #include "BudgetAlertLine.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -49,7 +50,7 @@ BudgetAlertLine::BudgetAlertLine(QMainWindow& window) : QObject(&window)
     m_text->setMinimumWidth(1);
     m_bar->addWidget(m_text, 1);
     dismiss->setObjectName(QStringLiteral("DismissAlert"));
-    dismiss->setText(QStringLiteral("Dismiss"));
+    dismiss->setText(QCoreApplication::translate("BudgetAlertLine", "Dismiss"));
     dismiss->setAutoRaise(true);
     m_bar->addPermanentWidget(dismiss);
     connect(dismiss, &QToolButton::clicked, this, &BudgetAlertLine::Clear);

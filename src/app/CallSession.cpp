@@ -2,6 +2,7 @@
 
 #include "common/Questions.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace dialtaly {
@@ -42,7 +43,8 @@ void CallSession::ReadPreferences()
     const DisplayPreferences preferences = Read_INI(m_dir, &problem);
     if (!problem.ok())
         m_questions.tell(QStringLiteral("Dialtaly"),
-                         QStringLiteral("The settings file \"%1\" could not be used: %2.")
+                         QCoreApplication::translate(
+                             "CallSession", "The settings file \"%1\" could not be used: %2.")
                              .arg(m_dir.filePath(PreferencesFileName), problem.error));
     SetTwentyFourHour(preferences.twentyFourHour);
     SetUpdateSeconds(preferences.updateSeconds);
@@ -54,7 +56,8 @@ void CallSession::WritePreferences(bool quietly)
     if (!result.ok() && !quietly)
         m_questions.tell(
             QStringLiteral("Dialtaly"),
-            QStringLiteral("Your clock and update settings could not be saved to \"%1\": %2.")
+            QCoreApplication::translate(
+                "CallSession", "Your clock and update settings could not be saved to \"%1\": %2.")
                 .arg(m_dir.filePath(PreferencesFileName), result.error));
 }
 

@@ -3,6 +3,7 @@
 #include "ui/AppIcon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -19,16 +20,16 @@ CallTray::CallTray(QObject* parent) : QObject(parent)
         item->setObjectName(QString::fromLatin1(name));
         return item;
     };
-    m_start = add("TrayStart", QStringLiteral("&Start timer"));
+    m_start = add("TrayStart", QCoreApplication::translate("CallTray", "&Start timer"));
     connect(m_start, &QAction::triggered, this, &CallTray::startRequested);
-    m_stop = add("TrayStop", QStringLiteral("S&top timer"));
+    m_stop = add("TrayStop", QCoreApplication::translate("CallTray", "S&top timer"));
     connect(m_stop, &QAction::triggered, this, &CallTray::stopRequested);
     m_menu->addSeparator();
-    connect(add("TrayShow", QStringLiteral("S&how Dialtaly")), &QAction::triggered, this,
-            &CallTray::showRequested);
+    connect(add("TrayShow", QCoreApplication::translate("CallTray", "S&how Dialtaly")),
+            &QAction::triggered, this, &CallTray::showRequested);
     m_menu->addSeparator();
-    connect(add("TrayExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &CallTray::exitRequested);
+    connect(add("TrayExit", QCoreApplication::translate("CallTray", "E&xit")), &QAction::triggered,
+            this, &CallTray::exitRequested);
 
     m_icon = new QSystemTrayIcon(this);
     m_icon->setObjectName(QStringLiteral("TrayIcon"));

@@ -25,6 +25,7 @@
 #include "web/Upgrades.h"
 #include "web/WebList.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QScreen>
 
@@ -54,8 +55,9 @@ Extras* Dialogs::LoadExtras(const QString& what)
         m_extras = loadExtras(&error);
     if (!m_extras)
         m_questions.tell(QStringLiteral("Dialtaly"),
-                         QStringLiteral("%1: the part of Dialtaly that draws charts and prints "
-                                        "could not be loaded.\n\n%2")
+                         QCoreApplication::translate("Dialogs",
+                                                     "%1: the part of Dialtaly that draws charts "
+                                                     "and prints could not be loaded.\n\n%2")
                              .arg(what, error));
     return m_extras;
 }
@@ -144,7 +146,7 @@ void Dialogs::RestoreDefaults()
     const DisplayPreferences defaultPreferences;
     const bool preferencesChanged = !(m_owners.session.Preferences() == defaultPreferences);
     if ((!changed.empty() || preferencesChanged) &&
-        !m_questions.askYesNo(QStringLiteral("Restore defaults"),
+        !m_questions.askYesNo(QCoreApplication::translate("Dialogs", "Restore defaults"),
                               restoreDefaultsQuestion(m_dir, changed, preferencesChanged),
                               QuestionDefault::No))
         return;
@@ -155,8 +157,9 @@ void Dialogs::RestoreDefaults()
         if (kept.ok())
             continue;
         leftAlone << file->name;
-        m_questions.tell(QStringLiteral("Restore defaults"),
-                         QStringLiteral("\"%1\" was not replaced with the defaults, as a copy of "
+        m_questions.tell(QCoreApplication::translate("Dialogs", "Restore defaults"),
+                         QCoreApplication::translate(
+                             "Dialogs", "\"%1\" was not replaced with the defaults, as a copy of "
                                         "it could not be kept as \"%2\": %3.")
                              .arg(m_dir.filePath(file->name),
                                   m_dir.filePath(file->name + BeforeDefaultsSuffix), kept.error));
@@ -165,9 +168,10 @@ void Dialogs::RestoreDefaults()
     if (!leftAlone.contains(WebSitesFileName)) {
         const IoResult removed = removeFile(m_dir.filePath(WebSitesFileName));
         if (!removed.ok())
-            m_questions.tell(QStringLiteral("Dialtaly"),
-                             QStringLiteral("\"%1\" could not be removed: %2.")
-                                 .arg(m_dir.filePath(WebSitesFileName), removed.error));
+            m_questions.tell(
+                QStringLiteral("Dialtaly"),
+                QCoreApplication::translate("Dialogs", "\"%1\" could not be removed: %2.")
+                    .arg(m_dir.filePath(WebSitesFileName), removed.error));
         ReadWebsites();
     }
     m_owners.session.SetTwentyFourHour(defaultPreferences.twentyFourHour);
@@ -196,7 +200,8 @@ void placeBesideMain(QWidget& window, const QWidget& main)
 
 void Dialogs::ShowYearOverview()
 {
-    Extras* extras = LoadExtras(QStringLiteral("The year overview cannot be opened"));
+    Extras* extras =
+        LoadExtras(QCoreApplication::translate("Dialogs", "The year overview cannot be opened"));
     if (!extras)
         return;
     const bool made = !m_yearOverview;
@@ -224,7 +229,8 @@ void Dialogs::SetOpenFileChooser(OpenFileChooser choose)
 
 void Dialogs::ShowTariffComparison()
 {
-    Extras* extras = LoadExtras(QStringLiteral("The tariffs cannot be compared"));
+    Extras* extras =
+        LoadExtras(QCoreApplication::translate("Dialogs", "The tariffs cannot be compared"));
     if (!extras)
         return;
     const bool made = !m_comparison;
@@ -256,7 +262,8 @@ void Dialogs::ExportAccessLog()
 
 void Dialogs::PrintLog()
 {
-    if (Extras* extras = LoadExtras(QStringLiteral("The log cannot be printed")))
+    if (Extras* extras =
+            LoadExtras(QCoreApplication::translate("Dialogs", "The log cannot be printed")))
         extras->PrintLog(m_owners.logPanel, m_dir, m_questions);
 }
 

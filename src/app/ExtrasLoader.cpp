@@ -38,11 +38,11 @@ Extras* loadExtras(QString* error, const QStringList& folders)
         // Qt keeps a module loaded once, and hands out its one instance again.
         if (auto* extras = qobject_cast<Extras*>(loader.instance()))
             return extras;
-        tried << QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(path),
-                                                  loader.errorString());
+        tried << QStringLiteral("\"%1\": %2")
+                     .arg(QDir::toNativeSeparators(path), loader.errorString());
     }
     *error = tried.isEmpty()
-                 ? QStringLiteral("\"%1\" was not found in %2.")
+                 ? QCoreApplication::translate("Dialogs", "\"%1\" was not found in %2.")
                        .arg(name, QDir::toNativeSeparators(folders.join(QStringLiteral(", "))))
                  : tried.join(QLatin1Char('\n'));
     return nullptr;

@@ -3,6 +3,7 @@
 #include "CallSession.h"
 #include "common/Questions.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace dialtaly {
@@ -35,8 +36,9 @@ void FollowGate::Apply(const FollowSettings& settings)
     const QString problem = m_follower.apply(settings);
     if (!problem.isEmpty())
         m_questions.tell(QStringLiteral(" Dialtaly"),
-                         QStringLiteral("The connection \"%1\" cannot be followed: %2.\n\n"
-                                        "Start and stop the timer by hand meanwhile.")
+                         QCoreApplication::translate(
+                             "FollowGate", "The connection \"%1\" cannot be followed: %2.\n\n"
+                                           "Start and stop the timer by hand meanwhile.")
                              .arg(settings.interfaceName, problem));
 }
 

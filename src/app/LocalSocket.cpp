@@ -90,7 +90,8 @@ void LocalListener::Accept()
             return;
         ucred peer = {};
         socklen_t size = sizeof peer;
-        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::getuid()) {
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+            peer.uid != ::getuid()) {
             ::close(fd);
             continue;
         }
@@ -138,8 +139,8 @@ void LocalListener::Drop(int fd)
     ::close(fd);
 }
 
-QByteArray askLocal(const QString& path, const QByteArray& request,
-                    const QDeadlineTimer& deadline, bool untilListening)
+QByteArray askLocal(const QString& path, const QByteArray& request, const QDeadlineTimer& deadline,
+                    bool untilListening)
 {
     sockaddr_un address;
     if (!addressOf(QFile::encodeName(path), &address))

@@ -48,7 +48,7 @@ private:
 // Sends request to whoever listens at path and returns the reply line, empty when nobody
 // answered by the deadline. untilListening: a socket not there yet is looked for again until
 // then.
-QByteArray askLocal(const QString& path, const QByteArray& request,
-                    const QDeadlineTimer& deadline, bool untilListening);
+QByteArray askLocal(const QString& path, const QByteArray& request, const QDeadlineTimer& deadline,
+                    bool untilListening);
 
 } // namespace dialtaly

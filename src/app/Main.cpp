@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QTimer>
 
@@ -33,8 +34,16 @@ namespace dialtaly {
 
 namespace {
 
-const QString InitialCaption = QStringLiteral(" This is Dialtaly v1.5 - v2.0 is now available!");
-const QString RestoredCaption = QStringLiteral("This is Dialtaly v1.5 - v2.0 is now available");
+// Made when asked for, so that they are in the language chosen at start.
+QString initialCaption()
+{
+    return QCoreApplication::translate("Main", " This is Dialtaly v1.5 - v2.0 is now available!");
+}
+
+QString restoredCaption()
+{
+    return QCoreApplication::translate("Main", "This is Dialtaly v1.5 - v2.0 is now available");
+}
 
 } // namespace
 
@@ -77,7 +86,7 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
       m_parts(std::make_unique<Parts>(dataDir, clock, questions, regional, opener))
 {
     setObjectName(QStringLiteral("Main"));
-    m_caption = InitialCaption;
+    m_caption = initialCaption();
     setWindowTitle(m_caption);
     setWindowIcon(appIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -329,7 +338,7 @@ void Main::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (!isMinimized()) {
-        m_caption = RestoredCaption;
+        m_caption = restoredCaption();
         ShowCaption();
     }
 }
@@ -338,7 +347,7 @@ void Main::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
-        m_caption = RestoredCaption;
+        m_caption = restoredCaption();
         ShowCaption();
     }
 }

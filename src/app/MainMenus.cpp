@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -68,28 +69,37 @@ QAction* MainMenus::Item(const QString& objectName) const
 
 void MainMenus::BuildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel)
 {
-    QMenu* file = AddMenu(QStringLiteral("File"), QStringLiteral("&File"));
-    m_fileLoad = AddItem(file, QStringLiteral("FileLoad"), QStringLiteral("Load access log"));
+    QMenu* file =
+        AddMenu(QStringLiteral("File"), QCoreApplication::translate("MainMenus", "&File"));
+    m_fileLoad = AddItem(file, QStringLiteral("FileLoad"),
+                         QCoreApplication::translate("MainMenus", "Load access log"));
     connect(m_fileLoad, &QAction::triggered, &views, &Views::OpenLog);
-    m_fileClose = AddItem(file, QStringLiteral("FileClose"), QStringLiteral("Close access log"));
+    m_fileClose = AddItem(file, QStringLiteral("FileClose"),
+                          QCoreApplication::translate("MainMenus", "Close access log"));
     connect(m_fileClose, &QAction::triggered, &views, &Views::CloseLog);
-    m_fileDelete = AddItem(file, QStringLiteral("FileDelete"), QStringLiteral("Delete Access log"));
+    m_fileDelete = AddItem(file, QStringLiteral("FileDelete"),
+                           QCoreApplication::translate("MainMenus", "Delete Access log"));
     connect(m_fileDelete, &QAction::triggered, &logPanel, &LogPanel::DeleteListedMonth);
     file->addSeparator();
-    m_filePrint = AddItem(file, QStringLiteral("FilePrint"), QStringLiteral("Print log file"));
+    m_filePrint = AddItem(file, QStringLiteral("FilePrint"),
+                          QCoreApplication::translate("MainMenus", "Print log file"));
     connect(m_filePrint, &QAction::triggered, &dialogs, &Dialogs::PrintLog);
     ShowView(Views::View::ThisMonth);
-    connect(AddItem(file, QStringLiteral("FileYearOverview"), QStringLiteral("Year overview")),
+    connect(AddItem(file, QStringLiteral("FileYearOverview"),
+                    QCoreApplication::translate("MainMenus", "Year overview")),
             &QAction::triggered, &dialogs, &Dialogs::ShowYearOverview);
-    connect(
-        AddItem(file, QStringLiteral("FileCompareTariffs"), QStringLiteral("Compare tariffs...")),
-        &QAction::triggered, &dialogs, &Dialogs::ShowTariffComparison);
-    connect(AddItem(file, QStringLiteral("FileExport"), QStringLiteral("Export access log...")),
+    connect(AddItem(file, QStringLiteral("FileCompareTariffs"),
+                    QCoreApplication::translate("MainMenus", "Compare tariffs...")),
+            &QAction::triggered, &dialogs, &Dialogs::ShowTariffComparison);
+    connect(AddItem(file, QStringLiteral("FileExport"),
+                    QCoreApplication::translate("MainMenus", "Export access log...")),
             &QAction::triggered, &dialogs, &Dialogs::ExportAccessLog);
-    connect(AddItem(file, QStringLiteral("FileOpenDataFolder"), QStringLiteral("Open data folder")),
+    connect(AddItem(file, QStringLiteral("FileOpenDataFolder"),
+                    QCoreApplication::translate("MainMenus", "Open data folder")),
             &QAction::triggered, &dialogs, &Dialogs::OpenDataFolder);
     file->addSeparator();
-    QAction* exit = AddItem(file, QStringLiteral("FileExit"), QStringLiteral("Exit"));
+    QAction* exit =
+        AddItem(file, QStringLiteral("FileExit"), QCoreApplication::translate("MainMenus", "Exit"));
     connect(exit, &QAction::triggered, &m_window, &QWidget::close);
     SetShortcut(m_fileLoad, QKeySequence(Qt::CTRL | Qt::Key_O));
     SetShortcut(m_fileClose, QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -100,28 +110,34 @@ void MainMenus::BuildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel
 
 void MainMenus::BuildEditMenu(Dialogs& dialogs, CallSession& session)
 {
-    QMenu* edit = AddMenu(QStringLiteral("Edit"), QStringLiteral("&Edit"));
-    QAction* phone =
-        AddItem(edit, QStringLiteral("EditPhone"), QStringLiteral("Telephone charges  "));
+    QMenu* edit =
+        AddMenu(QStringLiteral("Edit"), QCoreApplication::translate("MainMenus", "&Edit"));
+    QAction* phone = AddItem(edit, QStringLiteral("EditPhone"),
+                             QCoreApplication::translate("MainMenus", "Telephone charges  "));
     connect(phone, &QAction::triggered, &dialogs, &Dialogs::EditPhone);
-    QAction* isp = AddItem(edit, QStringLiteral("EditISP"), QStringLiteral("ISP charges  "));
+    QAction* isp = AddItem(edit, QStringLiteral("EditISP"),
+                           QCoreApplication::translate("MainMenus", "ISP charges  "));
     connect(isp, &QAction::triggered, &dialogs, &Dialogs::EditISP);
-    m_editBudget = AddItem(edit, QStringLiteral("EditBudget"), QStringLiteral("Budget"));
+    m_editBudget = AddItem(edit, QStringLiteral("EditBudget"),
+                           QCoreApplication::translate("MainMenus", "Budget"));
     connect(m_editBudget, &QAction::triggered, &dialogs, &Dialogs::EditBudget);
     connect(AddItem(edit, QStringLiteral("EditFollowConnection"),
-                    QStringLiteral("Follow connection...")),
+                    QCoreApplication::translate("MainMenus", "Follow connection...")),
             &QAction::triggered, &dialogs, &Dialogs::EditFollowConnection);
-    connect(AddItem(edit, QStringLiteral("EditWebsites"), QStringLiteral("Go website list")),
+    connect(AddItem(edit, QStringLiteral("EditWebsites"),
+                    QCoreApplication::translate("MainMenus", "Go website list")),
             &QAction::triggered, &dialogs, &Dialogs::EditWebsites);
     edit->addSeparator();
-    QAction* defaults =
-        AddItem(edit, QStringLiteral("EditDefaultTel"), QStringLiteral("Restore defaults"));
+    QAction* defaults = AddItem(edit, QStringLiteral("EditDefaultTel"),
+                                QCoreApplication::translate("MainMenus", "Restore defaults"));
     connect(defaults, &QAction::triggered, &dialogs, &Dialogs::RestoreDefaults);
     // What a running call is metered with stays as it is until the call ends.
     m_closedDuringCall = {phone, isp, m_editBudget, defaults};
     edit->addSeparator();
-    m_clock24 = AddItem(edit, QStringLiteral("Edit24Hour"), QStringLiteral("24-hour clock"));
-    m_clock12 = AddItem(edit, QStringLiteral("Edit12Hour"), QStringLiteral("12-hour clock"));
+    m_clock24 = AddItem(edit, QStringLiteral("Edit24Hour"),
+                        QCoreApplication::translate("MainMenus", "24-hour clock"));
+    m_clock12 = AddItem(edit, QStringLiteral("Edit12Hour"),
+                        QCoreApplication::translate("MainMenus", "12-hour clock"));
     auto* clockGroup = new QActionGroup(this);
     for (QAction* item : {m_clock24, m_clock12}) {
         item->setCheckable(true);
@@ -136,9 +152,11 @@ void MainMenus::BuildEditMenu(Dialogs& dialogs, CallSession& session)
     auto* updateGroup = new QActionGroup(this);
     for (size_t n = 0; n < UpdateSeconds.size(); ++n) {
         const int seconds = UpdateSeconds[n];
-        QAction* item = AddItem(edit, QStringLiteral("EditUpdate%1").arg(seconds),
-                                seconds == 1 ? QStringLiteral("Update every 1sec")
-                                             : QStringLiteral("Update every %1secs").arg(seconds));
+        QAction* item = AddItem(
+            edit, QStringLiteral("EditUpdate%1").arg(seconds),
+            seconds == 1
+                ? QCoreApplication::translate("MainMenus", "Update every 1sec")
+                : QCoreApplication::translate("MainMenus", "Update every %1secs").arg(seconds));
         item->setCheckable(true);
         item->setChecked(seconds == 1);
         updateGroup->addAction(item);
@@ -151,11 +169,11 @@ void MainMenus::BuildEditMenu(Dialogs& dialogs, CallSession& session)
 
 void MainMenus::BuildGoMenu(Dialogs& dialogs)
 {
-    QMenu* go = AddMenu(QStringLiteral("Go"), QStringLiteral("&Go"));
+    QMenu* go = AddMenu(QStringLiteral("Go"), QCoreApplication::translate("MainMenus", "&Go"));
     for (size_t n = 0; n < m_goItems.size(); ++n) {
         const int number = static_cast<int>(n) + 1;
         m_goItems[n] = AddItem(go, QStringLiteral("GoWeb%1").arg(number),
-                               QStringLiteral("Website %1").arg(number));
+                               QCoreApplication::translate("MainMenus", "Website %1").arg(number));
         connect(m_goItems[n], &QAction::triggered, &dialogs,
                 [&dialogs, number] { dialogs.GoWeb(number); });
     }
@@ -164,9 +182,12 @@ void MainMenus::BuildGoMenu(Dialogs& dialogs)
 
 void MainMenus::BuildWindowMenu(Views& views)
 {
-    QMenu* window = AddMenu(QStringLiteral("Window"), QStringLiteral("&Window"));
-    m_windowBig = AddItem(window, QStringLiteral("WindowBig"), QStringLiteral("This month"));
-    m_windowSmall = AddItem(window, QStringLiteral("WindowSmall"), QStringLiteral("This call"));
+    QMenu* window =
+        AddMenu(QStringLiteral("Window"), QCoreApplication::translate("MainMenus", "&Window"));
+    m_windowBig = AddItem(window, QStringLiteral("WindowBig"),
+                          QCoreApplication::translate("MainMenus", "This month"));
+    m_windowSmall = AddItem(window, QStringLiteral("WindowSmall"),
+                            QCoreApplication::translate("MainMenus", "This call"));
     m_windowBig->setCheckable(true);
     m_windowSmall->setCheckable(true);
     m_windowBig->setChecked(true);
@@ -177,16 +198,21 @@ void MainMenus::BuildWindowMenu(Views& views)
 
 void MainMenus::BuildHelpMenu(Dialogs& dialogs)
 {
-    QMenu* help = AddMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
-    QAction* manual = AddItem(help, QStringLiteral("HelpHelp"), QStringLiteral("Read the manual"));
+    QMenu* help =
+        AddMenu(QStringLiteral("Help"), QCoreApplication::translate("MainMenus", "&Help"));
+    QAction* manual = AddItem(help, QStringLiteral("HelpHelp"),
+                              QCoreApplication::translate("MainMenus", "Read the manual"));
     connect(manual, &QAction::triggered, &dialogs, &Dialogs::ReadTheManual);
     SetShortcut(manual, QKeySequence(Qt::Key_F1));
-    connect(AddItem(help, QStringLiteral("HelpUpgrade"), QStringLiteral("Upgrades + Contacts  ")),
+    connect(AddItem(help, QStringLiteral("HelpUpgrade"),
+                    QCoreApplication::translate("MainMenus", "Upgrades + Contacts  ")),
             &QAction::triggered, &dialogs, &Dialogs::ShowUpgrades);
-    connect(AddItem(help, QStringLiteral("HelpQuorrel"), QStringLiteral("Go to Dialtaly website")),
+    connect(AddItem(help, QStringLiteral("HelpQuorrel"),
+                    QCoreApplication::translate("MainMenus", "Go to Dialtaly website")),
             &QAction::triggered, &dialogs, &Dialogs::GoToProductSite);
     help->addSeparator();
-    connect(AddItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About Dialtaly...  ")),
+    connect(AddItem(help, QStringLiteral("HelpAbout"),
+                    QCoreApplication::translate("MainMenus", "About Dialtaly...  ")),
             &QAction::triggered, &dialogs, &Dialogs::ShowAbout);
     giveMnemonics(help);
 }

@@ -8,6 +8,7 @@
 #include "tariff/Budget.h"
 #include "tariff/TariffStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -144,7 +145,7 @@ void MonthWatch::UpdateTotal()
         m_toldLevel = crossed;
         QString text = alertText(*crossed, m_total, m_budget, m_regional);
         if (m_meter.Online())
-            text += QStringLiteral(", the call so far included");
+            text += QCoreApplication::translate("MonthWatch", ", the call so far included");
         emit alert(text, *crossed == BudgetLevel::Spent);
     } else if (m_toldLevel && budgetLevel(m_total, m_budget) < *m_toldLevel) {
         m_toldLevel.reset();
@@ -157,11 +158,12 @@ QString MonthWatch::TrayText() const
 {
     QStringList lines;
     if (m_meter.Online())
-        lines << QStringLiteral("Dialtaly: a call is running")
-              << QStringLiteral("%1, %2 so far").arg(m_meter.DurationText(), m_meter.CostText());
+        lines << QCoreApplication::translate("MonthWatch", "Dialtaly: a call is running")
+              << QCoreApplication::translate("MonthWatch", "%1, %2 so far")
+                     .arg(m_meter.DurationText(), m_meter.CostText());
     else
-        lines << QStringLiteral("Dialtaly: no call running");
-    lines << QStringLiteral("This month: %1 of a %2 budget")
+        lines << QCoreApplication::translate("MonthWatch", "Dialtaly: no call running");
+    lines << QCoreApplication::translate("MonthWatch", "This month: %1 of a %2 budget")
                  .arg(m_regional.currencyText(m_total), m_regional.currencyText(m_budget))
           << m_estimateWords;
     return lines.join(QLatin1Char('\n'));

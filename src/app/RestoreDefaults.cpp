@@ -4,6 +4,7 @@
 #include "tariff/TariffFiles.h"
 #include "web/WebShortcuts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -42,11 +43,12 @@ QString quoted(const QString& text)
 const std::vector<DefaultedFile>& defaultedFiles()
 {
     static const std::vector<DefaultedFile> files = {
-        {TelephoneTariffFileName, QStringLiteral("telephone charges"), &tariffHoldsDefaults,
-         MaxTelephoneTariffFileBytes},
-        {IspPlanFileName, QStringLiteral("ISP charges"), &planHoldsDefaults, MaxIspPlanFileBytes},
-        {WebSitesFileName, QStringLiteral("Go menu web sites"), &webSitesHoldDefaults,
-         MaxWebSitesFileBytes},
+        {TelephoneTariffFileName, QT_TRANSLATE_NOOP("RestoreDefaults", "telephone charges"),
+         &tariffHoldsDefaults, MaxTelephoneTariffFileBytes},
+        {IspPlanFileName, QT_TRANSLATE_NOOP("RestoreDefaults", "ISP charges"), &planHoldsDefaults,
+         MaxIspPlanFileBytes},
+        {WebSitesFileName, QT_TRANSLATE_NOOP("RestoreDefaults", "Go menu web sites"),
+         &webSitesHoldDefaults, MaxWebSitesFileBytes},
     };
     return files;
 }
@@ -80,22 +82,30 @@ QString restoreDefaultsQuestion(const DataDir& dir,
                                 const std::vector<const DefaultedFile*>& changed,
                                 bool preferencesChanged)
 {
-    QString text = QStringLiteral("Restore defaults will replace:\n\n");
+    QString text =
+        QCoreApplication::translate("RestoreDefaults", "Restore defaults will replace:\n\n");
     QString copies;
     for (const DefaultedFile* file : changed) {
-        text += QStringLiteral("    your %1 in %2\n").arg(file->description, quoted(file->name));
+        text += QCoreApplication::translate("RestoreDefaults", "    your %1 in %2\n")
+                    .arg(QCoreApplication::translate("RestoreDefaults", file->description),
+                         quoted(file->name));
         copies += QStringLiteral("    %1\n").arg(quoted(file->name + BeforeDefaultsSuffix));
     }
     if (preferencesChanged)
-        text += QStringLiteral("    your clock and update settings (to 12-hour, every 1sec)\n");
+        text += QCoreApplication::translate(
+            "RestoreDefaults", "    your clock and update settings (to 12-hour, every 1sec)\n");
     text += QLatin1Char('\n');
     // One name a line: a long name would otherwise be broken where the box wraps it.
     if (!copies.isEmpty())
-        text += (changed.size() == 1 ? QStringLiteral("Your present file will be kept as:\n\n")
-                                     : QStringLiteral("Your present files will be kept as:\n\n")) +
+        text += (changed.size() == 1
+                     ? QCoreApplication::translate("RestoreDefaults",
+                                                   "Your present file will be kept as:\n\n")
+                     : QCoreApplication::translate("RestoreDefaults",
+                                                   "Your present files will be kept as:\n\n")) +
                 copies +
-                QStringLiteral("\nin the folder\n%1\n\n").arg(QDir::toNativeSeparators(dir.path()));
-    return text + QStringLiteral("Restore the defaults?");
+                QCoreApplication::translate("RestoreDefaults", "\nin the folder\n%1\n\n")
+                    .arg(QDir::toNativeSeparators(dir.path()));
+    return text + QCoreApplication::translate("RestoreDefaults", "Restore the defaults?");
 }
 
 } // namespace dialtaly

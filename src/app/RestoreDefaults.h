@@ -18,7 +18,7 @@ inline const QString BeforeDefaultsSuffix = QStringLiteral(".before-defaults");
 
 struct DefaultedFile {
     QString name;
-    QString description; // what the question calls it
+    const char* description; // what the question calls it, translated when asked
     // Whether the contents hold the default values, in whatever number style.
     bool (*holdsDefaults)(const QByteArray& contents);
     qint64 maxBytes; // the most its reader reads

@@ -2,6 +2,7 @@
 
 #include "LocalSocket.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -29,21 +30,23 @@ enum class LockState { Free, Held, Refused };
 QString whatItIs(mode_t mode)
 {
     if (S_ISLNK(mode))
-        return QStringLiteral("a link");
+        return QCoreApplication::translate("SingleInstance", "a link");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("SingleInstance", "a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a pipe (FIFO)");
+        return QCoreApplication::translate("SingleInstance", "a pipe (FIFO)");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a device or other special file");
+        return QCoreApplication::translate("SingleInstance", "a socket");
+    return QCoreApplication::translate("SingleInstance", "a device or other special file");
 }
 
 QString inTheWay(const QString& path, const QString& why)
 {
-    return QStringLiteral("Dialtaly cannot start: \"%1\", where it keeps the lock that lets one "
-                          "copy run on these files, %2.\n\nRemove \"%1\" and start Dialtaly "
-                          "again.")
+    return QCoreApplication::translate(
+               "SingleInstance",
+               "Dialtaly cannot start: \"%1\", where it keeps the lock that lets one "
+               "copy run on these files, %2.\n\nRemove \"%1\" and start Dialtaly "
+               "again.")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
@@ -77,7 +80,8 @@ LockState clearStaleLock(const QString& path, QString* refusal)
     if (::lstat(native.constData(), &named) != 0)
         return LockState::Free;
     if (!S_ISREG(named.st_mode)) {
-        *refusal = inTheWay(path, QStringLiteral("is %1, not a file").arg(whatItIs(named.st_mode)));
+        *refusal = inTheWay(path, QCoreApplication::translate("SingleInstance", "is %1, not a file")
+                                      .arg(whatItIs(named.st_mode)));
         return LockState::Refused;
     }
     // Not waiting: should a FIFO have taken the name meanwhile, it is opened and refused.
@@ -86,14 +90,15 @@ LockState clearStaleLock(const QString& path, QString* refusal)
     if (fd < 0) {
         if (errno == ENOENT)
             return LockState::Free;
-        *refusal = inTheWay(path, QStringLiteral("cannot be read (%1)")
-                                      .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        *refusal =
+            inTheWay(path, QCoreApplication::translate("SingleInstance", "cannot be read (%1)")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return LockState::Refused;
     }
     struct stat opened = {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
-        *refusal = inTheWay(path, QStringLiteral("is not a file"));
+        *refusal = inTheWay(path, QCoreApplication::translate("SingleInstance", "is not a file"));
         return LockState::Refused;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || holderRuns(fd))) {
@@ -106,9 +111,11 @@ LockState clearStaleLock(const QString& path, QString* refusal)
     struct stat now = {};
     if (::lstat(native.constData(), &now) == 0 && now.st_ino == opened.st_ino &&
         now.st_dev == opened.st_dev && ::unlink(native.constData()) != 0 && errno != ENOENT) {
-        *refusal = inTheWay(path, QStringLiteral("was left by a copy that no longer runs, but "
+        *refusal =
+            inTheWay(path, QCoreApplication::translate(
+                               "SingleInstance", "was left by a copy that no longer runs, but "
                                                  "cannot be removed (%1)")
-                                      .arg(QString::fromLocal8Bit(std::strerror(errno))));
+                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
         state = LockState::Refused;
     }
     ::close(fd);

@@ -5,6 +5,7 @@
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,33 +18,44 @@ ThisCallPanel::ThisCallPanel(const Regional& regional, QWidget* parent)
     // From the window's left edge to the divider, down past the clock.
     setGeometry(twipsRect(0, 0, 3120, 2400));
 
+    //: A letter-spaced heading: a blank between letters, more between words; it fills the
+    //: grey band, so a longer one may take fewer blanks between words.
     styleHeading(placeLabel(this, QStringLiteral("Label18(0)"),
-                            QStringLiteral("T h i s    c a l l"), 420, 240, 2175, 255));
-    placeCaption(this, QStringLiteral("Label6"), QStringLiteral("Start time:"), 540, 540, 915);
+                            QCoreApplication::translate("ThisCallPanel", "T h i s    c a l l"), 420,
+                            240, 2175, 255));
+    placeCaption(this, QStringLiteral("Label6"),
+                 QCoreApplication::translate("ThisCallPanel", "Start time:"), 540, 540, 915);
     m_startLabel =
         placeValue(this, QStringLiteral("Label3"), QStringLiteral("00:00"), 1500, 540, 915);
-    placeCaption(this, QStringLiteral("Label7"), QStringLiteral("Stop time:"), 540, 720, 915);
+    placeCaption(this, QStringLiteral("Label7"),
+                 QCoreApplication::translate("ThisCallPanel", "Stop time:"), 540, 720, 915);
     m_stopLabel =
         placeValue(this, QStringLiteral("Label4"), QStringLiteral("00:00"), 1500, 720, 915);
-    placeCaption(this, QStringLiteral("Label8"), QStringLiteral("Duration:"), 540, 900, 915);
+    placeCaption(this, QStringLiteral("Label8"),
+                 QCoreApplication::translate("ThisCallPanel", "Duration:"), 540, 900, 915);
     m_durationLabel =
         placeValue(this, QStringLiteral("Label5"), QStringLiteral("00:00:00"), 1500, 900, 915);
-    placeCaption(this, QStringLiteral("Label9"), QStringLiteral("Cost:"), 660, 1080, 795);
+    placeCaption(this, QStringLiteral("Label9"),
+                 QCoreApplication::translate("ThisCallPanel", "Cost:"), 660, 1080, 795);
     m_costLabel =
         placeValue(this, QStringLiteral("Label10"), m_regional.currencyText(0), 1500, 1080, 915);
-    m_minimumLabel = placeCentred(
-        this, QStringLiteral("Label12"),
-        QStringLiteral("Minimum call charge is ") + m_regional.currencyText(0.05), 360, 1320, 2175);
+    m_minimumLabel =
+        placeCentred(this, QStringLiteral("Label12"),
+                     QCoreApplication::translate("ThisCallPanel", "Minimum call charge is %1")
+                         .arg(m_regional.currencyText(0.05)),
+                     360, 1320, 2175);
     styleNote(m_minimumLabel);
-    m_rateLabel = placeCentred(this, QStringLiteral("Label20"),
-                               QStringLiteral("Call costs 1p a minute"), 360, 1500, 2295);
+    m_rateLabel =
+        placeCentred(this, QStringLiteral("Label20"), CallMeter::RateLabel(0.01), 360, 1500, 2295);
     styleNote(m_rateLabel);
 
-    m_startButton = new QPushButton(QStringLiteral("Start timer"), this);
+    m_startButton =
+        new QPushButton(QCoreApplication::translate("ThisCallPanel", "Start timer"), this);
     m_startButton->setObjectName(QStringLiteral("Command2"));
     m_startButton->setGeometry(twipsRect(420, 1740, 1095, 315));
     connect(m_startButton, &QPushButton::clicked, this, &ThisCallPanel::startClicked);
-    m_stopButton = new QPushButton(QStringLiteral("Stop timer"), this);
+    m_stopButton =
+        new QPushButton(QCoreApplication::translate("ThisCallPanel", "Stop timer"), this);
     m_stopButton->setObjectName(QStringLiteral("Command3"));
     m_stopButton->setGeometry(twipsRect(1500, 1740, 1095, 315));
     m_stopButton->setEnabled(false);
@@ -53,11 +65,11 @@ ThisCallPanel::ThisCallPanel(const Regional& regional, QWidget* parent)
                                 2160, 1275, 180);
 
     // A screen reader names a figure by its caption, not by the figure itself.
-    m_startLabel->setAccessibleName(QStringLiteral("Start time"));
-    m_stopLabel->setAccessibleName(QStringLiteral("Stop time"));
-    m_durationLabel->setAccessibleName(QStringLiteral("Duration"));
-    m_costLabel->setAccessibleName(QStringLiteral("Cost"));
-    m_clockLabel->setAccessibleName(QStringLiteral("Clock"));
+    m_startLabel->setAccessibleName(QCoreApplication::translate("ThisCallPanel", "Start time"));
+    m_stopLabel->setAccessibleName(QCoreApplication::translate("ThisCallPanel", "Stop time"));
+    m_durationLabel->setAccessibleName(QCoreApplication::translate("ThisCallPanel", "Duration"));
+    m_costLabel->setAccessibleName(QCoreApplication::translate("ThisCallPanel", "Cost"));
+    m_clockLabel->setAccessibleName(QCoreApplication::translate("ThisCallPanel", "Clock"));
 }
 
 void ThisCallPanel::showMeter(const CallMeter& meter)
@@ -82,8 +94,8 @@ void ThisCallPanel::showRate(const CallMeter& meter)
 
 void ThisCallPanel::showMinimumCharge(double pounds)
 {
-    m_minimumLabel->setText(QStringLiteral("Minimum call cost is ") +
-                            m_regional.currencyText(pounds));
+    m_minimumLabel->setText(QCoreApplication::translate("ThisCallPanel", "Minimum call cost is %1")
+                                .arg(m_regional.currencyText(pounds)));
 }
 
 void ThisCallPanel::setCallRunning(bool running)

@@ -6,6 +6,7 @@
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFrame>
 #include <QLabel>
@@ -36,25 +37,34 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
     placeBox(this, QStringLiteral("Line2(1)"), Role::EtchLight,
              QRect(twips(panelX(3135)), twips(240), 1, twips(2020)), false);
 
+    //: A letter-spaced heading: a blank between letters, more between words; it fills the
+    //: grey band, so a longer one may take fewer blanks between words.
     styleHeading(placeLabel(this, QStringLiteral("Label18(1)"),
-                            QStringLiteral("T h i s    m o n t h"), panelX(3540), 240, 2235, 255));
-    m_totalTimeLabel = placeCentred(this, QStringLiteral("Label13"),
-                                    QStringLiteral("Total time: 00:00"), panelX(3540), 540, 2295);
+                            QCoreApplication::translate("ThisMonthPanel", "T h i s    m o n t h"),
+                            panelX(3540), 240, 2235, 255));
+    m_totalTimeLabel = placeCentred(
+        this, QStringLiteral("Label13"),
+        QCoreApplication::translate("MonthSummary", "Total time: %1").arg(QStringLiteral("00:00")),
+        panelX(3540), 540, 2295);
     m_freeTimeLabel =
-        placeCentred(this, QStringLiteral("Label16"), QStringLiteral("Free time left: 999 hours"),
+        placeCentred(this, QStringLiteral("Label16"),
+                     QCoreApplication::translate("ThisMonthPanel", "Free time left: 999 hours"),
                      panelX(3540), 780, 2295);
     m_freeTrack = placeBox(this, QStringLiteral("Shape3"), Role::SpentBar,
                            twipsRect(panelX(3600), 1020, 2175, 135), true);
     m_freeBar = placeBox(this, QStringLiteral("Shape4"), Role::LeftBar,
                          twipsRect(panelX(3600), 1020, 1635, 135), true);
-    m_telCostLabel = placeCentred(this, QStringLiteral("Label14"),
-                                  QStringLiteral("Tel cost: ") + m_regional.currencyText(0),
-                                  panelX(3540), 1260, 2295);
-    m_ispCostLabel = placeCentred(this, QStringLiteral("Label15"),
-                                  QStringLiteral("ISP cost: ") + m_regional.currencyText(0),
-                                  panelX(3540), 1440, 2295);
+    m_telCostLabel = placeCentred(
+        this, QStringLiteral("Label14"),
+        QCoreApplication::translate("MonthSummary", "Tel cost: %1").arg(m_regional.currencyText(0)),
+        panelX(3540), 1260, 2295);
+    m_ispCostLabel = placeCentred(
+        this, QStringLiteral("Label15"),
+        QCoreApplication::translate("MonthSummary", "ISP cost: %1").arg(m_regional.currencyText(0)),
+        panelX(3540), 1440, 2295);
     m_totalCostLabel = placeCentred(this, QStringLiteral("Label17"),
-                                    QStringLiteral("Total cost: ") + m_regional.currencyText(0),
+                                    QCoreApplication::translate("MonthSummary", "Total cost: %1")
+                                        .arg(m_regional.currencyText(0)),
                                     panelX(3540), 1620, 2295);
     m_budgetTrack = placeBox(this, QStringLiteral("Shape1"), Role::SpentBar,
                              twipsRect(panelX(3600), 1860, 2175, 135), true);
@@ -74,7 +84,7 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
         mark->setLineWidth(1);
         mark->setGeometry(centre - width / 2, mark->y(), width, mark->height());
     });
-    m_paceMark->setAccessibleName(QStringLiteral("Even pace"));
+    m_paceMark->setAccessibleName(QCoreApplication::translate("ThisMonthPanel", "Even pace"));
     m_paceMark->hide();
     m_dateLabel =
         placeCentred(this, QStringLiteral("Label2"), QStringLiteral("Wednesday, November 25 1997"),
@@ -83,9 +93,9 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
 
     // The bars tell a screen reader what they show and how full they are.
     for (QWidget* bar : {m_freeTrack, m_freeBar})
-        bar->setAccessibleName(QStringLiteral("Free time left"));
+        bar->setAccessibleName(QCoreApplication::translate("ThisMonthPanel", "Free time left"));
     for (QWidget* bar : {m_budgetTrack, m_budgetBar})
-        bar->setAccessibleName(QStringLiteral("Budget left"));
+        bar->setAccessibleName(QCoreApplication::translate("ThisMonthPanel", "Budget left"));
 }
 
 void ThisMonthPanel::showFigures(const MonthFigures& figures)

@@ -8,6 +8,7 @@
 #include "common/Regional.h"
 #include "log/AccessLog.h"
 #include "net/NetlinkWatcher.h"
+#include "ui/Language.h"
 #include "ui/MessageBoxQuestions.h"
 #include "ui/Twips.h"
 #include "web/DesktopOpener.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Dialtaly"));
     // Lets the desktop match the window to the installed desktop entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(DIALTALY_APP_ID));
+    // The user's language before any text is made: German, French or Italian, else English.
+    dialtaly::installLanguage(app, dialtaly::chooseLanguage(QLocale::system()));
     // The desktop's font where its theme names one, set before any window is laid out for it
     // (a theme may apply it only once the event loop runs); else the small design face.
     QApplication::setFont(
@@ -64,16 +67,18 @@ int main(int argc, char** argv)
         break;
     case SingleInstance::Claim::FirstUnlocked:
         questions.tell(QStringLiteral("Dialtaly"),
-                       QStringLiteral("No lock file can be made in \"%1\", so Dialtaly cannot "
-                                      "tell a copy started from another place. A second copy "
-                                      "started here brings this one to the front.")
+                       QCoreApplication::translate(
+                           "main", "No lock file can be made in \"%1\", so Dialtaly cannot "
+                                   "tell a copy started from another place. A second copy "
+                                   "started here brings this one to the front.")
                            .arg(QDir::toNativeSeparators(dataDir.path())));
         break;
     case SingleInstance::Claim::OtherRaised:
         return 0;
     case SingleInstance::Claim::OtherUnreachable:
         questions.tell(QStringLiteral("Dialtaly"),
-                       QStringLiteral("Dialtaly is already running with its files in \"%1\".")
+                       QCoreApplication::translate(
+                           "main", "Dialtaly is already running with its files in \"%1\".")
                            .arg(QDir::toNativeSeparators(dataDir.path())));
         return 0;
     case SingleInstance::Claim::Refused:

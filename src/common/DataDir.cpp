@@ -3,6 +3,7 @@
 #include "Questions.h"
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -123,7 +124,8 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
     if (readWholeFile(data.filePath(MovedToldFileName), &told, 64 * 1024).ok() && told == toldLine)
         return;
 
-    QString text = QStringLiteral("Dialtaly keeps its files in \"%1\", because its own folder "
+    QString text = QCoreApplication::translate(
+                       "DataDir", "Dialtaly keeps its files in \"%1\", because its own folder "
                                   "\"%2\" cannot be written. Access logs, tariffs and settings "
                                   "in \"%2\" are not used; copy them into \"%1\" to go on with "
                                   "them.")
@@ -144,10 +146,12 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
     if (!sources.isEmpty() && sources.first() == waiting && data.exists(waitingCallFile)) {
         carriedOver = false;
         text += (sources.size() == 1
-                     ? QStringLiteral("\n\nThe call left waiting in %1 is not copied yet, as "
+                     ? QCoreApplication::translate(
+                           "DataDir", "\n\nThe call left waiting in %1 is not copied yet, as "
                                       "another call waits in \"%2\"; it is copied at a start "
                                       "once that one is dealt with.")
-                     : QStringLiteral("\n\nThe calls left waiting in %1 are not copied yet, as "
+                     : QCoreApplication::translate(
+                           "DataDir", "\n\nThe calls left waiting in %1 are not copied yet, as "
                                       "another call waits in \"%2\"; they are copied at a start "
                                       "once that one is dealt with."))
                     .arg(shownList(sources), choice.path);
@@ -173,9 +177,11 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
         }
         if (copied.ok()) {
             text += (sources.size() == 1
-                         ? QStringLiteral("\n\nThe call left waiting in %1 has been copied "
+                         ? QCoreApplication::translate(
+                               "DataDir", "\n\nThe call left waiting in %1 has been copied "
                                           "there, and you are asked about recording it next.")
-                         : QStringLiteral("\n\nThe %1 calls left waiting in %2 have been copied "
+                         : QCoreApplication::translate(
+                               "DataDir", "\n\nThe %1 calls left waiting in %2 have been copied "
                                           "there, and you are asked about recording each next.")
                                .arg(sources.size()))
                         .arg(shownList(sources));
@@ -184,11 +190,15 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
             for (const QString& target : made)
                 removeFile(target);
             carriedOver = false;
-            text += QStringLiteral("\n\nThe call left waiting in \"%1\" could not be copied "
-                                   "there: %2. %3 tried again at the next start.")
-                        .arg(failedSource, copied.error,
-                             sources.size() == 1 ? QStringLiteral("It is")
-                                                 : QStringLiteral("The calls waiting there are"));
+            text += (sources.size() == 1
+                         ? QCoreApplication::translate(
+                               "DataDir", "\n\nThe call left waiting in \"%1\" could not be "
+                                          "copied there: %2. It is tried again at the next start.")
+                         : QCoreApplication::translate(
+                               "DataDir", "\n\nThe call left waiting in \"%1\" could not be "
+                                          "copied there: %2. The calls waiting there are tried "
+                                          "again at the next start."))
+                        .arg(failedSource, copied.error);
         }
     }
     questions.tell(QStringLiteral("Dialtaly"), text);

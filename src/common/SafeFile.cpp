@@ -1,5 +1,6 @@
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,21 +28,21 @@ QString errnoText(int error)
 QString notRegularReason(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("SafeFile", "it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe (FIFO), not an ordinary file");
+        return QCoreApplication::translate("SafeFile", "it is a pipe (FIFO), not an ordinary file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not an ordinary file");
-    return QStringLiteral("it is not an ordinary file");
+        return QCoreApplication::translate("SafeFile", "it is a device, not an ordinary file");
+    return QCoreApplication::translate("SafeFile", "it is not an ordinary file");
 }
 
 QString sizeText(qint64 bytes)
 {
     if (bytes > 0 && bytes % (1024 * 1024) == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+        return QCoreApplication::translate("SafeFile", "%1 MiB").arg(bytes / (1024 * 1024));
     if (bytes > 0 && bytes % 1024 == 0)
-        return QStringLiteral("%1 KiB").arg(bytes / 1024);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("SafeFile", "%1 KiB").arg(bytes / 1024);
+    return QCoreApplication::translate("SafeFile", "%1 bytes").arg(bytes);
 }
 
 // Opened without waiting (a FIFO would wait for its other end), then checked on the
@@ -203,8 +204,8 @@ IoResult readWholeFile(const QString& path, QByteArray* contents, qint64 maxByte
     const IoResult opened = openForReading(path, file);
     if (!opened.ok())
         return opened;
-    const IoResult tooLarge =
-        IoResult::failure(QStringLiteral("it is larger than %1").arg(sizeText(maxBytes)));
+    const IoResult tooLarge = IoResult::failure(
+        QCoreApplication::translate("SafeFile", "it is larger than %1").arg(sizeText(maxBytes)));
     const qint64 size = file.size();
     if (size > maxBytes)
         return tooLarge;
@@ -272,7 +273,8 @@ IoResult removeLeftoverTemporaryFiles(const QString& dir, const QStringList& own
         if (::unlink(QFile::encodeName(path).constData()) != 0) {
             if (result.ok())
                 result = IoResult::failure(
-                    QStringLiteral("\"%1\" could not be removed: %2").arg(path, errnoText(errno)));
+                    QCoreApplication::translate("SafeFile", "\"%1\" could not be removed: %2")
+                        .arg(path, errnoText(errno)));
             continue;
         }
         if (removed)

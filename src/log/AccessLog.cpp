@@ -5,6 +5,7 @@
 #include "common/DataDir.h"
 #include "common/Questions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,12 +22,14 @@ namespace {
 
 const QString ProblemTitle = QStringLiteral(" Dialtaly");
 
-const QString CrashQuestion =
-    QStringLiteral(" The program quit unexpectedly \r\n last time without saving the \r\n "
-                   "access log. Do you want to \r\n save it now?\r\n");
-const QString KeptCallQuestion =
-    QStringLiteral(" The call could not be added to the \r\n access log last time, so it "
-                   "was kept. \r\n Do you want to add it now?\r\n");
+// Translated where they are asked, once the language is chosen. The line breaks are the
+// question's own, kept in every language.
+const char* const CrashQuestion =
+    QT_TRANSLATE_NOOP("AccessLog", " The program quit unexpectedly \r\n last time without saving "
+                                   "the \r\n access log. Do you want to \r\n save it now?\r\n");
+const char* const KeptCallQuestion =
+    QT_TRANSLATE_NOOP("AccessLog", " The call could not be added to the \r\n access log last "
+                                   "time, so it was kept. \r\n Do you want to add it now?\r\n");
 
 // A left-over call is one line of a few dozen bytes and a note; this much is plenty.
 constexpr qint64 LeftFileReadLimit = 64 * 1024;
@@ -146,9 +149,10 @@ bool AccessLog::Autosave(const LogFields& call)
     // Set before telling: ticks go on while the message is open.
     if (!m_autosaveFailureTold) {
         m_autosaveFailureTold = true;
-        TellProblem(QStringLiteral("The call in progress could not be saved to \"%1\":\n%2\n\n"
-                                   "If Dialtaly stops unexpectedly, this call cannot be "
-                                   "recovered. Saving is tried again at every autosave.")
+        TellProblem(QCoreApplication::translate(
+                        "AccessLog", "The call in progress could not be saved to \"%1\":\n%2\n\n"
+                                     "If Dialtaly stops unexpectedly, this call cannot be "
+                                     "recovered. Saving is tried again at every autosave.")
                         .arg(shown(m_dir.filePath(AutosaveFileName)), result.error));
     }
     return false;
@@ -159,8 +163,9 @@ bool AccessLog::KeepStoppedCall(const LogFields& call)
     const IoResult result = WriteAutosave(LogRecordBytes(call));
     if (result.ok())
         return true;
-    TellProblem(QStringLiteral("The stopped call could not be saved to \"%1\":\n%2\n\n"
-                               "If Dialtaly stops before the call is recorded, it is lost.")
+    TellProblem(QCoreApplication::translate(
+                    "AccessLog", "The stopped call could not be saved to \"%1\":\n%2\n\n"
+                                 "If Dialtaly stops before the call is recorded, it is lost.")
                     .arg(shown(m_dir.filePath(AutosaveFileName)), result.error));
     return false;
 }
@@ -195,10 +200,12 @@ AccessLog::Appending AccessLog::AppendRecorded(const QString& source, const QByt
     if (source != recording && present(recording)) {
         const IoResult settled = SettleRecording();
         if (!settled.ok())
-            return {IoResult::failure(
-                        QStringLiteral("\"%1\", left by an earlier call, could not be settled: %2")
-                            .arg(shown(recording), settled.error)),
-                    KeepAside(source, record)};
+            return {
+                IoResult::failure(
+                    QCoreApplication::translate(
+                        "AccessLog", "\"%1\", left by an earlier call, could not be settled: %2")
+                        .arg(shown(recording), settled.error)),
+                KeepAside(source, record)};
     }
     const QByteArray note = RecordingNote(QFileInfo(logPath).fileName(), QFileInfo(logPath).size());
     // The source was only read: a link there is replaced, never written through (it may
@@ -206,11 +213,13 @@ AccessLog::Appending AccessLog::AppendRecorded(const QString& source, const QByt
     IoResult step = writeOwnFileWhole(source, record + note);
     if (!step.ok()) {
         step = IoResult::failure(
-            QStringLiteral("\"%1\" could not be written: %2").arg(shown(source), step.error));
+            QCoreApplication::translate("AccessLog", "\"%1\" could not be written: %2")
+                .arg(shown(source), step.error));
     } else if (source != recording) {
         step = renameOver(source, recording);
         if (!step.ok())
-            step = IoResult::failure(QStringLiteral("\"%1\" could not be renamed to \"%2\": %3")
+            step = IoResult::failure(QCoreApplication::translate(
+                                         "AccessLog", "\"%1\" could not be renamed to \"%2\": %3")
                                          .arg(shown(source), shown(recording), step.error));
     }
     if (!step.ok())
@@ -226,8 +235,9 @@ AccessLog::Appending AccessLog::AppendRecorded(const QString& source, const QByt
     // Should this fail, the note tells the next start that the line is in the log.
     const IoResult removed = removeFile(recording);
     if (!removed.ok())
-        TellProblem(QStringLiteral("The call was added to the access log, but \"%1\" could not "
-                                   "be removed:\n%2")
+        TellProblem(QCoreApplication::translate(
+                        "AccessLog", "The call was added to the access log, but \"%1\" could not "
+                                     "be removed:\n%2")
                         .arg(shown(recording), removed.error));
     return {IoResult::success(), QString()};
 }
@@ -249,23 +259,27 @@ bool AccessLog::RecordCall(const LogFields& call)
             // An earlier line of this call, left there, must not be offered again.
             const IoResult removed = removeFile(autosavePath);
             if (!removed.ok())
-                TellProblem(QStringLiteral("The call was added to the access log, but an "
-                                           "earlier copy of it in \"%1\" could not be removed:\n"
-                                           "%2\n\nAnswer No when Dialtaly offers it at its "
-                                           "next start.")
+                TellProblem(QCoreApplication::translate(
+                                "AccessLog", "The call was added to the access log, but an "
+                                             "earlier copy of it in \"%1\" could not be removed:\n"
+                                             "%2\n\nAnswer No when Dialtaly offers it at its "
+                                             "next start.")
                                 .arg(shown(autosavePath), removed.error));
             return true;
         }
         error = appended.error;
     }
     TellProblem(
-        QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n")
+        QCoreApplication::translate("AccessLog",
+                                    "The call could not be added to the access log \"%1\":\n%2\n\n")
             .arg(shown(logPath), error) +
         (appending.keptIn.isEmpty()
-             ? QStringLiteral("It could not be kept in \"%1\" either, so it is not recorded.")
+             ? QCoreApplication::translate(
+                   "AccessLog", "It could not be kept in \"%1\" either, so it is not recorded.")
                    .arg(shown(autosavePath))
-             : QStringLiteral("It is kept in \"%1\" and will be offered again when Dialtaly "
-                              "next starts.")
+             : QCoreApplication::translate(
+                   "AccessLog", "It is kept in \"%1\" and will be offered again when Dialtaly "
+                                "next starts.")
                    .arg(shown(appending.keptIn))));
     return false;
 }
@@ -275,8 +289,9 @@ bool AccessLog::DiscardAutosave()
     const IoResult removed = removeFile(m_dir.filePath(AutosaveFileName));
     if (removed.ok())
         return true;
-    TellProblem(QStringLiteral("\"%1\" could not be removed:\n%2\n\n"
-                               "Dialtaly will offer to record this call at its next start.")
+    TellProblem(QCoreApplication::translate(
+                    "AccessLog", "\"%1\" could not be removed:\n%2\n\n"
+                                 "Dialtaly will offer to record this call at its next start.")
                     .arg(shown(m_dir.filePath(AutosaveFileName)), removed.error));
     return false;
 }
@@ -284,10 +299,10 @@ bool AccessLog::DiscardAutosave()
 bool AccessLog::OfferToRecord(const LogFields& call, const std::function<bool()>& ended)
 {
     KeepStoppedCall(call);
-    const bool yes =
-        m_questions.askYesNo(QStringLiteral("Record this call?"),
-                             QStringLiteral(" Do you want to add this ") + QStringLiteral("\n\r") +
-                                 QStringLiteral(" call to the access log? "));
+    const bool yes = m_questions.askYesNo(
+        QCoreApplication::translate("AccessLog", "Record this call?"),
+        QCoreApplication::translate("AccessLog", " Do you want to add this \n\r call to "
+                                                 "the access log? "));
     // A question closed by the session's end comes back as a No nobody gave.
     if (ended && ended())
         return false;
@@ -346,8 +361,9 @@ std::optional<AccessLog::LeftCall> AccessLog::ReadLeftCall(const QString& path,
         if (opened.ok())
             contents = file.read(LeftFileReadLimit);
         if (!opened.ok() || file.error() != QFileDevice::NoError) {
-            TellProblem(QStringLiteral("\"%1\", which holds a call that was not recorded, could "
-                                       "not be read:\n%2\n\nThe file is left in place.")
+            TellProblem(QCoreApplication::translate(
+                            "AccessLog", "\"%1\", which holds a call that was not recorded, could "
+                                         "not be read:\n%2\n\nThe file is left in place.")
                             .arg(shown(path), opened.ok() ? file.errorString() : opened.error));
             *problem = RecoveryOutcome::Failed;
             return std::nullopt;
@@ -356,12 +372,14 @@ std::optional<AccessLog::LeftCall> AccessLog::ReadLeftCall(const QString& path,
     auto [line, rest] = firstLineAndRest(contents);
     if (line.isEmpty() || !ParseLogRecordUtf8(line)) {
         const IoResult removed = removeFile(path);
-        TellProblem(QStringLiteral("\"%1\" was left by a call that was not recorded, but it is "
-                                   "damaged and holds no call to add to the access log.\n\n")
+        TellProblem(QCoreApplication::translate(
+                        "AccessLog", "\"%1\" was left by a call that was not recorded, but it is "
+                                     "damaged and holds no call to add to the access log.\n\n")
                         .arg(shown(path)) +
                     (removed.ok()
-                         ? QStringLiteral("The file has been removed.")
-                         : QStringLiteral("It could not be removed:\n%1").arg(removed.error)));
+                         ? QCoreApplication::translate("AccessLog", "The file has been removed.")
+                         : QCoreApplication::translate("AccessLog", "It could not be removed:\n%1")
+                               .arg(removed.error)));
         *problem = RecoveryOutcome::Damaged;
         return std::nullopt;
     }
@@ -424,7 +442,7 @@ IoResult AccessLog::FinishRecording(const Progress& progress)
     const QString recording = m_dir.filePath(RecordingFileName);
     const IoResult removed = removeFile(recording);
     if (!removed.ok())
-        TellProblem(QStringLiteral("\"%1\" could not be removed:\n%2")
+        TellProblem(QCoreApplication::translate("AccessLog", "\"%1\" could not be removed:\n%2")
                         .arg(shown(recording), removed.error));
     return IoResult::success();
 }
@@ -438,13 +456,14 @@ IoResult AccessLog::SettleRecording()
         return read;
     const auto [line, rest] = firstLineAndRest(contents);
     if (line.isEmpty() || !ParseLogRecordUtf8(line))
-        return IoResult::failure(QStringLiteral("it holds no call"));
+        return IoResult::failure(QCoreApplication::translate("AccessLog", "it holds no call"));
     const Progress progress = ProgressOf({recording, line, rest});
     if (progress.state != Progress::NotBegun)
         return FinishRecording(progress);
     // Never added to the log: kept for the next start, like any call that could not be.
     if (KeepAside(recording, line + "\r\n") == recording)
-        return IoResult::failure(QStringLiteral("it could not be moved aside"));
+        return IoResult::failure(
+            QCoreApplication::translate("AccessLog", "it could not be moved aside"));
     return IoResult::success();
 }
 
@@ -452,12 +471,14 @@ RecoveryOutcome AccessLog::OfferLeftCall(const LeftCall& left, bool kept)
 {
     const bool keptAfterFailedWrite =
         kept || withoutLineEnd(left.rest) == withoutLineEnd(KeptAfterFailedWriteLine);
-    const bool yes = m_questions.askYesNo(QStringLiteral(" Dialtaly"),
-                                          keptAfterFailedWrite ? KeptCallQuestion : CrashQuestion);
+    const bool yes = m_questions.askYesNo(
+        QStringLiteral(" Dialtaly"),
+        QCoreApplication::translate("AccessLog",
+                                    keptAfterFailedWrite ? KeptCallQuestion : CrashQuestion));
     if (!yes) {
         const IoResult removed = removeFile(left.path);
         if (!removed.ok())
-            TellProblem(QStringLiteral("\"%1\" could not be removed:\n%2")
+            TellProblem(QCoreApplication::translate("AccessLog", "\"%1\" could not be removed:\n%2")
                             .arg(shown(left.path), removed.error));
         return RecoveryOutcome::Declined;
     }
@@ -465,12 +486,15 @@ RecoveryOutcome AccessLog::OfferLeftCall(const LeftCall& left, bool kept)
     const Appending appending = AppendRecorded(left.path, left.line + "\r\n", logPath);
     if (appending.result.ok())
         return RecoveryOutcome::Recorded;
-    TellProblem(QStringLiteral("The call could not be added to the access log \"%1\":\n%2\n\n")
+    TellProblem(QCoreApplication::translate(
+                    "AccessLog", "The call could not be added to the access log \"%1\":\n%2\n\n")
                     .arg(shown(logPath), appending.result.error) +
                 (appending.keptIn.isEmpty()
-                     ? QStringLiteral("It could not be kept either, so it is not recorded.")
-                     : QStringLiteral("It is kept in \"%1\" and will be offered again when "
-                                      "Dialtaly next starts.")
+                     ? QCoreApplication::translate(
+                           "AccessLog", "It could not be kept either, so it is not recorded.")
+                     : QCoreApplication::translate(
+                           "AccessLog", "It is kept in \"%1\" and will be offered again when "
+                                        "Dialtaly next starts.")
                            .arg(shown(appending.keptIn))));
     return RecoveryOutcome::Failed;
 }
@@ -488,9 +512,10 @@ RecoveryOutcome AccessLog::RecoverRecording()
     const IoResult finished = FinishRecording(progress);
     if (finished.ok())
         return RecoveryOutcome::AlreadyRecorded;
-    TellProblem(QStringLiteral("The call that was being added to the access log \"%1\" when "
-                               "Dialtaly stopped could not be finished:\n%2\n\nIt is kept in "
-                               "\"%3\", and Dialtaly tries again at its next start.")
+    TellProblem(QCoreApplication::translate(
+                    "AccessLog", "The call that was being added to the access log \"%1\" when "
+                                 "Dialtaly stopped could not be finished:\n%2\n\nIt is kept in "
+                                 "\"%3\", and Dialtaly tries again at its next start.")
                     .arg(shown(progress.logPath), finished.error, shown(left->path)));
     return RecoveryOutcome::Failed;
 }

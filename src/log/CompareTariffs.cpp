@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -31,15 +32,24 @@ namespace dialtaly {
 
 namespace {
 
-const QString Title = QStringLiteral("Compare tariffs");
+QString Title()
+{
+    return QCoreApplication::translate("CompareTariffs", "Compare tariffs");
+}
 
-const QStringList Headings = {
-    QStringLiteral("Month"),           QStringLiteral("Calls"),
-    QStringLiteral("Time online"),     QStringLiteral("Telephone as recorded"),
-    QStringLiteral("Telephone now"),   QStringLiteral("ISP now"),
-    QStringLiteral("Total now"),       QStringLiteral("Telephone alternative"),
-    QStringLiteral("ISP alternative"), QStringLiteral("Total alternative"),
-    QStringLiteral("Difference"),
+// Translated where the table is made, once the language is chosen.
+const char* const HeadingTexts[] = {
+    QT_TRANSLATE_NOOP("CompareTariffs", "Month"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Calls"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Time online"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Telephone as recorded"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Telephone now"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "ISP now"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Total now"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Telephone alternative"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "ISP alternative"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Total alternative"),
+    QT_TRANSLATE_NOOP("CompareTariffs", "Difference"),
 };
 
 constexpr int ChartMinimumHeight = 220;
@@ -49,6 +59,14 @@ constexpr int ChartHeight = 380;
 constexpr int FewestRows = 4;
 // Room kept for a title bar and borders where the main window's frame does not tell them.
 const QMargins LeastDecoration(4, 32, 4, 4);
+
+QStringList Headings()
+{
+    QStringList headings;
+    for (const char* text : HeadingTexts)
+        headings << QCoreApplication::translate("CompareTariffs", text);
+    return headings;
+}
 
 QString timeText(qint64 minutes)
 {
@@ -85,7 +103,7 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
       m_questions(questions), m_choose(openFileDialog()), m_chooseSave(saveFileDialog())
 {
     setObjectName(QStringLiteral("CompareTariffs"));
-    setWindowTitle(Title);
+    setWindowTitle(Title());
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("CompareSummary"));
@@ -98,10 +116,10 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
     m_sources->setWordWrap(true);
     m_sources->setTextFormat(Qt::PlainText);
 
-    m_table = new QTableWidget(0, static_cast<int>(Headings.size()), this);
+    m_table = new QTableWidget(0, static_cast<int>(Headings().size()), this);
     m_table->setObjectName(QStringLiteral("CompareTable"));
     // Each heading over two lines, so that the table fits the width of a small screen.
-    QStringList shown = Headings;
+    QStringList shown = Headings();
     for (QString& heading : shown)
         if (const qsizetype blank = heading.indexOf(QLatin1Char(' ')); blank > 0)
             heading[blank] = QLatin1Char('\n');
@@ -112,14 +130,16 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
     m_table->verticalHeader()->setMinimumSectionSize(1);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->setAccessibleName(QStringLiteral("Costs of the last twelve months on both offers"));
+    m_table->setAccessibleName(QCoreApplication::translate(
+        "CompareTariffs", "Costs of the last twelve months on both offers"));
 
     m_view = new QChartView(new QChart, this);
     m_view->setObjectName(QStringLiteral("CompareChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(600, ChartMinimumHeight);
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_view->setAccessibleName(QStringLiteral("Monthly totals on both offers"));
+    m_view->setAccessibleName(
+        QCoreApplication::translate("CompareTariffs", "Monthly totals on both offers"));
 
     m_notes = new QLabel(this);
     m_notes->setObjectName(QStringLiteral("CompareNotes"));
@@ -131,15 +151,20 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
         return made;
     };
     QPushButton* tariff =
-        button(QStringLiteral("CompareTelephone"), QStringLiteral("&Telephone tariff..."));
+        button(QStringLiteral("CompareTelephone"),
+               QCoreApplication::translate("CompareTariffs", "&Telephone tariff..."));
     connect(tariff, &QPushButton::clicked, this, [this] { ChooseTelephoneTariff(); });
-    QPushButton* plan = button(QStringLiteral("CompareIsp"), QStringLiteral("&ISP plan..."));
+    QPushButton* plan = button(QStringLiteral("CompareIsp"),
+                               QCoreApplication::translate("CompareTariffs", "&ISP plan..."));
     connect(plan, &QPushButton::clicked, this, [this] { ChooseIspPlan(); });
-    QPushButton* copy = button(QStringLiteral("CompareCopy"), QStringLiteral("C&opy"));
+    QPushButton* copy = button(QStringLiteral("CompareCopy"),
+                               QCoreApplication::translate("CompareTariffs", "C&opy"));
     connect(copy, &QPushButton::clicked, this, [this] { CopyTable(); });
-    QPushButton* save = button(QStringLiteral("CompareSavePng"), QStringLiteral("&Save as PNG..."));
+    QPushButton* save = button(QStringLiteral("CompareSavePng"),
+                               QCoreApplication::translate("CompareTariffs", "&Save as PNG..."));
     connect(save, &QPushButton::clicked, this, [this] { SaveAsPng(); });
-    QPushButton* close = button(QStringLiteral("CompareClose"), QStringLiteral("&Close"));
+    QPushButton* close = button(QStringLiteral("CompareClose"),
+                                QCoreApplication::translate("CompareTariffs", "&Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
@@ -172,7 +197,8 @@ void CompareTariffs::Compare(const QDate& today)
     ShowFigures();
     FitScreen();
     for (const QString& problem : m_figures.problems)
-        m_questions.tell(Title, problem + QStringLiteral("\n\nIts month shows no calls."));
+        m_questions.tell(Title(), problem + QCoreApplication::translate(
+                                                "CompareTariffs", "\n\nIts month shows no calls."));
 }
 
 void CompareTariffs::ShowFigures()
@@ -192,7 +218,8 @@ void CompareTariffs::ShowFigures()
     for (const ComparedMonth& month : m_figures.months)
         if (month.shown)
             addRow(rowTexts(month.label, month, m_regional));
-    addRow(rowTexts(QStringLiteral("Year"), m_figures.year, m_regional));
+    addRow(rowTexts(QCoreApplication::translate("CompareTariffs", "Year"), m_figures.year,
+                    m_regional));
     QFont bold = m_table->font();
     bold.setBold(true);
     for (int column = 0; column < m_table->columnCount(); ++column)
@@ -200,13 +227,13 @@ void CompareTariffs::ShowFigures()
     m_table->resizeColumnsToContents();
 
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Total a month"));
+    chart->setTitle(QCoreApplication::translate("CompareTariffs", "Total a month"));
     chart->setLocale(m_regional.locale());
     chart->setLocalizeNumbers(true);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    auto* now = new QBarSet(QStringLiteral("Now"));
-    auto* alternative = new QBarSet(QStringLiteral("Alternative"));
+    auto* now = new QBarSet(QCoreApplication::translate("CompareTariffs", "Now"));
+    auto* alternative = new QBarSet(QCoreApplication::translate("CompareTariffs", "Alternative"));
     QStringList labels;
     double highest = 0;
     for (const ComparedMonth& month : m_figures.months) {
@@ -237,15 +264,20 @@ void CompareTariffs::ShowFigures()
     m_view->setChart(chart);
     delete old;
 
-    QString notes = QStringLiteral(
+    QString notes = QCoreApplication::translate(
+        "CompareTariffs",
         "Both compared telephone columns are priced afresh from each call's start and length, "
         "each second at the rate in force then; \"as recorded\" is what the meter recorded, which "
         "can differ by a few pence around a change of rate.");
     if (m_figures.leftOut > 0)
-        notes += QStringLiteral(" %1 log %2 could not be read as a call and %3 left out.")
-                     .arg(m_regional.locale().toString(m_figures.leftOut),
-                          m_figures.leftOut == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
-                          m_figures.leftOut == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        notes += (m_figures.leftOut == 1
+                      ? QCoreApplication::translate(
+                            "CompareTariffs",
+                            " %1 log line could not be read as a call and is left out.")
+                      : QCoreApplication::translate(
+                            "CompareTariffs",
+                            " %1 log lines could not be read as a call and are left out."))
+                     .arg(m_regional.locale().toString(m_figures.leftOut));
     m_notes->setText(notes);
 }
 
@@ -296,26 +328,30 @@ void CompareTariffs::FitScreen()
 void CompareTariffs::ShowSources()
 {
     const auto source = [](const QString& path) {
-        return path.isEmpty() ? QStringLiteral("the one in use") : QDir::toNativeSeparators(path);
+        return path.isEmpty() ? QCoreApplication::translate("CompareTariffs", "the one in use")
+                              : QDir::toNativeSeparators(path);
     };
-    m_sources->setText(QStringLiteral("Alternative telephone tariff: %1\nAlternative ISP plan: %2")
-                           .arg(source(m_otherTariffPath), source(m_otherPlanPath)));
+    m_sources->setText(
+        QCoreApplication::translate("CompareTariffs",
+                                    "Alternative telephone tariff: %1\nAlternative ISP plan: %2")
+            .arg(source(m_otherTariffPath), source(m_otherPlanPath)));
 }
 
 bool CompareTariffs::ChooseTelephoneTariff()
 {
-    const QString path =
-        m_choose(this, QStringLiteral("Choose a telephone tariff"),
-                 m_otherTariffPath.isEmpty() ? documentsFolder() : m_otherTariffPath,
-                 QStringLiteral("Telephone tariffs (*.txt);;All files (*)"));
+    const QString path = m_choose(
+        this, QCoreApplication::translate("CompareTariffs", "Choose a telephone tariff"),
+        m_otherTariffPath.isEmpty() ? documentsFolder() : m_otherTariffPath,
+        QCoreApplication::translate("CompareTariffs", "Telephone tariffs (*.txt);;All files (*)"));
     return !path.isEmpty() && UseTelephoneTariff(path);
 }
 
 bool CompareTariffs::ChooseIspPlan()
 {
-    const QString path = m_choose(this, QStringLiteral("Choose an ISP plan"),
-                                  m_otherPlanPath.isEmpty() ? documentsFolder() : m_otherPlanPath,
-                                  QStringLiteral("ISP plans (*.txt);;All files (*)"));
+    const QString path =
+        m_choose(this, QCoreApplication::translate("CompareTariffs", "Choose an ISP plan"),
+                 m_otherPlanPath.isEmpty() ? documentsFolder() : m_otherPlanPath,
+                 QCoreApplication::translate("CompareTariffs", "ISP plans (*.txt);;All files (*)"));
     return !path.isEmpty() && UseIspPlan(path);
 }
 
@@ -324,7 +360,7 @@ bool CompareTariffs::UseTelephoneTariff(const QString& path)
     QString problem;
     std::optional<TelephoneTariffFile> tariff = readOtherTelephoneTariff(path, &problem);
     if (!tariff) {
-        m_questions.tell(Title, problem);
+        m_questions.tell(Title(), problem);
         return false;
     }
     m_otherTariff = std::move(tariff);
@@ -340,7 +376,7 @@ bool CompareTariffs::UseIspPlan(const QString& path)
     QString problem;
     std::optional<IspPlanFile> plan = readOtherIspPlan(path, &problem);
     if (!plan) {
-        m_questions.tell(Title, problem);
+        m_questions.tell(Title(), problem);
         return false;
     }
     m_otherPlan = std::move(plan);
@@ -353,7 +389,7 @@ bool CompareTariffs::UseIspPlan(const QString& path)
 
 QString CompareTariffs::TableText() const
 {
-    QStringList lines{Headings.join(QLatin1Char('\t'))};
+    QStringList lines{Headings().join(QLatin1Char('\t'))};
     for (int row = 0; row < m_table->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < m_table->columnCount(); ++column)
@@ -378,7 +414,7 @@ QString CompareTariffs::SaveAsPng()
     const QString name = QStringLiteral("Dialtaly-compare-%1.png")
                              .arg(m_today.isValid() ? m_today.toString(QStringLiteral("yyyy-MM"))
                                                     : QStringLiteral("tariffs"));
-    return savePictureAsPng(*m_view, m_chooseSave, m_questions, {Title, name, m_dir.path()});
+    return savePictureAsPng(*m_view, m_chooseSave, m_questions, {Title(), name, m_dir.path()});
 }
 
 void CompareTariffs::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,7 @@
 #include "LogDate.h"
 #include "LogRecord.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -82,7 +83,8 @@ IoResult exportLogCsv(const QString& logPath, int month, const QLocale& locale,
     const IoResult read = readWholeFile(logPath, &log);
     if (!read.ok())
         return IoResult::failure(
-            QStringLiteral("the access log \"%1\" could not be read: %2").arg(logPath, read.error));
+            QCoreApplication::translate("LogCsv", "the access log \"%1\" could not be read: %2")
+                .arg(logPath, read.error));
     LogCsv made = logAsCsv(log, month, locale);
     const IoResult written = writeFileWhole(target, made.text);
     if (!written.ok())

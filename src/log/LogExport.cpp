@@ -6,6 +6,7 @@
 #include "common/Questions.h"
 #include "common/Regional.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,12 +14,9 @@ namespace dialtaly {
 
 namespace {
 
-const QString Title = QStringLiteral("Export access log");
-
-// "1 call", "2 calls"
-QString counted(qint64 n, const char* one, const char* many)
+QString Title()
 {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
+    return QCoreApplication::translate("LogExport", "Export access log");
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -45,38 +43,50 @@ QString exportMonthLog(QWidget* parent, const DataDir& dir, int month, const QDa
 {
     const QString logPath = dir.filePath(LogFileName(month));
     if (!dir.exists(LogFileName(month))) {
-        questions.tell(Title, QStringLiteral("There is no access log for %1 to export.")
-                                  .arg(regional.monthName(month)));
+        questions.tell(Title(), QCoreApplication::translate(
+                                    "LogExport", "There is no access log for %1 to export.")
+                                    .arg(regional.monthName(month)));
         return {};
     }
     const QString suggested = QDir(documentsFolder()).filePath(csvExportFileName(month, today));
     const QString target =
-        choose(parent, Title, suggested, QStringLiteral("CSV files (*.csv);;All files (*)"));
+        choose(parent, Title(), suggested,
+               QCoreApplication::translate("LogExport", "CSV files (*.csv);;All files (*)"));
     if (target.isEmpty())
         return {};
     // Written whole over the chosen name, which must not be the log being read.
     if (sameFile(target, logPath)) {
-        questions.tell(Title, QStringLiteral("The access log cannot be exported over itself. "
-                                             "Choose another name for the CSV file."));
+        questions.tell(Title(), QCoreApplication::translate(
+                                    "LogExport", "The access log cannot be exported over itself. "
+                                                 "Choose another name for the CSV file."));
         return {};
     }
 
     LogCsv csv;
     const IoResult result = exportLogCsv(logPath, month, regional.locale(), target, &csv);
     if (!result.ok()) {
-        questions.tell(Title, QStringLiteral("The access log for %1 was not exported to \"%2\": "
-                                             "%3.")
-                                  .arg(regional.monthName(month), target, result.error));
+        questions.tell(Title(),
+                       QCoreApplication::translate(
+                           "LogExport", "The access log for %1 was not exported to \"%2\": "
+                                        "%3.")
+                           .arg(regional.monthName(month), target, result.error));
         return {};
     }
-    QString text = QStringLiteral("%1 of %2's access log %3 exported to:")
-                       .arg(counted(csv.calls, "call", "calls"), regional.monthName(month),
-                            csv.calls == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    QString text =
+        csv.calls == 1
+            ? QCoreApplication::translate("LogExport", "1 call of %1's access log was exported to:")
+                  .arg(regional.monthName(month))
+            : QCoreApplication::translate("LogExport",
+                                          "%1 calls of %2's access log were exported to:")
+                  .arg(QString::number(csv.calls), regional.monthName(month));
     if (csv.notCalls == 1)
-        text += QStringLiteral("\n\n1 line was not a call and was left out.");
+        text +=
+            QCoreApplication::translate("LogExport", "\n\n1 line was not a call and was left out.");
     else if (csv.notCalls > 1)
-        text += QStringLiteral("\n\n%1 lines were not calls and were left out.").arg(csv.notCalls);
-    questions.informCopyable(Title, text, target);
+        text += QCoreApplication::translate("LogExport",
+                                            "\n\n%1 lines were not calls and were left out.")
+                    .arg(csv.notCalls);
+    questions.informCopyable(Title(), text, target);
     return target;
 }
 

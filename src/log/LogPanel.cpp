@@ -104,16 +104,18 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
     // A month chosen from the list is listed at once: what is printed, exported or deleted
     // is always the month on show, and a choice left unloaded would make that unclear.
     connect(m_monthSelector, &QComboBox::activated, this, &LogPanel::LoadAccessLog);
-    m_monthSelector->setAccessibleName(QStringLiteral("Month"));
-    m_monthSelector->lineEdit()->setAccessibleName(QStringLiteral("Month"));
+    m_monthSelector->setAccessibleName(QCoreApplication::translate("LogPanel", "Month"));
+    m_monthSelector->lineEdit()->setAccessibleName(
+        QCoreApplication::translate("LogPanel", "Month"));
 
-    auto* loadButton = new QPushButton(QStringLiteral("Load"), this);
+    auto* loadButton = new QPushButton(QCoreApplication::translate("LogPanel", "Load"), this);
     loadButton->setObjectName(QStringLiteral("Command5"));
     loadButton->setGeometry(twipsRect(4920, 240, 1095, 315));
     connect(loadButton, &QPushButton::clicked, this, &LogPanel::LoadAccessLog);
 
     QLabel* heading = placeLabel(this, QStringLiteral("Label21"),
-                                 QStringLiteral("Internet access log"), 2400, 300, 2415, 255);
+                                 QCoreApplication::translate("LogPanel", "Internet access log"),
+                                 2400, 300, 2415, 255);
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     heading->setFont(headingFont);
@@ -121,8 +123,11 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
 
     QLabel* columns =
         placeLabel(this, QStringLiteral("Label19"),
-                   QStringLiteral(" Cost   Time   Date                          Duration"), 60, 600,
-                   5955, 255);
+                   //: Over the log's columns, in a fixed-pitch font: each word starts in the
+                   //: same column as its English one, so the line is as long as the English.
+                   QCoreApplication::translate(
+                       "LogPanel", " Cost   Time   Date                          Duration"),
+                   60, 600, 5955, 255);
     columns->setFont(fixedPitchFont(8.25));
     columns->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(columns, Role::PanelBackground);
@@ -221,8 +226,9 @@ void LogPanel::LoadAccessLog()
     if (!read.ok()) {
         m_busy = false;
         m_questions.tell(
-            QStringLiteral("Internet access log"),
-            QStringLiteral("The access log %1 cannot be read: %2").arg(path, read.error));
+            QCoreApplication::translate("LogPanel", "Internet access log"),
+            QCoreApplication::translate("LogPanel", "The access log %1 cannot be read: %2")
+                .arg(path, read.error));
         return;
     }
 
@@ -250,10 +256,12 @@ void LogPanel::DeleteListedMonth()
         return;
     const QString month = m_monthSelector->itemText(index);
     // The file may be gone for good (no trash): Enter keeps it.
-    if (!m_questions.askYesNo(QStringLiteral("Delete Log"),
-                              QStringLiteral("Are you sure you want to delete \n\r") + month +
-                                  QStringLiteral("'s access log?"),
-                              QuestionDefault::No))
+    if (!m_questions.askYesNo(
+            QCoreApplication::translate("LogPanel", "Delete Log"),
+            QCoreApplication::translate("LogPanel",
+                                        "Are you sure you want to delete \n\r%1's access log?")
+                .arg(month),
+            QuestionDefault::No))
         return;
     m_busy = true;
     m_listedMonthIndex = index;
@@ -273,15 +281,17 @@ void LogPanel::DeleteListedMonth()
     m_busy = false;
     if (!removed.ok()) {
         m_questions.tell(
-            QStringLiteral("Delete Log"),
-            QStringLiteral("The access log %1 could not be deleted: %2").arg(path, removed.error));
+            QCoreApplication::translate("LogPanel", "Delete Log"),
+            QCoreApplication::translate("LogPanel", "The access log %1 could not be deleted: %2")
+                .arg(path, removed.error));
         return;
     }
     emit LogDeleted(index + 1);
     if (!inTrash.isEmpty())
-        m_questions.tell(QStringLiteral("Delete Log"),
-                         QStringLiteral("%1's access log has been moved to the trash, as \"%2\". "
-                                        "To undo, restore it from the trash.")
+        m_questions.tell(QCoreApplication::translate("LogPanel", "Delete Log"),
+                         QCoreApplication::translate(
+                             "LogPanel", "%1's access log has been moved to the trash, as \"%2\". "
+                                         "To undo, restore it from the trash.")
                              .arg(month, QDir::toNativeSeparators(inTrash)));
 }
 
@@ -301,12 +311,17 @@ bool LogPanel::PrintList(QPagedPaintDevice& printer)
     page.print({});
     page.print({});
     const QString month = TitleMonthName();
-    page.print(month.isEmpty() ? QStringLiteral("      Access log")
-                               : QStringLiteral("      Access log for ") + month);
+    //: The printed listing's heading; the blanks in front indent it.
+    page.print(month.isEmpty()
+                   ? QCoreApplication::translate("LogPanel", "      Access log")
+                   : QCoreApplication::translate("LogPanel", "      Access log for %1").arg(month));
     page.print({});
 
     page.setFont(fixedPitchFont(11));
-    page.print(QStringLiteral("     Cost   Time   Date                          Duration"));
+    //: Over the printed log's columns, in a fixed-pitch font: each word starts in the same
+    //: column as its English one, so the line is as long as the English.
+    page.print(QCoreApplication::translate(
+        "LogPanel", "     Cost   Time   Date                          Duration"));
     page.print(QStringLiteral("   ") + QString(55, QLatin1Char('-')));
     const QString indent = QStringLiteral("    ");
     m_model->logLines().forEachLine([&](const QString& line) { page.print(indent + line); });

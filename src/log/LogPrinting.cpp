@@ -6,6 +6,7 @@
 #include "common/Questions.h"
 #include "common/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
@@ -16,7 +17,10 @@ namespace dialtaly {
 
 namespace {
 
-const QString PrintTitle = QStringLiteral("Print log file");
+QString PrintTitle()
+{
+    return QCoreApplication::translate("LogPrinting", "Print log file");
+}
 
 QString documentName(const LogPanel& panel)
 {
@@ -52,15 +56,17 @@ void keepAsPdf(const QString& drawn, const LogPanel& panel, const DataDir& dataD
     if (result.ok())
         result = writeFileWhole(target, pdf);
     if (!result.ok()) {
-        questions.tell(PrintTitle, QStringLiteral("%1 It could not be saved as %2 either: %3")
-                                       .arg(notPrinted, target, result.error));
+        questions.tell(PrintTitle(), QCoreApplication::translate(
+                                         "LogPrinting", "%1 It could not be saved as %2 either: %3")
+                                         .arg(notPrinted, target, result.error));
         return;
     }
-    const QString text = notPrinted + QStringLiteral(" It was saved as:");
+    const QString text =
+        notPrinted + QCoreApplication::translate("LogPrinting", " It was saved as:");
     if (warn)
-        questions.tellCopyable(PrintTitle, text, target);
+        questions.tellCopyable(PrintTitle(), text, target);
     else
-        questions.informCopyable(PrintTitle, text, target);
+        questions.informCopyable(PrintTitle(), text, target);
 }
 
 } // namespace
@@ -84,23 +90,28 @@ void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& q
     const QString drawn = scratch.filePath(QStringLiteral("log.pdf"));
     if (!scratch.isValid() || !drawListing(panel, drawn, chosen)) {
         const QString why =
-            scratch.isValid() ? QStringLiteral("its listing could not be drawn")
-                              : QStringLiteral("no scratch folder (%1)").arg(scratch.errorString());
-        questions.tell(
-            PrintTitle,
-            QStringLiteral("The access log was neither printed nor saved: %1.").arg(why));
+            scratch.isValid()
+                ? QCoreApplication::translate("LogPrinting", "its listing could not be drawn")
+                : QCoreApplication::translate("LogPrinting", "no scratch folder (%1)")
+                      .arg(scratch.errorString());
+        questions.tell(PrintTitle(),
+                       QCoreApplication::translate(
+                           "LogPrinting", "The access log was neither printed nor saved: %1.")
+                           .arg(why));
         return;
     }
 
     if (!printers.problem.isEmpty()) {
         keepAsPdf(drawn, panel, dataDir, questions,
-                  QStringLiteral("The access log was not printed: %1.").arg(printers.problem),
+                  QCoreApplication::translate("LogPrinting", "The access log was not printed: %1.")
+                      .arg(printers.problem),
                   true);
         return;
     }
     if (chosen.isEmpty()) {
         keepAsPdf(drawn, panel, dataDir, questions,
-                  QStringLiteral("No printer is installed, so the access log was not printed."),
+                  QCoreApplication::translate(
+                      "LogPrinting", "No printer is installed, so the access log was not printed."),
                   false);
         return;
     }
@@ -108,21 +119,24 @@ void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& q
     const PrintService::Job job = service.print(chosen, drawn, documentName(panel));
     if (!job.taken()) {
         keepAsPdf(drawn, panel, dataDir, questions,
-                  QStringLiteral("The access log was not printed: the printer \"%1\" did not "
-                                 "take it (%2).")
+                  QCoreApplication::translate(
+                      "LogPrinting", "The access log was not printed: the printer \"%1\" did not "
+                                     "take it (%2).")
                       .arg(chosen, job.problem),
                   true);
         return;
     }
-    QString text = QStringLiteral("The access log went to the printer \"%1\" as job %2.")
+    QString text = QCoreApplication::translate(
+                       "LogPrinting", "The access log went to the printer \"%1\" as job %2.")
                        .arg(chosen)
                        .arg(job.id);
     if (!job.waiting.isEmpty()) {
-        questions.tell(PrintTitle,
-                       text + QStringLiteral(" It waits there, as %1.").arg(job.waiting));
+        questions.tell(PrintTitle(),
+                       text + QCoreApplication::translate("LogPrinting", " It waits there, as %1.")
+                                  .arg(job.waiting));
         return;
     }
-    questions.inform(PrintTitle, text);
+    questions.inform(PrintTitle(), text);
 }
 
 void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& questions)

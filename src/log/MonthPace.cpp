@@ -5,6 +5,7 @@
 #include "tariff/IspCharge.h"
 #include "tariff/TariffStore.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cmath>
@@ -76,18 +77,21 @@ MonthPace monthPace(const LogSums& sums, const IspPlan& plan, double budget, con
 
 QString paceText(const MonthPace& pace, double budget, const Regional& regional)
 {
-    return QStringLiteral("By today an even pace would have spent %1 of %2")
+    return QCoreApplication::translate("MonthPace",
+                                       "By today an even pace would have spent %1 of %2")
         .arg(regional.currencyText(pace.evenSpend), regional.currencyText(budget));
 }
 
 QString estimateText(const MonthPace& pace, const Regional& regional)
 {
     if (!pace.estimated)
-        return QStringLiteral("Month-end estimate: too early to tell");
+        return QCoreApplication::translate("MonthPace", "Month-end estimate: too early to tell");
     if (!pace.hasCalls)
-        return QStringLiteral("Month-end estimate: %1, the ISP's fee, as there are no calls yet")
+        return QCoreApplication::translate(
+                   "MonthPace", "Month-end estimate: %1, the ISP's fee, as there are no calls yet")
             .arg(regional.currencyText(pace.estimateTotal));
-    return QStringLiteral("Month-end estimate at this pace: %1 (telephone %2, ISP %3)")
+    return QCoreApplication::translate("MonthPace",
+                                       "Month-end estimate at this pace: %1 (telephone %2, ISP %3)")
         .arg(regional.currencyText(pace.estimateTotal), regional.currencyText(pace.estimateTel),
              regional.currencyText(pace.estimateIsp));
 }
@@ -128,11 +132,13 @@ std::optional<BudgetLevel> BudgetAlerts::update(double total, double budget)
 
 QString alertText(BudgetLevel level, double total, double budget, const Regional& regional)
 {
-    const QString figures =
-        QStringLiteral("%1 of %2").arg(regional.currencyText(total), regional.currencyText(budget));
+    const QString figures = QCoreApplication::translate("MonthPace", "%1 of %2")
+                                .arg(regional.currencyText(total), regional.currencyText(budget));
     if (level == BudgetLevel::Spent)
-        return QStringLiteral("This month's budget is spent: ") + figures;
-    return QStringLiteral("80% of this month's budget is spent: ") + figures;
+        return QCoreApplication::translate("MonthPace", "This month's budget is spent: %1")
+            .arg(figures);
+    return QCoreApplication::translate("MonthPace", "80% of this month's budget is spent: %1")
+        .arg(figures);
 }
 
 } // namespace dialtaly

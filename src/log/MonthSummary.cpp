@@ -8,6 +8,7 @@
 #include "tariff/IspCharge.h"
 #include "tariff/TariffStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -102,10 +103,14 @@ MonthTotals monthTotals(const LogSums& sums, const IspPlan& plan, double budget,
     totals.isp = charges.isp;
     totals.total = charges.total;
 
-    totals.totalTimeText = QStringLiteral("Total time: ") + charges.timeText;
-    totals.telCostText = QStringLiteral("Tel cost: ") + charges.telText;
-    totals.ispCostText = QStringLiteral("ISP cost: ") + charges.ispText;
-    totals.totalCostText = QStringLiteral("Total cost: ") + charges.totalText;
+    totals.totalTimeText =
+        QCoreApplication::translate("MonthSummary", "Total time: %1").arg(charges.timeText);
+    totals.telCostText =
+        QCoreApplication::translate("MonthSummary", "Tel cost: %1").arg(charges.telText);
+    totals.ispCostText =
+        QCoreApplication::translate("MonthSummary", "ISP cost: %1").arg(charges.ispText);
+    totals.totalCostText =
+        QCoreApplication::translate("MonthSummary", "Total cost: %1").arg(charges.totalText);
     totals.freeTimeBar = freeTimeBarWidth(totals.minutes, plan.includedMinutes());
     totals.budgetBar = budgetBarWidth(totals.total, budget);
     return totals;
@@ -116,11 +121,14 @@ QStringList LogSummary(const LogSums& sums, const IspPlan& plan, const Regional&
     const MonthCharges charges = monthCharges(sums, plan, regional);
     return {
         QString(53, QLatin1Char('-')),
-        QStringLiteral("      Time: ") + charges.timeText,
-        QStringLiteral("  Tel cost: ") + charges.telText + QStringLiteral("    (") +
-            QString::number(charges.calls) + QStringLiteral(" calls)"),
-        QStringLiteral("  ISP cost: ") + charges.ispText,
-        QStringLiteral("Total cost: ") + charges.totalText,
+        //: Under the listed log, in a fixed-pitch font: the four words before the colons
+        //: end in the same column, so all four lines start with as many characters.
+        QCoreApplication::translate("MonthSummary", "      Time: %1").arg(charges.timeText),
+        QCoreApplication::translate("MonthSummary", "  Tel cost: %1    (%2 calls)")
+            .arg(charges.telText, QString::number(charges.calls)),
+        QCoreApplication::translate("MonthSummary", "  ISP cost: %1").arg(charges.ispText),
+        QCoreApplication::translate("MonthSummary", "Total cost: %1", "under the log")
+            .arg(charges.totalText),
     };
 }
 
@@ -136,8 +144,9 @@ MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& pl
                        CountedCalls(today.year(), today.month(), regional.locale()));
         if (!read.ok()) {
             sums = LogSums{};
-            problem = QStringLiteral("The access log \"%1\" could not be read:\n%2\n\n"
-                                     "This month's figures leave it out.")
+            problem = QCoreApplication::translate("MonthSummary",
+                                                  "The access log \"%1\" could not be read:\n%2\n\n"
+                                                  "This month's figures leave it out.")
                           .arg(dir.filePath(name), read.error);
         }
     }
@@ -155,11 +164,12 @@ MonthFigures monthFigures(const LogSums& sums, const IspPlan& plan, double budge
     const double included = plan.includedMinutes();
     const double left = included - static_cast<double>(figures.totals.minutes);
     if (included == UNLIMITED_MINUTES)
-        figures.freeTimeText = QStringLiteral("No time limit");
+        figures.freeTimeText = QCoreApplication::translate("MonthSummary", "No time limit");
     else if (left > 0)
-        figures.freeTimeText = QStringLiteral("Free time left: ") + hoursAndMinutes(left);
+        figures.freeTimeText = QCoreApplication::translate("MonthSummary", "Free time left: %1")
+                                   .arg(hoursAndMinutes(left));
     else
-        figures.freeTimeText = QStringLiteral("No free time left!");
+        figures.freeTimeText = QCoreApplication::translate("MonthSummary", "No free time left!");
     return figures;
 }
 

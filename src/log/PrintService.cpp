@@ -1,5 +1,6 @@
 #include "PrintService.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cups/cups.h>
@@ -26,9 +27,11 @@ Connection connectToService(QString* problem)
                                  10 * 1000, nullptr));
     if (!http) {
         const int error = errno;
-        *problem = QStringLiteral("the print service (CUPS, at %1) is not running or cannot be "
-                                  "reached")
-                       .arg(QString::fromLocal8Bit(cupsServer()));
+        *problem =
+            QCoreApplication::translate(
+                "PrintService", "the print service (CUPS, at %1) is not running or cannot be "
+                                "reached")
+                .arg(QString::fromLocal8Bit(cupsServer()));
         if (error != 0)
             *problem += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
     }
@@ -60,8 +63,9 @@ PrintService::Printers CupsPrintService::printers()
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(http.get(), &dests);
     if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        result.problem =
-            QStringLiteral("the print service did not list its printers: %1").arg(lastError());
+        result.problem = QCoreApplication::translate(
+                             "PrintService", "the print service did not list its printers: %1")
+                             .arg(lastError());
     for (int i = 0; i < count; ++i) {
         result.names.append(destName(dests[i]));
         if (dests[i].is_default)
@@ -92,7 +96,7 @@ PrintService::Job CupsPrintService::print(const QString& printer, const QString&
         if (state && qstrcmp(state, "5") == 0) {
             const char* message =
                 cupsGetOption("printer-state-message", dest->num_options, dest->options);
-            job.waiting = QStringLiteral("the printer is stopped");
+            job.waiting = QCoreApplication::translate("PrintService", "the printer is stopped");
             if (message && *message)
                 job.waiting += QStringLiteral(" (%1)").arg(QString::fromUtf8(message));
         }

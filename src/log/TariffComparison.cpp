@@ -10,6 +10,7 @@
 #include "tariff/IspCharge.h"
 #include "tariff/TariffStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QTime>
@@ -240,7 +241,9 @@ std::optional<File> readOther(const QString& path, qint64 maxBytes, const QStrin
     else
         file = File::parse(contents, &reason);
     if (!file && problem)
-        *problem = QStringLiteral("The %1 file \"%2\" cannot be read: %3.").arg(what, path, reason);
+        *problem = QCoreApplication::translate("TariffComparison",
+                                               "The %1 file \"%2\" cannot be read: %3.")
+                       .arg(what, path, reason);
     return file;
 }
 
@@ -272,8 +275,10 @@ TariffComparison compareTariffs(const DataDir& dir, const QDate& today, const Ta
                 month.current = empty.current;
                 month.other = empty.other;
                 comparison.leftOut = leftOutBefore;
-                comparison.problems << QStringLiteral("The access log \"%1\" could not be read: %2")
-                                           .arg(dir.filePath(name), read.error);
+                comparison.problems
+                    << QCoreApplication::translate("TariffComparison",
+                                                   "The access log \"%1\" could not be read: %2")
+                           .arg(dir.filePath(name), read.error);
             }
         }
         if (month.calls > 0 && i < firstInUse)
@@ -297,24 +302,38 @@ QString comparisonSummary(const TariffComparison& comparison, const Regional& re
     const double difference = comparison.year.difference();
     // Pennies of difference are what the table shows; less is the same cost.
     if (std::llround(difference * 100) == 0)
-        return QStringLiteral("Over the last 12 months the alternative would have cost the same.");
-    const QString percent = current > 0 ? QStringLiteral(" (%1 %)").arg(regional.locale().toString(
-                                              std::abs(difference) / current * 100, 'f', 1))
-                                        : QString();
-    return QStringLiteral("Over the last 12 months the alternative would have cost %1 %2%3.")
-        .arg(regional.currencyText(std::abs(difference)),
-             difference < 0 ? QStringLiteral("less") : QStringLiteral("more"), percent);
+        return QCoreApplication::translate(
+            "TariffComparison",
+            "Over the last 12 months the alternative would have cost the same.");
+    const QString percent =
+        current > 0
+            ? QCoreApplication::translate("TariffComparison", " (%1 %)")
+                  .arg(regional.locale().toString(std::abs(difference) / current * 100, 'f', 1))
+            : QString();
+    const QString amount = regional.currencyText(std::abs(difference));
+    //: %2 is the difference in percent, " (5.2 %)", or nothing.
+    return (difference < 0
+                ? QCoreApplication::translate(
+                      "TariffComparison",
+                      "Over the last 12 months the alternative would have cost %1 less%2.")
+                : QCoreApplication::translate(
+                      "TariffComparison",
+                      "Over the last 12 months the alternative would have cost %1 more%2."))
+        .arg(amount, percent);
 }
 
 std::optional<TelephoneTariffFile> readOtherTelephoneTariff(const QString& path, QString* problem)
 {
-    return readOther<TelephoneTariffFile>(path, MaxTelephoneTariffFileBytes,
-                                          QStringLiteral("telephone tariff"), problem);
+    return readOther<TelephoneTariffFile>(
+        path, MaxTelephoneTariffFileBytes,
+        QCoreApplication::translate("TariffComparison", "telephone tariff"), problem);
 }
 
 std::optional<IspPlanFile> readOtherIspPlan(const QString& path, QString* problem)
 {
-    return readOther<IspPlanFile>(path, MaxIspPlanFileBytes, QStringLiteral("ISP plan"), problem);
+    return readOther<IspPlanFile>(path, MaxIspPlanFileBytes,
+                                  QCoreApplication::translate("TariffComparison", "ISP plan"),
+                                  problem);
 }
 
 } // namespace dialtaly

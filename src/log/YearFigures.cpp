@@ -5,6 +5,8 @@
 #include "common/Regional.h"
 #include "tariff/TariffStore.h"
 
+#include <QCoreApplication>
+
 namespace dialtaly {
 
 YearFigures yearFigures(const DataDir& dir, const QDate& today, const IspPlan& plan,
@@ -28,7 +30,9 @@ YearFigures yearFigures(const DataDir& dir, const QDate& today, const IspPlan& p
                 CountedCalls(month.month.year(), month.month.month(), regional.locale()));
             if (!read.ok()) {
                 sums[i] = LogSums{};
-                figures.problems << QStringLiteral("The access log \"%1\" could not be read: %2")
+                figures.problems << QCoreApplication::translate(
+                                        "YearFigures",
+                                        "The access log \"%1\" could not be read: %2")
                                         .arg(dir.filePath(name), read.error);
             }
         }

@@ -9,6 +9,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineSeries>
@@ -28,7 +30,10 @@ const QString YearOverview::HoursName = QStringLiteral("Hours online");
 
 namespace {
 
-const QString Title = QStringLiteral("Year overview");
+QString Title()
+{
+    return QCoreApplication::translate("YearOverview", "Year overview");
+}
 
 // A label format for the money scale that puts the currency symbol where the user's money
 // texts put it; the chart writes the number itself in the user's form.
@@ -70,7 +75,8 @@ void dressChart(QChart* chart, const QPalette& palette)
         auto* line = qobject_cast<QLineSeries*>(series);
         if (!line)
             continue;
-        const bool budget = line->name().startsWith(YearOverview::BudgetName);
+        const bool budget =
+            line->name().startsWith(QCoreApplication::translate("YearOverview", "Budget"));
         QColor colour = budget ? QColor(Qt::red) : QColor(0, 0, 128);
         if (dark) {
             colour = budget ? QColor(255, 80, 80) : QColor(150, 180, 255);
@@ -101,18 +107,20 @@ YearOverview::YearOverview(Questions& questions, QWidget* parent)
     : QWidget(parent, Qt::Window), m_questions(questions), m_choose(saveFileDialog())
 {
     setObjectName(QStringLiteral("YearOverview"));
-    setWindowTitle(Title);
+    setWindowTitle(Title());
 
     m_view = new QChartView(new QChart, this);
     m_view->setObjectName(QStringLiteral("YearChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(760, 440);
-    m_view->setAccessibleName(QStringLiteral("Costs and time online of the last twelve months"));
+    m_view->setAccessibleName(QCoreApplication::translate(
+        "YearOverview", "Costs and time online of the last twelve months"));
 
-    auto* save = new QPushButton(QStringLiteral("&Save as PNG..."), this);
+    auto* save =
+        new QPushButton(QCoreApplication::translate("YearOverview", "&Save as PNG..."), this);
     save->setObjectName(QStringLiteral("SavePng"));
     connect(save, &QPushButton::clicked, this, [this] { SaveAsPng(); });
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("YearOverview", "&Close"), this);
     close->setObjectName(QStringLiteral("CloseYear"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -135,16 +143,16 @@ QChart* YearOverview::Chart() const
 void YearOverview::ShowFigures(const YearFigures& figures, double budget, const Regional& regional)
 {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("The last twelve months"));
+    chart->setTitle(QCoreApplication::translate("YearOverview", "The last twelve months"));
     chart->setLocale(regional.locale());
     chart->setLocalizeNumbers(true);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    auto* telephone = new QBarSet(TelephoneName);
-    auto* isp = new QBarSet(IspName);
+    auto* telephone = new QBarSet(QCoreApplication::translate("YearOverview", "Telephone"));
+    auto* isp = new QBarSet(QCoreApplication::translate("YearOverview", "ISP"));
     auto* hours = new QLineSeries;
-    hours->setName(HoursName);
+    hours->setName(QCoreApplication::translate("YearOverview", "Hours online"));
     hours->setPointsVisible(true);
     QStringList labels;
     qreal highestTotal = budget;
@@ -170,7 +178,8 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
     auto* months = new QBarCategoryAxis;
     months->append(labels);
     chart->addAxis(months, Qt::AlignBottom);
-    QValueAxis* money = scale(highestTotal, moneyLabelFormat(regional), QStringLiteral("Cost"));
+    QValueAxis* money = scale(highestTotal, moneyLabelFormat(regional),
+                              QCoreApplication::translate("YearOverview", "Cost"));
     chart->addAxis(money, Qt::AlignLeft);
     costs->attachAxis(months);
     costs->attachAxis(money);
@@ -178,8 +187,8 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
     if (budget > 0) {
         // Across the whole width: the categories lie at 0 to 11, each half a step wide.
         auto* line = new QLineSeries;
-        line->setName(BudgetName + QStringLiteral(" (") + regional.currencyText(budget) +
-                      QLatin1Char(')'));
+        line->setName(QCoreApplication::translate("YearOverview", "Budget") + QStringLiteral(" (") +
+                      regional.currencyText(budget) + QLatin1Char(')'));
         line->append(-0.5, budget);
         line->append(static_cast<qreal>(figures.months.size()) - 0.5, budget);
         chart->addSeries(line);
@@ -188,7 +197,8 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
     }
 
     chart->addSeries(hours);
-    QValueAxis* time = scale(highestHours, QStringLiteral("%.1f"), HoursName);
+    QValueAxis* time = scale(highestHours, QStringLiteral("%.1f"),
+                             QCoreApplication::translate("YearOverview", "Hours online"));
     chart->addAxis(time, Qt::AlignRight);
     hours->attachAxis(months);
     hours->attachAxis(time);
@@ -204,7 +214,8 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
                                             : QStringLiteral("overview"));
     m_ownFolder = figures.folder;
     for (const QString& problem : figures.problems)
-        m_questions.tell(Title, problem + QStringLiteral("\n\nIts month shows no calls."));
+        m_questions.tell(Title(), problem + QCoreApplication::translate(
+                                                "YearOverview", "\n\nIts month shows no calls."));
 }
 
 void YearOverview::keyPressEvent(QKeyEvent* event)
@@ -219,7 +230,7 @@ void YearOverview::keyPressEvent(QKeyEvent* event)
 
 QString YearOverview::SaveAsPng()
 {
-    return savePictureAsPng(*m_view, m_choose, m_questions, {Title, m_pictureName, m_ownFolder});
+    return savePictureAsPng(*m_view, m_choose, m_questions, {Title(), m_pictureName, m_ownFolder});
 }
 
 } // namespace dialtaly

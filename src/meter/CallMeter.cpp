@@ -5,6 +5,8 @@
 #include "common/Regional.h"
 #include "tariff/TariffStore.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace dialtaly {
@@ -25,8 +27,9 @@ CallMeter::CallMeter(const Clock& clock, const TariffStore& tariffs, const Regio
 
 QString CallMeter::RateLabel(double rate)
 {
-    return QStringLiteral("Call costs") + basicNumberText(rate * 100) +
-           QStringLiteral("p a minute");
+    //: %1 is the rate in pence with a blank before it (" 1.65"): "Call costs 1.65p a minute".
+    return QCoreApplication::translate("CallMeter", "Call costs%1p a minute")
+        .arg(basicNumberText(rate * 100));
 }
 
 QString CallMeter::TimeText(const QDateTime& moment) const

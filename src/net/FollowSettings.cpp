@@ -3,6 +3,7 @@
 #include "common/DataDir.h"
 #include "common/Questions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QList>
 
@@ -27,15 +28,17 @@ QString interfaceNameProblem(const QString& name)
 {
     const QByteArray bytes = name.toUtf8();
     if (bytes.isEmpty())
-        return QStringLiteral("it is empty");
+        return QCoreApplication::translate("FollowSettings", "it is empty");
     if (bytes.size() > MaxNameBytes)
-        return QStringLiteral("it is longer than %1 bytes").arg(MaxNameBytes);
+        return QCoreApplication::translate("FollowSettings", "it is longer than %1 bytes")
+            .arg(MaxNameBytes);
     if (bytes == "." || bytes == "..")
-        return QStringLiteral("\".\" and \"..\" name no interface");
+        return QCoreApplication::translate("FollowSettings", "\".\" and \"..\" name no interface");
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte == '/' || byte == ':' || byte == '\0' || kernelSpace(byte))
-            return QStringLiteral("it holds a space, \"/\", \":\" or a control character");
+            return QCoreApplication::translate(
+                "FollowSettings", "it holds a space, \"/\", \":\" or a control character");
     }
     return {};
 }
@@ -60,22 +63,28 @@ std::optional<FollowSettings> parseFollowSettings(const QByteArray& contents, QS
         if (line.endsWith('\r'))
             line.chop(1);
     if (lines.size() != 2)
-        return refuse(QStringLiteral("it holds %1 lines, not two").arg(lines.size()));
+        return refuse(QCoreApplication::translate("FollowSettings", "it holds %1 lines, not two")
+                          .arg(lines.size()));
     FollowSettings settings;
     if (lines[0] == FollowKey + "1")
         settings.on = true;
     else if (lines[0] != FollowKey + "0")
-        return refuse(QStringLiteral("its first line is not \"Follow=0\" or \"Follow=1\""));
+        return refuse(QCoreApplication::translate(
+            "FollowSettings", "its first line is not \"Follow=0\" or \"Follow=1\""));
     if (!lines[1].startsWith(InterfaceKey))
-        return refuse(QStringLiteral("its second line does not begin \"Interface=\""));
+        return refuse(QCoreApplication::translate("FollowSettings",
+                                                  "its second line does not begin \"Interface=\""));
     const QByteArray name = lines[1].mid(InterfaceKey.size());
     settings.interfaceName = QString::fromUtf8(name);
     // A name that does not come back to the same bytes was not valid UTF-8.
-    const QString nameProblem = settings.interfaceName.toUtf8() == name
-                                    ? interfaceNameProblem(settings.interfaceName)
-                                    : QStringLiteral("it is not UTF-8 text");
+    const QString nameProblem =
+        settings.interfaceName.toUtf8() == name
+            ? interfaceNameProblem(settings.interfaceName)
+            : QCoreApplication::translate("FollowSettings", "it is not UTF-8 text");
     if (!nameProblem.isEmpty())
-        return refuse(QStringLiteral("the interface name is not one: %1").arg(nameProblem));
+        return refuse(
+            QCoreApplication::translate("FollowSettings", "the interface name is not one: %1")
+                .arg(nameProblem));
     return settings;
 }
 
@@ -92,11 +101,13 @@ FollowSettings readFollowSettings(const DataDir& dir, Questions& questions)
         settings = parseFollowSettings(contents, &problem);
     if (settings)
         return *settings;
-    questions.tell(QStringLiteral(" Dialtaly"),
-                   QStringLiteral("The connection settings file \"%1\" cannot be used:\n%2\n\n"
-                                  "The timer does not follow the connection until it is set "
-                                  "again with Edit > Follow connection.")
-                       .arg(QDir::toNativeSeparators(path), problem));
+    questions.tell(
+        QStringLiteral(" Dialtaly"),
+        QCoreApplication::translate("FollowSettings",
+                                    "The connection settings file \"%1\" cannot be used:\n%2\n\n"
+                                    "The timer does not follow the connection until it is set "
+                                    "again with Edit > Follow connection.")
+            .arg(QDir::toNativeSeparators(path), problem));
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "NetlinkWatcher.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <linux/netlink.h>
@@ -21,8 +22,10 @@ constexpr int MaxResyncs = 3;
 
 QString systemError(const char* what)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what),
-                                        QString::fromLocal8Bit(std::strerror(errno)));
+    // Taken before anything else can change it.
+    const int error = errno;
+    return QStringLiteral("%1: %2").arg(QCoreApplication::translate("NetlinkWatcher", what),
+                                        QString::fromLocal8Bit(std::strerror(error)));
 }
 
 } // namespace
@@ -40,7 +43,7 @@ bool NetlinkWatcher::open()
         return true;
     const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_ROUTE);
     if (fd < 0) {
-        m_error = systemError("no netlink socket");
+        m_error = systemError(QT_TRANSLATE_NOOP("NetlinkWatcher", "no netlink socket"));
         return false;
     }
     sockaddr_nl address{};
@@ -49,7 +52,8 @@ bool NetlinkWatcher::open()
     socklen_t length = sizeof address;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        m_error = systemError("the netlink socket cannot listen to links");
+        m_error = systemError(
+            QT_TRANSLATE_NOOP("NetlinkWatcher", "the netlink socket cannot listen to links"));
         ::close(fd);
         return false;
     }
@@ -112,7 +116,8 @@ void NetlinkWatcher::requestLinks()
     kernel.nl_family = AF_NETLINK;
     if (::sendto(m_socket, &request, request.header.nlmsg_len, 0,
                  reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
-        m_error = systemError("the links could not be asked for");
+        m_error =
+            systemError(QT_TRANSLATE_NOOP("NetlinkWatcher", "the links could not be asked for"));
         m_tracker.forgetRequest();
         return;
     }

@@ -6,6 +6,7 @@
 #include "common/Questions.h"
 #include "common/Regional.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cmath>
@@ -18,9 +19,10 @@ void tellDamaged(Questions& questions, const QString& path, const QString& reaso
 {
     questions.tell(
         QStringLiteral(" Dialtaly"),
-        QStringLiteral("The budget file \"%1\" cannot be used:\n%2\n\n"
-                       "The budget is taken as %3 until a new one is set with "
-                       "Edit > Budget.")
+        QCoreApplication::translate("Budget",
+                                    "The budget file \"%1\" cannot be used:\n%2\n\n"
+                                    "The budget is taken as %3 until a new one is set with "
+                                    "Edit > Budget.")
             .arg(QDir::toNativeSeparators(path), reason, plainNumberText(DefaultBudget)));
 }
 
@@ -40,13 +42,15 @@ double readBudget(const DataDir& dir, Questions& questions)
     FieldReader reader(QString::fromUtf8(contents));
     const std::optional<double> budget = reader.nextNumber();
     if (!budget || !std::isfinite(*budget)) {
-        tellDamaged(questions, path, QStringLiteral("it does not begin with a number"));
+        tellDamaged(questions, path,
+                    QCoreApplication::translate("Budget", "it does not begin with a number"));
         return DefaultBudget;
     }
     // Edit > Budget takes no other budget, so no other was written by it.
     if (!(*budget > 0 && *budget <= MaxBudget)) {
         tellDamaged(questions, path,
-                    QStringLiteral("it holds %1, and a budget is more than 0 and at most %2")
+                    QCoreApplication::translate(
+                        "Budget", "it holds %1, and a budget is more than 0 and at most %2")
                         .arg(plainNumberText(*budget), plainNumberText(MaxBudget)));
         return DefaultBudget;
     }
@@ -61,7 +65,7 @@ IoResult saveBudget(const DataDir& dir, double budget)
 
 QString budgetCaption(double budget, const Regional& regional)
 {
-    return QStringLiteral("Budget  (") + regional.currencyText(budget) + QLatin1Char(')');
+    return QCoreApplication::translate("Budget", "Budget  (%1)").arg(regional.currencyText(budget));
 }
 
 } // namespace dialtaly

@@ -9,6 +9,7 @@
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,25 +30,26 @@ void Charges::build()
 {
     // The controls fit the client area of 6315 x 4190 twips, a column from 1920 to 6180
     // beside the picture strip.
-    setUpFixedDialog(this, QStringLiteral("Charges"), QStringLiteral(" Telephone Charges"), 6435,
-                     4650);
+    setUpFixedDialog(this, QStringLiteral("Charges"),
+                     QCoreApplication::translate("Charges", " Telephone Charges"), 6435, 4650);
 
     auto* strip = new PictureStrip(this);
     strip->setGeometry(0, 0, twips(1800), height());
 
-    m_dayName =
-        placeLabel(this, QStringLiteral("Label2"), QStringLiteral("Monday"), 1920, 60, 4260, 360);
+    m_dayName = placeLabel(this, QStringLiteral("Label2"),
+                           QCoreApplication::translate("Charges", "Monday"), 1920, 60, 4260, 360);
     QFont nameFont = m_dayName->font();
     nameFont.setPointSizeF(15.75);
     nameFont.setBold(true);
     m_dayName->setFont(nameFont);
     setTextColour(m_dayName, Role::TitleText);
 
-    QLabel* intro = placeLabel(this, QStringLiteral("Label4(0)"),
-                               QStringLiteral("Starting at 0000am (midnight), enter the start "
-                                              "time and cost per minute of the telephone call "
-                                              "for each period."),
-                               1920, 450, 4260, 390);
+    QLabel* intro = placeLabel(
+        this, QStringLiteral("Label4(0)"),
+        QCoreApplication::translate("Charges", "Starting at 0000am (midnight), enter the start "
+                                               "time and cost per minute of the telephone call "
+                                               "for each period."),
+        1920, 450, 4260, 390);
     intro->setWordWrap(true);
 
     auto* group = new QFrame(this);
@@ -55,43 +57,47 @@ void Charges::build()
     group->setFrameStyle(QFrame::Box | QFrame::Sunken);
     group->setGeometry(twipsRect(1920, 900, 4260, 2430));
     styleHeading(placeLabel(group, QStringLiteral("Label18(0)"),
-                            QStringLiteral("Telephone charges"), 0, 0, 4260, 285));
-    placeLabel(group, QStringLiteral("Label19"), QStringLiteral("Start Time"), 660, 300, 1300, 255);
-    placeLabel(group, QStringLiteral("Label20"), QStringLiteral("Pence per minute"), 2520, 300,
-               1620, 255);
+                            QCoreApplication::translate("Charges", "Telephone charges"), 0, 0, 4260,
+                            285));
+    placeLabel(group, QStringLiteral("Label19"),
+               QCoreApplication::translate("Charges", "Start Time"), 660, 300, 1300, 255);
+    placeLabel(group, QStringLiteral("Label20"),
+               QCoreApplication::translate("Charges", "Pence per minute"), 2520, 300, 1620, 255);
     for (int row = 0; row < RowsPerDay; ++row) {
         const int y = 570 + row * 300;
         const auto index = static_cast<size_t>(row);
-        placeLabel(group, QStringLiteral("Label5(%1)").arg(row), QStringLiteral("Start:"), 120,
-                   y + 15, 540, 255);
+        placeLabel(group, QStringLiteral("Label5(%1)").arg(row),
+                   QCoreApplication::translate("Charges", "Start:"), 120, y + 15, 540, 255);
         m_starts[index] = new QLineEdit(group);
         m_starts[index]->setObjectName(QStringLiteral("Text1(%1)").arg(row));
         m_starts[index]->setMaxLength(4);
         m_starts[index]->setGeometry(twipsRect(660, y, 900, 285));
-        placeLabel(group, QStringLiteral("Label6(%1)").arg(row), QStringLiteral("Cost:"), 1980,
-                   y + 15, 540, 255);
+        placeLabel(group, QStringLiteral("Label6(%1)").arg(row),
+                   QCoreApplication::translate("Charges", "Cost:"), 1980, y + 15, 540, 255);
         m_prices[index] = new QLineEdit(group);
         m_prices[index]->setObjectName(QStringLiteral("Text1(%1)").arg(6 + row));
         m_prices[index]->setMaxLength(5);
         m_prices[index]->setGeometry(twipsRect(2520, y, 1000, 285));
     }
 
-    placeLabel(this, QStringLiteral("Label7"), QStringLiteral(" Minimum cost of a call:"), 1920,
-               3390, 1800, 255);
+    placeLabel(this, QStringLiteral("Label7"),
+               QCoreApplication::translate("Charges", " Minimum cost of a call:"), 1920, 3390, 1800,
+               255);
     m_minimum = new QLineEdit(this);
     m_minimum->setObjectName(QStringLiteral("Text2"));
     m_minimum->setMaxLength(5);
     m_minimum->setGeometry(twipsRect(3720, 3375, 800, 285));
-    placeLabel(this, QStringLiteral("Label8"), QStringLiteral("pence"), 4590, 3390, 900, 255);
+    placeLabel(this, QStringLiteral("Label8"), QCoreApplication::translate("Charges", "pence"),
+               4590, 3390, 900, 255);
 
-    m_next = new QPushButton(QStringLiteral("Next Day"), this);
+    m_next = new QPushButton(QCoreApplication::translate("Charges", "Next Day"), this);
     m_next->setObjectName(QStringLiteral("Command1"));
     m_next->setGeometry(twipsRect(1920, 3735, 1320, 360));
     m_next->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("Charges", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twipsRect(3390, 3735, 1320, 360));
-    m_help = new QPushButton(QStringLiteral("Help"), this);
+    m_help = new QPushButton(QCoreApplication::translate("Charges", "Help"), this);
     m_help->setObjectName(QStringLiteral("Command3"));
     m_help->setGeometry(twipsRect(4860, 3735, 1320, 360));
     connect(m_next, &QPushButton::clicked, this, &Charges::nextDay);
@@ -103,20 +109,25 @@ void Charges::build()
     const QString peak = m_regional.entryForm(3.95);
     m_helpPanel = helpPanel(
         this, QStringLiteral("Frame2"), 1860, 60, 4395, 4070,
-        {QStringLiteral("In the Start Time column, enter 0000 (that's 00:00am) and the cost of a "
+        {QCoreApplication::translate(
+             "Charges", "In the Start Time column, enter 0000 (that's 00:00am) and the cost of a "
                         "call in pence per minute. If the rate changes during the day, then enter "
                         "the time at which it changes and the new cost. Always enter times using a "
                         "24-hour clock, so 8am is 0800 and 6.30pm is 1830."),
-         QStringLiteral("For instance, during weekdays, BT charges %1p per minute between 8am "
+         QCoreApplication::translate(
+             "Charges", "For instance, during weekdays, BT charges %1p per minute between 8am "
                         "and 6pm. Outside these hours it costs %2p per minute. Here's what you "
                         "should enter:")
              .arg(peak, offPeak),
-         QStringLiteral("Start: 0000                          Cost: %1\n"
-                        "Start: 0800                          Cost: %2\n"
-                        "Start: 1800                          Cost: %1")
+         //: The boxes' two captions in front of what to type, as in the boxes above.
+         QCoreApplication::translate("Charges", "Start: 0000                          Cost: %1\n"
+                                                "Start: 0800                          Cost: %2\n"
+                                                "Start: 1800                          Cost: %1")
              .arg(offPeak, peak),
-         QStringLiteral("At weekends there is just one rate all day, so it is simply:"),
-         QStringLiteral("Start: 0000                          Cost: %1").arg(offPeak)},
+         QCoreApplication::translate(
+             "Charges", "At weekends there is just one rate all day, so it is simply:"),
+         QCoreApplication::translate("Charges", "Start: 0000                          Cost: %1")
+             .arg(offPeak)},
         &m_closeHelp);
     connect(m_closeHelp, &QPushButton::clicked, this, &Charges::hideHelp);
 
@@ -132,8 +143,8 @@ bool Charges::load()
     m_tariff = *file;
     showWhole(m_minimum, m_regional.entryForm(m_tariff.minimumPence));
     m_day = 2;
-    m_dayName->setText(QStringLiteral("Monday"));
-    m_next->setText(QStringLiteral("Next Day"));
+    m_dayName->setText(QCoreApplication::translate("Charges", "Monday"));
+    m_next->setText(QCoreApplication::translate("Charges", "Next Day"));
     showDay();
     return true;
 }
@@ -158,13 +169,14 @@ bool Charges::checkPage()
 {
     m_note->dismiss();
     const QString pricesReason =
-        QStringLiteral("Enter pence per minute from 0 to %1, such as %2")
+        QCoreApplication::translate("Charges", "Enter pence per minute from 0 to %1, such as %2")
             .arg(m_regional.entryForm(MaxPencePerMinute), m_regional.entryForm(1.65));
     for (int row = 0; row < RowsPerDay; ++row) {
         const auto index = static_cast<size_t>(row);
         if (!startFromEntry(m_starts[index]->text())) {
             m_note->showFor(m_starts[index],
-                            QStringLiteral("Enter a time of day as four figures, 0000 to 2359, "
+                            QCoreApplication::translate(
+                                "Charges", "Enter a time of day as four figures, 0000 to 2359, "
                                            "such as 0800 or 1830"));
             return false;
         }
@@ -178,10 +190,11 @@ bool Charges::checkPage()
     const double minimum = m_regional.typedNumber(m_minimum->text()).value_or(-1);
     if (!(minimum >= 0 && minimum <= MaxMinimumPence)) {
         // Above the box: the buttons lie under it.
-        m_note->showFor(m_minimum,
-                        QStringLiteral("Enter pence from 0 to %1, such as 5 or %2")
-                            .arg(m_regional.entryForm(MaxMinimumPence), m_regional.entryForm(7.5)),
-                        EntryNote::Side::Above);
+        m_note->showFor(
+            m_minimum,
+            QCoreApplication::translate("Charges", "Enter pence from 0 to %1, such as 5 or %2")
+                .arg(m_regional.entryForm(MaxMinimumPence), m_regional.entryForm(7.5)),
+            EntryNote::Side::Above);
         return false;
     }
     return true;
@@ -212,12 +225,15 @@ void Charges::nextDay()
         }
         return;
     }
-    static const char* const names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                        "Thursday", "Friday", "Saturday"};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Charges", "Sunday"),   QT_TRANSLATE_NOOP("Charges", "Monday"),
+        QT_TRANSLATE_NOOP("Charges", "Tuesday"),  QT_TRANSLATE_NOOP("Charges", "Wednesday"),
+        QT_TRANSLATE_NOOP("Charges", "Thursday"), QT_TRANSLATE_NOOP("Charges", "Friday"),
+        QT_TRANSLATE_NOOP("Charges", "Saturday")};
     m_day = m_day == 7 ? 1 : m_day + 1;
-    m_dayName->setText(QString::fromLatin1(names[m_day - 1]));
+    m_dayName->setText(QCoreApplication::translate("Charges", names[m_day - 1]));
     if (m_day == 1)
-        m_next->setText(QStringLiteral("Done"));
+        m_next->setText(QCoreApplication::translate("Charges", "Done"));
     showDay();
 }
 
@@ -228,8 +244,9 @@ bool Charges::save()
     const IoResult written = writeFileWhole(path, m_tariff.serialize(NumberStyle::Spaced));
     if (written.ok())
         return true;
-    m_questions.tell(QStringLiteral("Telephone charges not saved"),
-                     QStringLiteral("The telephone charges could not be saved to \"%1\": %2.\n\n"
+    m_questions.tell(QCoreApplication::translate("Charges", "Telephone charges not saved"),
+                     QCoreApplication::translate(
+                         "Charges", "The telephone charges could not be saved to \"%1\": %2.\n\n"
                                     "The file is unchanged. Press \"Done\" to try again, or "
                                     "\"Cancel\" to leave the charges as they were.")
                          .arg(path, written.error));

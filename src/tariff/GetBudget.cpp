@@ -7,6 +7,7 @@
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,11 @@ namespace dialtaly {
 
 QString GetBudget::prompt(const Regional& regional)
 {
-    return QStringLiteral(" How do much do you want to") + QStringLiteral("\r\n") +
-           QStringLiteral(" spend on the internet each") + QStringLiteral("\r\n") +
-           QStringLiteral(" month? Enter the amount in ") + regional.currencySymbol();
+    //: Three lines broken by hand to fit the box; %1 is the currency symbol.
+    return QCoreApplication::translate("GetBudget", " How do much do you want to\r\n spend on "
+                                                    "the internet each\r\n month? Enter the "
+                                                    "amount in %1")
+        .arg(regional.currencySymbol());
 }
 
 GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& regional,
@@ -27,11 +30,13 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
 {
     // The controls fit the client area of 3240 x 2225 twips. The close box leaves the budget
     // as it was.
-    setUpFixedDialog(this, QStringLiteral("GetBudget"), QStringLiteral(" Budget"), 3360, 2685,
+    setUpFixedDialog(this, QStringLiteral("GetBudget"),
+                     QCoreApplication::translate("GetBudget", " Budget"), 3360, 2685,
                      CloseBox::Shown);
 
-    QLabel* title = placeLabel(this, QStringLiteral("Label1"), QStringLiteral("Monthly Budget"),
-                               120, 120, 3000, 405);
+    QLabel* title =
+        placeLabel(this, QStringLiteral("Label1"),
+                   QCoreApplication::translate("GetBudget", "Monthly Budget"), 120, 120, 3000, 405);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(14.25);
     titleFont.setBold(true);
@@ -52,7 +57,7 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
     SilentQuestions quiet;
     showWhole(m_amount, m_regional.moneyEntryForm(readBudget(dir, quiet)));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("GetBudget", "OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twipsRect(1020, 1725, 1200, 375));
     ok->setDefault(true);
@@ -69,7 +74,8 @@ void GetBudget::confirm()
     if (!(amount > 0) || amount > MaxBudget) {
         // Over the prompt it answers: the OK button lies under the box.
         m_note->showFor(m_amount,
-                        QStringLiteral("Enter an amount above 0 and up to %1, such as %2")
+                        QCoreApplication::translate(
+                            "GetBudget", "Enter an amount above 0 and up to %1, such as %2")
                             .arg(m_regional.entryForm(MaxBudget), m_regional.moneyEntryForm(25.5)),
                         EntryNote::Side::Above);
         return;
@@ -80,8 +86,9 @@ void GetBudget::confirm()
     else
         m_questions.tell(
             QStringLiteral(" Dialtaly"),
-            QStringLiteral("The budget could not be saved to \"%1\":\n%2\n\n"
-                           "The budget stays as it was.")
+            QCoreApplication::translate("GetBudget",
+                                        "The budget could not be saved to \"%1\":\n%2\n\n"
+                                        "The budget stays as it was.")
                 .arg(QDir::toNativeSeparators(m_dir.filePath(BudgetFileName)), written.error));
     accept();
 }

@@ -9,6 +9,7 @@
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -47,13 +48,15 @@ void ISP::build()
 {
     // The controls fit the client area of 5835 x 4190 twips, a column from 1920 to 5700
     // beside the picture strip.
-    setUpFixedDialog(this, QStringLiteral("ISP"), QStringLiteral(" ISP Charges"), 5955, 4650);
+    setUpFixedDialog(this, QStringLiteral("ISP"),
+                     QCoreApplication::translate("ISP", " ISP Charges"), 5955, 4650);
 
     auto* strip = new PictureStrip(this);
     strip->setGeometry(0, 0, twips(1800), height());
 
-    QLabel* title = placeLabel(this, QStringLiteral("Label2"), QStringLiteral("ISP Charges"), 1920,
-                               90, 3780, 420);
+    QLabel* title =
+        placeLabel(this, QStringLiteral("Label2"),
+                   QCoreApplication::translate("ISP", "ISP Charges"), 1920, 90, 3780, 420);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(15.75);
     titleFont.setBold(true);
@@ -62,9 +65,10 @@ void ISP::build()
 
     QLabel* intro =
         placeLabel(this, QStringLiteral("Label4(0)"),
-                   QStringLiteral("Enter the monthly charge by your internet service provider, "
-                                  "and the number of hours at this rate. (999 hours means "
-                                  "unlimited access)"),
+                   QCoreApplication::translate(
+                       "ISP", "Enter the monthly charge by your internet service provider, "
+                              "and the number of hours at this rate. (999 hours means "
+                              "unlimited access)"),
                    1920, 540, 3780, 840);
     intro->setWordWrap(true);
 
@@ -73,15 +77,18 @@ void ISP::build()
     group->setFrameStyle(QFrame::Box | QFrame::Sunken);
     group->setGeometry(twipsRect(1920, 1500, 3780, 1380));
     styleHeading(placeLabel(group, QStringLiteral("Label18(0)"),
-                            QStringLiteral("Monthly ISP charges"), 0, 0, 3780, 285));
+                            QCoreApplication::translate("ISP", "Monthly ISP charges"), 0, 0, 3780,
+                            285));
 
     const QString symbol = m_regional.currencySymbol();
     struct Row {
         QString hoursLabel;
         const char* moneyLabel;
     };
-    const Row rows[2] = {{QStringLiteral("hours     ") + symbol, "fixed cost"},
-                         {QStringLiteral("hours @ ") + symbol, "per hour"}};
+    const Row rows[2] = {{QCoreApplication::translate("ISP", "hours     %1").arg(symbol),
+                          QT_TRANSLATE_NOOP("ISP", "fixed cost")},
+                         {QCoreApplication::translate("ISP", "hours @ %1").arg(symbol),
+                          QT_TRANSLATE_NOOP("ISP", "per hour")}};
     for (int row = 0; row < 2; ++row) {
         const int y = 540 + row * 420;
         auto* hours = new QLineEdit(group);
@@ -95,7 +102,8 @@ void ISP::build()
         money->setMaxLength(5);
         money->setGeometry(twipsRect(1740, y, 780, 285));
         placeLabel(group, QStringLiteral("Label5(%1)").arg(row),
-                   QString::fromUtf8(rows[row].moneyLabel), 2580, y + 15, 1080, 255);
+                   QCoreApplication::translate("ISP", rows[row].moneyLabel), 2580, y + 15, 1080,
+                   255);
         m_boxes[static_cast<size_t>(row)] = hours;
         m_boxes[static_cast<size_t>(row + 2)] = money;
     }
@@ -104,13 +112,13 @@ void ISP::build()
     setTabOrder(m_boxes[2], m_boxes[1]);
     setTabOrder(m_boxes[1], m_boxes[3]);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("ISP", "OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twipsRect(1920, 3735, 1170, 360));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("ISP", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twipsRect(3225, 3735, 1170, 360));
-    auto* helpButton = new QPushButton(QStringLiteral("Help"), this);
+    auto* helpButton = new QPushButton(QCoreApplication::translate("ISP", "Help"), this);
     helpButton->setObjectName(QStringLiteral("Command3"));
     helpButton->setGeometry(twipsRect(4530, 3735, 1170, 360));
     connect(ok, &QPushButton::clicked, this, &ISP::confirm);
@@ -123,21 +131,27 @@ void ISP::build()
     QPushButton* closeHelp = nullptr;
     m_helpPanel = helpPanel(
         this, QStringLiteral("Frame1"), 1860, 60, 3915, 4070,
-        {QString::fromUtf8("Your internet service provider (ISP) may offer unlimited access for a "
-                           "fixed fee. In this case you would enter 999 for the hours (the maximum "
-                           "number you can enter), and the fixed cost like this:"),
-         QStringLiteral("999  hours           ") + symbol + typed(9.8) +
-             QStringLiteral("  fixed cost"),
-         QStringLiteral("(Leave the remaining boxes blank)"),
-         QStringLiteral("On the other hand, you may pay a small fixed charge for a limited "
-                        "number of hours, and pay an hourly rate for anything over a set time. "
-                        "For instance, you may pay a fixed fee of %1 and get 5 hours free, "
-                        "then anything over that is %2 per hour. Here's what you'd enter:")
+        {QCoreApplication::translate(
+             "ISP", "Your internet service provider (ISP) may offer unlimited access for a "
+                    "fixed fee. In this case you would enter 999 for the hours (the maximum "
+                    "number you can enter), and the fixed cost like this:"),
+         //: What to type into the boxes, lined up under them: %1 is the currency symbol,
+         //: %2 the amount.
+         QCoreApplication::translate("ISP", "999  hours           %1%2  fixed cost")
+             .arg(symbol, typed(9.8)),
+         QCoreApplication::translate("ISP", "(Leave the remaining boxes blank)"),
+         QCoreApplication::translate(
+             "ISP", "On the other hand, you may pay a small fixed charge for a limited "
+                    "number of hours, and pay an hourly rate for anything over a set time. "
+                    "For instance, you may pay a fixed fee of %1 and get 5 hours free, "
+                    "then anything over that is %2 per hour. Here's what you'd enter:")
              .arg(m_regional.locale().toCurrencyString(5.0, symbol, 0),
                   m_regional.currencyText(1.85)),
-         QStringLiteral("5  hours            ") + symbol + typed(5) +
-             QStringLiteral("  fixed cost\n") + QStringLiteral("999  hours  @  ") + symbol +
-             typed(1.85) + QStringLiteral("  per hour")},
+         //: What to type into the boxes, lined up under them: %1 is the currency symbol,
+         //: %2 and %3 the amounts.
+         QCoreApplication::translate(
+             "ISP", "5  hours            %1%2  fixed cost\n999  hours  @  %1%3  per hour")
+             .arg(symbol, typed(5), typed(1.85))},
         &closeHelp);
     connect(closeHelp, &QPushButton::clicked, this, &ISP::hideHelp);
 
@@ -169,10 +183,10 @@ void ISP::confirm()
     m_note->dismiss();
     // The boxes in the order of the page: hours and money of row 0, then of row 1.
     const QString hoursReason =
-        QStringLiteral("Enter hours from 0 to %1, such as 5 or %2")
+        QCoreApplication::translate("ISP", "Enter hours from 0 to %1, such as 5 or %2")
             .arg(m_regional.entryForm(MaxIspHours), m_regional.entryForm(2.5));
     const QString moneyReason =
-        QStringLiteral("Enter an amount from 0 to %1, such as %2")
+        QCoreApplication::translate("ISP", "Enter an amount from 0 to %1, such as %2")
             .arg(m_regional.entryForm(MaxIspPounds), m_regional.moneyEntryForm(1.7));
     std::array<double, 4> values{};
     for (const size_t index : {size_t{0}, size_t{2}, size_t{1}, size_t{3}}) {
@@ -190,10 +204,11 @@ void ISP::confirm()
     const QString path = m_dir.filePath(IspPlanFileName);
     const IoResult written = writeFileWhole(path, plan.serialize(NumberStyle::Spaced));
     if (!written.ok()) {
-        m_questions.tell(QStringLiteral("ISP charges not saved"),
-                         QStringLiteral("The ISP charges could not be saved to \"%1\": %2.\n\n"
-                                        "The file is unchanged. Press \"OK\" to try again, or "
-                                        "\"Cancel\" to leave the charges as they were.")
+        m_questions.tell(QCoreApplication::translate("ISP", "ISP charges not saved"),
+                         QCoreApplication::translate(
+                             "ISP", "The ISP charges could not be saved to \"%1\": %2.\n\n"
+                                    "The file is unchanged. Press \"OK\" to try again, or "
+                                    "\"Cancel\" to leave the charges as they were.")
                              .arg(path, written.error));
         return;
     }

@@ -3,6 +3,7 @@
 #include "TariffStore.h"
 #include "common/Questions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <array>
@@ -13,7 +14,7 @@ namespace {
 
 struct FileKind {
     QString name;
-    QString what; // what the messages call the file's contents
+    const char* what; // what the messages call the file's contents, translated when told
     IoResult (*writeDefaults)(const DataDir& dir);
     std::optional<TariffLoadError> (TariffStore::*load)(const DataDir& dir);
 };
@@ -21,10 +22,10 @@ struct FileKind {
 const std::array<FileKind, 2>& fileKinds()
 {
     static const std::array<FileKind, 2> kinds = {{
-        {TelephoneTariffFileName, QStringLiteral("telephone charges"),
+        {TelephoneTariffFileName, QT_TRANSLATE_NOOP("TariffFiles", "telephone charges"),
          &TariffFiles::WriteDefaultTelephoneTariff, &TariffStore::LoadTelephoneTariff},
-        {IspPlanFileName, QStringLiteral("ISP charges"), &TariffFiles::WriteDefaultIspPlan,
-         &TariffStore::LoadIspPlan},
+        {IspPlanFileName, QT_TRANSLATE_NOOP("TariffFiles", "ISP charges"),
+         &TariffFiles::WriteDefaultIspPlan, &TariffStore::LoadIspPlan},
     }};
     return kinds;
 }
@@ -70,10 +71,12 @@ void TariffFiles::WriteMissingDefaults()
             continue;
         const IoResult result = kind.writeDefaults(m_dir);
         if (!result.ok())
-            m_questions.tell(QStringLiteral("Dialtaly"),
-                             QStringLiteral("\"%1\" could not be written: %2.\nDialtaly uses its "
+            m_questions.tell(
+                QStringLiteral("Dialtaly"),
+                QCoreApplication::translate("TariffFiles",
+                                            "\"%1\" could not be written: %2.\nDialtaly uses its "
                                             "default charges for now.")
-                                 .arg(m_dir.filePath(kind.name), result.error));
+                    .arg(m_dir.filePath(kind.name), result.error));
     }
 }
 
@@ -86,7 +89,8 @@ void TariffFiles::WriteDefaults(const QStringList& leftAlone)
         if (!result.ok())
             m_questions.tell(
                 QStringLiteral("Dialtaly"),
-                QStringLiteral("The default charges could not be written to \"%1\": %2.")
+                QCoreApplication::translate(
+                    "TariffFiles", "The default charges could not be written to \"%1\": %2.")
                     .arg(m_dir.filePath(kind.name), result.error));
     }
 }
@@ -96,12 +100,14 @@ bool TariffFiles::OfferRepair(const TariffLoadError& error)
     const FileKind& kind = kindOf(error.fileName);
     const QString path = m_dir.filePath(error.fileName);
     const bool replace = m_questions.askYesNo(
-        QStringLiteral("Damaged file"),
-        QStringLiteral("The %1 file \"%2\" cannot be read: %3.\n\n"
-                       "Replace it with the default %1? The damaged file will be kept beside it.\n"
-                       "If you answer No, the file is left as it is and Dialtaly uses the %1 "
-                       "it already holds until the file is mended.")
-            .arg(kind.what, path, error.reason));
+        QCoreApplication::translate("TariffFiles", "Damaged file"),
+        QCoreApplication::translate(
+            "TariffFiles",
+            "The %1 file \"%2\" cannot be read: %3.\n\n"
+            "Replace it with the default %1? The damaged file will be kept beside it.\n"
+            "If you answer No, the file is left as it is and Dialtaly uses the %1 "
+            "it already holds until the file is mended.")
+            .arg(QCoreApplication::translate("TariffFiles", kind.what), path, error.reason));
     if (!replace)
         return false;
     QString keptAs;
@@ -110,15 +116,17 @@ bool TariffFiles::OfferRepair(const TariffLoadError& error)
         result = kind.writeDefaults(m_dir);
     if (!result.ok()) {
         m_questions.tell(
-            QStringLiteral("Damaged file"),
-            QStringLiteral("\"%1\" could not be replaced: %2.").arg(path, result.error));
+            QCoreApplication::translate("TariffFiles", "Damaged file"),
+            QCoreApplication::translate("TariffFiles", "\"%1\" could not be replaced: %2.")
+                .arg(path, result.error));
         return false;
     }
     if (!keptAs.isEmpty())
         m_questions.tell(
-            QStringLiteral("Damaged file"),
-            QStringLiteral("The default %1 are in place. The damaged file was kept as \"%2\".")
-                .arg(kind.what, keptAs));
+            QCoreApplication::translate("TariffFiles", "Damaged file"),
+            QCoreApplication::translate(
+                "TariffFiles", "The default %1 are in place. The damaged file was kept as \"%2\".")
+                .arg(QCoreApplication::translate("TariffFiles", kind.what), keptAs));
     return true;
 }
 
@@ -129,9 +137,10 @@ void TariffFiles::LoadWithRepair(TariffStore& store)
             continue;
         const std::optional<TariffLoadError> again = (store.*kindOf(error.fileName).load)(m_dir);
         if (again)
-            m_questions.tell(QStringLiteral("Damaged file"),
-                             QStringLiteral("\"%1\" still cannot be read: %2.")
-                                 .arg(m_dir.filePath(error.fileName), again->reason));
+            m_questions.tell(
+                QCoreApplication::translate("TariffFiles", "Damaged file"),
+                QCoreApplication::translate("TariffFiles", "\"%1\" still cannot be read: %2.")
+                    .arg(m_dir.filePath(error.fileName), again->reason));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "common/NumberText.h"
 #include "common/SafeFile.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -98,12 +100,14 @@ std::optional<TelephoneTariffFile> TelephoneTariffFile::parse(const QByteArray& 
     const auto next = [&](double* value) {
         const std::optional<double> number = reader.nextNumber();
         if (!number) {
-            setReason(
-                reason,
-                reader.atEnd() && fieldNumber > 1
-                    ? QStringLiteral("it ends after %1 of its 85 numbers").arg(fieldNumber - 1)
-                    : QStringLiteral("number %1 of 85 is missing or not a number")
-                          .arg(fieldNumber));
+            setReason(reason,
+                      reader.atEnd() && fieldNumber > 1
+                          ? QCoreApplication::translate("TariffFormats",
+                                                        "it ends after %1 of its 85 numbers")
+                                .arg(fieldNumber - 1)
+                          : QCoreApplication::translate(
+                                "TariffFormats", "number %1 of 85 is missing or not a number")
+                                .arg(fieldNumber));
             return false;
         }
         *value = *number;
@@ -111,15 +115,17 @@ std::optional<TelephoneTariffFile> TelephoneTariffFile::parse(const QByteArray& 
         return true;
     };
     const auto refuse = [&](double value, const QString& what) {
-        setReason(reason, QStringLiteral("number %1 of 85, %2, is not %3")
-                              .arg(fieldNumber - 1)
-                              .arg(plainNumberText(value), what));
+        setReason(reason,
+                  QCoreApplication::translate("TariffFormats", "number %1 of 85, %2, is not %3")
+                      .arg(fieldNumber - 1)
+                      .arg(plainNumberText(value), what));
         return std::nullopt;
     };
     if (!next(&file.minimumPence))
         return std::nullopt;
     if (!within(file.minimumPence, MaxMinimumPence))
-        return refuse(file.minimumPence, QStringLiteral("a minimum charge of 0 to %1 pence")
+        return refuse(file.minimumPence, QCoreApplication::translate(
+                                             "TariffFormats", "a minimum charge of 0 to %1 pence")
                                              .arg(plainNumberText(MaxMinimumPence)));
     for (int day = 1; day <= DaysPerWeek; ++day) {
         for (int row = 0; row < RowsPerDay; ++row) {
@@ -128,14 +134,16 @@ std::optional<TelephoneTariffFile> TelephoneTariffFile::parse(const QByteArray& 
             if (!next(&band.pence))
                 return std::nullopt;
             if (!within(band.pence, MaxPencePerMinute))
-                return refuse(band.pence, QStringLiteral("a charge of 0 to %1 pence a minute")
+                return refuse(band.pence, QCoreApplication::translate(
+                                              "TariffFormats", "a charge of 0 to %1 pence a minute")
                                               .arg(plainNumberText(MaxPencePerMinute)));
             if (!next(&start))
                 return std::nullopt;
             const std::optional<qint16> whole = startFromNumber(start);
             if (!whole || *whole < -1 || *whole > LatestStartInFile)
-                return refuse(start, QStringLiteral("a start time (0000 to %1, or -1 for an "
-                                                    "unused row)")
+                return refuse(start, QCoreApplication::translate(
+                                         "TariffFormats", "a start time (0000 to %1, or -1 for an "
+                                                          "unused row)")
                                          .arg(LatestStartInFile));
             band.start = *whole;
         }
@@ -184,9 +192,9 @@ std::optional<IspPlanFile> IspPlanFile::parse(const QByteArray& contents, QStrin
         for (double* value : {&row.pounds, &row.hours}) {
             const std::optional<double> number = reader.nextNumber();
             if (!number) {
-                setReason(
-                    reason,
-                    QStringLiteral("number %1 of 4 is missing or not a number").arg(fieldNumber));
+                setReason(reason, QCoreApplication::translate(
+                                      "TariffFormats", "number %1 of 4 is missing or not a number")
+                                      .arg(fieldNumber));
                 return std::nullopt;
             }
             *value = *number;
@@ -194,13 +202,16 @@ std::optional<IspPlanFile> IspPlanFile::parse(const QByteArray& contents, QStrin
         }
         if (!within(row.pounds, MaxIspPounds) || !within(row.hours, MaxIspHours)) {
             const bool pounds = !within(row.pounds, MaxIspPounds);
-            setReason(reason, QStringLiteral("number %1 of 4, %2, is not %3")
-                                  .arg(fieldNumber - (pounds ? 2 : 1))
-                                  .arg(plainNumberText(pounds ? row.pounds : row.hours),
-                                       pounds ? QStringLiteral("an amount of 0 to %1 pounds")
-                                                    .arg(plainNumberText(MaxIspPounds))
-                                              : QStringLiteral("a number of hours from 0 to %1")
-                                                    .arg(plainNumberText(MaxIspHours))));
+            setReason(reason,
+                      QCoreApplication::translate("TariffFormats", "number %1 of 4, %2, is not %3")
+                          .arg(fieldNumber - (pounds ? 2 : 1))
+                          .arg(plainNumberText(pounds ? row.pounds : row.hours),
+                               pounds ? QCoreApplication::translate("TariffFormats",
+                                                                    "an amount of 0 to %1 pounds")
+                                            .arg(plainNumberText(MaxIspPounds))
+                                      : QCoreApplication::translate(
+                                            "TariffFormats", "a number of hours from 0 to %1")
+                                            .arg(plainNumberText(MaxIspHours))));
             return std::nullopt;
         }
     }

@@ -1,5 +1,6 @@
 #include "MessageBoxQuestions.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -53,8 +54,9 @@ void MessageBoxQuestions::showCopyable(const QString& title, const QString& text
     auto* icon = new QLabel(&box);
     icon->setObjectName(QStringLiteral("MessageIcon"));
     // A screen reader has no picture to go by.
-    icon->setAccessibleName(information ? QStringLiteral("Information")
-                                        : QStringLiteral("Warning"));
+    icon->setAccessibleName(information
+                                ? QCoreApplication::translate("MessageBoxQuestions", "Information")
+                                : QCoreApplication::translate("MessageBoxQuestions", "Warning"));
     const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
     const QStyle::StandardPixmap picture =
         information ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning;

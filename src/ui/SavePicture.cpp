@@ -4,6 +4,7 @@
 #include "common/SafeFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
@@ -24,15 +25,18 @@ bool isOwnFile(const QString& path, const QString& ownFolder)
 QString savePictureAsPng(QWidget& shown, const SaveFileChooser& choose, Questions& questions,
                          const PictureSave& save)
 {
-    const QString target = choose(&shown, QStringLiteral("Save the chart as PNG"),
-                                  QDir(documentsFolder()).filePath(save.suggestedName),
-                                  QStringLiteral("PNG pictures (*.png);;All files (*)"));
+    const QString target =
+        choose(&shown, QCoreApplication::translate("SavePicture", "Save the chart as PNG"),
+               QDir(documentsFolder()).filePath(save.suggestedName),
+               QCoreApplication::translate("SavePicture", "PNG pictures (*.png);;All files (*)"));
     if (target.isEmpty())
         return {};
     if (isOwnFile(target, save.ownFolder)) {
-        questions.tell(save.title, QStringLiteral("\"%1\" is one of Dialtaly's own files. Choose "
-                                                  "another name for the picture.")
-                                       .arg(target));
+        questions.tell(save.title,
+                       QCoreApplication::translate("SavePicture",
+                                                   "\"%1\" is one of Dialtaly's own files. Choose "
+                                                   "another name for the picture.")
+                           .arg(target));
         return {};
     }
     QByteArray png;
@@ -40,16 +44,18 @@ QString savePictureAsPng(QWidget& shown, const SaveFileChooser& choose, Question
     buffer.open(QIODevice::WriteOnly);
     IoResult result;
     if (!shown.grab().save(&buffer, "PNG"))
-        result = IoResult::failure(QStringLiteral("the picture could not be made"));
+        result = IoResult::failure(
+            QCoreApplication::translate("SavePicture", "the picture could not be made"));
     else
         result = writeFileWhole(target, png);
     if (!result.ok()) {
-        questions.tell(
-            save.title,
-            QStringLiteral("The chart was not saved as \"%1\": %2.").arg(target, result.error));
+        questions.tell(save.title, QCoreApplication::translate(
+                                       "SavePicture", "The chart was not saved as \"%1\": %2.")
+                                       .arg(target, result.error));
         return {};
     }
-    questions.informCopyable(save.title, QStringLiteral("The chart was saved as:"), target);
+    questions.informCopyable(
+        save.title, QCoreApplication::translate("SavePicture", "The chart was saved as:"), target);
     return target;
 }
 

@@ -1,5 +1,6 @@
 #include "DesktopOpener.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,15 +15,20 @@ QString xdgOpenFailure(int exitStatus)
 {
     switch (exitStatus) {
     case 1:
-        return QStringLiteral("xdg-open did not understand what it was asked");
+        return QCoreApplication::translate("DesktopOpener",
+                                           "xdg-open did not understand what it was asked");
     case 2:
-        return QStringLiteral("xdg-open found no such file or folder");
+        return QCoreApplication::translate("DesktopOpener",
+                                           "xdg-open found no such file or folder");
     case 3:
-        return QStringLiteral("xdg-open found no program set up to open it");
+        return QCoreApplication::translate("DesktopOpener",
+                                           "xdg-open found no program set up to open it");
     case 4:
-        return QStringLiteral("the program xdg-open chose could not open it");
+        return QCoreApplication::translate("DesktopOpener",
+                                           "the program xdg-open chose could not open it");
     default:
-        return QStringLiteral("xdg-open ended with status %1").arg(exitStatus);
+        return QCoreApplication::translate("DesktopOpener", "xdg-open ended with status %1")
+            .arg(exitStatus);
     }
 }
 
@@ -57,7 +63,8 @@ void DesktopOpener::openUrl(const QUrl& url, Done done)
         if (QDesktopServices::openUrl(url))
             done({true, QString()});
         else
-            done({false, QStringLiteral("the desktop has no program set up to open it")});
+            done({false, QCoreApplication::translate(
+                             "DesktopOpener", "the desktop has no program set up to open it")});
         return;
     }
 
@@ -84,7 +91,8 @@ void DesktopOpener::openUrl(const QUrl& url, Done done)
                      [process, tell](int exitStatus, QProcess::ExitStatus how) {
                          process->deleteLater();
                          if (how == QProcess::CrashExit)
-                             tell({false, QStringLiteral("xdg-open stopped unexpectedly")});
+                             tell({false, QCoreApplication::translate(
+                                              "DesktopOpener", "xdg-open stopped unexpectedly")});
                          else if (exitStatus != 0)
                              tell({false, xdgOpenFailure(exitStatus)});
                          else
@@ -96,7 +104,8 @@ void DesktopOpener::openUrl(const QUrl& url, Done done)
                 return;
             process->deleteLater();
             tell({false,
-                  QStringLiteral("xdg-open could not be started: %1").arg(process->errorString())});
+                  QCoreApplication::translate("DesktopOpener", "xdg-open could not be started: %1")
+                      .arg(process->errorString())});
         });
     QTimer::singleShot(m_patience, process, [tell] { tell({true, QString()}); });
     process->start();

@@ -1,7 +1,9 @@
 #include "Manual.h"
 
 #include "Opener.h"
+#include "ui/Language.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -23,10 +25,21 @@ static void initManualResource()
 
 namespace dialtaly {
 
+QString manualPath(const QString& folder, const QString& language)
+{
+    if (!language.isEmpty()) {
+        const QString translated =
+            folder + QStringLiteral("/manual_") + language + QStringLiteral(".html");
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return folder + QStringLiteral("/manual.html");
+}
+
 QByteArray manualHtml()
 {
     initManualResource();
-    QFile file(QStringLiteral(":/dialtaly/manual.html"));
+    QFile file(manualPath(QStringLiteral(":/dialtaly"), currentLanguage()));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArrayLiteral("<html><body><p>The manual is missing from this copy of "
                                  "Dialtaly.</p></body></html>");
@@ -36,7 +49,7 @@ QByteArray manualHtml()
 ManualWindow::ManualWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ManualWindow"));
-    setWindowTitle(QStringLiteral("Dialtaly manual"));
+    setWindowTitle(QCoreApplication::translate("Manual", "Dialtaly manual"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     resize(680, 560);

@@ -17,7 +17,12 @@ class Opener;
 
 inline const QString ManualFileName = QStringLiteral("manual.html");
 
-// The manual's HTML as built into the program.
+// The manual in folder for the language ("de"): manual_de.html where there is one, else the
+// English manual.html.
+QString manualPath(const QString& folder, const QString& language);
+
+// The manual's HTML as built into the program, in the language Dialtaly speaks where there is
+// a manual in it (see currentLanguage()), else in English.
 QByteArray manualHtml();
 
 // A plain reader for the manual, closed by its button or the window's close box.

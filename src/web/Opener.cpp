@@ -3,6 +3,7 @@
 #include "common/DataDir.h"
 #include "common/Questions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -38,7 +39,7 @@ AddressCheck webAddress(const QString& text)
 {
     const QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid() || url.host().isEmpty())
-        return refuse(QStringLiteral("it is not a complete web address"));
+        return refuse(QCoreApplication::translate("Opener", "it is not a complete web address"));
     return {url, QString()};
 }
 
@@ -87,13 +88,14 @@ AddressCheck checkAddress(const QString& address)
 {
     const QString text = withoutSurroundingBlanks(address);
     if (text.isEmpty())
-        return refuse(QStringLiteral("there is no address"));
+        return refuse(QCoreApplication::translate("Opener", "there is no address"));
     for (QChar c : text)
         if (isLineBreakOrControl(c))
-            return refuse(QStringLiteral("it holds a line break or another control character"));
+            return refuse(QCoreApplication::translate(
+                "Opener", "it holds a line break or another control character"));
     // Would be read as an option by the program that opens it.
     if (text.startsWith(QLatin1Char('-')))
-        return refuse(QStringLiteral("an address cannot start with \"-\""));
+        return refuse(QCoreApplication::translate("Opener", "an address cannot start with \"-\""));
 
     static const QRegularExpression schemePattern(
         QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):(.*)$"),
@@ -110,23 +112,26 @@ AddressCheck checkAddress(const QString& address)
         if (scheme == QLatin1String("mailto")) {
             const QString mailbox = withoutSurroundingBlanks(rest);
             if (mailbox.isEmpty())
-                return refuse(QStringLiteral("the mail link holds no mail address"));
+                return refuse(
+                    QCoreApplication::translate("Opener", "the mail link holds no mail address"));
             if (asksToAttach(mailbox))
-                return refuse(QStringLiteral("the mail link asks to attach a file to the mail"));
+                return refuse(QCoreApplication::translate(
+                    "Opener", "the mail link asks to attach a file to the mail"));
             const QUrl url(QStringLiteral("mailto:") + mailbox, QUrl::TolerantMode);
             if (!url.isValid())
-                return refuse(QStringLiteral("it is not a valid mail link"));
+                return refuse(QCoreApplication::translate("Opener", "it is not a valid mail link"));
             return {url, QString()};
         }
         if (!portPattern.match(rest).hasMatch())
-            return refuse(QStringLiteral("only web addresses (http, https) and mail links (mailto) "
-                                         "are opened, and this one is \"%1:\"")
+            return refuse(QCoreApplication::translate(
+                              "Opener", "only web addresses (http, https) and mail links (mailto) "
+                                        "are opened, and this one is \"%1:\"")
                               .arg(match.captured(1)));
     }
 
     // Without a scheme it must start like a host name, not like a path.
     if (!text[0].isLetterOrNumber())
-        return refuse(QStringLiteral("it is not a web address"));
+        return refuse(QCoreApplication::translate("Opener", "it is not a web address"));
     return webAddress(QStringLiteral("http://") + text);
 }
 
@@ -143,11 +148,12 @@ OpenResult openAddress(Opener& opener, const QString& address, Opener::Done done
 
 OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString& address)
 {
-    const QString title = QStringLiteral("Address not opened");
+    const QString title = QCoreApplication::translate("Opener", "Address not opened");
     const AddressCheck check = checkAddress(address);
     if (!check.ok()) {
-        questions.tell(title, QStringLiteral("The address \"%1\" was not opened: %2.")
-                                  .arg(shownAddress(address), check.reason));
+        questions.tell(
+            title, QCoreApplication::translate("Opener", "The address \"%1\" was not opened: %2.")
+                       .arg(shownAddress(address), check.reason));
         return {true, check.reason, QUrl()};
     }
     const QUrl url = check.url;
@@ -157,16 +163,18 @@ OpenResult openAddressOrTell(Opener& opener, Questions& questions, const QString
         // Most likely no browser or mail program is set up.
         if (url.scheme() == QLatin1String("mailto"))
             questions.tellCopyable(title,
-                                   QStringLiteral("No mail program took the mail link, so no mail "
-                                                  "was started%1. You can copy the mail "
-                                                  "address below into your mail program.")
+                                   QCoreApplication::translate(
+                                       "Opener", "No mail program took the mail link, so no mail "
+                                                 "was started%1. You can copy the mail "
+                                                 "address below into your mail program.")
                                        .arg(inBrackets(outcome.reason)),
                                    url.path());
         else
             questions.tellCopyable(title,
-                                   QStringLiteral("No web browser took the address, so it was not "
-                                                  "opened%1. You can copy it below into your "
-                                                  "browser.")
+                                   QCoreApplication::translate(
+                                       "Opener", "No web browser took the address, so it was not "
+                                                 "opened%1. You can copy it below into your "
+                                                 "browser.")
                                        .arg(inBrackets(outcome.reason)),
                                    url.toString());
     });
@@ -179,12 +187,13 @@ OpenResult openDataFolder(Opener& opener, Questions& questions, const DataDir& d
     opener.openUrl(url, [&questions, folder](const OpenOutcome& outcome) {
         if (outcome.opened)
             return;
-        questions.tellCopyable(QStringLiteral("Data folder not opened"),
-                               QStringLiteral("No file manager took the data folder, so it was "
-                                              "not opened%1. Dialtaly keeps its files in the "
-                                              "folder below.")
-                                   .arg(inBrackets(outcome.reason)),
-                               QDir::toNativeSeparators(folder));
+        questions.tellCopyable(
+            QCoreApplication::translate("Opener", "Data folder not opened"),
+            QCoreApplication::translate("Opener", "No file manager took the data folder, so it was "
+                                                  "not opened%1. Dialtaly keeps its files in the "
+                                                  "folder below.")
+                .arg(inBrackets(outcome.reason)),
+            QDir::toNativeSeparators(folder));
     });
     return {false, QString(), url};
 }

@@ -5,6 +5,7 @@
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -156,8 +157,8 @@ bool isActivatingKey(QEvent* event)
 Upgrades::Upgrades(Opener& opener, Questions& questions, QWidget* parent)
     : QDialog(parent), m_opener(opener), m_questions(questions)
 {
-    setUpFixedDialog(this, QStringLiteral("Upgrades"), QStringLiteral("Upgrade & Contacts"), 5640,
-                     4290);
+    setUpFixedDialog(this, QStringLiteral("Upgrades"),
+                     QCoreApplication::translate("Upgrades", "Upgrade & Contacts"), 5640, 4290);
 
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
@@ -167,11 +168,12 @@ Upgrades::Upgrades(Opener& opener, Questions& questions, QWidget* parent)
     m_frame->installEventFilter(this);
 
     styleHeading(placeLabel(m_frame, QStringLiteral("Label2"),
-                            QStringLiteral("Upgrades + Contacts"), 120, 150, 5160, 300));
+                            QCoreApplication::translate("Upgrades", "Upgrades + Contacts"), 120,
+                            150, 5160, 300));
     buildContacts();
     buildAnnouncement();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), m_frame);
+    auto* ok = new QPushButton(QCoreApplication::translate("Upgrades", "OK"), m_frame);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twipsRect(4185, 3195, 1095, 375));
     ok->setDefault(true);
@@ -181,11 +183,11 @@ Upgrades::Upgrades(Opener& opener, Questions& questions, QWidget* parent)
 void Upgrades::buildContacts()
 {
     placePicture(m_frame, QStringLiteral("Image1(0)"), Picture::Handset, 180, 600);
-    placeLabel(m_frame, QStringLiteral("Label1(0)"), QStringLiteral("Tel: 01632 960 123"), 780, 720,
-               2100, 240);
+    placeLabel(m_frame, QStringLiteral("Label1(0)"),
+               QCoreApplication::translate("Upgrades", "Tel: 01632 960 123"), 780, 720, 2100, 240);
     placePicture(m_frame, QStringLiteral("Image1(1)"), Picture::Fax, 180, 1140);
-    placeLabel(m_frame, QStringLiteral("Label1(1)"), QStringLiteral("Fax: 01632 960 124"), 780,
-               1260, 2100, 240);
+    placeLabel(m_frame, QStringLiteral("Label1(1)"),
+               QCoreApplication::translate("Upgrades", "Fax: 01632 960 124"), 780, 1260, 2100, 240);
     placePicture(m_frame, QStringLiteral("Image1(2)"), Picture::Letter, 180, 1680);
     placeLabel(m_frame, QStringLiteral("Label1(2)"),
                QStringLiteral("Dialtaly Software\n12 Example Street\nAnytown AB1 2CD"), 780, 1620,
@@ -196,8 +198,10 @@ void Upgrades::buildContacts()
                            QStringLiteral("www.example.org/dialtaly"), 780, 2430, 2100, 240);
     m_mailLink =
         placeLabel(m_frame, QStringLiteral("Label4"), AuthorMailAddress, 780, 2700, 2100, 240);
-    m_webLink->setAccessibleDescription(QStringLiteral("Link: opens the web site"));
-    m_mailLink->setAccessibleDescription(QStringLiteral("Link: writes an e-mail"));
+    m_webLink->setAccessibleDescription(
+        QCoreApplication::translate("Upgrades", "Link: opens the web site"));
+    m_mailLink->setAccessibleDescription(
+        QCoreApplication::translate("Upgrades", "Link: writes an e-mail"));
     for (QLabel* link : {m_webLink, m_mailLink}) {
         // Reachable with Tab and opened with Enter or Space, as a link in a browser is.
         link->setFocusPolicy(Qt::StrongFocus);
@@ -218,7 +222,8 @@ void Upgrades::buildAnnouncement()
 
     QLabel* heading =
         placeLabel(panel, QStringLiteral("Label5"),
-                   QStringLiteral("Dialtaly v2.0 is now available!"), 60, 60, 2160, 420);
+                   QCoreApplication::translate("Upgrades", "Dialtaly v2.0 is now available!"), 60,
+                   60, 2160, 420);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -226,11 +231,13 @@ void Upgrades::buildAnnouncement()
     heading->setAlignment(Qt::AlignCenter);
     setTextColour(heading, Role::HeadingText);
 
-    QLabel* features = placeLabel(
-        panel, QStringLiteral("Label6"),
-        QStringLiteral("Several telephone companies and ISPs, a year of calls at a glance, a graph "
+    QLabel* features =
+        placeLabel(panel, QStringLiteral("Label6"),
+                   QCoreApplication::translate(
+                       "Upgrades",
+                       "Several telephone companies and ISPs, a year of calls at a glance, a graph "
                        "of each month, and a warning before you go over budget."),
-        90, 540, 2100, 1470);
+                   90, 540, 2100, 1470);
     features->setWordWrap(true);
     features->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColour(features, Role::AnnouncementText);

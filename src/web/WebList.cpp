@@ -6,6 +6,7 @@
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +17,10 @@ namespace dialtaly {
 
 namespace {
 
-const QString Title = QStringLiteral("Go website list");
+QString Title()
+{
+    return QCoreApplication::translate("WebList", "Go website list");
+}
 
 QLineEdit* placeBox(QWidget* parent, const QString& name, int x, int y, int width, int maxLength)
 {
@@ -50,8 +54,10 @@ QPushButton* placeButton(QWidget* parent, const QString& name, const QString& te
 weblist::weblist(const DataDir& dir, Questions& questions, QWidget* parent)
     : QDialog(parent), m_dir(dir), m_questions(questions)
 {
-    setUpFixedDialog(this, QStringLiteral("weblist"),
-                     QStringLiteral(" Favourite web sites around the world"), 7065, 4335);
+    setUpFixedDialog(
+        this, QStringLiteral("weblist"),
+        QCoreApplication::translate("WebList", " Favourite web sites around the world"), 7065,
+        4335);
     setBackground(this, Role::PanelBackground);
     buildControls();
     loadFile();
@@ -65,17 +71,18 @@ void weblist::buildControls()
 
     QLabel* intro = placeLabel(
         this, QStringLiteral("Label2"),
-        QStringLiteral("Here you can set the Go menu options that connect you to the Internet. "
+        QCoreApplication::translate(
+            "WebList", "Here you can set the Go menu options that connect you to the Internet. "
                        "The Menu Text is what appears on the Go menu and the Web Site Address is "
                        "the web site to go to."),
         1920, 120, 4905, 855);
     intro->setWordWrap(true);
     intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    placeLabel(this, QStringLiteral("Label1(0)"), QStringLiteral("Menu Text"), 2220, 1080, 2055,
-               240);
-    placeLabel(this, QStringLiteral("Label1(1)"), QStringLiteral(" Web Site Address"), 4320, 1080,
-               2505, 240);
+    placeLabel(this, QStringLiteral("Label1(0)"),
+               QCoreApplication::translate("WebList", "Menu Text"), 2220, 1080, 2055, 240);
+    placeLabel(this, QStringLiteral("Label1(1)"),
+               QCoreApplication::translate("WebList", " Web Site Address"), 4320, 1080, 2505, 240);
     for (int i = 0; i < WebShortcutCount; ++i) {
         const int y = 1320 + i * 375;
         QLabel* number = placeLabel(this, QStringLiteral("Label1(%1)").arg(i + 2),
@@ -87,9 +94,10 @@ void weblist::buildControls()
             placeBox(this, QStringLiteral("Text2(%1)").arg(i), 4380, y, 2445, AddressMaxLength);
     }
 
-    QPushButton* ok = placeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), 4380);
-    QPushButton* cancel =
-        placeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"), 5730);
+    QPushButton* ok = placeButton(this, QStringLiteral("Command1"),
+                                  QCoreApplication::translate("WebList", "OK"), 4380);
+    QPushButton* cancel = placeButton(this, QStringLiteral("Command2"),
+                                      QCoreApplication::translate("WebList", "Cancel"), 5730);
     // Enter in any box is OK; Esc rejects the dialog, which is the same as Cancel.
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &weblist::saveAndClose);
@@ -102,9 +110,10 @@ void weblist::loadFile()
     QByteArray contents;
     const IoResult read = readWholeFile(path, &contents, MaxWebSitesFileBytes);
     if (!read.ok())
-        m_questions.tell(Title, QStringLiteral("The web site list \"%1\" could not be read: %2.\n"
-                                               "The boxes start empty; OK saves what you enter.")
-                                    .arg(path, read.error));
+        m_questions.tell(Title(), QCoreApplication::translate(
+                                      "WebList", "The web site list \"%1\" could not be read: %2.\n"
+                                                 "The boxes start empty; OK saves what you enter.")
+                                      .arg(path, read.error));
     const WebShortcuts shortcuts = WebShortcuts::parse(contents);
     for (size_t i = 0; i < shortcuts.entries.size(); ++i) {
         showKeepingWhole(m_menuTexts[i], shortcuts.entries[i].menuText, MenuTextMaxLength);
@@ -124,10 +133,12 @@ void weblist::saveAndClose()
 {
     const IoResult saved = saveWebShortcuts(m_dir, shortcuts());
     if (!saved.ok()) {
-        m_questions.tell(Title, QStringLiteral("The web site list \"%1\" could not be saved: %2.\n"
-                                               "Nothing was changed; your entries are still in "
-                                               "the window.")
-                                    .arg(m_dir.filePath(WebSitesFileName), saved.error));
+        m_questions.tell(Title(),
+                         QCoreApplication::translate(
+                             "WebList", "The web site list \"%1\" could not be saved: %2.\n"
+                                        "Nothing was changed; your entries are still in "
+                                        "the window.")
+                             .arg(m_dir.filePath(WebSitesFileName), saved.error));
         return;
     }
     accept();

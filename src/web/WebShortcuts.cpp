@@ -3,6 +3,7 @@
 #include "common/DataDir.h"
 #include "common/Questions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace dialtaly {
@@ -112,19 +113,22 @@ WebShortcutsLoad loadWebShortcuts(const DataDir& dir)
 WebShortcuts GetWebsites(const DataDir& dir, Questions& questions)
 {
     const WebShortcutsLoad load = loadWebShortcuts(dir);
-    const QString title = QStringLiteral("Go menu");
+    const QString title = QCoreApplication::translate("WebShortcuts", "Go menu");
     if (!load.io.ok()) {
-        questions.tell(title, QStringLiteral("The web site list \"%1\" could not be read or "
-                                             "written: %2.\nThe Go menu shows the default sites.")
-                                  .arg(dir.filePath(WebSitesFileName), load.io.error));
+        questions.tell(
+            title, QCoreApplication::translate("WebShortcuts",
+                                               "The web site list \"%1\" could not be read or "
+                                               "written: %2.\nThe Go menu shows the default sites.")
+                       .arg(dir.filePath(WebSitesFileName), load.io.error));
     } else if (load.linesFound < LinesPerFile) {
-        questions.tell(title,
-                       QStringLiteral("The web site list \"%1\" holds only %2 of its %3 lines; "
-                                      "the Go menu entries it lacks are left empty.\nYou can fill "
-                                      "them in with Edit, Go website list.")
-                           .arg(dir.filePath(WebSitesFileName))
-                           .arg(load.linesFound)
-                           .arg(LinesPerFile));
+        questions.tell(title, QCoreApplication::translate(
+                                  "WebShortcuts",
+                                  "The web site list \"%1\" holds only %2 of its %3 lines; "
+                                  "the Go menu entries it lacks are left empty.\nYou can fill "
+                                  "them in with Edit, Go website list.")
+                                  .arg(dir.filePath(WebSitesFileName))
+                                  .arg(load.linesFound)
+                                  .arg(LinesPerFile));
     }
     return load.shortcuts;
 }

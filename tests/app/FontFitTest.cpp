@@ -1,8 +1,10 @@
-// Every window and dialog under the desktop fonts people use: each label's and button's text
-// fits inside its control, and no two controls overlap. The layout's twips grow with the
-// font, so a larger or wider face gets the room its texts need.
+// Every window and dialog under the desktop fonts people use, in English and in each
+// translation: each label's and button's text fits inside its control, and no two controls
+// overlap. The layout's twips grow with the font, so a larger or wider face gets the room its
+// texts need; a translation's longer words must fit the same room.
 #include "MainHarness.h"
 
+#include "ui/Language.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace dialtaly;
@@ -36,6 +39,9 @@ void PrintTo(const FontCase& c, std::ostream* os)
 {
     *os << c.name;
 }
+
+// A font, and a language ("" for English).
+using FitCase = std::tuple<FontCase, const char*>;
 
 QString where(const QWidget* widget)
 {
@@ -161,16 +167,21 @@ void checkOverlaps(const QWidget* window, const std::vector<Text>& texts, QStrin
     }
 }
 
-class FontFit : public ::testing::TestWithParam<FontCase>, public MainHarness {
+class FontFit : public ::testing::TestWithParam<FitCase>, public MainHarness {
 protected:
     void SetUp() override
     {
-        QFont font(QString::fromLatin1(GetParam().family), GetParam().points);
+        const FontCase& face = std::get<0>(GetParam());
+        QFont font(QString::fromLatin1(face.family), face.points);
         QApplication::setFont(font);
+        const QString language = QString::fromLatin1(std::get<1>(GetParam()));
+        if (!language.isEmpty())
+            ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), language));
     }
     void TearDown() override
     {
         window.reset();
+        removeLanguage();
         QApplication::setFont(designFont());
     }
     void expectFits(const QWidget* shown, const std::string& what)
@@ -221,11 +232,16 @@ TEST_P(FontFit, EveryDialog)
         expectDialogFits(item);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, FontFit,
-                         ::testing::Values(FontCase{"Design", "Arial", 8},
-                                           FontCase{"DejaVuSans10", "DejaVu Sans", 10},
-                                           FontCase{"DejaVuSerif11", "DejaVu Serif", 11},
-                                           FontCase{"LiberationSans14", "Liberation Sans", 14}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, FontFit,
+    ::testing::Combine(::testing::Values(FontCase{"Design", "Arial", 8},
+                                         FontCase{"DejaVuSans10", "DejaVu Sans", 10},
+                                         FontCase{"DejaVuSerif11", "DejaVu Serif", 11},
+                                         FontCase{"LiberationSans14", "Liberation Sans", 14}),
+                       ::testing::Values("", "de", "fr", "it")),
+    [](const auto& info) {
+        const char* language = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) + (*language ? "_" : "") + language;
+    });
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "web/Manual.h"
 
+#include "ui/Language.h"
+
 #include "RecordingOpener.h"
 #include "TempDataDir.h"
 
@@ -71,6 +73,41 @@ TEST(ManualText, EveryLinkWithinItLeadsToAPlaceInIt)
 
 // The manual goes to the desktop's viewer as a file of the program's own: in a directory only
 // the user can enter, readable by the user alone, never in the data directory.
+struct ManualLanguageCase {
+    const char* language;
+    const char* file;
+};
+
+class ManualLanguage : public ::testing::TestWithParam<ManualLanguageCase> {};
+
+// A manual in the user's language is taken where there is one; English is there always.
+TEST_P(ManualLanguage, ChoosesTheTranslatedManualWhereThereIsOne)
+{
+    TempDataDir dir;
+    dir.write(QStringLiteral("manual.html"), "<html>English</html>");
+    dir.write(QStringLiteral("manual_de.html"), "<html>Deutsch</html>");
+    EXPECT_EQ(manualPath(dir.dir().path(), QString::fromLatin1(GetParam().language)),
+              dir.path(QString::fromLatin1(GetParam().file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ManualLanguage,
+                         ::testing::Values(ManualLanguageCase{"de", "manual_de.html"},
+                                           ManualLanguageCase{"fr", "manual.html"},
+                                           ManualLanguageCase{"", "manual.html"}),
+                         [](const auto& info) {
+                             return std::string(*info.param.language ? info.param.language
+                                                                     : "English");
+                         });
+
+TEST(ManualText, UnderALanguageWithoutAManualItIsTheEnglishOne)
+{
+    const QByteArray english = manualHtml();
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), QStringLiteral("it")));
+    const QByteArray shown = manualHtml();
+    removeLanguage();
+    EXPECT_EQ(shown, english);
+}
+
 TEST(ShowManual, OpensAPrivateCopyInTheDesktopViewer)
 {
     TempDataDir data;

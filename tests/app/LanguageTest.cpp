@@ -1,0 +1,160 @@
+// Dialtaly in German, French and Italian: the windows speak the language, and what it writes
+// to its files stays as it is in English, byte for byte.
+#include "MainHarness.h"
+
+#include "log/LogCsv.h"
+#include "ui/Language.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+using namespace dialtaly;
+using namespace dialtaly::test;
+
+namespace {
+
+struct LanguageCase {
+    const char* language;
+    const char* startButton;
+    const char* fileMenu;
+    const char* heading; // of the This call panel
+    const char* chargesTitle;
+    const char* cancel;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.language;
+}
+
+class Translated : public ::testing::TestWithParam<LanguageCase>, public MainHarness {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(installLanguage(*QCoreApplication::instance(),
+                                    QString::fromLatin1(GetParam().language)));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        removeLanguage();
+    }
+};
+
+TEST_P(Translated, TheMainWindowAndTheChargesDialogSpeakIt)
+{
+    const LanguageCase& c = GetParam();
+    start();
+    EXPECT_EQ(window->findChild<QPushButton*>("Command2")->text(),
+              QString::fromUtf8(c.startButton));
+    EXPECT_EQ(window->findChild<QLabel*>("Label18(0)")->text(), QString::fromUtf8(c.heading));
+    const QMenu* file = window->menuBar()->findChild<QMenu*>("File");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title(), QString::fromUtf8(c.fileMenu));
+    // Not one menu item is left in English ("Budget" is the word in every one of them).
+    std::map<QString, QString> englishItems;
+    {
+        removeLanguage();
+        MainHarness english;
+        english.start();
+        for (const QAction* action : english.window->menuBar()->findChildren<QAction*>())
+            englishItems[action->objectName()] = action->text();
+        ASSERT_TRUE(
+            installLanguage(*QCoreApplication::instance(), QString::fromLatin1(c.language)));
+    }
+    for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator() &&
+                !action->objectName().startsWith(QLatin1String("GoWeb")) &&
+                action->objectName() != QLatin1String("EditBudget"))
+                EXPECT_NE(action->text(), englishItems[action->objectName()])
+                    << action->objectName().toStdString();
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(c.chargesTitle));
+        const QPushButton* cancel = dialog->findChild<QPushButton*>("Command2");
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QString::fromUtf8(c.cancel));
+        dialog->close();
+    });
+    trigger("EditPhone");
+    EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, Translated,
+    ::testing::Values(LanguageCase{"de", "Starten", "&Datei", "D i e s e r    A n r u f",
+                                   " Telefongebühren", "Abbrechen"},
+                      LanguageCase{"fr", "Démarrer", "&Fichier", "C e t    a p p e l",
+                                   " Tarifs téléphoniques", "Annuler"},
+                      LanguageCase{"it", "Avvia timer", "&File", "Q u e s t a  c h i a m a t a",
+                                   " Tariffe telefoniche", "Annulla"}),
+    [](const auto& info) { return std::string(info.param.language); });
+
+// Every file of the data folder after a day's use: a call recorded, the clock set to 24
+// hours, the month exported as CSV.
+std::map<QString, QByteArray> filesAfterADay(MainHarness& h)
+{
+    const QString csv = h.data.path(QStringLiteral("out.csv"));
+    h.create().SetFileChooser(
+        [csv](QWidget*, const QString&, const QString&, const QString&) { return csv; });
+    h.window->StartUp();
+    QTest::mouseClick(h.window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    h.tickFor(2 * 60);
+    h.questions.answer(true);
+    QTest::mouseClick(h.window->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    h.trigger("Edit24Hour");
+    h.trigger("FileExport");
+    h.window.reset();
+    std::map<QString, QByteArray> files;
+    for (const QString& name : h.data.files())
+        files[name] = h.data.read(name);
+    return files;
+}
+
+TEST(TranslatedFiles, AreByteForByteTheEnglishOnes)
+{
+    MainHarness english;
+    const std::map<QString, QByteArray> expected = filesAfterADay(english);
+    ASSERT_EQ(expected.at(QStringLiteral("DialtalyLog.11")),
+              QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:02:00\r\n"));
+    ASSERT_TRUE(expected.at(QStringLiteral("out.csv")).startsWith(LogCsvHeader + "\r\n"));
+    for (const char* language : {"de", "fr", "it"}) {
+        ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), QString::fromLatin1(language)));
+        MainHarness translated;
+        const std::map<QString, QByteArray> files = filesAfterADay(translated);
+        removeLanguage();
+        EXPECT_EQ(files, expected) << language;
+    }
+}
+
+// Under German regional settings as well: the language changes nothing the files hold.
+TEST(TranslatedFiles, UnderGermanSettingsAreTheOnesWrittenInEnglish)
+{
+    const Regional german{QLocale(QLocale::German, QLocale::Germany)};
+    MainHarness english;
+    english.regional = german;
+    const std::map<QString, QByteArray> expected = filesAfterADay(english);
+    ASSERT_TRUE(expected.at(QStringLiteral("out.csv")).startsWith(LogCsvHeader + "\r\n"));
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), QStringLiteral("de")));
+    MainHarness translated;
+    translated.regional = german;
+    const std::map<QString, QByteArray> files = filesAfterADay(translated);
+    removeLanguage();
+    EXPECT_EQ(files, expected);
+}
+
+} // namespace
