@@ -7,7 +7,7 @@
 #include "extras/Extras.h"
 #include "log/YearFigures.h"
 
-#include "../tests/support/ScriptedQuestions.h"
+#include "common/Questions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +21,20 @@
 Q_IMPORT_PLUGIN(ExtrasPlugin)
 #endif
 
+namespace {
+
+// Nothing is asked or told while the window opens.
+class Silent final : public dialtaly::Questions {
+public:
+    bool askYesNo(const QString&, const QString&, dialtaly::QuestionDefault) override
+    {
+        return false;
+    }
+    void tell(const QString&, const QString&) override {}
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,7 +44,7 @@ int main(int argc, char** argv)
     main.show();
     QApplication::processEvents();
 
-    dialtaly::test::ScriptedQuestions questions;
+    Silent questions;
     dialtaly::YearFigures figures;
     for (int i = 0; i < 12; ++i) {
         dialtaly::YearMonth& month = figures.months[static_cast<size_t>(i)];

@@ -534,30 +534,6 @@ Alternativer Providertarif: %2</translation>
         <source>ISP plans (*.txt);;All files (*)</source>
         <translation>Providertarife (*.txt);;Alle Dateien (*)</translation>
     </message>
-    <message>
-        <source>Save the chart as PNG</source>
-        <translation>Diagramm als PNG speichern</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png);;All files (*)</source>
-        <translation>PNG-Bilder (*.png);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is one of Dialtaly&apos;s own files. Choose another name for the picture.</source>
-        <translation>„%1“ ist eine von Dialtalys eigenen Dateien. Wählen Sie einen anderen Namen für das Bild.</translation>
-    </message>
-    <message>
-        <source>the picture could not be made</source>
-        <translation>das Bild konnte nicht erzeugt werden</translation>
-    </message>
-    <message>
-        <source>The chart was not saved as &quot;%1&quot;: %2.</source>
-        <translation>Das Diagramm wurde nicht als „%1“ gespeichert: %2.</translation>
-    </message>
-    <message>
-        <source>The chart was saved as:</source>
-        <translation>Das Diagramm wurde gespeichert als:</translation>
-    </message>
 </context>
 <context>
     <name>DataDir</name>
@@ -662,6 +638,30 @@ Die in „%1“ wartende Verbindung konnte nicht dorthin kopiert werden: %2. Die
     <message>
         <source>&quot;%1&quot; could not be removed: %2.</source>
         <translation>„%1“ konnte nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1: the part of Dialtaly that draws charts and prints could not be loaded.
+
+%2</source>
+        <translation>%1: Der Teil von Dialtaly, der Diagramme zeichnet und druckt, konnte nicht geladen werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The year overview cannot be opened</source>
+        <translation>Die Jahresübersicht kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The tariffs cannot be compared</source>
+        <translation>Die Tarife können nicht verglichen werden</translation>
+    </message>
+    <message>
+        <source>The log cannot be printed</source>
+        <translation>Das Protokoll kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>„%1“ wurde in %2 nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1531,33 @@ im Ordner
     </message>
 </context>
 <context>
+    <name>SavePicture</name>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Diagramm als PNG speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;All files (*)</source>
+        <translation>PNG-Bilder (*.png);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is one of Dialtaly&apos;s own files. Choose another name for the picture.</source>
+        <translation>„%1“ ist eine von Dialtalys eigenen Dateien. Wählen Sie einen anderen Namen für das Bild.</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>das Bild konnte nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>The chart was not saved as &quot;%1&quot;: %2.</source>
+        <translation>Das Diagramm wurde nicht als „%1“ gespeichert: %2.</translation>
+    </message>
+    <message>
+        <source>The chart was saved as:</source>
+        <translation>Das Diagramm wurde gespeichert als:</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>a link</source>
@@ -1944,26 +1971,6 @@ Its month shows no calls.</source>
         <translation>
 
 Der Monat zeigt keine Verbindungen.</translation>
-    </message>
-    <message>
-        <source>Save the chart as PNG</source>
-        <translation>Diagramm als PNG speichern</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png);;All files (*)</source>
-        <translation>PNG-Bilder (*.png);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>the picture could not be made</source>
-        <translation>das Bild konnte nicht erzeugt werden</translation>
-    </message>
-    <message>
-        <source>The chart was not saved as &quot;%1&quot;: %2.</source>
-        <translation>Das Diagramm wurde nicht als „%1“ gespeichert: %2.</translation>
-    </message>
-    <message>
-        <source>The chart was saved as:</source>
-        <translation>Das Diagramm wurde gespeichert als:</translation>
     </message>
 </context>
 <context>

@@ -534,30 +534,6 @@ Autre forfait FAI&#xa0;: %2</translation>
         <source>ISP plans (*.txt);;All files (*)</source>
         <translation>Forfaits FAI (*.txt);;Tous les fichiers (*)</translation>
     </message>
-    <message>
-        <source>Save the chart as PNG</source>
-        <translation>Enregistrer le graphique en PNG</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png);;All files (*)</source>
-        <translation>Images PNG (*.png);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is one of Dialtaly&apos;s own files. Choose another name for the picture.</source>
-        <translation>«&#xa0;%1&#xa0;» est l&apos;un des fichiers de Dialtaly. Choisissez un autre nom pour l&apos;image.</translation>
-    </message>
-    <message>
-        <source>the picture could not be made</source>
-        <translation>l&apos;image n&apos;a pas pu être créée</translation>
-    </message>
-    <message>
-        <source>The chart was not saved as &quot;%1&quot;: %2.</source>
-        <translation>Le graphique n&apos;a pas été enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The chart was saved as:</source>
-        <translation>Le graphique a été enregistré sous&#xa0;:</translation>
-    </message>
 </context>
 <context>
     <name>DataDir</name>
@@ -662,6 +638,30 @@ La communication en attente dans «&#xa0;%1&#xa0;» n&apos;a pas pu y être copi
     <message>
         <source>&quot;%1&quot; could not be removed: %2.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1: the part of Dialtaly that draws charts and prints could not be loaded.
+
+%2</source>
+        <translation>%1 : la partie de Dialtaly qui dessine les graphiques et imprime n’a pas pu être chargée.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The year overview cannot be opened</source>
+        <translation>Le bilan de l’année ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>The tariffs cannot be compared</source>
+        <translation>Les tarifs ne peuvent pas être comparés</translation>
+    </message>
+    <message>
+        <source>The log cannot be printed</source>
+        <translation>Le journal ne peut pas être imprimé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>« %1 » est introuvable dans %2.</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1531,33 @@ dans le dossier
     </message>
 </context>
 <context>
+    <name>SavePicture</name>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Enregistrer le graphique en PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;All files (*)</source>
+        <translation>Images PNG (*.png);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is one of Dialtaly&apos;s own files. Choose another name for the picture.</source>
+        <translation>«&#xa0;%1&#xa0;» est l&apos;un des fichiers de Dialtaly. Choisissez un autre nom pour l&apos;image.</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>l&apos;image n&apos;a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>The chart was not saved as &quot;%1&quot;: %2.</source>
+        <translation>Le graphique n&apos;a pas été enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The chart was saved as:</source>
+        <translation>Le graphique a été enregistré sous&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>a link</source>
@@ -1944,26 +1971,6 @@ Its month shows no calls.</source>
         <translation>
 
 Son mois n&apos;affiche aucune communication.</translation>
-    </message>
-    <message>
-        <source>Save the chart as PNG</source>
-        <translation>Enregistrer le graphique en PNG</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png);;All files (*)</source>
-        <translation>Images PNG (*.png);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>the picture could not be made</source>
-        <translation>l&apos;image n&apos;a pas pu être créée</translation>
-    </message>
-    <message>
-        <source>The chart was not saved as &quot;%1&quot;: %2.</source>
-        <translation>Le graphique n&apos;a pas été enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The chart was saved as:</source>
-        <translation>Le graphique a été enregistré sous&#xa0;:</translation>
     </message>
 </context>
 <context>

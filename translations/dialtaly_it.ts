@@ -534,30 +534,6 @@ Piano del provider alternativo: %2</translation>
         <source>ISP plans (*.txt);;All files (*)</source>
         <translation>Piani del provider (*.txt);;Tutti i file (*)</translation>
     </message>
-    <message>
-        <source>Save the chart as PNG</source>
-        <translation>Salva il grafico come PNG</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png);;All files (*)</source>
-        <translation>Immagini PNG (*.png);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is one of Dialtaly&apos;s own files. Choose another name for the picture.</source>
-        <translation>&quot;%1&quot; è uno dei file di Dialtaly. Scegli un altro nome per l&apos;immagine.</translation>
-    </message>
-    <message>
-        <source>the picture could not be made</source>
-        <translation>non è stato possibile creare l&apos;immagine</translation>
-    </message>
-    <message>
-        <source>The chart was not saved as &quot;%1&quot;: %2.</source>
-        <translation>Il grafico non è stato salvato come &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
-        <source>The chart was saved as:</source>
-        <translation>Il grafico è stato salvato come:</translation>
-    </message>
 </context>
 <context>
     <name>DataDir</name>
@@ -662,6 +638,30 @@ Non è stato possibile copiare lì la chiamata in attesa in &quot;%1&quot;: %2. 
     <message>
         <source>&quot;%1&quot; could not be removed: %2.</source>
         <translation>Non è stato possibile rimuovere &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>%1: the part of Dialtaly that draws charts and prints could not be loaded.
+
+%2</source>
+        <translation>%1: non è stato possibile caricare la parte di Dialtaly che disegna i grafici e stampa.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The year overview cannot be opened</source>
+        <translation>Il riepilogo annuale non può essere aperto</translation>
+    </message>
+    <message>
+        <source>The tariffs cannot be compared</source>
+        <translation>Le tariffe non possono essere confrontate</translation>
+    </message>
+    <message>
+        <source>The log cannot be printed</source>
+        <translation>Il registro non può essere stampato</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found in %2.</source>
+        <translation>«%1» non è stato trovato in %2.</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1531,33 @@ nella cartella
     </message>
 </context>
 <context>
+    <name>SavePicture</name>
+    <message>
+        <source>Save the chart as PNG</source>
+        <translation>Salva il grafico come PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;All files (*)</source>
+        <translation>Immagini PNG (*.png);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is one of Dialtaly&apos;s own files. Choose another name for the picture.</source>
+        <translation>&quot;%1&quot; è uno dei file di Dialtaly. Scegli un altro nome per l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation>non è stato possibile creare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>The chart was not saved as &quot;%1&quot;: %2.</source>
+        <translation>Il grafico non è stato salvato come &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The chart was saved as:</source>
+        <translation>Il grafico è stato salvato come:</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>a link</source>
@@ -1944,26 +1971,6 @@ Its month shows no calls.</source>
         <translation>
 
 Il suo mese non mostra chiamate.</translation>
-    </message>
-    <message>
-        <source>Save the chart as PNG</source>
-        <translation>Salva il grafico come PNG</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png);;All files (*)</source>
-        <translation>Immagini PNG (*.png);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>the picture could not be made</source>
-        <translation>non è stato possibile creare l&apos;immagine</translation>
-    </message>
-    <message>
-        <source>The chart was not saved as &quot;%1&quot;: %2.</source>
-        <translation>Il grafico non è stato salvato come &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
-        <source>The chart was saved as:</source>
-        <translation>Il grafico è stato salvato come:</translation>
     </message>
 </context>
 <context>
