@@ -175,8 +175,9 @@ protected:
         QFont font(QString::fromLatin1(face.family), face.points);
         QApplication::setFont(font);
         const QString language = QString::fromLatin1(std::get<1>(GetParam()));
-        if (!language.isEmpty())
+        if (!language.isEmpty()) {
             ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), language));
+        }
     }
     void TearDown() override
     {

@@ -71,13 +71,16 @@ TEST_P(Translated, TheMainWindowAndTheChargesDialogSpeakIt)
         ASSERT_TRUE(
             installLanguage(*QCoreApplication::instance(), QString::fromLatin1(c.language)));
     }
-    for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>())
-        for (const QAction* action : menu->actions())
+    for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+        for (const QAction* action : menu->actions()) {
             if (!action->isSeparator() &&
                 !action->objectName().startsWith(QLatin1String("GoWeb")) &&
-                action->objectName() != QLatin1String("EditBudget"))
+                action->objectName() != QLatin1String("EditBudget")) {
                 EXPECT_NE(action->text(), englishItems[action->objectName()])
                     << action->objectName().toStdString();
+            }
+        }
+    }
 
     bool seen = false;
     QTimer::singleShot(0, [&] {
