@@ -24,20 +24,17 @@ QTemporaryDir& tempDir()
     return dir;
 }
 
-QString logOfLines(qint64 lines)
+void writeLog(const QString& path, qint64 lines, quint32 seed,
+              const std::function<QDate(QRandomGenerator&)>& day)
 {
-    static std::map<qint64, QString> made;
-    if (const auto found = made.find(lines); found != made.end())
-        return found->second;
-    const QString path = tempDir().filePath(QStringLiteral("log-%1").arg(lines));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
-    QRandomGenerator random(1997);
+    QRandomGenerator random(seed);
     QByteArray block;
     for (qint64 i = 0; i < lines; ++i) {
         const double cost = random.bounded(5, 2500) / 100.0;
-        const QDate day = Today.addDays(-random.bounded(3650));
+        const QDate date = day(random);
         const int seconds = random.bounded(10, 4 * 3600);
         const QString duration = twoDigit(seconds / 3600) + QLatin1Char(':') +
                                  twoDigit(seconds / 60 % 60) + QLatin1Char(':') +
@@ -45,14 +42,23 @@ QString logOfLines(qint64 lines)
         block += LogRecordBytes(
             {padRight(british().currencyText(cost), 8),
              padRight(british().shortTime(QTime(random.bounded(24), random.bounded(60))), 7),
-             padRight(british().longDate(day), 30), duration});
+             padRight(british().longDate(date), 30), duration});
         if (block.size() > (1 << 20)) {
             file.write(block);
             block.clear();
         }
     }
     file.write(block);
-    file.close();
+}
+
+QString logOfLines(qint64 lines)
+{
+    static std::map<qint64, QString> made;
+    if (const auto found = made.find(lines); found != made.end())
+        return found->second;
+    const QString path = tempDir().filePath(QStringLiteral("log-%1").arg(lines));
+    writeLog(path, lines, 1997,
+             [](QRandomGenerator& random) { return Today.addDays(-random.bounded(3650)); });
     made[lines] = path;
     return path;
 }

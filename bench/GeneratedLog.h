@@ -5,8 +5,11 @@
 #include "common/Regional.h"
 
 #include <QDate>
+#include <QRandomGenerator>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace dialtaly::bench {
 
@@ -16,6 +19,11 @@ const Regional& british();
 
 // Where the logs are written, kept for the whole run.
 QTemporaryDir& tempDir();
+
+// Writes lines calls to path as the program writes them, each on a day chosen by day from the
+// generator seeded with seed, so that the file is the same every run.
+void writeLog(const QString& path, qint64 lines, quint32 seed,
+              const std::function<QDate(QRandomGenerator&)>& day);
 
 // A log of the given number of calls, written once per size and kept for the whole run.
 QString logOfLines(qint64 lines);

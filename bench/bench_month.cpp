@@ -50,29 +50,9 @@ QString monthLogOfLines(qint64 lines, const QString& to = {})
         return found->second;
     const QString path =
         to.isEmpty() ? tempDir().filePath(QStringLiteral("month-%1").arg(lines)) : to;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    QRandomGenerator random(2025);
-    QByteArray block;
-    for (qint64 i = 0; i < lines; ++i) {
-        const double cost = random.bounded(5, 2500) / 100.0;
-        const QDate day(Today.year(), Today.month(), 1 + random.bounded(Today.day()));
-        const int seconds = random.bounded(10, 4 * 3600);
-        const QString duration = twoDigit(seconds / 3600) + QLatin1Char(':') +
-                                 twoDigit(seconds / 60 % 60) + QLatin1Char(':') +
-                                 twoDigit(seconds % 60);
-        block += LogRecordBytes(
-            {padRight(british().currencyText(cost), 8),
-             padRight(british().shortTime(QTime(random.bounded(24), random.bounded(60))), 7),
-             padRight(british().longDate(day), 30), duration});
-        if (block.size() > (1 << 20)) {
-            file.write(block);
-            block.clear();
-        }
-    }
-    file.write(block);
-    file.close();
+    writeLog(path, lines, 2025, [](QRandomGenerator& random) {
+        return QDate(Today.year(), Today.month(), 1 + random.bounded(Today.day()));
+    });
     if (to.isEmpty())
         made[lines] = path;
     return path;
