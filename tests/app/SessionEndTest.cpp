@@ -195,17 +195,21 @@ TEST_F(SessionEnd, ASecondCopyBringsAMinimisedWindowBack)
 
 // --- one copy per folder ---
 
-// Claims as a second copy would: from another thread, so this one can answer.
-SingleInstance::Claim claimElsewhere(const QString& dir, int waitMs = 3000)
+// Runs work as a second copy would: from another thread, so this one can answer.
+template <typename Work> void elsewhere(Work work)
 {
-    SingleInstance::Claim result = SingleInstance::Claim::First;
-    std::unique_ptr<QThread> thread(
-        QThread::create([&] { result = SingleInstance(dir).claim(waitMs); }));
+    std::unique_ptr<QThread> thread(QThread::create(std::move(work)));
     thread->start();
     const QDeadlineTimer deadline(10000);
     while (!thread->isFinished() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     thread->wait();
+}
+
+SingleInstance::Claim claimElsewhere(const QString& dir, int waitMs = 3000)
+{
+    SingleInstance::Claim result = SingleInstance::Claim::First;
+    elsewhere([&] { result = SingleInstance(dir).claim(waitMs); });
     return result;
 }
 
@@ -265,17 +269,10 @@ TEST(OneCopyPerFolder, AnotherFolderRunsItsOwnCopy)
               SingleInstance::serverName(other.dir().path()));
 }
 
-// Asks from another thread, so this one can answer.
 QByteArray askElsewhere(const QString& path, const QByteArray& request)
 {
     QByteArray reply;
-    std::unique_ptr<QThread> thread(
-        QThread::create([&] { reply = askLocal(path, request, QDeadlineTimer(500), false); }));
-    thread->start();
-    const QDeadlineTimer deadline(10000);
-    while (!thread->isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    thread->wait();
+    elsewhere([&] { reply = askLocal(path, request, QDeadlineTimer(500), false); });
     return reply;
 }
 
