@@ -161,7 +161,8 @@ void Main::BuildArea()
                              QRect(0, twips(20), 1, 1), false);
     p.callPanel = new ThisCallPanel(p.regional, p.area);
     p.monthPanel = new ThisMonthPanel(p.regional, p.area);
-    p.logPanel = new LogPanel(p.dataDir, p.regional, p.tariffs, p.questions, p.area);
+    p.logPanel = new LogPanel(p.dataDir, p.regional, p.tariffs, p.questions, p.area,
+                              LogPanel::Controls::WhenShown);
 }
 
 CallSession& Main::Session() const

@@ -51,9 +51,11 @@ namespace {
 const QString KeptCallPrefix = QStringLiteral("kept-call-");
 const QString KeptCallSuffix = QStringLiteral(".txt");
 
+// Every name: the callers keep those KeptCallNumber accepts. A name filter would be matched
+// by a regular expression, compiled on every start just for this.
 QStringList keptCallNames(const QString& dir, QDir::Filters filters)
 {
-    return QDir(dir).entryList({KeptCallPrefix + QLatin1Char('*') + KeptCallSuffix}, filters);
+    return QDir(dir).entryList(filters, QDir::Unsorted);
 }
 
 } // namespace

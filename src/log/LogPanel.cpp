@@ -78,7 +78,7 @@ private:
 } // namespace
 
 LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const TariffStore& tariffs,
-                   Questions& questions, QWidget* parent)
+                   Questions& questions, QWidget* parent, Controls controls)
     : QFrame(parent), m_dataDir(dataDir), m_regional(regional), m_tariffs(tariffs),
       m_questions(questions)
 {
@@ -87,7 +87,24 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     // It lies over the figure panels and must hide them.
     setAutoFillBackground(true);
+    m_model = new LogListModel(this);
+    hide();
+    if (controls == Controls::Now)
+        BuildControls();
+}
 
+void LogPanel::setVisible(bool visible)
+{
+    // Made before the panel shows, so that they show with it.
+    if (visible)
+        BuildControls();
+    QFrame::setVisible(visible);
+}
+
+void LogPanel::BuildControls()
+{
+    if (m_monthSelector)
+        return;
     m_monthSelector = new QComboBox(this);
     m_monthSelector->setObjectName(QStringLiteral("Combo1"));
     m_monthSelector->setEditable(true);
@@ -132,7 +149,6 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
     columns->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(columns, Role::PanelBackground);
 
-    m_model = new LogListModel(this);
     auto* list = new QListView(this);
     list->setObjectName(QStringLiteral("List1"));
     list->setAccessibleName(heading->text());
@@ -147,11 +163,14 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    hide();
+    FillMonths(m_currentMonth);
 }
 
 void LogPanel::FillMonths(int currentMonth)
 {
+    m_currentMonth = currentMonth;
+    if (!m_monthSelector)
+        return;
     m_monthSelector->clear();
     for (int index = 0; index < 12; ++index)
         m_monthSelector->addItem(m_regional.monthName(index + 1));
@@ -161,6 +180,8 @@ void LogPanel::FillMonths(int currentMonth)
 
 int LogPanel::SelectedMonthIndex() const
 {
+    if (!m_monthSelector)
+        return m_currentMonth >= 1 && m_currentMonth <= 12 ? m_currentMonth - 1 : -1;
     return m_monthSelector->currentIndex();
 }
 
@@ -254,7 +275,7 @@ void LogPanel::DeleteListedMonth()
     const int index = m_listedMonthIndex;
     if (index < 0 || m_busy)
         return;
-    const QString month = m_monthSelector->itemText(index);
+    const QString month = m_regional.monthName(index + 1);
     // The file may be gone for good (no trash): Enter keeps it.
     if (!m_questions.askYesNo(
             QCoreApplication::translate("LogPanel", "Delete Log"),

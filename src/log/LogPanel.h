@@ -23,10 +23,16 @@ class LogPanel : public QFrame {
     Q_OBJECT
 
 public:
+    // When its controls are made: at once, or the first time the panel is shown, so that a
+    // start that never opens the viewer does not pay for them.
+    enum class Controls { Now, WhenShown };
+
     // The ISP plan is taken from the store each time a summary is made, so a plan edited
     // while the program runs is the one in force.
     LogPanel(const DataDir& dataDir, const Regional& regional, const TariffStore& tariffs,
-             Questions& questions, QWidget* parent = nullptr);
+             Questions& questions, QWidget* parent = nullptr, Controls controls = Controls::Now);
+
+    void setVisible(bool visible) override;
 
     // Puts the twelve month names into the selector, in the regional language, and selects
     // currentMonth (1..12). The log listed is chosen by the month's number, never its name.
@@ -62,6 +68,7 @@ signals:
     void LogDeleted(int month);
 
 private:
+    void BuildControls();
     void ClearList();
     void KeepTypedTextUnselected(const QString& text);
 
@@ -73,6 +80,7 @@ private:
     QComboBox* m_monthSelector = nullptr;
     LogListModel* m_model = nullptr;
 
+    int m_currentMonth = 0;
     int m_listedMonthIndex = -1;
     // Loading and deleting let window events run; a second click must not start another.
     bool m_busy = false;

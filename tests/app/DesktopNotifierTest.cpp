@@ -176,22 +176,28 @@ protected:
         if (!why.isEmpty())
             GTEST_SKIP() << why.toStdString();
     }
-    std::unique_ptr<TrayWatch> watch(std::chrono::milliseconds interval)
+    std::unique_ptr<TrayWatch> watch(std::chrono::milliseconds interval,
+                                     std::chrono::milliseconds listenAfter = {})
     {
         return std::make_unique<TrayWatch>(
             [this] {
                 ++looks;
                 return trayThere;
             },
-            bus.connect(QStringLiteral("watch")), interval, nullptr);
+            [this] {
+                ++busAsked;
+                return bus.connect(QStringLiteral("watch"));
+            },
+            interval, listenAfter, nullptr);
     }
 
     PrivateBus bus;
     bool trayThere = false;
     int looks = 0;
+    int busAsked = 0;
 };
 
-TEST_F(TrayWatchTest, ATrayThereAtStartIsFoundAtOnce)
+TEST_F(TrayWatchTest, ATrayThereAtStartIsFoundAtOnceWithoutTheBus)
 {
     trayThere = true;
     auto watcher = watch(std::chrono::hours(1));
@@ -199,6 +205,19 @@ TEST_F(TrayWatchTest, ATrayThereAtStartIsFoundAtOnce)
     watcher->start();
     EXPECT_EQ(found.size(), 1);
     EXPECT_TRUE(watcher->found());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(busAsked, 0);
+    EXPECT_FALSE(watcher->listening());
+}
+
+// The bus is not connected to at start, only once the time to listen has come.
+TEST_F(TrayWatchTest, TheBusIsNotConnectedToAtStart)
+{
+    auto watcher = watch(std::chrono::hours(1), std::chrono::hours(1));
+    watcher->start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(busAsked, 0);
+    EXPECT_FALSE(watcher->listening());
 }
 
 TEST_F(TrayWatchTest, ATrayThatComesLaterIsFoundByLookingAgain)
@@ -219,6 +238,8 @@ TEST_F(TrayWatchTest, AStatusNotifierWatcherOnTheBusIsLookedAtStraightAway)
     auto watcher = watch(std::chrono::hours(1));
     QSignalSpy found(watcher.get(), &TrayWatch::trayAvailable);
     watcher->start();
+    ASSERT_TRUE(QTest::qWaitFor([&watcher] { return watcher->listening(); }, Bound));
+    EXPECT_EQ(busAsked, 1);
     ASSERT_TRUE(found.isEmpty());
     trayThere = true;
     QDBusConnection host = bus.connect(QStringLiteral("host"));

@@ -767,6 +767,21 @@ TEST_F(MainTest, TheLogViewOpensClosesAndLeavesThisMonthAlone)
     EXPECT_TRUE(item("WindowBig")->isChecked());
 }
 
+// A start that never opens the log viewer does not make its controls.
+TEST_F(MainTest, TheLogViewersControlsAreMadeWhenItFirstOpens)
+{
+    data.write("DialtalyLog.11", "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");
+    start();
+    EXPECT_EQ(window->findChild<QComboBox*>("Combo1"), nullptr);
+    trigger("FileLoad");
+    auto* months = window->findChild<QComboBox*>("Combo1");
+    ASSERT_NE(months, nullptr);
+    EXPECT_TRUE(months->isVisibleTo(window.get()));
+    EXPECT_EQ(months->currentText(), u"November");
+    EXPECT_EQ(window->findChild<LogPanel*>()->Lines().value(0),
+              u"£1.20   14:05  Wednesday, November 26 1997   00:40:00");
+}
+
 TEST_F(MainTest, PrintExportAndDeleteActOnTheMonthOnShow)
 {
     data.write("DialtalyLog.11", "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -374,6 +375,37 @@ TEST_F(RealProgram, ASecondCopyOnTheSameFolderEndsAndTheFirstRunsOn)
     third->terminate();
     ASSERT_TRUE(third->waitForFinished(20000));
     EXPECT_EQ(third->exitCode(), 0);
+}
+
+// The names of a process's threads.
+QStringList threadNames(qint64 pid)
+{
+    QStringList names;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return names;
+}
+
+// With no tray at start the program looks for one again later; the session bus is not
+// connected to for that while it starts.
+TEST_F(RealProgram, StartsWithoutConnectingToTheSessionBus)
+{
+    std::unique_ptr<QProcess> first = launch();
+    ASSERT_TRUE(waitUntilRunning(*first));
+    // A second copy is answered from the first one's event loop: the start is over by then.
+    std::unique_ptr<QProcess> second = launch();
+    ASSERT_TRUE(second->waitForFinished(20000));
+    ASSERT_EQ(second->exitCode(), 0);
+    const QStringList threads = threadNames(first->processId());
+    ASSERT_FALSE(threads.isEmpty());
+    EXPECT_FALSE(threads.contains(QStringLiteral("QDBusConnection")))
+        << threads.join(u' ').toStdString();
+    first->terminate();
+    ASSERT_TRUE(first->waitForFinished(20000));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "log/LogPanel.h"
+#include "log/LogListModel.h"
 
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
@@ -81,6 +82,42 @@ TEST_F(LogPanelTest, TheMainWindowFindsTheControlsByName)
 
     panel.FillMonths(3); // filled again: still twelve
     EXPECT_EQ(selector()->count(), 12);
+}
+
+// The main window's panel makes its controls only when first shown; until then it still
+// knows the month to list, lists it and can be printed from.
+TEST(LogPanelControls, AreMadeWhenThePanelIsFirstShown)
+{
+    TempDataDir data;
+    ScriptedQuestions questions;
+    TariffStore tariffs;
+    const Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    QWidget window;
+    LogPanel panel(data.dir(), regional, tariffs, questions, &window,
+                   LogPanel::Controls::WhenShown);
+    panel.FillMonths(5);
+    EXPECT_EQ(panel.findChild<QComboBox*>(QStringLiteral("Combo1")), nullptr);
+    EXPECT_EQ(panel.findChild<QListView*>(QStringLiteral("List1")), nullptr);
+    EXPECT_EQ(panel.SelectedMonthIndex(), 4);
+
+    data.write(QStringLiteral("DialtalyLog.5"), fileOf({call("£0.05", "00:00:10")}));
+    panel.LoadAccessLog();
+    ASSERT_FALSE(panel.Lines().isEmpty());
+    EXPECT_EQ(panel.Lines().first(), call("£0.05", "00:00:10"));
+    EXPECT_EQ(panel.TitleMonthName(), u"May");
+
+    window.show();
+    EXPECT_EQ(panel.findChild<QComboBox*>(QStringLiteral("Combo1")), nullptr) << "still hidden";
+    panel.show();
+    auto* selector = panel.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_NE(selector, nullptr);
+    EXPECT_TRUE(selector->isVisible());
+    ASSERT_EQ(selector->count(), 12);
+    EXPECT_EQ(selector->currentText(), u"May");
+    auto* list = panel.findChild<QListView*>(QStringLiteral("List1"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->model()->rowCount(), panel.Model().rowCount());
 }
 
 struct ListingCase {
