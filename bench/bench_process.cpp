@@ -1,7 +1,8 @@
 // The whole start of the real program beside a bare window with the same menus: each is
 // started as a user starts it (offscreen, the program from a fresh folder of its own), left
 // until it is idle, then killed; the CPU time it took and its peak resident memory come from
-// the kernel's accounting of the ended process. Prints each one's medians and their ratios.
+// the kernel's accounting of the ended process. The bare window runs twice: empty, and showing
+// the texts of the program's first view. Prints the medians and the program's ratio to each.
 // Then the first opening of the year overview, the module loaded then, against the charts
 // linked in as they were before (first_use and first_use_linked, each in a fresh process).
 //   bench_process [runs] [program] [bare window]
@@ -50,7 +51,8 @@ long long ticksOf(pid_t pid)
     return utime + stime;
 }
 
-Run measure(const std::string& program, const std::filesystem::path& folder)
+Run measure(const std::string& program, const std::filesystem::path& folder,
+            const char* argument = nullptr)
 {
     const std::filesystem::path copy = folder / std::filesystem::path(program).filename();
     std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
@@ -58,7 +60,7 @@ Run measure(const std::string& program, const std::filesystem::path& folder)
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         const std::string path = copy.string();
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        execl(path.c_str(), path.c_str(), argument, static_cast<char*>(nullptr));
         _exit(127);
     }
     // Idle: no CPU tick for half a second, polled every 20 ms.
@@ -114,11 +116,12 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const std::string program = argc > 2 ? argv[2] : DIALTALY_EXECUTABLE;
     const std::string bare = argc > 3 ? argv[3] : BARE_WINDOW_EXECUTABLE;
-    std::vector<double> cpu[2];
-    std::vector<double> peak[2];
-    // Side by side, turn about, so that whatever else the machine does falls on both.
+    // The program, the bare window, and the bare window showing the program's first texts.
+    std::vector<double> cpu[3];
+    std::vector<double> peak[3];
+    // Side by side, turn about, so that whatever else the machine does falls on each.
     for (int i = 0; i < runs; ++i) {
-        for (int which = 0; which < 2; ++which) {
+        for (int which = 0; which < 3; ++which) {
             char pattern[] = "/tmp/dialtaly-start-XXXXXX";
             const char* made = mkdtemp(pattern);
             if (!made) {
@@ -126,21 +129,21 @@ int main(int argc, char** argv)
                 return 1;
             }
             const std::filesystem::path folder(made);
-            const Run run = measure(which == 0 ? program : bare, folder);
+            const Run run =
+                measure(which == 0 ? program : bare, folder, which == 2 ? "texts" : nullptr);
             std::filesystem::remove_all(folder);
             cpu[which].push_back(run.cpuSeconds);
             peak[which].push_back(run.peakMiB);
         }
     }
-    const double cpuProgram = median(cpu[0]);
-    const double cpuBare = median(cpu[1]);
-    const double peakProgram = median(peak[0]);
-    const double peakBare = median(peak[1]);
     std::printf("%d runs each, medians\n", runs);
-    std::printf("%-14s %12s %14s\n", "", "CPU time (s)", "peak RSS (MiB)");
-    std::printf("%-14s %12.4f %14.1f\n", "Dialtaly", cpuProgram, peakProgram);
-    std::printf("%-14s %12.4f %14.1f\n", "bare window", cpuBare, peakBare);
-    std::printf("%-14s %12.2f %14.2f\n", "ratio", cpuProgram / cpuBare, peakProgram / peakBare);
+    std::printf("%-24s %12s %14s %12s %12s\n", "", "CPU time (s)", "peak RSS (MiB)", "CPU ratio",
+                "RSS ratio");
+    const char* names[] = {"Dialtaly", "bare window", "bare window with texts"};
+    for (int which = 0; which < 3; ++which)
+        std::printf("%-24s %12.4f %14.1f %12.2f %12.2f\n", names[which], median(cpu[which]),
+                    median(peak[which]), median(cpu[0]) / median(cpu[which]),
+                    median(peak[0]) / median(peak[which]));
 
     std::vector<double> firstUse[2];
     for (int i = 0; i < runs; ++i) {
