@@ -332,6 +332,18 @@ protected:
             20000);
     }
 
+    // Started and past its start: a second copy, which ends at once, is answered from the
+    // first one's event loop.
+    std::unique_ptr<QProcess> launchPastItsStart()
+    {
+        std::unique_ptr<QProcess> first = launch();
+        EXPECT_TRUE(waitUntilRunning(*first));
+        std::unique_ptr<QProcess> second = launch();
+        EXPECT_TRUE(second->waitForFinished(20000));
+        EXPECT_EQ(second->exitCode(), 0);
+        return first;
+    }
+
     TempDataDir data;
 };
 
@@ -359,11 +371,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, RealSignal, ::testing::Values(SIGTERM, SIGHUP,
 
 TEST_F(RealProgram, ASecondCopyOnTheSameFolderEndsAndTheFirstRunsOn)
 {
-    std::unique_ptr<QProcess> first = launch();
-    ASSERT_TRUE(waitUntilRunning(*first));
-    std::unique_ptr<QProcess> second = launch();
-    ASSERT_TRUE(second->waitForFinished(20000));
-    EXPECT_EQ(second->exitCode(), 0);
+    std::unique_ptr<QProcess> first = launchPastItsStart();
     EXPECT_EQ(first->state(), QProcess::Running);
 
     // A copy killed outright leaves its lock; the next start takes it over.
@@ -394,12 +402,7 @@ QStringList threadNames(qint64 pid)
 // connected to for that while it starts.
 TEST_F(RealProgram, StartsWithoutConnectingToTheSessionBus)
 {
-    std::unique_ptr<QProcess> first = launch();
-    ASSERT_TRUE(waitUntilRunning(*first));
-    // A second copy is answered from the first one's event loop: the start is over by then.
-    std::unique_ptr<QProcess> second = launch();
-    ASSERT_TRUE(second->waitForFinished(20000));
-    ASSERT_EQ(second->exitCode(), 0);
+    std::unique_ptr<QProcess> first = launchPastItsStart();
     const QStringList threads = threadNames(first->processId());
     ASSERT_FALSE(threads.isEmpty());
     EXPECT_FALSE(threads.contains(QStringLiteral("QDBusConnection")))
