@@ -209,6 +209,8 @@ struct Sums {
 
 // A sink that keeps nothing: the month figures need only the sums.
 struct NoLineEnds {
+    void lineRead(const char* /*data*/, qsizetype /*size*/) {}
+    void lineUnread() {}
     void lineEnded(qint64 /*fileOffset*/) {}
     void blockRead() {}
     void endOfFile(qint64 /*fileSize*/) {}
@@ -216,9 +218,11 @@ struct NoLineEnds {
 
 // Reads the open file from its start to its end. A line ends at CR LF, LF or a CR alone
 // (logs copied from other systems end their lines so), and a line's bytes come without its
-// line end. The sink hears the file offset just past each line end (lineEnded), once after
-// each block (blockRead), and the number of bytes read when the file ends (endOfFile), after
-// which a last line without its line end may still be there. A last line without its line
+// line end. The sink hears each line as it is summed (lineRead), each line counted unreadable
+// without being read, one too long or a torn last line (lineUnread), the file offset just past
+// each line end (lineEnded), once after each block (blockRead), and the number of bytes read
+// when the file ends (endOfFile), after which a last line without its line end may still be
+// there. A last line without its line
 // end that is not whole (isWholeLastLine) counts as unreadable. Only the calls that counted
 // takes in (and those whose date names no year) are added.
 template <typename LineEnds>
@@ -260,10 +264,12 @@ IoResult readLogFile(QFile& file, const CountedCalls& counted, LineEnds& ends, L
                     break;
             }
             lastLength = lineEnd - line;
-            if (skippingLongLine)
+            if (skippingLongLine) {
                 skippingLongLine = false;
-            else
+            } else {
                 sums.add(line, lastLength);
+                ends.lineRead(line, lastLength);
+            }
             line = lineEnd + 1 + (lineEnd[0] == '\r' && lineEnd[1] == '\n');
             ends.lineEnded(base + (line - data));
         }
@@ -272,6 +278,7 @@ IoResult readLogFile(QFile& file, const CountedCalls& counted, LineEnds& ends, L
             if (!skippingLongLine) {
                 ++sums.lines;
                 ++sums.unreadable;
+                ends.lineUnread();
             }
             skippingLongLine = true;
             // A CR that ends the block may end the long line: it stays, to be read with the
@@ -293,15 +300,19 @@ IoResult readLogFile(QFile& file, const CountedCalls& counted, LineEnds& ends, L
     // torn, it counts for nothing.
     if (kept > 0 && data[kept - 1] == '\r') {
         // A CR alone ends the file's last line.
-        if (!skippingLongLine)
+        if (!skippingLongLine) {
             sums.add(data, kept - 1);
+            ends.lineRead(data, kept - 1);
+        }
         ends.lineEnded(base + kept);
     } else if (kept > 0 && !skippingLongLine) {
         if (isWholeLastLine(QByteArrayView(data, kept))) {
             sums.add(data, kept);
+            ends.lineRead(data, kept);
         } else {
             ++sums.lines;
             ++sums.unreadable;
+            ends.lineUnread();
         }
     }
     ends.endOfFile(base + kept);

@@ -14,7 +14,7 @@ namespace {
 constexpr qint64 BytesPerLineGuess = 48;
 
 // Hears the reading's line ends and keeps them.
-class IndexedEnds {
+class IndexedEnds : public blockreader::NoLineEnds {
 public:
     IndexedEnds(CompactOffsets<quint32>& ends, const std::function<void()>& betweenBlocks)
         : m_ends(ends), m_betweenBlocks(betweenBlocks)

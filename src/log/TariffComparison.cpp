@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace dialtaly {
 
@@ -150,70 +149,29 @@ private:
     std::array<QHash<QByteArray, QDate>, 2> m_dates;
 };
 
-// A log is read a block at a time, so that one of any size takes little memory.
-constexpr qsizetype ReadBlockSize = 64 << 10;
-// A line as long as the month figures' reading block, or longer, is no call for them.
-constexpr qsizetype LongLine = blockreader::BlockSize;
+// Every line of the log, read as the month figures read it (blockreader::readLogFile): each
+// line is priced; a line too long to be a call, or a torn last line, is left out.
+class PricedLines : public blockreader::NoLineEnds {
+public:
+    PricedLines(MonthPricing& pricing, qint64* leftOut) : m_pricing(pricing), m_leftOut(leftOut) {}
 
-// Every line of the log, as the month figures read them: a line ends at CR LF, LF or a CR
-// alone; a last line without its line end counts only when whole; a line longer than the
-// month figures' reading block is no call. A line may run over any number of blocks.
+    void lineRead(const char* data, qsizetype size) { m_pricing.add(QByteArrayView(data, size)); }
+    void lineUnread() { ++*m_leftOut; }
+
+private:
+    MonthPricing& m_pricing;
+    qint64* m_leftOut;
+};
+
 IoResult priceLog(const QString& path, MonthPricing& pricing, qint64* leftOut)
 {
     QFile file;
     const IoResult opened = openForReading(path, file, QIODevice::Unbuffered);
     if (!opened.ok())
         return opened;
-    // Room for an unfinished line shorter than LongLine, with a CR after it, and a block.
-    QByteArray buffer(LongLine + 1 + ReadBlockSize, Qt::Uninitialized);
-    char* const data = buffer.data();
-    qsizetype kept = 0;
-    bool skippingLongLine = false;
-    const auto lineRead = [&](const char* line, qsizetype size) {
-        if (skippingLongLine)
-            skippingLongLine = false;
-        else if (size >= LongLine)
-            ++*leftOut;
-        else
-            pricing.add(QByteArrayView(line, size));
-    };
-    for (;;) {
-        const qint64 got = file.read(data + kept, ReadBlockSize);
-        if (got < 0)
-            return IoResult::failure(file.errorString());
-        if (got == 0)
-            break;
-        const char* const end = data + kept + got;
-        const char* line = data;
-        for (;;) {
-            // A CR is a line end only with the byte after it read, which tells CR LF from a CR
-            // alone.
-            const char* lineEnd = blockreader::findLineEndByte(line, end - line);
-            if (!lineEnd || (*lineEnd == '\r' && lineEnd + 1 == end))
-                break;
-            lineRead(line, lineEnd - line);
-            line = lineEnd + 1 + (lineEnd[0] == '\r' && lineEnd[1] == '\n');
-        }
-        kept = end - line;
-        const bool endsInCr = kept > 0 && end[-1] == '\r';
-        if (kept - endsInCr >= LongLine) {
-            // Counted now and passed over up to its end, however far that is.
-            if (!skippingLongLine)
-                ++*leftOut;
-            skippingLongLine = true;
-            kept = endsInCr;
-            data[0] = '\r';
-        } else if (kept > 0 && line != data) {
-            std::memmove(data, line, static_cast<size_t>(kept));
-        }
-    }
-    if (kept > 0 && data[kept - 1] == '\r')
-        lineRead(data, kept - 1);
-    else if (kept > 0 && !skippingLongLine && !isWholeLastLine(QByteArrayView(data, kept)))
-        ++*leftOut;
-    else if (kept > 0)
-        lineRead(data, kept);
-    return IoResult::success();
+    PricedLines lines(pricing, leftOut);
+    LogSums sums;
+    return blockreader::readLogFile(file, CountedCalls(), lines, &sums);
 }
 
 void addInto(ComparedMonth* sum, const ComparedMonth& month)
