@@ -23,10 +23,25 @@
 
 namespace dialtaly {
 
-const QString YearOverview::TelephoneName = QStringLiteral("Telephone");
-const QString YearOverview::IspName = QStringLiteral("ISP");
-const QString YearOverview::BudgetName = QStringLiteral("Budget");
-const QString YearOverview::HoursName = QStringLiteral("Hours online");
+QString YearOverview::TelephoneName()
+{
+    return QCoreApplication::translate("YearOverview", "Telephone");
+}
+
+QString YearOverview::IspName()
+{
+    return QCoreApplication::translate("YearOverview", "ISP");
+}
+
+QString YearOverview::BudgetName()
+{
+    return QCoreApplication::translate("YearOverview", "Budget");
+}
+
+QString YearOverview::HoursName()
+{
+    return QCoreApplication::translate("YearOverview", "Hours online");
+}
 
 namespace {
 
@@ -75,8 +90,7 @@ void dressChart(QChart* chart, const QPalette& palette)
         auto* line = qobject_cast<QLineSeries*>(series);
         if (!line)
             continue;
-        const bool budget =
-            line->name().startsWith(QCoreApplication::translate("YearOverview", "Budget"));
+        const bool budget = line->name().startsWith(YearOverview::BudgetName());
         QColor colour = budget ? QColor(Qt::red) : QColor(0, 0, 128);
         if (dark) {
             colour = budget ? QColor(255, 80, 80) : QColor(150, 180, 255);
@@ -149,10 +163,10 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    auto* telephone = new QBarSet(QCoreApplication::translate("YearOverview", "Telephone"));
-    auto* isp = new QBarSet(QCoreApplication::translate("YearOverview", "ISP"));
+    auto* telephone = new QBarSet(TelephoneName());
+    auto* isp = new QBarSet(IspName());
     auto* hours = new QLineSeries;
-    hours->setName(QCoreApplication::translate("YearOverview", "Hours online"));
+    hours->setName(HoursName());
     hours->setPointsVisible(true);
     QStringList labels;
     qreal highestTotal = budget;
@@ -187,8 +201,8 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
     if (budget > 0) {
         // Across the whole width: the categories lie at 0 to 11, each half a step wide.
         auto* line = new QLineSeries;
-        line->setName(QCoreApplication::translate("YearOverview", "Budget") + QStringLiteral(" (") +
-                      regional.currencyText(budget) + QLatin1Char(')'));
+        line->setName(BudgetName() + QStringLiteral(" (") + regional.currencyText(budget) +
+                      QLatin1Char(')'));
         line->append(-0.5, budget);
         line->append(static_cast<qreal>(figures.months.size()) - 0.5, budget);
         chart->addSeries(line);
@@ -197,8 +211,7 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
     }
 
     chart->addSeries(hours);
-    QValueAxis* time = scale(highestHours, QStringLiteral("%.1f"),
-                             QCoreApplication::translate("YearOverview", "Hours online"));
+    QValueAxis* time = scale(highestHours, QStringLiteral("%.1f"), HoursName());
     chart->addAxis(time, Qt::AlignRight);
     hours->attachAxis(months);
     hours->attachAxis(time);

@@ -38,11 +38,11 @@ public:
 
     QChart* Chart() const;
 
-    // The series' names, for tests.
-    static const QString TelephoneName;
-    static const QString IspName;
-    static const QString BudgetName;
-    static const QString HoursName;
+    // The series' names, in the user's language.
+    static QString TelephoneName();
+    static QString IspName();
+    static QString BudgetName();
+    static QString HoursName();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

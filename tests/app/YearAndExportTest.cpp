@@ -234,7 +234,7 @@ TEST_F(YearAndExport, TheOverviewIsOneWindowBesideTheMainOne)
     for (QAbstractSeries* series : chart->series()) {
         if (auto* bars = qobject_cast<QStackedBarSeries*>(series))
             costs = bars;
-        if (series->name().startsWith(YearOverview::BudgetName))
+        if (series->name().startsWith(YearOverview::BudgetName()))
             budget = qobject_cast<QLineSeries*>(series);
     }
     ASSERT_NE(costs, nullptr);

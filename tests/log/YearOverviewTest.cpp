@@ -75,8 +75,8 @@ TEST_F(YearOverviewTest, StackedCostsHoursAndTheBudgetLine)
     ASSERT_EQ(costs->count(), 2);
     QBarSet* tel = costs->barSets()[0];
     QBarSet* isp = costs->barSets()[1];
-    EXPECT_EQ(tel->label(), YearOverview::TelephoneName);
-    EXPECT_EQ(isp->label(), YearOverview::IspName);
+    EXPECT_EQ(tel->label(), YearOverview::TelephoneName());
+    EXPECT_EQ(isp->label(), YearOverview::IspName());
     ASSERT_EQ(tel->count(), 12);
     ASSERT_EQ(isp->count(), 12);
     for (int i = 0; i < 12; ++i) {
@@ -91,7 +91,7 @@ TEST_F(YearOverviewTest, StackedCostsHoursAndTheBudgetLine)
     EXPECT_EQ(months->categories().back(), u"Jan<br>2026");
 
     // No point for the months before the program was in use.
-    QLineSeries* hours = lineNamed(chart, YearOverview::HoursName);
+    QLineSeries* hours = lineNamed(chart, YearOverview::HoursName());
     ASSERT_NE(hours, nullptr);
     ASSERT_EQ(hours->count(), 8);
     for (int n = 0; n < 8; ++n) {
@@ -104,7 +104,7 @@ TEST_F(YearOverviewTest, StackedCostsHoursAndTheBudgetLine)
     ASSERT_EQ(hourAxes.size(), 2);
     EXPECT_FALSE(costAxes.contains(hourAxes[0]) && costAxes.contains(hourAxes[1]));
 
-    QLineSeries* budget = lineNamed(chart, YearOverview::BudgetName);
+    QLineSeries* budget = lineNamed(chart, YearOverview::BudgetName());
     ASSERT_NE(budget, nullptr);
     EXPECT_EQ(budget->name(), u"Budget (£20.00)");
     ASSERT_EQ(budget->count(), 2);
@@ -140,7 +140,7 @@ TEST_F(YearOverviewTest, ShowingAgainReplacesTheFiguresAndNoBudgetDrawsNoLine)
     later.months.back().charges.tel = 9;
     window.ShowFigures(later, 0, regional);
     QChart* chart = window.Chart();
-    EXPECT_EQ(lineNamed(chart, YearOverview::BudgetName), nullptr);
+    EXPECT_EQ(lineNamed(chart, YearOverview::BudgetName()), nullptr);
     int bars = 0;
     for (QAbstractSeries* series : chart->series())
         if (auto* costs = qobject_cast<QStackedBarSeries*>(series)) {
