@@ -1,7 +1,7 @@
 // How long the first opening of the year overview takes, from the menu's request to the
 // window drawn, in a process that has just started: with the charts loaded from the module
 // as the program does, or (built with EXTRAS_LINKED) linked in as they were before. Prints
-// the milliseconds; bench_process runs it.
+// the milliseconds; bench_process runs it. The module is taken from the build's folder.
 #include "app/ExtrasLoader.h"
 #include "common/Regional.h"
 #include "extras/Extras.h"
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     QString error;
-    dialtaly::Extras* extras = dialtaly::loadExtras(&error);
+    dialtaly::Extras* extras = dialtaly::loadExtras(&error, QStringLiteral(EXTRAS_FOLDER));
     if (!extras) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

@@ -659,9 +659,48 @@ Die in „%1“ wartende Verbindung konnte nicht dorthin kopiert werden: %2. Die
         <source>The log cannot be printed</source>
         <translation>Das Protokoll kann nicht gedruckt werden</translation>
     </message>
+</context>
+<context>
+    <name>ExtrasLoader</name>
     <message>
-        <source>&quot;%1&quot; was not found in %2.</source>
-        <translation>„%1“ wurde in %2 nicht gefunden.</translation>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>its folder is owned by another user</source>
+        <translation>sein Ordner gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>its folder is writable by others</source>
+        <translation>sein Ordner ist für andere beschreibbar</translation>
+    </message>
+    <message>
+        <source>a link, not the module itself</source>
+        <translation>eine Verknüpfung, nicht das Modul selbst</translation>
+    </message>
+    <message>
+        <source>a FIFO, not a module</source>
+        <translation>eine FIFO, kein Modul</translation>
+    </message>
+    <message>
+        <source>not an ordinary file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>owned by another user</source>
+        <translation>gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>writable by others</source>
+        <translation>für andere beschreibbar</translation>
+    </message>
+    <message>
+        <source>damaged, or not a module of Dialtaly</source>
+        <translation>beschädigt oder kein Modul von Dialtaly</translation>
+    </message>
+    <message>
+        <source>from another version or build of Dialtaly</source>
+        <translation>aus einer anderen Version oder einem anderen Build von Dialtaly</translation>
     </message>
 </context>
 <context>

@@ -659,9 +659,48 @@ La communication en attente dans «&#xa0;%1&#xa0;» n&apos;a pas pu y être copi
         <source>The log cannot be printed</source>
         <translation>Le journal ne peut pas être imprimé</translation>
     </message>
+</context>
+<context>
+    <name>ExtrasLoader</name>
     <message>
-        <source>&quot;%1&quot; was not found in %2.</source>
-        <translation>« %1 » est introuvable dans %2.</translation>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>its folder is owned by another user</source>
+        <translation>son dossier appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>its folder is writable by others</source>
+        <translation>son dossier est modifiable par d&apos;autres</translation>
+    </message>
+    <message>
+        <source>a link, not the module itself</source>
+        <translation>un lien, et non le module lui-même</translation>
+    </message>
+    <message>
+        <source>a FIFO, not a module</source>
+        <translation>une FIFO, et non un module</translation>
+    </message>
+    <message>
+        <source>not an ordinary file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>owned by another user</source>
+        <translation>appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>writable by others</source>
+        <translation>modifiable par d&apos;autres</translation>
+    </message>
+    <message>
+        <source>damaged, or not a module of Dialtaly</source>
+        <translation>endommagé, ou ce n&apos;est pas un module de Dialtaly</translation>
+    </message>
+    <message>
+        <source>from another version or build of Dialtaly</source>
+        <translation>d&apos;une autre version ou compilation de Dialtaly</translation>
     </message>
 </context>
 <context>

@@ -659,9 +659,48 @@ Non è stato possibile copiare lì la chiamata in attesa in &quot;%1&quot;: %2. 
         <source>The log cannot be printed</source>
         <translation>Il registro non può essere stampato</translation>
     </message>
+</context>
+<context>
+    <name>ExtrasLoader</name>
     <message>
-        <source>&quot;%1&quot; was not found in %2.</source>
-        <translation>«%1» non è stato trovato in %2.</translation>
+        <source>not found</source>
+        <translation>non trovato</translation>
+    </message>
+    <message>
+        <source>its folder is owned by another user</source>
+        <translation>la sua cartella appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>its folder is writable by others</source>
+        <translation>la sua cartella è scrivibile da altri</translation>
+    </message>
+    <message>
+        <source>a link, not the module itself</source>
+        <translation>un collegamento, non il modulo stesso</translation>
+    </message>
+    <message>
+        <source>a FIFO, not a module</source>
+        <translation>una FIFO, non un modulo</translation>
+    </message>
+    <message>
+        <source>not an ordinary file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>owned by another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>writable by others</source>
+        <translation>scrivibile da altri</translation>
+    </message>
+    <message>
+        <source>damaged, or not a module of Dialtaly</source>
+        <translation>danneggiato, o non è un modulo di Dialtaly</translation>
+    </message>
+    <message>
+        <source>from another version or build of Dialtaly</source>
+        <translation>di un&apos;altra versione o compilazione di Dialtaly</translation>
     </message>
 </context>
 <context>

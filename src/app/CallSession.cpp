@@ -110,6 +110,14 @@ void CallSession::KeepForSessionEnd()
         m_accessLog.KeepQuietly(m_meter.CallFields());
 }
 
+void CallSession::KeepRunningCall()
+{
+    if (!m_meter.Online())
+        return;
+    m_meter.CatchUp();
+    m_accessLog.Autosave(m_meter.CallFields());
+}
+
 void CallSession::EndNow()
 {
     m_ending = true;

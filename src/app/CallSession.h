@@ -49,6 +49,9 @@ public:
     // in case the logout is cancelled. A stopped call whose question is open stays there too,
     // however the question is closed.
     void KeepForSessionEnd();
+    // Before something that might crash the program: a running call goes to "autosave.txt"
+    // with its time up to now.
+    void KeepRunningCall();
     // The program ends now: a running call is stopped and kept for the next start, unasked,
     // as is a stopped call whose question is open.
     void EndNow();

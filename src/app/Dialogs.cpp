@@ -34,8 +34,14 @@ namespace dialtaly {
 Dialogs::Dialogs(QMainWindow& window, const DataDir& dir, Questions& questions,
                  const Regional& regional, Opener& opener, const Owners& owners)
     : QObject(&window), m_window(window), m_dir(dir), m_questions(questions), m_regional(regional),
-      m_opener(opener), m_owners(owners)
+      m_opener(opener), m_owners(owners),
+      m_extrasFolder(extrasFolder(QCoreApplication::applicationDirPath()))
 {
+}
+
+void Dialogs::SetExtrasFolder(const QString& folder)
+{
+    m_extrasFolder = folder;
 }
 
 void Dialogs::SetFileChooser(SaveFileChooser choose)
@@ -51,8 +57,11 @@ void Dialogs::SetFileChooser(SaveFileChooser choose)
 Extras* Dialogs::LoadExtras(const QString& what)
 {
     QString error;
-    if (!m_extras)
-        m_extras = loadExtras(&error);
+    if (!m_extras) {
+        // A module that crashes as it is loaded must not cost a running call its time.
+        m_owners.session.KeepRunningCall();
+        m_extras = loadExtras(&error, m_extrasFolder);
+    }
     if (!m_extras)
         m_questions.tell(QStringLiteral("Dialtaly"),
                          QCoreApplication::translate("Dialogs",

@@ -45,6 +45,9 @@ public:
     Dialogs(QMainWindow& window, const DataDir& dir, Questions& questions, const Regional& regional,
             Opener& opener, const Owners& owners);
 
+    // Where the charts and printing's module is taken from, when first asked for: the
+    // program's own place (extrasFolder) unless a test sets another.
+    void SetExtrasFolder(const QString& folder);
     // Where the year overview's picture and the exported log are saved: the save dialog
     // unless a test sets another.
     void SetFileChooser(SaveFileChooser choose);
@@ -98,6 +101,7 @@ private:
     Owners m_owners;
     std::array<QString, WebShortcutCount> m_webAddresses;
     Extras* m_extras = nullptr;
+    QString m_extrasFolder;
     QPointer<QWidget> m_yearOverview; // made when first asked for
     SaveFileChooser m_fileChooser = saveFileDialog();
     QPointer<QWidget> m_comparison; // made when first asked for

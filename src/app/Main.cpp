@@ -185,6 +185,11 @@ QAction* Main::Action(const QString& objectName) const
     return findChild<QAction*>(objectName);
 }
 
+void Main::SetExtrasFolder(const QString& folder)
+{
+    m_parts->dialogs->SetExtrasFolder(folder);
+}
+
 void Main::SetFileChooser(SaveFileChooser choose)
 {
     m_parts->dialogs->SetFileChooser(std::move(choose));

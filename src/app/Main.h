@@ -52,6 +52,8 @@ public:
     CallTray* Tray() const { return m_tray; }
     // The link that Edit > Follow connection may start and stop calls with; before StartUp.
     void FollowLinkWith(LinkWatcher& watcher);
+    // Where the charts and printing's module is taken from (see ExtrasLoader).
+    void SetExtrasFolder(const QString& folder);
     // Where the year overview's picture and the exported log are saved.
     void SetFileChooser(SaveFileChooser choose);
     // Where the tariff comparison reads another offer's files.

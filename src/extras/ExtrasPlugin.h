@@ -9,7 +9,7 @@ namespace dialtaly {
 
 class ExtrasPlugin : public QObject, public Extras {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID DialtalyExtras_iid)
+    Q_PLUGIN_METADATA(IID DialtalyExtras_iid FILE "ExtrasBuild.json")
     Q_INTERFACES(dialtaly::Extras)
 
 public:

@@ -93,6 +93,12 @@ bool CallMeter::Tick()
     return true;
 }
 
+void CallMeter::CatchUp()
+{
+    if (m_online)
+        Update(m_clock.now());
+}
+
 void CallMeter::ChangeRate(double rate, qint64 elapsed)
 {
     if (rate == m_currentRate)

@@ -36,6 +36,8 @@ public:
     // before a minute of the call would pass since the start or the last autosave, whatever
     // the update interval.
     bool Tick();
+    // Brings cost and duration up to this moment, the call running on.
+    void CatchUp();
     // Brings cost and duration up to this moment, then ends the call.
     void StopCall();
 

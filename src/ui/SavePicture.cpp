@@ -22,6 +22,18 @@ bool isOwnFile(const QString& path, const QString& ownFolder)
     return !folder.isEmpty() && QFileInfo(chosen.canonicalFilePath()).absolutePath() == folder;
 }
 
+namespace {
+
+// A link to no file would have the picture made wherever it points, perhaps as a file the
+// program has yet to make in its data folder: the link itself is replaced by the picture.
+bool leadsNowhere(const QString& path)
+{
+    const QFileInfo chosen(path);
+    return chosen.isSymLink() && !chosen.exists();
+}
+
+} // namespace
+
 QString savePictureAsPng(QWidget& shown, const SaveFileChooser& choose, Questions& questions,
                          const PictureSave& save)
 {
@@ -46,6 +58,8 @@ QString savePictureAsPng(QWidget& shown, const SaveFileChooser& choose, Question
     if (!shown.grab().save(&buffer, "PNG"))
         result = IoResult::failure(
             QCoreApplication::translate("SavePicture", "the picture could not be made"));
+    else if (leadsNowhere(target))
+        result = writeOwnFileWhole(target, png);
     else
         result = writeFileWhole(target, png);
     if (!result.ok()) {

@@ -98,4 +98,47 @@ TEST_F(SavePictureTest, WritesThePictureElsewhereAndSaysWhere)
     EXPECT_EQ(own.read(QStringLiteral("TelCost.txt")), "tariff");
 }
 
+// A link to no file is replaced by the picture, at the name the user chose, wherever it
+// pointed: into the data folder, at a file the program has yet to make, or nowhere at all.
+struct LinkNowhereCase {
+    const char* what;
+    std::function<QString(const TempDataDir& own)> pointsAt;
+};
+
+void PrintTo(const LinkNowhereCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class LinkNowhere : public SavePictureTest,
+                    public ::testing::WithParamInterface<LinkNowhereCase> {};
+
+TEST_P(LinkNowhere, IsReplacedByThePicture)
+{
+    const QString link = elsewhere.path(QStringLiteral("chart.png"));
+    const QString pointsAt = GetParam().pointsAt(own);
+    ASSERT_TRUE(QFile::link(pointsAt, link));
+
+    EXPECT_EQ(saveAs(link), link);
+    const QFileInfo saved(link);
+    EXPECT_FALSE(saved.isSymLink());
+    EXPECT_EQ(QImage(link).size(), picture.size());
+    EXPECT_FALSE(QFileInfo::exists(pointsAt));
+    EXPECT_EQ(own.files(), QStringList{QStringLiteral("TelCost.txt")});
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(questions.told[0].copyable, link);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, LinkNowhere,
+    ::testing::Values(LinkNowhereCase{"a file of the data folder yet to be made",
+                                      [](const TempDataDir& own) {
+                                          return own.path(QStringLiteral("autosave.txt"));
+                                      }},
+                      LinkNowhereCase{"a folder that is not there",
+                                      [](const TempDataDir& own) {
+                                          return own.path(QStringLiteral("gone/chart.png"));
+                                      }}),
+    [](const auto& info) { return test::caseName(info.param.what); });
+
 } // namespace
