@@ -575,6 +575,14 @@ bool catches(qint64 pid, int signal)
     return false;
 }
 
+// Never to a process id of 0, which would be this test's own group.
+void sendSignal(const QProcess& process, int signal)
+{
+    const auto pid = static_cast<pid_t>(process.processId());
+    ASSERT_GT(pid, 0) << "it has ended";
+    ASSERT_EQ(::kill(pid, signal), 0);
+}
+
 QByteArray lockHolder(const TempDataDir& data)
 {
     return data.read(LockFileName).split('\n').value(0);
@@ -600,7 +608,7 @@ TEST_F(RealProgram, AFloodOfIdleConnectionsLeavesItAnsweringAndEndingAsExitDoes)
               OpenFiles - 8);
 
     EXPECT_EQ(askLocal(socket, "raise\n", QDeadlineTimer(20000), false).reply, "raised\n");
-    ::kill(static_cast<pid_t>(first->processId()), SIGTERM);
+    sendSignal(*first, SIGTERM);
     ASSERT_TRUE(first->waitForFinished(20000));
     EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->exitCode(), 0);
@@ -620,7 +628,7 @@ TEST_P(StoppedFirst, ASecondCopySaysItDoesNotAnswerOrEndsOnASignal)
     std::unique_ptr<QProcess> first = launch();
     ASSERT_TRUE(waitUntilRunning(*first));
     const auto firstPid = static_cast<pid_t>(first->processId());
-    ASSERT_EQ(::kill(firstPid, SIGSTOP), 0);
+    sendSignal(*first, SIGSTOP);
     const std::vector<int> queued =
         StoppedListener::fillQueue(SingleInstance::serverName(data.dir().path()));
 
@@ -630,10 +638,10 @@ TEST_P(StoppedFirst, ASecondCopySaysItDoesNotAnswerOrEndsOnASignal)
     const char* const silent = "Dialtaly seems to be running here but does not answer";
     if (GetParam() == 0) {
         EXPECT_TRUE(says(*second, &heard, silent)) << heard.toStdString();
-        ::kill(secondPid, SIGTERM);
+        sendSignal(*second, SIGTERM);
     } else {
         ASSERT_TRUE(QTest::qWaitFor([&] { return catches(secondPid, GetParam()); }, 20000));
-        ::kill(secondPid, GetParam());
+        sendSignal(*second, GetParam());
     }
     ASSERT_TRUE(second->waitForFinished(20000));
     heard += second->readAllStandardError();
@@ -646,7 +654,7 @@ TEST_P(StoppedFirst, ASecondCopySaysItDoesNotAnswerOrEndsOnASignal)
 
     for (const int fd : queued)
         ::close(fd);
-    ::kill(firstPid, SIGCONT);
+    sendSignal(*first, SIGCONT);
     first->terminate();
     ASSERT_TRUE(first->waitForFinished(20000));
     EXPECT_EQ(first->exitCode(), 0);
@@ -699,7 +707,7 @@ TEST_P(NoSocket, OneCopyMetersAndBothSayWhatIsSo)
     QByteArray secondHeard;
     if (row.secondSays) {
         EXPECT_TRUE(says(*second, &secondHeard, row.secondSays)) << secondHeard.toStdString();
-        ::kill(static_cast<pid_t>(second->processId()), SIGTERM);
+        sendSignal(*second, SIGTERM);
     }
     ASSERT_TRUE(second->waitForFinished(20000));
     EXPECT_EQ(second->exitCode(), 0);
