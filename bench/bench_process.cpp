@@ -59,6 +59,8 @@ Run measure(const std::string& program, const std::filesystem::path& folder,
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // A runtime folder of its own (0700, from mkdtemp) for its socket, as a login gives.
+        setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
         const std::string path = copy.string();
         execl(path.c_str(), path.c_str(), argument, static_cast<char*>(nullptr));
         _exit(127);

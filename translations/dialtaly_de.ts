@@ -1642,6 +1642,42 @@ Entfernen Sie „%1“ und starten Sie Dialtaly erneut.</translation>
         <source>was left by a copy that no longer runs, but cannot be removed (%1)</source>
         <translation>stammt von einer Kopie, die nicht mehr läuft, kann aber nicht entfernt werden (%1)</translation>
     </message>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>Dialtaly cannot make the socket through which a second copy started on these files would bring this one to the front: %1.
+
+Dialtaly runs all the same; a second copy only says that it is already running.</source>
+        <translation>Dialtaly kann den Socket nicht anlegen, über den eine zweite mit diesen Dateien gestartete Kopie diese in den Vordergrund holen würde: %1.
+
+Dialtaly läuft trotzdem; eine zweite Kopie meldet nur, dass es bereits läuft.</translation>
+    </message>
+    <message>
+        <source>no runtime folder is set (XDG_RUNTIME_DIR)</source>
+        <translation>es ist kein Laufzeitordner festgelegt (XDG_RUNTIME_DIR)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is not a full path</source>
+        <translation>der Laufzeitordner „%1“ ist kein vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; cannot be used (%2)</source>
+        <translation>der Laufzeitordner „%1“ ist nicht nutzbar (%2)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is not a folder that only you can open and write in</source>
+        <translation>der Laufzeitordner „%1“ ist kein Ordner, den nur Sie öffnen und beschreiben können</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; is taken by %2</source>
+        <translation>unter seinem Namen „%1“ liegt bereits %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be made (%2)</source>
+        <translation>„%1“ lässt sich nicht anlegen (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TariffComparison</name>
@@ -2015,12 +2051,20 @@ Der Monat zeigt keine Verbindungen.</translation>
 <context>
     <name>main</name>
     <message>
-        <source>No lock file can be made in &quot;%1&quot;, so Dialtaly cannot tell a copy started from another place. A second copy started here brings this one to the front.</source>
-        <translation>In „%1“ lässt sich keine Sperrdatei anlegen, daher erkennt Dialtaly keine Kopie, die von anderswo gestartet wurde. Eine zweite hier gestartete Kopie holt diese in den Vordergrund.</translation>
-    </message>
-    <message>
         <source>Dialtaly is already running with its files in &quot;%1&quot;.</source>
         <translation>Dialtaly läuft bereits mit seinen Dateien in „%1“.</translation>
+    </message>
+    <message>
+        <source>No lock file can be made in &quot;%1&quot;, so Dialtaly cannot tell a copy started from another place.</source>
+        <translation>In „%1“ lässt sich keine Sperrdatei anlegen, daher erkennt Dialtaly keine Kopie, die von anderswo gestartet wurde.</translation>
+    </message>
+    <message>
+        <source>A second copy started here brings this one to the front.</source>
+        <translation>Eine zweite hier gestartete Kopie holt diese in den Vordergrund.</translation>
+    </message>
+    <message>
+        <source>Dialtaly seems to be running here but does not answer (its files are in &quot;%1&quot;).</source>
+        <translation>Dialtaly scheint hier zu laufen, antwortet aber nicht (seine Dateien liegen in „%1“).</translation>
     </message>
 </context>
 </TS>

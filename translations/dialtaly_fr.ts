@@ -1642,6 +1642,42 @@ Supprimez «&#xa0;%1&#xa0;» et relancez Dialtaly.</translation>
         <source>was left by a copy that no longer runs, but cannot be removed (%1)</source>
         <translation>a été laissé par une copie qui ne tourne plus, mais ne peut pas être supprimé (%1)</translation>
     </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>Dialtaly cannot make the socket through which a second copy started on these files would bring this one to the front: %1.
+
+Dialtaly runs all the same; a second copy only says that it is already running.</source>
+        <translation>Dialtaly ne peut pas créer le socket par lequel une deuxième copie lancée sur ces fichiers ferait passer celle-ci au premier plan&#xa0;: %1.
+
+Dialtaly tourne quand même&#xa0;; une deuxième copie indique seulement qu&apos;il tourne déjà.</translation>
+    </message>
+    <message>
+        <source>no runtime folder is set (XDG_RUNTIME_DIR)</source>
+        <translation>aucun dossier d&apos;exécution n&apos;est défini (XDG_RUNTIME_DIR)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is not a full path</source>
+        <translation>le dossier d&apos;exécution «&#xa0;%1&#xa0;» n&apos;est pas un chemin complet</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; cannot be used (%2)</source>
+        <translation>le dossier d&apos;exécution «&#xa0;%1&#xa0;» est inutilisable (%2)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is not a folder that only you can open and write in</source>
+        <translation>le dossier d&apos;exécution «&#xa0;%1&#xa0;» n&apos;est pas un dossier que vous seul pouvez ouvrir et modifier</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; is taken by %2</source>
+        <translation>son nom «&#xa0;%1&#xa0;» est déjà pris par %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be made (%2)</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être créé (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TariffComparison</name>
@@ -2015,12 +2051,20 @@ Son mois n&apos;affiche aucune communication.</translation>
 <context>
     <name>main</name>
     <message>
-        <source>No lock file can be made in &quot;%1&quot;, so Dialtaly cannot tell a copy started from another place. A second copy started here brings this one to the front.</source>
-        <translation>Aucun fichier de verrou ne peut être créé dans «&#xa0;%1&#xa0;»&#xa0;; Dialtaly ne peut donc pas repérer une copie lancée depuis un autre endroit. Une deuxième copie lancée ici fait passer celle-ci au premier plan.</translation>
-    </message>
-    <message>
         <source>Dialtaly is already running with its files in &quot;%1&quot;.</source>
         <translation>Dialtaly tourne déjà avec ses fichiers dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No lock file can be made in &quot;%1&quot;, so Dialtaly cannot tell a copy started from another place.</source>
+        <translation>Aucun fichier de verrou ne peut être créé dans «&#xa0;%1&#xa0;»&#xa0;; Dialtaly ne peut donc pas repérer une copie lancée depuis un autre endroit.</translation>
+    </message>
+    <message>
+        <source>A second copy started here brings this one to the front.</source>
+        <translation>Une deuxième copie lancée ici fait passer celle-ci au premier plan.</translation>
+    </message>
+    <message>
+        <source>Dialtaly seems to be running here but does not answer (its files are in &quot;%1&quot;).</source>
+        <translation>Dialtaly semble tourner ici mais ne répond pas (ses fichiers sont dans «&#xa0;%1&#xa0;»).</translation>
     </message>
 </context>
 </TS>

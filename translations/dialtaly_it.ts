@@ -1642,6 +1642,42 @@ Rimuovi &quot;%1&quot; e avvia di nuovo Dialtaly.</translation>
         <source>was left by a copy that no longer runs, but cannot be removed (%1)</source>
         <translation>è stato lasciato da una copia non più in esecuzione, ma non può essere rimosso (%1)</translation>
     </message>
+    <message>
+        <source>a file</source>
+        <translation>un file</translation>
+    </message>
+    <message>
+        <source>Dialtaly cannot make the socket through which a second copy started on these files would bring this one to the front: %1.
+
+Dialtaly runs all the same; a second copy only says that it is already running.</source>
+        <translation>Dialtaly non può creare il socket tramite il quale una seconda copia avviata su questi file porterebbe questa in primo piano: %1.
+
+Dialtaly funziona comunque; una seconda copia dice soltanto che è già in esecuzione.</translation>
+    </message>
+    <message>
+        <source>no runtime folder is set (XDG_RUNTIME_DIR)</source>
+        <translation>non è impostata alcuna cartella di runtime (XDG_RUNTIME_DIR)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is not a full path</source>
+        <translation>la cartella di runtime &quot;%1&quot; non è un percorso completo</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; cannot be used (%2)</source>
+        <translation>la cartella di runtime &quot;%1&quot; non è utilizzabile (%2)</translation>
+    </message>
+    <message>
+        <source>the runtime folder &quot;%1&quot; is not a folder that only you can open and write in</source>
+        <translation>la cartella di runtime &quot;%1&quot; non è una cartella che soltanto tu puoi aprire e modificare</translation>
+    </message>
+    <message>
+        <source>its name &quot;%1&quot; is taken by %2</source>
+        <translation>il suo nome &quot;%1&quot; è già occupato da %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be made (%2)</source>
+        <translation>non si può creare &quot;%1&quot; (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TariffComparison</name>
@@ -2015,12 +2051,20 @@ Il suo mese non mostra chiamate.</translation>
 <context>
     <name>main</name>
     <message>
-        <source>No lock file can be made in &quot;%1&quot;, so Dialtaly cannot tell a copy started from another place. A second copy started here brings this one to the front.</source>
-        <translation>In &quot;%1&quot; non si può creare un file di blocco, quindi Dialtaly non riconosce una copia avviata da un&apos;altra posizione. Una seconda copia avviata qui porta questa in primo piano.</translation>
-    </message>
-    <message>
         <source>Dialtaly is already running with its files in &quot;%1&quot;.</source>
         <translation>Dialtaly è già in esecuzione con i suoi file in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No lock file can be made in &quot;%1&quot;, so Dialtaly cannot tell a copy started from another place.</source>
+        <translation>In &quot;%1&quot; non si può creare un file di blocco, quindi Dialtaly non riconosce una copia avviata da un&apos;altra posizione.</translation>
+    </message>
+    <message>
+        <source>A second copy started here brings this one to the front.</source>
+        <translation>Una seconda copia avviata qui porta questa in primo piano.</translation>
+    </message>
+    <message>
+        <source>Dialtaly seems to be running here but does not answer (its files are in &quot;%1&quot;).</source>
+        <translation>Dialtaly sembra in esecuzione qui ma non risponde (i suoi file sono in &quot;%1&quot;).</translation>
     </message>
 </context>
 </TS>

@@ -2,33 +2,88 @@
 
 #include <QFile>
 #include <QSocketNotifier>
-#include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace dialtaly {
 
 namespace {
 
-bool addressOf(const QByteArray& path, sockaddr_un* address)
+// A socket's address. A path too long for one (a deep runtime folder) is reached through a
+// descriptor of its folder, so the socket still goes where the path says.
+class Address {
+public:
+    explicit Address(const QByteArray& path)
+    {
+        std::memset(&m_address, 0, sizeof m_address);
+        m_address.sun_family = AF_UNIX;
+        if (path.isEmpty() || path.contains('\0'))
+            return;
+        if (static_cast<size_t>(path.size()) < sizeof m_address.sun_path) {
+            set(path);
+            return;
+        }
+        const qsizetype slash = path.lastIndexOf('/');
+        if (slash < 0)
+            return;
+        const QByteArray folder = slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+        m_folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (m_folder >= 0)
+            set("/proc/self/fd/" + QByteArray::number(m_folder) + path.mid(slash));
+    }
+    ~Address()
+    {
+        if (m_folder >= 0)
+            ::close(m_folder);
+    }
+    Address(const Address&) = delete;
+    Address& operator=(const Address&) = delete;
+
+    bool ok() const { return m_ok; }
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&m_address); }
+    static socklen_t size() { return sizeof(sockaddr_un); }
+
+private:
+    void set(const QByteArray& path)
+    {
+        if (static_cast<size_t>(path.size()) >= sizeof m_address.sun_path)
+            return;
+        std::memcpy(m_address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+        m_ok = true;
+    }
+
+    sockaddr_un m_address;
+    int m_folder = -1;
+    bool m_ok = false;
+};
+
+int remainingMs(const QDeadlineTimer& deadline, int atMost)
 {
-    std::memset(address, 0, sizeof *address);
-    address->sun_family = AF_UNIX;
-    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof address->sun_path)
-        return false;
-    std::memcpy(address->sun_path, path.constData(), static_cast<size_t>(path.size()));
-    return true;
+    return static_cast<int>(std::clamp<qint64>(deadline.remainingTime(), 0, atMost));
 }
 
-int remainingMs(const QDeadlineTimer& deadline, int atLeast = 0)
+// Waits for events on fd (if not -1) until timeoutMs; false when stopFd became readable.
+bool waitFor(int fd, short events, int stopFd, int timeoutMs, bool* ready)
 {
-    return static_cast<int>(qMax<qint64>(deadline.remainingTime(), atLeast));
+    pollfd waits[2] = {{fd, events, 0}, {stopFd, POLLIN, 0}};
+    int got;
+    do
+        got = ::poll(waits, 2, timeoutMs);
+    while (got < 0 && errno == EINTR);
+    if (stopFd >= 0 && (waits[1].revents & (POLLIN | POLLHUP)) != 0)
+        return false;
+    *ready = got > 0 && waits[0].revents != 0;
+    return true;
 }
 
 } // namespace
@@ -36,6 +91,8 @@ int remainingMs(const QDeadlineTimer& deadline, int atLeast = 0)
 struct LocalListener::Connection {
     std::unique_ptr<QSocketNotifier> notifier;
     QByteArray received;
+    QElapsedTimer since;
+    quint64 order = 0;
 };
 
 LocalListener::LocalListener(Answer answer, QObject* parent)
@@ -52,42 +109,63 @@ LocalListener::~LocalListener()
         ::close(m_fd);
         ::unlink(m_path.constData());
     }
+    if (m_spare >= 0)
+        ::close(m_spare);
 }
 
-bool LocalListener::listen(const QString& path, bool replace)
+LocalListener::Listened LocalListener::listen(const QString& path, bool replace)
 {
     m_path = QFile::encodeName(path);
-    sockaddr_un address;
-    if (!addressOf(m_path, &address))
-        return false;
+    const Address address(m_path);
+    if (!address.ok())
+        return Listened::Failed;
+    struct stat there = {};
+    if (::lstat(m_path.constData(), &there) == 0) {
+        if (!S_ISSOCK(there.st_mode))
+            return Listened::Taken;
+        if (replace)
+            ::unlink(m_path.constData());
+    }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
-    struct stat there = {};
-    if (replace && ::lstat(m_path.constData(), &there) == 0 && S_ISSOCK(there.st_mode))
-        ::unlink(m_path.constData());
+        return Listened::Failed;
     // The runtime folder is the user's alone already; the socket is too.
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (::bind(fd, address.get(), Address::size()) != 0) {
+        const int error = errno;
         ::close(fd);
-        return false;
+        errno = error;
+        return Listened::Failed;
     }
-    if (::chmod(m_path.constData(), 0600) != 0 || ::listen(fd, 8) != 0) {
+    if (::chmod(m_path.constData(), 0600) != 0 || ::listen(fd, MaxConnections) != 0) {
+        const int error = errno;
         ::close(fd);
         ::unlink(m_path.constData());
-        return false;
+        errno = error;
+        return Listened::Failed;
     }
     m_fd = fd;
+    m_spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &LocalListener::Accept);
-    return true;
+    m_idleTimer = std::make_unique<QTimer>();
+    m_idleTimer->setInterval(IdleMs / 4);
+    connect(m_idleTimer.get(), &QTimer::timeout, this, &LocalListener::DropIdle);
+    return Listened::Yes;
 }
 
 void LocalListener::Accept()
 {
-    for (;;) {
+    // A bounded number at a time, so that a stream of connections cannot keep the event
+    // loop from everything else.
+    for (int n = 0; n < 4 * MaxConnections; ++n) {
         const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0)
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno == EMFILE || errno == ENFILE)
+                Refuse();
             return;
+        }
         ucred peer = {};
         socklen_t size = sizeof peer;
         if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
@@ -95,17 +173,49 @@ void LocalListener::Accept()
             ::close(fd);
             continue;
         }
+        if (m_connections.size() >= static_cast<size_t>(MaxConnections)) {
+            const auto oldest = std::min_element(
+                m_connections.begin(), m_connections.end(),
+                [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
+            Drop(oldest->first);
+        }
         auto connection = std::make_unique<Connection>();
         connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connection->since.start();
+        connection->order = ++m_accepted;
         connect(connection->notifier.get(), &QSocketNotifier::activated, this,
                 [this, fd] { Read(fd); });
         m_connections[fd] = std::move(connection);
+        if (!m_idleTimer->isActive())
+            m_idleTimer->start();
+        // A copy sends its request as it connects: mostly it is there already.
+        Read(fd);
+    }
+}
+
+void LocalListener::Refuse()
+{
+    int fd = -1;
+    if (m_spare >= 0) {
+        ::close(m_spare);
+        fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+        m_spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        // Not even that: the listener rests a while rather than wake the loop again.
+        m_notifier->setEnabled(false);
+        QTimer::singleShot(IdleMs, this, [this] { m_notifier->setEnabled(true); });
     }
 }
 
 void LocalListener::Read(int fd)
 {
-    Connection& connection = *m_connections.at(fd);
+    const auto found = m_connections.find(fd);
+    if (found == m_connections.end())
+        return;
+    Connection& connection = *found->second;
     char bytes[MaxRequest + 1];
     const ssize_t got = ::recv(fd, bytes, sizeof bytes, 0);
     if (got < 0 && (errno == EAGAIN || errno == EINTR))
@@ -127,6 +237,18 @@ void LocalListener::Read(int fd)
     Drop(fd);
 }
 
+void LocalListener::DropIdle()
+{
+    std::vector<int> idle;
+    for (const auto& [fd, connection] : m_connections)
+        if (connection->since.hasExpired(IdleMs))
+            idle.push_back(fd);
+    for (const int fd : idle)
+        Drop(fd);
+    if (m_connections.empty())
+        m_idleTimer->stop();
+}
+
 void LocalListener::Drop(int fd)
 {
     const auto found = m_connections.find(fd);
@@ -139,39 +261,66 @@ void LocalListener::Drop(int fd)
     ::close(fd);
 }
 
-QByteArray askLocal(const QString& path, const QByteArray& request, const QDeadlineTimer& deadline,
-                    bool untilListening)
+LocalReply askLocal(const QString& path, const QByteArray& request, const QDeadlineTimer& deadline,
+                    bool untilListening, int stopFd)
 {
-    sockaddr_un address;
-    if (!addressOf(QFile::encodeName(path), &address))
-        return {};
+    LocalReply result;
+    const Address address(QFile::encodeName(path));
+    if (!address.ok())
+        return result;
+    bool listenerSeen = false;
     int fd = -1;
+    // Not waiting in connect(): a listener whose queue is full, as one that is stopped or
+    // flooded has, would keep it there for ever.
     for (;;) {
-        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0)
-            return {};
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            return result;
+        if (::connect(fd, address.get(), Address::size()) == 0)
             break;
+        const int error = errno;
         ::close(fd);
-        if (!untilListening || deadline.hasExpired())
-            return {};
-        QThread::msleep(50);
+        fd = -1;
+        if (error == EAGAIN || error == EINPROGRESS)
+            listenerSeen = true;
+        else if (!untilListening)
+            return result;
+        if (deadline.hasExpired()) {
+            result.outcome =
+                listenerSeen ? LocalReply::Outcome::Silent : LocalReply::Outcome::Absent;
+            return result;
+        }
+        bool ready = false;
+        if (!waitFor(-1, 0, stopFd, remainingMs(deadline, 50), &ready)) {
+            result.outcome = LocalReply::Outcome::Interrupted;
+            return result;
+        }
     }
-    QByteArray reply;
+    result.outcome = LocalReply::Outcome::Silent;
     if (::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL) ==
         request.size()) {
-        pollfd wait = {fd, POLLIN, 0};
-        while (!reply.endsWith('\n') && reply.size() < LocalListener::MaxRequest &&
-               ::poll(&wait, 1, remainingMs(deadline, 100)) > 0) {
+        while (!result.reply.endsWith('\n') && result.reply.size() < LocalListener::MaxRequest) {
+            bool ready = false;
+            if (!waitFor(fd, POLLIN, stopFd, remainingMs(deadline, 1 << 30), &ready)) {
+                result.outcome = LocalReply::Outcome::Interrupted;
+                break;
+            }
+            if (!ready)
+                break;
             char bytes[LocalListener::MaxRequest];
             const ssize_t got = ::recv(fd, bytes, sizeof bytes, 0);
-            if (got <= 0)
+            if (got < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            if (got <= 0) {
+                result.outcome = LocalReply::Outcome::Answered;
                 break;
-            reply.append(bytes, static_cast<qsizetype>(got));
+            }
+            result.reply.append(bytes, static_cast<qsizetype>(got));
+            result.outcome = LocalReply::Outcome::Answered;
         }
     }
     ::close(fd);
-    return reply;
+    return result;
 }
 
 } // namespace dialtaly

@@ -56,6 +56,11 @@ SignalWatcher::~SignalWatcher()
     g_pipe[0] = g_pipe[1] = -1;
 }
 
+int SignalWatcher::pendingFd() const
+{
+    return m_notifier ? g_pipe[0] : -1;
+}
+
 void SignalWatcher::readPending()
 {
     char bytes[16];

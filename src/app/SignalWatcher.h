@@ -25,6 +25,10 @@ public:
     // any program does).
     bool watching() const { return m_notifier != nullptr; }
 
+    // Readable once a signal has come and until the event loop has taken it: a wait outside
+    // the event loop polls it too, so that a signal ends the wait.
+    int pendingFd() const;
+
 signals:
     void received(int signalNumber);
 

@@ -7,7 +7,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
@@ -37,7 +36,51 @@ QString whatItIs(mode_t mode)
         return QCoreApplication::translate("SingleInstance", "a pipe (FIFO)");
     if (S_ISSOCK(mode))
         return QCoreApplication::translate("SingleInstance", "a socket");
+    if (S_ISREG(mode))
+        return QCoreApplication::translate("SingleInstance", "a file");
     return QCoreApplication::translate("SingleInstance", "a device or other special file");
+}
+
+QString withoutSocket(const QString& why)
+{
+    return QCoreApplication::translate(
+               "SingleInstance",
+               "Dialtaly cannot make the socket through which a second copy started on these "
+               "files would bring this one to the front: %1.\n\nDialtaly runs all the same; "
+               "a second copy only says that it is already running.")
+        .arg(why);
+}
+
+QString shownPath(const QByteArray& path)
+{
+    return QDir::toNativeSeparators(QFile::decodeName(path));
+}
+
+// The user's private runtime folder, or empty with why not: the socket goes nowhere else.
+QByteArray runtimeFolder(QString* why)
+{
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    struct stat status = {};
+    if (folder.isEmpty())
+        *why = QCoreApplication::translate("SingleInstance",
+                                           "no runtime folder is set (XDG_RUNTIME_DIR)");
+    else if (!folder.startsWith('/'))
+        *why = QCoreApplication::translate("SingleInstance",
+                                           "the runtime folder \"%1\" is not a full path")
+                   .arg(shownPath(folder));
+    else if (::stat(folder.constData(), &status) != 0)
+        *why = QCoreApplication::translate("SingleInstance",
+                                           "the runtime folder \"%1\" cannot be used (%2)")
+                   .arg(shownPath(folder), QString::fromLocal8Bit(std::strerror(errno)));
+    else if (!S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+             (status.st_mode & 0777) != 0700)
+        *why = QCoreApplication::translate(
+                   "SingleInstance", "the runtime folder \"%1\" is not a folder that only you "
+                                     "can open and write in")
+                   .arg(shownPath(folder));
+    else
+        return folder;
+    return {};
 }
 
 QString inTheWay(const QString& path, const QString& why)
@@ -125,17 +168,33 @@ LockState clearStaleLock(const QString& path, QString* refusal)
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataDirPath, QObject* parent)
-    : QObject(parent), m_serverName(serverName(dataDirPath)),
+    : QObject(parent), m_dataDirPath(dataDirPath),
       m_lockPath(QDir(dataDirPath).filePath(LockFileName)), m_lock(m_lockPath)
 {
+    QString why;
+    m_serverName = serverName(dataDirPath, &why);
+    if (m_serverName.isEmpty())
+        m_socketProblem = withoutSocket(why);
     // Only a dead holder makes a lock stale, however long a copy has been running.
     m_lock.setStaleLockTime(0);
 }
 
-SingleInstance::~SingleInstance() = default;
-
-QString SingleInstance::serverName(const QString& dataDirPath)
+SingleInstance::~SingleInstance()
 {
+    m_server.reset();
+    if (m_folderLock >= 0)
+        ::close(m_folderLock);
+}
+
+QString SingleInstance::serverName(const QString& dataDirPath, QString* problem)
+{
+    QString why;
+    const QByteArray runtime = runtimeFolder(&why);
+    if (runtime.isEmpty()) {
+        if (problem)
+            *problem = why;
+        return {};
+    }
     const QString canonical = QFileInfo(dataDirPath).canonicalFilePath();
     const QByteArray key =
         QCryptographicHash::hash((canonical.isEmpty() ? dataDirPath : canonical).toUtf8(),
@@ -143,46 +202,95 @@ QString SingleInstance::serverName(const QString& dataDirPath)
             .toHex()
             .left(16);
     // The runtime folder belongs to the user alone (0700), so no one else can take the name.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(runtime).filePath(QStringLiteral("dialtaly-") + QString::fromLatin1(key));
+    // A folder too deep for a socket's address is reached through a descriptor of it.
+    return QFile::decodeName(runtime) + QStringLiteral("/dialtaly-") + QString::fromLatin1(key);
 }
 
-SingleInstance::Claim SingleInstance::claim(int waitMs)
+SingleInstance::Claim SingleInstance::claim(int waitMs, int stopFd)
 {
     if (clearStaleLock(m_lockPath, &m_refusal) == LockState::Refused)
         return Claim::Refused;
+    bool held = false;
     if (m_lock.tryLock(0)) {
+        // A copy running where no lock file could be made holds the folder's own lock.
+        if (!lockFolder(&held) && held) {
+            m_lock.unlock();
+            return RaiseOther(waitMs, true, stopFd);
+        }
         listen(true);
         return Claim::First;
     }
-    if (m_lock.error() != QLockFile::LockFailedError) {
-        // The lock cannot even be made (a read-only folder): a copy that listens already
-        // is asked to the front; otherwise this one runs, listening in its stead.
-        if (RaiseOther(waitMs, false) == Claim::OtherRaised)
-            return Claim::OtherRaised;
-        listen(false);
-        return Claim::FirstUnlocked;
+    if (m_lock.error() == QLockFile::LockFailedError)
+        return RaiseOther(waitMs, true, stopFd);
+    // No lock file can be made (a read-only folder): the folder itself is locked instead.
+    if (lockFolder(&held)) {
+        listen(true);
+        return Claim::First;
     }
-    return RaiseOther(waitMs, true);
+    if (held)
+        return RaiseOther(waitMs, true, stopFd);
+    // No lock at all: a copy that listens already is asked to the front; otherwise this one
+    // runs, listening in its stead.
+    const Claim other = RaiseOther(waitMs, false, stopFd);
+    if (other != Claim::OtherRunning)
+        return other;
+    listen(false);
+    return Claim::FirstUnlocked;
 }
 
-SingleInstance::Claim SingleInstance::RaiseOther(int waitMs, bool untilListening)
+bool SingleInstance::lockFolder(bool* held)
 {
+    *held = false;
+    if (m_folderLock >= 0)
+        return true;
+    const int fd = ::open(QFile::encodeName(m_dataDirPath).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        *held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return false;
+    }
+    m_folderLock = fd;
+    return true;
+}
+
+SingleInstance::Claim SingleInstance::RaiseOther(int waitMs, bool untilListening, int stopFd)
+{
+    // Without a runtime folder there is nothing to ask on.
+    if (m_serverName.isEmpty())
+        return Claim::OtherRunning;
     // A copy that has just taken the lock listens a moment later: its socket is looked for
     // again until the time is up.
-    const QByteArray reply =
-        askLocal(m_serverName, RaiseRequest, QDeadlineTimer(waitMs), untilListening);
-    return reply == RaisedReply ? Claim::OtherRaised : Claim::OtherUnreachable;
+    const LocalReply answer =
+        askLocal(m_serverName, RaiseRequest, QDeadlineTimer(waitMs), untilListening, stopFd);
+    switch (answer.outcome) {
+    case LocalReply::Outcome::Answered:
+        return answer.reply == RaisedReply ? Claim::OtherRaised : Claim::OtherSilent;
+    case LocalReply::Outcome::Absent:
+        return Claim::OtherRunning;
+    case LocalReply::Outcome::Silent:
+        return Claim::OtherSilent;
+    case LocalReply::Outcome::Interrupted:
+        break;
+    }
+    return Claim::Interrupted;
 }
 
 void SingleInstance::release()
 {
     m_server.reset();
     m_lock.unlock();
+    if (m_folderLock >= 0)
+        ::close(m_folderLock);
+    m_folderLock = -1;
 }
 
 bool SingleInstance::listen(bool holdingLock)
 {
+    if (m_serverName.isEmpty())
+        return false;
     // Anything but the one request is answered with nothing.
     m_server = std::make_unique<LocalListener>([this](const QByteArray& request) {
         if (request != RaiseRequest)
@@ -192,10 +300,23 @@ bool SingleInstance::listen(bool holdingLock)
     });
     // Holding the lock, this is the only live copy: a socket left is a crashed one's. Without
     // it, a socket found there is replaced only as nobody answered on it.
-    if (m_server->listen(m_serverName, holdingLock) ||
-        (!holdingLock && m_server->listen(m_serverName, true)))
+    LocalListener::Listened listened = m_server->listen(m_serverName, holdingLock);
+    if (listened == LocalListener::Listened::Failed && !holdingLock)
+        listened = m_server->listen(m_serverName, true);
+    if (listened == LocalListener::Listened::Yes)
         return true;
+    const int error = errno;
     m_server.reset();
+    const QByteArray native = QFile::encodeName(m_serverName);
+    struct stat there = {};
+    if (listened == LocalListener::Listened::Taken && ::lstat(native.constData(), &there) == 0)
+        m_socketProblem = withoutSocket(
+            QCoreApplication::translate("SingleInstance", "its name \"%1\" is taken by %2")
+                .arg(shownPath(native), whatItIs(there.st_mode)));
+    else
+        m_socketProblem = withoutSocket(
+            QCoreApplication::translate("SingleInstance", "\"%1\" cannot be made (%2)")
+                .arg(shownPath(native), QString::fromLocal8Bit(std::strerror(error))));
     return false;
 }
 

@@ -1,8 +1,9 @@
-// One copy of the program per data directory. The first copy holds a lock file in the
-// directory and listens on a local socket in the user's private runtime folder; a second
-// copy asks it to come to the front and ends. A lock that no running copy holds (left by a
-// crash, emptied by a power cut, damaged) is taken over; anything but a regular file in its
-// place is refused, with what to remove.
+// One copy of the program per data directory. The lock on the directory alone decides which
+// copy runs: the first holds a lock file in it (or, where none can be made, a lock on the
+// folder itself) and listens on a socket in the user's private runtime folder, through which
+// a second copy asks it to come to the front and ends. A lock that no running copy holds
+// (left by a crash, emptied by a power cut, damaged) is taken over; anything but a regular
+// file in its place is refused, with what to remove.
 #pragma once
 
 #include <QLockFile>
@@ -25,19 +26,27 @@ public:
     ~SingleInstance() override;
 
     enum class Claim {
-        First,            // this copy runs; a later one will ask it to come to the front
-        FirstUnlocked,    // no lock can be made (a read-only folder): this copy runs, and its
-                          // socket alone keeps a second one from running a meter beside it
-        OtherRaised,      // another copy runs on this directory and was asked to show itself
-        OtherUnreachable, // another copy holds the lock but did not answer
-        Refused,          // the lock's name is taken by something else; see refusal()
+        First,         // this copy runs; see listening() for whether a later one can raise it
+        FirstUnlocked, // no lock at all can be made (the folder is not there): this copy runs,
+                       // and its socket alone keeps a second one from running beside it
+        OtherRaised,   // another copy runs on this directory and was asked to show itself
+        OtherRunning,  // another copy holds the lock and has no socket to be asked on
+        OtherSilent,   // another copy holds the lock, but its socket gave no answer in time
+        Interrupted,   // a signal came while waiting for the other copy's answer
+        Refused,       // the lock's name is taken by something else; see refusal()
     };
     // Blocks for at most waitMs when another copy holds the lock: one that has only just
-    // taken it may not listen yet.
-    Claim claim(int waitMs = 3000);
+    // taken it may not listen yet. The wait ends at once when stopFd (if not -1) becomes
+    // readable, as the signal watcher's does.
+    Claim claim(int waitMs = 3000, int stopFd = -1);
 
-    // The socket a copy on this directory listens on: one per user and directory.
-    static QString serverName(const QString& dataDirPath);
+    // The socket a copy on this directory listens on, in the user's runtime folder: one per
+    // user and directory. Empty, with why in problem, when there is no fit runtime folder.
+    static QString serverName(const QString& dataDirPath, QString* problem = nullptr);
+
+    // Whether a second copy can ask this one to the front; if not, why, fit to tell the user.
+    bool listening() const { return m_server != nullptr; }
+    const QString& socketProblem() const { return m_socketProblem; }
 
     // Why the claim was Refused, and what to remove, fit to tell the user.
     const QString& refusal() const { return m_refusal; }
@@ -53,14 +62,20 @@ private:
     // Without the lock a socket found there may be a live copy's: it is replaced only when
     // nobody answered on it.
     bool listen(bool holdingLock);
+    // Where no lock file can be made, a lock on the folder itself; false when another copy
+    // holds it.
+    bool lockFolder(bool* held);
     // Asks the copy listening on this directory's socket to come to the front; untilListening:
     // looks for the socket until waitMs is up, for a copy that holds the lock.
-    Claim RaiseOther(int waitMs, bool untilListening);
+    Claim RaiseOther(int waitMs, bool untilListening, int stopFd);
 
+    QString m_dataDirPath;
     QString m_serverName;
+    QString m_socketProblem;
     QString m_lockPath;
     QString m_refusal;
     QLockFile m_lock;
+    int m_folderLock = -1;
     std::unique_ptr<LocalListener> m_server;
 };
 

@@ -20,7 +20,9 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -61,28 +63,42 @@ int main(int argc, char** argv)
         });
 
     // Two copies on one folder would autosave over each other and record a call twice.
+    // What a copy that ends here says also goes to a terminal it was started from.
+    const auto say = [&questions](const QString& text) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        questions.tell(QStringLiteral("Dialtaly"), text);
+    };
+    const QString shownDir = QDir::toNativeSeparators(dataDir.path());
     SingleInstance instance(dataDir.path());
-    switch (instance.claim()) {
+    const SingleInstance::Claim claimed = instance.claim(3000, watcher.pendingFd());
+    switch (claimed) {
     case SingleInstance::Claim::First:
         break;
     case SingleInstance::Claim::FirstUnlocked:
-        questions.tell(QStringLiteral("Dialtaly"),
-                       QCoreApplication::translate(
-                           "main", "No lock file can be made in \"%1\", so Dialtaly cannot "
-                                   "tell a copy started from another place. A second copy "
-                                   "started here brings this one to the front.")
-                           .arg(QDir::toNativeSeparators(dataDir.path())));
+        say(QCoreApplication::translate("main", "No lock file can be made in \"%1\", so Dialtaly "
+                                                "cannot tell a copy started from another place.")
+                .arg(shownDir) +
+            (instance.listening()
+                 ? QLatin1Char(' ') +
+                       QCoreApplication::translate("main", "A second copy started here brings this "
+                                                           "one to the front.")
+                 : QStringLiteral("\n\n") + instance.socketProblem()));
         break;
     case SingleInstance::Claim::OtherRaised:
+    case SingleInstance::Claim::Interrupted:
         return 0;
-    case SingleInstance::Claim::OtherUnreachable:
-        questions.tell(QStringLiteral("Dialtaly"),
-                       QCoreApplication::translate(
-                           "main", "Dialtaly is already running with its files in \"%1\".")
-                           .arg(QDir::toNativeSeparators(dataDir.path())));
+    case SingleInstance::Claim::OtherRunning:
+        say(QCoreApplication::translate("main",
+                                        "Dialtaly is already running with its files in \"%1\".")
+                .arg(shownDir));
+        return 0;
+    case SingleInstance::Claim::OtherSilent:
+        say(QCoreApplication::translate("main", "Dialtaly seems to be running here but does not "
+                                                "answer (its files are in \"%1\").")
+                .arg(shownDir));
         return 0;
     case SingleInstance::Claim::Refused:
-        questions.tell(QStringLiteral("Dialtaly"), instance.refusal());
+        say(instance.refusal());
         return 1;
     }
     if (signalled)
@@ -125,5 +141,8 @@ int main(int argc, char** argv)
         trayWatch->start();
     }
     window.show();
+    // Told once the window is there: this copy runs and meters all the same.
+    if (claimed == SingleInstance::Claim::First && !instance.listening())
+        QTimer::singleShot(0, &window, [&say, &instance] { say(instance.socketProblem()); });
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 // Ending without the user: a signal, the desktop session's end, a second copy started on the
 // same folder, and the window's remembered place.
+#include "CaseName.h"
 #include "MainHarness.h"
+#include "RuntimeDir.h"
 
 #include "app/LocalSocket.h"
 #include "app/SignalWatcher.h"
@@ -12,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
@@ -22,8 +25,17 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace dialtaly;
 using namespace dialtaly::test;
@@ -207,14 +219,20 @@ template <typename Work> void elsewhere(Work work)
     thread->wait();
 }
 
-SingleInstance::Claim claimElsewhere(const QString& dir, int waitMs = 3000)
+SingleInstance::Claim claimElsewhere(const QString& dir, int waitMs = 3000, int stopFd = -1)
 {
     SingleInstance::Claim result = SingleInstance::Claim::First;
-    elsewhere([&] { result = SingleInstance(dir).claim(waitMs); });
+    elsewhere([&] { result = SingleInstance(dir).claim(waitMs, stopFd); });
     return result;
 }
 
-TEST(OneCopyPerFolder, ASecondCopyRaisesTheFirst)
+// Every test here makes its socket in a runtime folder of its own.
+class OneCopyPerFolder : public ::testing::Test {
+protected:
+    RuntimeDir runtime;
+};
+
+TEST_F(OneCopyPerFolder, ASecondCopyRaisesTheFirst)
 {
     TempDataDir data;
     SingleInstance first(data.dir().path());
@@ -225,7 +243,7 @@ TEST(OneCopyPerFolder, ASecondCopyRaisesTheFirst)
     EXPECT_TRUE(data.exists(LockFileName));
 }
 
-TEST(OneCopyPerFolder, ASecondCopyStartedAtTheSameInstantRaisesTheFirst)
+TEST_F(OneCopyPerFolder, ASecondCopyStartedAtTheSameInstantRaisesTheFirst)
 {
     TempDataDir data;
     // The first copy has taken the lock, but listens only a moment later.
@@ -243,7 +261,7 @@ TEST(OneCopyPerFolder, ASecondCopyStartedAtTheSameInstantRaisesTheFirst)
     EXPECT_EQ(raised.count(), 1);
 }
 
-TEST(OneCopyPerFolder, WhereNoLockCanBeMadeTheSocketKeepsASecondMeterFromRunning)
+TEST_F(OneCopyPerFolder, WhereNoLockCanBeMadeTheSocketKeepsASecondMeterFromRunning)
 {
     TempDataDir data;
     const QString unwritable = data.path("no-such-folder/data");
@@ -258,7 +276,7 @@ TEST(OneCopyPerFolder, WhereNoLockCanBeMadeTheSocketKeepsASecondMeterFromRunning
     EXPECT_EQ(next.claim(), SingleInstance::Claim::FirstUnlocked);
 }
 
-TEST(OneCopyPerFolder, AnotherFolderRunsItsOwnCopy)
+TEST_F(OneCopyPerFolder, AnotherFolderRunsItsOwnCopy)
 {
     TempDataDir one;
     TempDataDir other;
@@ -273,11 +291,11 @@ TEST(OneCopyPerFolder, AnotherFolderRunsItsOwnCopy)
 QByteArray askElsewhere(const QString& path, const QByteArray& request)
 {
     QByteArray reply;
-    elsewhere([&] { reply = askLocal(path, request, QDeadlineTimer(500), false); });
+    elsewhere([&] { reply = askLocal(path, request, QDeadlineTimer(500), false).reply; });
     return reply;
 }
 
-TEST(OneCopyPerFolder, AnythingButTheRequestIsAnsweredWithNothingAndTheFirstGoesOn)
+TEST_F(OneCopyPerFolder, AnythingButTheRequestIsAnsweredWithNothingAndTheFirstGoesOn)
 {
     TempDataDir data;
     SingleInstance first(data.dir().path());
@@ -291,12 +309,123 @@ TEST(OneCopyPerFolder, AnythingButTheRequestIsAnsweredWithNothingAndTheFirstGoes
     EXPECT_EQ(raised.count(), 1);
 }
 
-TEST(OneCopyPerFolder, AHolderThatDoesNotAnswerIsToldOf)
+// A socket that takes connections but never accepts them, as a stopped copy's does, with
+// its queue full: a connect() that waits would wait for ever.
+struct StoppedListener {
+    explicit StoppedListener(const QString& path)
+    {
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(fd, 1), 0);
+        queued = fillQueue(path);
+        EXPECT_FALSE(queued.empty());
+    }
+    ~StoppedListener()
+    {
+        for (const int each : queued)
+            ::close(each);
+        ::close(fd);
+    }
+    // Connects until the listener's queue is full.
+    static std::vector<int> fillQueue(const QString& path)
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+        std::vector<int> held;
+        for (int n = 0; n < 4096; ++n) {
+            const int each = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (::connect(each, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+                ::close(each);
+                break;
+            }
+            held.push_back(each);
+        }
+        return held;
+    }
+    int fd = -1;
+    std::vector<int> queued;
+};
+
+struct HeldLockCase {
+    const char* description;
+    bool listener;  // a stopped copy's socket is there
+    bool signalled; // a signal is waiting when the claim begins
+    SingleInstance::Claim claim;
+};
+
+void PrintTo(const HeldLockCase& row, std::ostream* out)
 {
+    *out << row.description;
+}
+
+class HeldLock : public OneCopyPerFolder, public ::testing::WithParamInterface<HeldLockCase> {};
+
+// The lock alone says another copy runs; the socket says only whether it can be raised. A
+// signal ends the wait at once, however long it was to be.
+TEST_P(HeldLock, TheClaimEndsAndSaysWhatItFound)
+{
+    const HeldLockCase& row = GetParam();
     TempDataDir data;
     QLockFile held(data.path(LockFileName));
-    ASSERT_TRUE(held.tryLock(0)); // alive (this process), but listening on nothing
-    EXPECT_EQ(claimElsewhere(data.dir().path(), 500), SingleInstance::Claim::OtherUnreachable);
+    ASSERT_TRUE(held.tryLock(0)); // alive (this process)
+    std::unique_ptr<StoppedListener> stopped;
+    if (row.listener)
+        stopped = std::make_unique<StoppedListener>(SingleInstance::serverName(data.dir().path()));
+    int signal[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(signal, O_CLOEXEC), 0);
+    if (row.signalled) {
+        ASSERT_EQ(::write(signal[1], "\x0f", 1), 1);
+    }
+    const int waitMs = row.signalled ? 3600 * 1000 : 500;
+    EXPECT_EQ(claimElsewhere(data.dir().path(), waitMs, signal[0]), row.claim);
+    ::close(signal[0]);
+    ::close(signal[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldLock,
+                         ::testing::Values(HeldLockCase{"no socket", false, false,
+                                                        SingleInstance::Claim::OtherRunning},
+                                           HeldLockCase{"a stopped copy's socket", true, false,
+                                                        SingleInstance::Claim::OtherSilent},
+                                           HeldLockCase{"no socket, a signal", false, true,
+                                                        SingleInstance::Claim::Interrupted},
+                                           HeldLockCase{"a stopped copy's socket, a signal", true,
+                                                        true, SingleInstance::Claim::Interrupted}),
+                         [](const auto& info) { return caseName(info.param.description); });
+
+// Idle connections beyond the few held are closed, so they cannot use up the program's files
+// and a real request still gets through.
+TEST_F(OneCopyPerFolder, AFloodOfIdleConnectionsIsKeptToAFewAndARequestStillGetsThrough)
+{
+    TempDataDir data;
+    int answered = 0;
+    LocalListener listener([&answered](const QByteArray&) {
+        ++answered;
+        return QByteArrayLiteral("ok\n");
+    });
+    const QString path = runtime.path(QStringLiteral("flooded"));
+    ASSERT_EQ(listener.listen(path, false), LocalListener::Listened::Yes);
+    std::vector<int> flood;
+    for (int round = 0; round < 8; ++round) {
+        for (const int fd : StoppedListener::fillQueue(path))
+            flood.push_back(fd);
+        QCoreApplication::processEvents();
+        EXPECT_LE(listener.connectionCount(), LocalListener::MaxConnections);
+    }
+    EXPECT_GT(flood.size(), size_t(4 * LocalListener::MaxConnections));
+    QByteArray reply;
+    elsewhere([&] { reply = askLocal(path, "hello\n", QDeadlineTimer(10000), false).reply; });
+    EXPECT_EQ(reply, "ok\n");
+    EXPECT_EQ(answered, 1);
+    EXPECT_LE(listener.connectionCount(), LocalListener::MaxConnections);
+    for (const int fd : flood)
+        ::close(fd);
 }
 
 // --- the real program, in a folder of its own ---
@@ -309,16 +438,37 @@ protected:
         // Its own folder can be written, so the copy keeps its files beside itself.
     }
     QString program() const { return data.path(QStringLiteral("dialtaly")); }
-    std::unique_ptr<QProcess> launch()
+    // heard: its error output is kept there rather than passed on. openFiles: its limit of
+    // open files, when not 0.
+    std::unique_ptr<QProcess> launch(bool heard = false, int openFiles = 0)
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessChannelMode(heard ? QProcess::SeparateChannels
+                                             : QProcess::ForwardedErrorChannel);
+        process->setWorkingDirectory(workingDir.dir().path());
+        if (openFiles > 0)
+            process->setChildProcessModifier([openFiles] {
+                const rlimit limit = {rlim_t(openFiles), rlim_t(openFiles)};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            });
         process->start(program(), {});
         EXPECT_TRUE(process->waitForStarted(10000));
         return process;
+    }
+    // Whether the copy says text on its error output before it ends or the time is up.
+    static bool says(QProcess& process, QByteArray* heard, const char* text)
+    {
+        (void)QTest::qWaitFor(
+            [&] {
+                *heard += process.readAllStandardError();
+                return heard->contains(text) || process.state() == QProcess::NotRunning;
+            },
+            30000);
+        *heard += process.readAllStandardError();
+        return heard->contains(text);
     }
     // Started means holding the lock and having written the first files.
     bool waitUntilRunning(const QProcess& process) const
@@ -344,7 +494,9 @@ protected:
         return first;
     }
 
+    RuntimeDir runtime;
     TempDataDir data;
+    TempDataDir workingDir;
 };
 
 class RealSignal : public RealProgram, public ::testing::WithParamInterface<int> {};
@@ -410,5 +562,223 @@ TEST_F(RealProgram, StartsWithoutConnectingToTheSessionBus)
     first->terminate();
     ASSERT_TRUE(first->waitForFinished(20000));
 }
+
+// Whether a process has a handler of its own for signal: its watcher is set up.
+bool catches(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+// Never to a process id of 0, which would be this test's own group.
+void sendSignal(const QProcess& process, int signal)
+{
+    const auto pid = static_cast<pid_t>(process.processId());
+    ASSERT_GT(pid, 0) << "it has ended";
+    ASSERT_EQ(::kill(pid, signal), 0);
+}
+
+QByteArray lockHolder(const TempDataDir& data)
+{
+    return data.read(LockFileName).split('\n').value(0);
+}
+
+TEST_F(RealProgram, AFloodOfIdleConnectionsLeavesItAnsweringAndEndingAsExitDoes)
+{
+    constexpr int OpenFiles = 64;
+    std::unique_ptr<QProcess> first = launch(false, OpenFiles);
+    ASSERT_TRUE(waitUntilRunning(*first));
+    const QString socket = SingleInstance::serverName(data.dir().path());
+    std::vector<int> flood;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (const int fd : StoppedListener::fillQueue(socket))
+                flood.push_back(fd);
+            return flood.size() >= size_t(4 * OpenFiles);
+        },
+        30000);
+    EXPECT_GE(flood.size(), size_t(4 * OpenFiles));
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(first->processId()));
+    EXPECT_LT(fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+              OpenFiles - 8);
+
+    EXPECT_EQ(askLocal(socket, "raise\n", QDeadlineTimer(20000), false).reply, "raised\n");
+    sendSignal(*first, SIGTERM);
+    ASSERT_TRUE(first->waitForFinished(20000));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_EQ(data.read("Dialtaly.ini"), "Clock=12\r\nUpdate=1\r\n");
+    EXPECT_TRUE(data.exists(WindowPlaceFileName));
+    EXPECT_FALSE(data.exists(LockFileName));
+    for (const int fd : flood)
+        ::close(fd);
+}
+
+// The first copy stopped (SIGSTOP) with its socket's queue full: a second one says it does
+// not answer, or ends at once on a signal while it waits.
+class StoppedFirst : public RealProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoppedFirst, ASecondCopySaysItDoesNotAnswerOrEndsOnASignal)
+{
+    std::unique_ptr<QProcess> first = launch();
+    ASSERT_TRUE(waitUntilRunning(*first));
+    const auto firstPid = static_cast<pid_t>(first->processId());
+    sendSignal(*first, SIGSTOP);
+    const std::vector<int> queued =
+        StoppedListener::fillQueue(SingleInstance::serverName(data.dir().path()));
+
+    std::unique_ptr<QProcess> second = launch(true);
+    const auto secondPid = static_cast<pid_t>(second->processId());
+    QByteArray heard;
+    const char* const silent = "Dialtaly seems to be running here but does not answer";
+    if (GetParam() == 0) {
+        EXPECT_TRUE(says(*second, &heard, silent)) << heard.toStdString();
+        sendSignal(*second, SIGTERM);
+    } else {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return catches(secondPid, GetParam()); }, 20000));
+        sendSignal(*second, GetParam());
+    }
+    ASSERT_TRUE(second->waitForFinished(20000));
+    heard += second->readAllStandardError();
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    if (GetParam() != 0) {
+        EXPECT_FALSE(heard.contains(silent)) << "the wait ran to its end";
+    }
+    EXPECT_EQ(lockHolder(data), QByteArray::number(firstPid));
+
+    for (const int fd : queued)
+        ::close(fd);
+    sendSignal(*first, SIGCONT);
+    first->terminate();
+    ASSERT_TRUE(first->waitForFinished(20000));
+    EXPECT_EQ(first->exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedFirst, ::testing::Values(0, SIGTERM, SIGINT),
+                         [](const auto& info) {
+                             return info.param == 0         ? "NoSignal"
+                                    : info.param == SIGTERM ? "SIGTERM"
+                                                            : "SIGINT";
+                         });
+
+// What stands in the way of the socket, made in the runtime folder runtime where the socket
+// would go.
+struct NoSocketCase {
+    const char* description;
+    std::function<void(RuntimeDir& runtime, const QString& socket)> make;
+    const char* firstSays;  // nullptr: it listens, and a second copy raises it
+    const char* secondSays; // nullptr: it raises the first and ends
+};
+
+void PrintTo(const NoSocketCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
+const char* const AlreadyRunning = "Dialtaly is already running with its files in";
+
+class NoSocket : public RealProgram, public ::testing::WithParamInterface<NoSocketCase> {};
+
+// The lock alone lets one copy meter; what the copies say about the socket is true.
+TEST_P(NoSocket, OneCopyMetersAndBothSayWhatIsSo)
+{
+    const NoSocketCase& row = GetParam();
+    const QString socket = SingleInstance::serverName(data.dir().path());
+    row.make(runtime, socket);
+    const QFileInfo before(socket);
+    const bool wasThere = before.exists() || before.isSymLink();
+    const bool wasLink = before.isSymLink();
+    const bool wasDir = before.isDir();
+
+    std::unique_ptr<QProcess> first = launch(true);
+    ASSERT_TRUE(waitUntilRunning(*first));
+    QByteArray firstHeard;
+    if (row.firstSays) {
+        EXPECT_TRUE(says(*first, &firstHeard, row.firstSays)) << firstHeard.toStdString();
+    }
+
+    std::unique_ptr<QProcess> second = launch(true);
+    QByteArray secondHeard;
+    if (row.secondSays) {
+        EXPECT_TRUE(says(*second, &secondHeard, row.secondSays)) << secondHeard.toStdString();
+        sendSignal(*second, SIGTERM);
+    }
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(lockHolder(data), QByteArray::number(first->processId()));
+
+    first->terminate();
+    ASSERT_TRUE(first->waitForFinished(20000));
+    EXPECT_EQ(first->exitCode(), 0);
+    firstHeard += first->readAllStandardError();
+    secondHeard += second->readAllStandardError();
+    if (!row.firstSays) {
+        EXPECT_FALSE(firstHeard.contains("socket")) << firstHeard.toStdString();
+    }
+    if (!row.secondSays) {
+        EXPECT_FALSE(secondHeard.contains(AlreadyRunning)) << secondHeard.toStdString();
+    }
+    // Whatever had the socket's name is still there as it was; nothing went anywhere else.
+    const QFileInfo after(socket);
+    EXPECT_EQ(after.exists() || after.isSymLink(), wasThere);
+    EXPECT_EQ(after.isSymLink(), wasLink);
+    EXPECT_EQ(after.isDir(), wasDir);
+    EXPECT_TRUE(QDir(workingDir.dir().path()).isEmpty());
+}
+
+bool made(int result)
+{
+    EXPECT_EQ(result, 0) << std::strerror(errno);
+    return result == 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoSocket,
+    ::testing::Values(
+        NoSocketCase{"a runtime folder too deep for a socket address",
+                     [](RuntimeDir& runtime, const QString&) {
+                         QString deep = runtime.path();
+                         while (QFile::encodeName(deep).size() < 140)
+                             deep += QStringLiteral("/a-folder-of-twenty-");
+                         ASSERT_TRUE(QDir().mkpath(deep));
+                         ASSERT_TRUE(QFile::setPermissions(
+                             deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+                         RuntimeDir::use(deep);
+                     },
+                     nullptr, nullptr},
+        NoSocketCase{"a read-only runtime folder",
+                     [](RuntimeDir& runtime, const QString&) {
+                         made(::chmod(QFile::encodeName(runtime.path()).constData(), 0500));
+                     },
+                     "is not a folder that only you can open and write in", AlreadyRunning},
+        NoSocketCase{"an empty runtime folder path",
+                     [](RuntimeDir&, const QString&) { RuntimeDir::use(QString()); },
+                     "no runtime folder is set", AlreadyRunning},
+        NoSocketCase{"the name taken by a file",
+                     [](RuntimeDir&, const QString& socket) {
+                         QFile file(socket);
+                         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                     },
+                     "is taken by a file", AlreadyRunning},
+        NoSocketCase{"the name taken by a FIFO",
+                     [](RuntimeDir&, const QString& socket) {
+                         made(::mkfifo(QFile::encodeName(socket).constData(), 0600));
+                     },
+                     "is taken by a pipe (FIFO)", AlreadyRunning},
+        NoSocketCase{"the name taken by a folder",
+                     [](RuntimeDir&, const QString& socket) { ASSERT_TRUE(QDir().mkdir(socket)); },
+                     "is taken by a folder", AlreadyRunning},
+        NoSocketCase{"the name taken by a link",
+                     [](RuntimeDir& runtime, const QString& socket) {
+                         ASSERT_TRUE(QFile::link(runtime.path("elsewhere"), socket));
+                     },
+                     "is taken by a link", AlreadyRunning}),
+    [](const auto& info) { return caseName(info.param.description); });
 
 } // namespace

@@ -142,7 +142,7 @@ TEST(LockFileHeld, ByARunningCopyIsLeftToIt)
     ASSERT_TRUE(held.tryLock(0)); // alive (this process), listening on nothing
     const QByteArray contents = data.read(LockFileName);
     SingleInstance instance(data.dir().path());
-    EXPECT_EQ(instance.claim(200), SingleInstance::Claim::OtherUnreachable);
+    EXPECT_EQ(instance.claim(200), SingleInstance::Claim::OtherRunning);
     EXPECT_EQ(data.read(LockFileName), contents);
 }
 
