@@ -62,7 +62,7 @@ void typeInto(QWidget* dialog, const char* name, const char* text)
 }
 
 class CurrentFigures : public ::testing::Test, public MainHarness {
-protected:
+public:
     CurrentFigures()
     {
         data.write("DialtalyLog.11", TwoCalls);
@@ -253,13 +253,18 @@ QString chartText(const QChart* chart)
             for (const QPointF& point : points->points())
                 parts << QStringLiteral("%1,%2").arg(point.x()).arg(point.y(), 0, 'f', 4);
     }
-    for (const QAbstractAxis* axis : chart->axes())
-        if (const auto* months = qobject_cast<const QBarCategoryAxis*>(axis))
+    for (QAbstractAxis* axis : chart->axes())
+        if (auto* months = qobject_cast<QBarCategoryAxis*>(axis))
             parts << months->categories();
     return parts.join(QLatin1Char('|'));
 }
 
 enum class Figures { Comparison, YearOverview };
+
+void PrintTo(Figures figures, std::ostream* out)
+{
+    *out << (figures == Figures::Comparison ? "comparison" : "year overview");
+}
 
 struct EditCase {
     const char* name;
@@ -314,8 +319,9 @@ TEST_P(WindowFollows, EveryChangeWhileItIsOpen)
     EXPECT_EQ(shown(), fresh());
     const bool changes =
         figures() == Figures::Comparison ? c.changesComparison : c.changesYearOverview;
-    if (changes)
+    if (changes) {
         EXPECT_NE(shown(), before) << "the change shows in the figures";
+    }
     EXPECT_TRUE(questions.told.empty()) << questions.told[0].text.toStdString();
 }
 
