@@ -229,6 +229,16 @@ void Dialogs::ShowYearOverview()
     m_yearOverview->activateWindow();
 }
 
+void Dialogs::RefreshOpenWindows()
+{
+    // Both were made by the loaded extras.
+    if (m_yearOverview)
+        m_extras->ShowYearFigures(*m_yearOverview, m_owners.month.Year(), m_owners.month.Budget(),
+                                  m_regional);
+    if (m_comparison)
+        m_extras->ShowComparison(*m_comparison, m_owners.month.Today());
+}
+
 void Dialogs::SetOpenFileChooser(OpenFileChooser choose)
 {
     m_openChooser = std::move(choose);
@@ -262,6 +272,7 @@ void Dialogs::ExportAccessLog()
     const QDate today = m_owners.month.Today();
     int month = today.month();
     if (m_owners.views.LogOpen()) {
+        m_owners.logPanel.Refresh();
         const int index = m_owners.logPanel.ListedMonthIndex();
         if (index >= 0)
             month = index + 1;
@@ -272,8 +283,10 @@ void Dialogs::ExportAccessLog()
 void Dialogs::PrintLog()
 {
     if (Extras* extras =
-            LoadExtras(QCoreApplication::translate("Dialogs", "The log cannot be printed")))
+            LoadExtras(QCoreApplication::translate("Dialogs", "The log cannot be printed"))) {
+        m_owners.logPanel.Refresh();
         extras->PrintLog(m_owners.logPanel, m_dir, m_questions);
+    }
 }
 
 void Dialogs::OpenDataFolder()

@@ -57,6 +57,9 @@ public:
 
     // Reads the tariff and the plan again, repairing a damaged file.
     void ReloadTariffs();
+    // The year overview and the tariff comparison, where open, show the figures as they are
+    // now: the logs, the tariff, the plan and the budget.
+    void RefreshOpenWindows();
 
 public slots:
     void ReadWebsites();
@@ -68,9 +71,10 @@ public slots:
     void RestoreDefaults();
     void ShowYearOverview();
     void ShowTariffComparison();
-    // The month listed in the open log viewer, else this month, as a CSV file.
+    // The month listed in the open log viewer, else this month, as a CSV file; the listing is
+    // first brought up to date, so that it shows what is written.
     void ExportAccessLog();
-    // The log listed in the viewer, on the default printer.
+    // The log listed in the viewer, on the default printer, as the file holds it now.
     void PrintLog();
     void OpenDataFolder();
     void GoWeb(int number);

@@ -117,13 +117,6 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     connect(&p.session, &CallSession::recorded, &p.month, &MonthWatch::CallRecorded);
     connect(&p.session, &CallSession::notRecorded, &p.month, &MonthWatch::CallDropped);
     connect(&p.session, &CallSession::logsChanged, &p.month, &MonthWatch::Refresh);
-    // A listing of this month shows the call that has just reached its log.
-    const auto relist = [this, &p] {
-        if (m_views->LogOpen() && p.logPanel->ListedMonthIndex() + 1 == p.month.Today().month())
-            p.logPanel->LoadAccessLog();
-    };
-    connect(&p.session, &CallSession::logsChanged, p.logPanel, relist);
-    connect(&p.session, &CallSession::recorded, p.logPanel, relist);
 
     connect(&p.month, &MonthWatch::dayChanged, p.monthPanel, &ThisMonthPanel::showDate);
     connect(&p.month, &MonthWatch::figuresChanged, p.monthPanel, &ThisMonthPanel::showFigures);
@@ -139,9 +132,21 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
 
     connect(p.dialogs, &Dialogs::tariffsChanged, p.callPanel,
             [&p] { p.callPanel->showMinimumCharge(p.tariffs.MinCallCost()); });
+    // The month figures are worked out anew after every change to a log, the tariffs, the plan
+    // or the budget, and at the month's turn; whatever shows figures follows them. A call not
+    // recorded may have left part of its line.
+    const auto keepCurrent = [this, &p] {
+        if (m_views->LogOpen())
+            p.logPanel->Refresh();
+        p.dialogs->RefreshOpenWindows();
+    };
+    connect(&p.month, &MonthWatch::figuresChanged, this, keepCurrent);
+    connect(&p.session, &CallSession::notRecorded, this, keepCurrent);
     connect(p.logPanel, &LogPanel::LogDeleted, &p.month, [&p](int deleted) {
         if (deleted == p.month.Today().month())
             p.month.Refresh();
+        else
+            p.dialogs->RefreshOpenWindows();
     });
 
     m_views->ShowThisMonth();

@@ -87,6 +87,9 @@ void Views::OpenLog()
     KeepFocusOffCoveredControls();
     emit changed(m_view);
     m_logPanel.LoadAccessLog();
+    // With no month chosen the listing is the one left when the panel closed: the file and
+    // the plan may have changed since.
+    m_logPanel.Refresh();
 }
 
 void Views::CloseLog()

@@ -196,9 +196,13 @@ void CompareTariffs::Compare(const QDate& today)
     m_figures = compareTariffs(m_dir, today, m_current, other, m_regional);
     ShowFigures();
     FitScreen();
+    // Compared anew after each change the user makes, it tells only of what was not told before.
     for (const QString& problem : m_figures.problems)
-        m_questions.tell(Title(), problem + QCoreApplication::translate(
-                                                "CompareTariffs", "\n\nIts month shows no calls."));
+        if (!m_toldProblems.contains(problem))
+            m_questions.tell(
+                Title(), problem + QCoreApplication::translate("CompareTariffs",
+                                                               "\n\nIts month shows no calls."));
+    m_toldProblems = m_figures.problems;
 }
 
 void CompareTariffs::ShowFigures()

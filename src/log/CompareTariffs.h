@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -85,6 +86,7 @@ private:
     QString m_otherTariffPath;
     QString m_otherPlanPath;
     TariffComparison m_figures;
+    QStringList m_toldProblems; // by the last comparison
 
     QLabel* m_summary = nullptr;
     QLabel* m_sources = nullptr;

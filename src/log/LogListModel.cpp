@@ -11,9 +11,29 @@ void LogListModel::setListing(LogIndex lines, QStringList summary)
     beginResetModel();
     m_lines = std::move(lines);
     m_summary = std::move(summary);
-    constexpr qsizetype largest = std::numeric_limits<int>::max();
-    m_rows = static_cast<int>(qMin(m_lines.lineCount() + m_summary.size(), largest));
+    m_rows = countRows();
     endResetModel();
+}
+
+void LogListModel::setSummary(QStringList summary)
+{
+    // As many lines: only their texts change, and the list keeps its place.
+    if (summary.size() == m_summary.size() && countRows() == m_rows) {
+        m_summary = std::move(summary);
+        if (!m_summary.isEmpty())
+            emit dataChanged(index(static_cast<int>(m_rows - m_summary.size())), index(m_rows - 1));
+        return;
+    }
+    beginResetModel();
+    m_summary = std::move(summary);
+    m_rows = countRows();
+    endResetModel();
+}
+
+int LogListModel::countRows() const
+{
+    constexpr qsizetype largest = std::numeric_limits<int>::max();
+    return static_cast<int>(qMin(m_lines.lineCount() + m_summary.size(), largest));
 }
 
 void LogListModel::clear()

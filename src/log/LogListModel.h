@@ -17,6 +17,8 @@ public:
 
     // Shows the indexed lines, then the summary.
     void setListing(LogIndex lines, QStringList summary);
+    // The same lines under another summary.
+    void setSummary(QStringList summary);
     // Shows nothing, and lets go of the file.
     void clear();
 
@@ -39,6 +41,8 @@ public:
     qint64 heldBytes() const;
 
 private:
+    int countRows() const;
+
     LogIndex m_lines;
     QStringList m_summary;
     int m_rows = 0;

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace dialtaly {
 
 namespace {
@@ -220,13 +222,72 @@ void LogPanel::LoadAccessLog()
     const int index = SelectedMonthIndex();
     if (index < 0 || m_busy)
         return;
+    ListMonth(index);
+}
+
+bool LogPanel::FileStamp::operator==(const FileStamp& other) const
+{
+    return exists == other.exists && device == other.device && inode == other.inode &&
+           size == other.size && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+}
+
+LogPanel::FileStamp LogPanel::StampOf(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<qint64>(time.tv_sec) * 1000000000 + time.tv_nsec;
+    };
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<quint64>(status.st_dev);
+    stamp.inode = static_cast<quint64>(status.st_ino);
+    stamp.size = static_cast<qint64>(status.st_size);
+    stamp.modifiedNs = nanoseconds(status.st_mtim);
+    stamp.changedNs = nanoseconds(status.st_ctim);
+    return stamp;
+}
+
+void LogPanel::Refresh()
+{
+    if (m_listedMonthIndex < 0)
+        return;
+    if (m_busy) {
+        m_refreshWhenDone = true;
+        return;
+    }
+    if (StampOf(m_dataDir.filePath(LogFileName(m_listedMonthIndex + 1))) != m_listedFile) {
+        ListMonth(m_listedMonthIndex);
+        return;
+    }
+    if (!m_listedSummed)
+        return;
+    QStringList summary = LogSummary(m_listedSums, m_tariffs.Plan(), m_regional);
+    if (summary != m_model->summary())
+        m_model->setSummary(std::move(summary));
+}
+
+void LogPanel::ListMonth(int index)
+{
     m_busy = true;
     m_listedMonthIndex = index;
+    m_listedSums = {};
+    m_listedSummed = false;
     ClearList();
+    const auto done = [this] {
+        m_busy = false;
+        if (m_refreshWhenDone) {
+            m_refreshWhenDone = false;
+            Refresh();
+        }
+    };
 
     const QString path = m_dataDir.filePath(LogFileName(index + 1));
+    // Taken before the file is read: a change made while it is read lists it again.
+    m_listedFile = StampOf(path);
     if (!QFile::exists(path)) {
-        m_busy = false;
+        done();
         return;
     }
 
@@ -245,17 +306,19 @@ void LogPanel::LoadAccessLog()
         }
     });
     if (!read.ok()) {
-        m_busy = false;
         m_questions.tell(
             QCoreApplication::translate("LogPanel", "Internet access log"),
             QCoreApplication::translate("LogPanel", "The access log %1 cannot be read: %2")
                 .arg(path, read.error));
+        done();
         return;
     }
 
+    m_listedSums = sums;
+    m_listedSummed = true;
     m_model->setListing(std::move(log), LogSummary(sums, m_tariffs.Plan(), m_regional));
     QCoreApplication::processEvents();
-    m_busy = false;
+    done();
 }
 
 namespace {
@@ -287,6 +350,11 @@ void LogPanel::DeleteListedMonth()
     m_busy = true;
     m_listedMonthIndex = index;
     ClearList();
+    // What is listed now is no file: where the file stays, it is listed again on the next
+    // refresh.
+    m_listedFile = {};
+    m_listedSums = {};
+    m_listedSummed = false;
     const QString path = m_dataDir.filePath(LogFileName(index + 1));
     // A log into the desktop's trash where there is one, so that it can be undone; else for
     // good. Anything but a log file (a link, a folder) is removed, or refused, as before.

@@ -2,6 +2,7 @@
 // summary of time and costs, prints the listing and deletes the month's log file.
 #pragma once
 
+#include "MonthSummary.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
 
@@ -50,6 +51,10 @@ public:
     // its file: it is read once, to index its lines and sum them, and each line is read again
     // when it is shown or printed.
     void LoadAccessLog();
+    // Keeps the listing the file's and the plan's as they are now: lists the month on show
+    // again when its file has changed since it was read, and its summary when the ISP plan
+    // has. Nothing when the listing is current or no month was listed.
+    void Refresh();
     // Asks, then removes the listed month's log file and empties the list; nothing before a
     // month is listed.
     void DeleteListedMonth();
@@ -68,7 +73,22 @@ signals:
     void LogDeleted(int month);
 
 private:
+    // What the listed file was when it was read; any change to the file changes one of these.
+    struct FileStamp {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+
+        bool operator==(const FileStamp& other) const;
+        bool operator!=(const FileStamp& other) const { return !(*this == other); }
+    };
+    static FileStamp StampOf(const QString& path);
+
     void BuildControls();
+    void ListMonth(int index);
     void ClearList();
     void KeepTypedTextUnselected(const QString& text);
 
@@ -82,6 +102,11 @@ private:
 
     int m_currentMonth = 0;
     int m_listedMonthIndex = -1;
+    FileStamp m_listedFile;
+    LogSums m_listedSums;
+    bool m_listedSummed = false; // the file was read, so the listing ends with a summary
+    // A change told while a listing was being made: looked at once it is made.
+    bool m_refreshWhenDone = false;
     // Loading and deleting let window events run; a second click must not start another.
     bool m_busy = false;
 };

@@ -226,9 +226,13 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
                         .arg(last.isValid() ? last.toString(QStringLiteral("yyyy-MM"))
                                             : QStringLiteral("overview"));
     m_ownFolder = figures.folder;
+    // Drawn anew after each change the user makes, it tells only of what was not told before.
     for (const QString& problem : figures.problems)
-        m_questions.tell(Title(), problem + QCoreApplication::translate(
-                                                "YearOverview", "\n\nIts month shows no calls."));
+        if (!m_toldProblems.contains(problem))
+            m_questions.tell(
+                Title(), problem + QCoreApplication::translate("YearOverview",
+                                                               "\n\nIts month shows no calls."));
+    m_toldProblems = figures.problems;
 }
 
 void YearOverview::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,6 @@
 // The year overview: a chart of the last twelve months' costs, telephone and ISP stacked,
 // against the budget, with the time online on a second scale. It stays open beside the main
-// window, which refreshes it when it is asked for again, until it is closed or Esc is
+// window, which draws it anew whenever its figures change, until it is closed or Esc is
 // pressed.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "ui/SaveFileChooser.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QChart;
@@ -26,7 +27,7 @@ public:
     explicit YearOverview(Questions& questions, QWidget* parent = nullptr);
 
     // Draws the figures anew, the budget as a line across them (none for a budget of 0), and
-    // tells of each log that could not be read.
+    // tells of each log that could not be read, unless the figures shown last told of it.
     void ShowFigures(const YearFigures& figures, double budget, const Regional& regional);
 
     // Where "Save as PNG..." asks for the file; the save dialog unless a test sets another.
@@ -53,6 +54,7 @@ private:
     QChartView* m_view = nullptr;
     QString m_pictureName; // suggested for the saved picture
     QString m_ownFolder;   // the figures' data folder
+    QStringList m_toldProblems;
 };
 
 } // namespace dialtaly
