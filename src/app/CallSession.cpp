@@ -103,9 +103,8 @@ void CallSession::Stop()
     emit answered();
 }
 
-void CallSession::KeepForSessionEnd()
+void CallSession::KeepForSessionSave()
 {
-    m_ending = true;
     if (m_meter.Online())
         m_accessLog.KeepQuietly(m_meter.CallFields());
 }

@@ -45,10 +45,10 @@ public:
     // The start-up's last step: offers the calls a crash or a failed write left behind, then
     // starts the heartbeat.
     void RecoverAndRun();
-    // The session ends (logout): a running call goes to "autosave.txt" quietly and runs on,
-    // in case the logout is cancelled. A stopped call whose question is open stays there too,
-    // however the question is closed.
-    void KeepForSessionEnd();
+    // The session manager saves (a checkpoint, or a logout that may yet be cancelled): a
+    // running call goes to "autosave.txt" quietly and runs on. Nothing else changes: an open
+    // question counts as its answer says, and the next stop asks as ever.
+    void KeepForSessionSave();
     // Before something that might crash the program: a running call goes to "autosave.txt"
     // with its time up to now.
     void KeepRunningCall();
@@ -84,7 +84,7 @@ private:
     QTimer* m_timer = nullptr;
     DisplayPreferences m_preferences;
     bool m_askingToRecord = false;
-    bool m_ending = false; // the session ends: a call is kept for the next start, whatever
+    bool m_ending = false; // the program ends: a call is kept for the next start, whatever
                            // a question still open is answered
 };
 

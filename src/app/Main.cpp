@@ -92,6 +92,7 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildArea();
+    QCoreApplication::instance()->installEventFilter(this);
 
     Parts& p = *m_parts;
     m_views = new Views(*this, *p.area, *p.logPanel);
@@ -308,7 +309,7 @@ void Main::ComeToFront()
 
 void Main::closeEvent(QCloseEvent* event)
 {
-    if (m_sessionEnding || m_sessionEnded) {
+    if (m_sessionEnded) {
         EndSession();
         event->accept();
         return;
@@ -322,10 +323,19 @@ void Main::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void Main::PrepareForSessionEnd()
+bool Main::eventFilter(QObject* watched, QEvent* event)
 {
-    m_sessionEnding = true;
-    m_parts->session.KeepForSessionEnd();
+    // The session's end (the session manager's Die) quits the application, which then closes
+    // every window, an open question first. The program quits by itself only after its
+    // window has closed, the call answered for.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
+        EndSession();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Main::SaveForSessionManager()
+{
+    m_parts->session.KeepForSessionSave();
     SaveQuietly();
 }
 

@@ -37,13 +37,15 @@ public:
 
     // Runs the start-up sequence; the caller shows the window afterwards.
     void StartUp();
-    // The desktop session is about to end (logout, shutdown): a running call goes to
-    // "autosave.txt" and the settings are written, with no question; the call runs on in
-    // case the logout is cancelled, and closing the window then keeps it without asking.
-    void PrepareForSessionEnd();
-    // The program must end now (a signal, or the session's end): a running call is stopped
-    // and kept in "autosave.txt" for the next start, the settings and the window's place are
-    // written, and nothing is asked. Afterwards the window closes without a question.
+    // The session manager saves the session (a checkpoint, or a logout that may yet be
+    // cancelled): a running call goes to "autosave.txt" and the settings are written, with no
+    // question. Nothing ends: the call runs on and the next stop or exit asks as ever.
+    void SaveForSessionManager();
+    // The program must end now (a signal, or the session's end, which reaches the program as
+    // the application's Quit): a running call is stopped and kept in "autosave.txt" for the
+    // next start, the settings and the window's place are written, and nothing is asked; an
+    // open "Record this call?" counts for nothing. Afterwards the window closes without a
+    // question.
     void EndSession();
     // Another copy was started on the same folder: show this one.
     void ComeToFront();
@@ -72,6 +74,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -93,8 +96,7 @@ private:
     CallTray* m_tray = nullptr;            // where the desktop has a tray
     DesktopNotifier* m_notifier = nullptr; // made at the first alert
     BudgetAlertLine* m_alertLine = nullptr;
-    QString m_caption;            // the designed caption
-    bool m_sessionEnding = false; // closing now keeps a running call, asks nothing
+    QString m_caption; // the designed caption
     bool m_sessionEnded = false;
 };
 

@@ -112,8 +112,12 @@ int main(int argc, char** argv)
     window.FollowLinkWith(linkWatcher);
     questions.setParent(&window);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &Main::ComeToFront);
+    // Every save the session manager asks for, whether a logout follows or not; its Die then
+    // quits the application, which ends the call (Main::EndSession).
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager&) { window.PrepareForSessionEnd(); });
+                     [&window](QSessionManager&) { window.SaveForSessionManager(); });
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, &window,
+                     [&window](QSessionManager&) { window.SaveForSessionManager(); });
 
     QObject::disconnect(early);
     QObject::connect(&watcher, &SignalWatcher::received, &window, [&window, &instance](int) {

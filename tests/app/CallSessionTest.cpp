@@ -137,8 +137,7 @@ TEST_F(CallSessionTest, EndingNowStopsAndKeepsTheCallWithoutAQuestion)
 
 struct ClosedQuestionCase {
     const char* name;
-    bool endNow; // a signal; otherwise a logout's first word
-    bool answer; // what the closed question comes back as
+    bool answer; // what the question closed by the end comes back as
 };
 
 class QuestionClosedByTheEnd : public CallSessionTest,
@@ -150,12 +149,7 @@ TEST_P(QuestionClosedByTheEnd, KeepsTheStoppedCallForTheNextStart)
     session.Start();
     tickFor(90);
     QSignalSpy recorded(&session, &CallSession::recorded);
-    questions.onAsk = [this](const Asked&) {
-        if (GetParam().endNow)
-            session.EndNow();
-        else
-            session.KeepForSessionEnd();
-    };
+    questions.onAsk = [this](const Asked&) { session.EndNow(); };
     questions.answer(GetParam().answer);
     session.Stop();
     const QByteArray kept = line();
@@ -172,21 +166,57 @@ TEST_P(QuestionClosedByTheEnd, KeepsTheStoppedCallForTheNextStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(CallSession, QuestionClosedByTheEnd,
-                         ::testing::Values(ClosedQuestionCase{"LogoutThenNo", false, false},
-                                           ClosedQuestionCase{"LogoutThenYes", false, true},
-                                           ClosedQuestionCase{"SignalThenNo", true, false}),
+                         ::testing::Values(ClosedQuestionCase{"ThenNo", false},
+                                           ClosedQuestionCase{"ThenYes", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CallSessionTest, TheSessionsEndKeepsARunningCallThatRunsOn)
+struct SessionSaveCase {
+    const char* name;
+    bool whileAsked; // the save comes while "Record this call?" is open, else while running
+    bool answer;
+};
+
+class SessionManagerSave : public CallSessionTest,
+                           public ::testing::WithParamInterface<SessionSaveCase> {};
+
+// A checkpoint, or a logout the user then cancels: the answer given afterwards counts, for
+// this call and the next.
+TEST_P(SessionManagerSave, LeavesEveryLaterAnswerToTheUser)
 {
-    session.Start();
-    tickFor(20);
-    session.KeepForSessionEnd();
-    EXPECT_TRUE(session.Online());
-    EXPECT_EQ(data.read(AutosaveName), line());
-    EXPECT_TRUE(line().contains("00:00:20"));
-    EXPECT_TRUE(questions.asked.empty());
+    session.RecoverAndRun();
+    for (int call = 0; call < 2; ++call) {
+        SCOPED_TRACE(call);
+        session.Start();
+        tickFor(20);
+        if (!GetParam().whileAsked) {
+            session.KeepForSessionSave();
+            EXPECT_TRUE(session.Online());
+            EXPECT_EQ(data.read(AutosaveName), line());
+            EXPECT_TRUE(line().contains("00:00:20"));
+            tickFor(20);
+        }
+        questions.onAsk = [this](const Asked&) {
+            if (GetParam().whileAsked)
+                session.KeepForSessionSave();
+        };
+        questions.answer(GetParam().answer);
+        QSignalSpy recorded(&session, &CallSession::recorded);
+        session.Stop();
+        EXPECT_EQ(recorded.count(), GetParam().answer ? 1 : 0);
+        EXPECT_FALSE(data.exists(AutosaveName));
+    }
+    EXPECT_EQ(data.exists(NovemberLog), GetParam().answer);
+    if (GetParam().answer) {
+        EXPECT_EQ(data.read(NovemberLog).count("\r\n"), 2);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(CallSession, SessionManagerSave,
+                         ::testing::Values(SessionSaveCase{"RunningThenYes", false, true},
+                                           SessionSaveCase{"RunningThenNo", false, false},
+                                           SessionSaveCase{"AskedThenYes", true, true},
+                                           SessionSaveCase{"AskedThenNo", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CallSessionTest, TheUpdateIntervalSetsTheHeartbeat)
 {

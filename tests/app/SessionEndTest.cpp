@@ -108,18 +108,6 @@ TEST(SignalWatcher, PutsBackTheHandlersItFound)
     ::sigaction(SIGHUP, &before, nullptr);
 }
 
-TEST_F(SessionEnd, ALogoutWhileTheStoppedCallIsAnsweredForKeepsIt)
-{
-    start();
-    window->Session().Start();
-    tickFor(75);
-    questions.onAsk = [this](const Asked&) { window->PrepareForSessionEnd(); };
-    window->Session().Stop(); // the closed question comes back as No
-    EXPECT_FALSE(data.exists("DialtalyLog.11"));
-    EXPECT_EQ(data.read("autosave.txt"), lineNow());
-    EXPECT_TRUE(lineNow().contains("00:01:15"));
-}
-
 TEST_F(SessionEnd, WithNoCallTheSettingsAreWrittenAsOnExit)
 {
     start();
@@ -130,23 +118,90 @@ TEST_F(SessionEnd, WithNoCallTheSettingsAreWrittenAsOnExit)
     EXPECT_TRUE(questions.asked.empty());
 }
 
-TEST_F(SessionEnd, LogoutKeepsTheCallAndACancelledLogoutLosesNothing)
+// A checkpoint, or a logout then cancelled, saves the session; nothing of it ends.
+TEST_F(SessionEnd, AfterTheSessionManagersSavesEveryCallIsAskedForAndRecordedOnYes)
+{
+    start();
+    for (int call = 1; call <= 2; ++call) {
+        SCOPED_TRACE(call);
+        click("Command2");
+        tickFor(30);
+        window->SaveForSessionManager();
+        EXPECT_TRUE(window->Session().Meter().Online());
+        EXPECT_EQ(data.read(AutosaveFileName), lineNow());
+        EXPECT_TRUE(data.exists("Dialtaly.ini"));
+        tickFor(30); // metering on
+        EXPECT_EQ(window->Session().Meter().CallFields().duration, u"00:01:00");
+        questions.answer(true);
+        click("Command3");
+        ASSERT_EQ(questions.asked.size(), static_cast<size_t>(call));
+        EXPECT_FALSE(data.exists(AutosaveFileName));
+        EXPECT_EQ(data.read("DialtalyLog.11").count("\r\n"), call);
+    }
+
+    // A third call, saved for a checkpoint while its question is open, then exit.
+    click("Command2");
+    tickFor(30);
+    window->SaveForSessionManager();
+    questions.onAsk = [this](const Asked&) { window->SaveForSessionManager(); };
+    questions.answer(true);
+    window->close();
+    ASSERT_EQ(questions.asked.size(), 3u);
+    EXPECT_EQ(questions.asked.back().title, u"Record this call?");
+    EXPECT_FALSE(data.exists(AutosaveFileName));
+    EXPECT_EQ(data.read("DialtalyLog.11").count("\r\n"), 3);
+}
+
+struct SessionDeathCase {
+    const char* name;
+    bool saved;  // the session manager asked for a save first (no save: a fast logout)
+    bool asking; // the call is stopped and "Record this call?" open when the session dies
+};
+
+class SessionDies : public SessionEnd, public ::testing::WithParamInterface<SessionDeathCase> {};
+
+// The session's end reaches the program as the application's Quit, which closes every
+// window, with the event loop running.
+TEST_P(SessionDies, TheCallIsKeptForTheNextStartAndNothingIsAsked)
 {
     start();
     click("Command2");
-    tickFor(30);
-    window->PrepareForSessionEnd();
-    EXPECT_TRUE(window->Session().Meter().Online()) << "the logout may yet be cancelled";
-    EXPECT_EQ(data.read(AutosaveFileName), lineNow());
-    EXPECT_TRUE(data.exists("Dialtaly.ini"));
+    tickFor(75);
+    const auto die = [this] {
+        if (GetParam().saved)
+            window->SaveForSessionManager();
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    };
+    if (GetParam().asking)
+        questions.onAsk = [&die](const Asked&) { die(); };
+    // Yes, were anything asked, would record the call.
+    questions.answer(true);
+    questions.answer(true);
+    QTimer::singleShot(0, window.get(), [&] {
+        if (GetParam().asking)
+            click("Command3");
+        else
+            die();
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
 
-    tickFor(30); // still metering while the session manager decides
-    EXPECT_EQ(window->Session().Meter().CallFields().duration, u"00:01:00");
-    window->close(); // the session ends: no one is there to answer
-    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->Session().Meter().Online());
+    EXPECT_EQ(questions.asked.size(), GetParam().asking ? 1u : 0u);
     EXPECT_EQ(data.read(AutosaveFileName), lineNow());
-    EXPECT_EQ(window->Session().Meter().CallFields().duration, u"00:01:00");
+    EXPECT_TRUE(lineNow().contains("00:01:15"));
+    EXPECT_FALSE(data.exists("DialtalyLog.11"));
+    EXPECT_TRUE(data.exists("Dialtaly.ini"));
+    EXPECT_TRUE(data.exists(WindowPlaceFileName));
 }
+
+INSTANTIATE_TEST_SUITE_P(SessionEnd, SessionDies,
+                         ::testing::Values(SessionDeathCase{"FastLogout", false, false},
+                                           SessionDeathCase{"Logout", true, false},
+                                           SessionDeathCase{"FastLogoutWhileAsked", false, true},
+                                           SessionDeathCase{"LogoutWhileAsked", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionEnd, AnOrdinaryCloseStillAsksToRecordTheCall)
 {
