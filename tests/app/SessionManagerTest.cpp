@@ -2,6 +2,7 @@
 // here with libSM's manager side, which sends the program the messages a desktop's session
 // manager sends at a checkpoint, at a logout that is then cancelled, and at a logout that ends
 // the session. The call runs because the program follows the loopback link, which is up.
+#include "RuntimeDir.h"
 #include "TempDataDir.h"
 
 #include "log/AccessLog.h"
@@ -433,6 +434,8 @@ protected:
 
     PrivateDisplay display;
     Screen screen{display.name()};
+    // The program's own runtime folder, so that it makes its socket there and tells nothing.
+    RuntimeDir runtime;
     TempDataDir data;
     QProcess program;
 };
