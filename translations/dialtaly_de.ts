@@ -534,6 +534,10 @@ Alternativer Providertarif: %2</translation>
         <source>ISP plans (*.txt);;All files (*)</source>
         <translation>Providertarife (*.txt);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Working out the figures...</source>
+        <translation>Die Zahlen werden berechnet...</translation>
+    </message>
 </context>
 <context>
     <name>DataDir</name>

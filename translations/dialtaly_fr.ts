@@ -534,6 +534,10 @@ Autre forfait FAI&#xa0;: %2</translation>
         <source>ISP plans (*.txt);;All files (*)</source>
         <translation>Forfaits FAI (*.txt);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Working out the figures...</source>
+        <translation>Calcul des chiffres en cours...</translation>
+    </message>
 </context>
 <context>
     <name>DataDir</name>

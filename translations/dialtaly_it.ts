@@ -534,6 +534,10 @@ Piano del provider alternativo: %2</translation>
         <source>ISP plans (*.txt);;All files (*)</source>
         <translation>Piani del provider (*.txt);;Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Working out the figures...</source>
+        <translation>Calcolo delle cifre in corso...</translation>
+    </message>
 </context>
 <context>
     <name>DataDir</name>

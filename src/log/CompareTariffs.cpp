@@ -23,10 +23,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <atomic>
 
 namespace dialtaly {
 
@@ -97,10 +99,24 @@ QStringList rowTexts(const QString& label, const ComparedMonth& month, const Reg
 
 } // namespace
 
+// What the worker reads and writes: copies of its own, so that the window may change its offer
+// or close meanwhile.
+struct CompareTariffs::Work {
+    Comparer compare;
+    DataDir dir;
+    QDate today;
+    TariffStore current;
+    TariffStore other;
+    Regional regional;
+    std::atomic<bool> stop{false};
+    TariffComparison figures;
+};
+
 CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
                                const Regional& regional, Questions& questions, QWidget* parent)
     : QWidget(parent, Qt::Window), m_dir(dir), m_current(current), m_regional(regional),
-      m_questions(questions), m_choose(openFileDialog()), m_chooseSave(saveFileDialog())
+      m_questions(questions), m_choose(openFileDialog()), m_chooseSave(saveFileDialog()),
+      m_compare(compareTariffs)
 {
     setObjectName(QStringLiteral("CompareTariffs"));
     setWindowTitle(Title());
@@ -157,12 +173,12 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
     QPushButton* plan = button(QStringLiteral("CompareIsp"),
                                QCoreApplication::translate("CompareTariffs", "&ISP plan..."));
     connect(plan, &QPushButton::clicked, this, [this] { ChooseIspPlan(); });
-    QPushButton* copy = button(QStringLiteral("CompareCopy"),
-                               QCoreApplication::translate("CompareTariffs", "C&opy"));
-    connect(copy, &QPushButton::clicked, this, [this] { CopyTable(); });
-    QPushButton* save = button(QStringLiteral("CompareSavePng"),
-                               QCoreApplication::translate("CompareTariffs", "&Save as PNG..."));
-    connect(save, &QPushButton::clicked, this, [this] { SaveAsPng(); });
+    m_copy = button(QStringLiteral("CompareCopy"),
+                    QCoreApplication::translate("CompareTariffs", "C&opy"));
+    connect(m_copy, &QPushButton::clicked, this, [this] { CopyTable(); });
+    m_save = button(QStringLiteral("CompareSavePng"),
+                    QCoreApplication::translate("CompareTariffs", "&Save as PNG..."));
+    connect(m_save, &QPushButton::clicked, this, [this] { SaveAsPng(); });
     QPushButton* close = button(QStringLiteral("CompareClose"),
                                 QCoreApplication::translate("CompareTariffs", "&Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -171,8 +187,8 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
     buttons->addWidget(tariff);
     buttons->addWidget(plan);
     buttons->addStretch();
-    buttons->addWidget(copy);
-    buttons->addWidget(save);
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_save);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
@@ -184,18 +200,65 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
     ShowSources();
 }
 
+CompareTariffs::~CompareTariffs()
+{
+    if (m_worker) {
+        m_work->stop = true;
+        m_worker->wait();
+        delete m_worker;
+    }
+}
+
 void CompareTariffs::Compare(const QDate& today)
 {
     m_today = today;
+    if (m_worker) {
+        m_work->stop = true;
+        m_again = true;
+        return;
+    }
+    StartWork();
+}
+
+void CompareTariffs::StartWork()
+{
+    m_again = false;
     // The side without a file of its own follows the one in use, as it is now.
     TariffStore other = m_current;
     if (m_otherTariff)
         other.SetTelephoneTariff(*m_otherTariff);
     if (m_otherPlan)
         other.SetIspPlan(*m_otherPlan);
-    m_figures = compareTariffs(m_dir, today, m_current, other, m_regional);
+    m_work.reset(new Work{m_compare, m_dir, m_today, m_current, other, m_regional, {false}, {}});
+    m_worker = QThread::create([work = m_work] {
+        work->figures = work->compare(work->dir, work->today, work->current, work->other,
+                                      work->regional, &work->stop);
+    });
+    connect(m_worker, &QThread::finished, this, &CompareTariffs::WorkDone);
+    m_summary->setText(QCoreApplication::translate("CompareTariffs", "Working out the figures..."));
+    m_copy->setEnabled(false);
+    m_save->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    m_worker->start();
+}
+
+void CompareTariffs::WorkDone()
+{
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    const std::shared_ptr<Work> work = std::move(m_work);
+    if (m_again) {
+        StartWork();
+        return;
+    }
+    m_figures = std::move(work->figures);
+    unsetCursor();
+    m_copy->setEnabled(true);
+    m_save->setEnabled(true);
     ShowFigures();
     FitScreen();
+    KeepOnScreen();
     // Compared anew after each change the user makes, it tells only of what was not told before.
     for (const QString& problem : m_figures.problems)
         if (!m_toldProblems.contains(problem))
@@ -203,6 +266,21 @@ void CompareTariffs::Compare(const QDate& today)
                 Title(), problem + QCoreApplication::translate("CompareTariffs",
                                                                "\n\nIts month shows no calls."));
     m_toldProblems = m_figures.problems;
+    emit FiguresShown();
+}
+
+void CompareTariffs::KeepOnScreen()
+{
+    if (!isVisible())
+        return;
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint to(
+        std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+        std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft())
+        move(to);
 }
 
 void CompareTariffs::ShowFigures()

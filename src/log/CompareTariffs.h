@@ -16,13 +16,18 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QChart;
 class QChartView;
 class QKeyEvent;
 class QLabel;
+class QPushButton;
 class QTableWidget;
+class QThread;
 
 namespace dialtaly {
 
@@ -35,16 +40,27 @@ class CompareTariffs : public QWidget {
 public:
     CompareTariffs(const DataDir& dir, const TariffStore& current, const Regional& regional,
                    Questions& questions, QWidget* parent = nullptr);
+    // Stops the figures being worked out, if they are, and waits for that.
+    ~CompareTariffs() override;
 
     // Where "Telephone tariff..." and "ISP plan..." ask for the file; the open dialog unless a
     // test sets another.
     void SetFileChooser(OpenFileChooser choose) { m_choose = std::move(choose); }
     // Where "Save as PNG..." asks for the file; the save dialog unless a test sets another.
     void SetSaveFileChooser(SaveFileChooser choose) { m_chooseSave = std::move(choose); }
+    // What works the figures out on the worker thread: compareTariffs unless a test sets
+    // another.
+    using Comparer = std::function<TariffComparison(
+        const DataDir& dir, const QDate& today, const TariffStore& current,
+        const TariffStore& other, const Regional& regional, const std::atomic<bool>* stop)>;
+    void SetComparer(Comparer compare) { m_compare = std::move(compare); }
 
     // Works the figures out anew for the twelve months up to today's, with the tariff and plan
-    // in use as they are now.
+    // in use as they are now. The logs are read on a thread of its own, so that the program
+    // goes on meantime; the window says it is working until FiguresShown. Asked again while
+    // it works, the work in hand is stopped and begun afresh.
     void Compare(const QDate& today);
+    bool Working() const { return m_worker != nullptr; }
 
     // Asks for a file, then reads it as the alternative; a file that is not one is refused
     // with a message naming it, and the alternative stays as it was. True when one was read.
@@ -63,12 +79,23 @@ public:
     // The chart: each shown month's total under both offers, side by side.
     QChart* Chart() const;
 
+    // The figures last shown.
     const TariffComparison& Figures() const { return m_figures; }
+
+signals:
+    // The figures Compare asked for are shown.
+    void FiguresShown();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct Work;
+    void StartWork();
+    void WorkDone();
+    // Moves the window back onto its screen where figures that came after it was placed made
+    // it larger.
+    void KeepOnScreen();
     void ShowFigures();
     void ShowSources();
     // Sizes the table and chart so that the window fits the screen of the main window.
@@ -80,6 +107,7 @@ private:
     Questions& m_questions;
     OpenFileChooser m_choose;
     SaveFileChooser m_chooseSave;
+    Comparer m_compare;
     QDate m_today;
     std::optional<TelephoneTariffFile> m_otherTariff; // none: the one in use
     std::optional<IspPlanFile> m_otherPlan;
@@ -87,12 +115,18 @@ private:
     QString m_otherPlanPath;
     TariffComparison m_figures;
     QStringList m_toldProblems; // by the last comparison
+    // The work in hand, and whether it is to be begun afresh once it has stopped.
+    QThread* m_worker = nullptr;
+    std::shared_ptr<Work> m_work;
+    bool m_again = false;
 
     QLabel* m_summary = nullptr;
     QLabel* m_sources = nullptr;
     QLabel* m_notes = nullptr;
     QTableWidget* m_table = nullptr;
     QChartView* m_view = nullptr;
+    QPushButton* m_copy = nullptr;
+    QPushButton* m_save = nullptr;
 };
 
 } // namespace dialtaly

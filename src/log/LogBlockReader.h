@@ -96,7 +96,7 @@ Q_NEVER_INLINE inline OtherLine readOtherLine(CountedCalls& counted, const char*
                                               qsizetype size)
 {
     const std::optional<ParsedLogRecord> record = ParseLogRecordUtf8(QByteArrayView(data, size));
-    if (!record)
+    if (!record || record->seconds > LongestCallSeconds)
         return {};
     const int year = counted.year();
     const bool in =
@@ -122,6 +122,9 @@ Q_NEVER_INLINE inline bool usualLineOfYearBeforeCounts(CountedCalls& counted, co
     const bool symbolUtf8 = timeStart == 8 ? lead < 0x80 : lead >= 0xC2 && lead <= 0xDF;
     return counted.laterMonthOfDate(line, line.sliced(dateStart, dateEnd - dateStart), symbolUtf8);
 }
+
+// The usual line's duration has two digits a field: never longer than a call can be.
+static_assert(99 * 3600 + 99 * 60 + 99 <= LongestCallSeconds);
 
 // The sums kept in locals while the file is read, so that they need not be stored after
 // every line (a line's bytes might alias them as far as the compiler knows): the rule for

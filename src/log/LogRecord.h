@@ -25,6 +25,11 @@ QString LogRecord(const LogFields& fields);
 // The same line as the log files hold it (UTF-8).
 QByteArray LogRecordBytes(const LogFields& fields);
 
+// No call lasts longer than the longest month: the figures take a line of a longer duration
+// (999999999:59:59, say) for damage, a line that is no call, and leave it out. Pricing such a
+// "call" would also take its length in time.
+constexpr qint64 LongestCallSeconds = 31 * 24 * 3600;
+
 struct ParsedLogRecord {
     double cost = 0;    // pounds
     qint64 seconds = 0; // duration

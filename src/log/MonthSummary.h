@@ -28,7 +28,7 @@ struct LogSums {
     qint64 seconds = 0;    // online time
     qint64 calls = 0;      // the calls added into tel and seconds
     qint64 lines = 0;      // every line, readable or not
-    qint64 unreadable = 0; // lines that are not a call; they add nothing
+    qint64 unreadable = 0; // lines that are not a call (LongestCallSeconds); they add nothing
     qint64 otherYears = 0; // calls of other months and years than those counted; they add nothing
 
     // What tel and seconds are made of, so that a line added later sums as a new read would:

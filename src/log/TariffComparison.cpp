@@ -79,18 +79,22 @@ bool isAscii(QByteArrayView bytes)
 class MonthPricing {
 public:
     MonthPricing(const QDate& month, const CallPrice& current, const CallPrice& other,
-                 const QLocale& locale, ComparedMonth* figures, qint64* leftOut)
+                 const QLocale& locale, ComparedMonth* figures, qint64* leftOut,
+                 const std::atomic<bool>* stop)
         : m_counted(month.year(), month.month(), locale), m_logMonth(month.month()),
           m_locale(locale), m_current(current), m_other(other), m_figures(figures),
-          m_leftOut(leftOut)
+          m_leftOut(leftOut), m_stop(stop)
     {
     }
 
     // Whether the line is a call; a call of another month's year is passed over.
     void add(QByteArrayView line)
     {
+        // Stopped, the rest of the file is only read through.
+        if (m_stop && m_stop->load(std::memory_order_relaxed))
+            return;
         const std::optional<ParsedLogRecord> record = ParseLogRecordUtf8(line);
-        if (!record) {
+        if (!record || record->seconds > LongestCallSeconds) {
             ++*m_leftOut;
             return;
         }
@@ -144,6 +148,7 @@ private:
     const CallPrice& m_other;
     ComparedMonth* m_figures;
     qint64* m_leftOut;
+    const std::atomic<bool>* m_stop;
     // By the date field's bytes: a log has few dates. The second holds the fields with other
     // than ASCII of lines read as Windows-1252.
     std::array<QHash<QByteArray, QDate>, 2> m_dates;
@@ -208,7 +213,8 @@ std::optional<File> readOther(const QString& path, qint64 maxBytes, const QStrin
 } // namespace
 
 TariffComparison compareTariffs(const DataDir& dir, const QDate& today, const TariffStore& current,
-                                const TariffStore& other, const Regional& regional)
+                                const TariffStore& other, const Regional& regional,
+                                const std::atomic<bool>* stop)
 {
     TariffComparison comparison;
     const CallPrice currentPrice(current);
@@ -220,9 +226,11 @@ TariffComparison compareTariffs(const DataDir& dir, const QDate& today, const Ta
         month.month = thisMonth.addMonths(static_cast<int>(i) - 11);
         month.label = regional.locale().toString(month.month, QStringLiteral("MMM yyyy"));
         const QString name = LogFileName(month.month.month());
+        if (stop && stop->load(std::memory_order_relaxed))
+            return comparison;
         if (dir.exists(name)) {
             MonthPricing pricing(month.month, currentPrice, otherPrice, regional.locale(), &month,
-                                 &comparison.leftOut);
+                                 &comparison.leftOut, stop);
             const qint64 leftOutBefore = comparison.leftOut;
             const IoResult read = priceLog(dir.filePath(name), pricing, &comparison.leftOut);
             if (!read.ok()) {

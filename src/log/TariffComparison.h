@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <atomic>
 #include <optional>
 
 namespace dialtaly {
@@ -46,15 +47,19 @@ struct ComparedMonth {
 struct TariffComparison {
     std::array<ComparedMonth, 12> months; // oldest first, today's month last
     ComparedMonth year;                   // the sums of the months shown
-    // Lines that could not be priced: not a call, or one whose start cannot be read. They are
-    // left out of every column.
+    // Lines that could not be priced: not a call (as the month figures count them, a "call"
+    // longer than LongestCallSeconds too), or one whose start cannot be read. They are left
+    // out of every column.
     qint64 leftOut = 0;
     // Logs that are there but could not be read, fit to tell the user.
     QStringList problems;
 };
 
+// Takes time in proportion to the logs' lines, so that a window works it out on a thread of
+// its own; once stop is set (from another thread) it ends early, with figures of no use.
 TariffComparison compareTariffs(const DataDir& dir, const QDate& today, const TariffStore& current,
-                                const TariffStore& other, const Regional& regional);
+                                const TariffStore& other, const Regional& regional,
+                                const std::atomic<bool>* stop = nullptr);
 
 // "Over the last 12 months the alternative would have cost £x less (y %)", or more, or the same.
 QString comparisonSummary(const TariffComparison& comparison, const Regional& regional);

@@ -72,6 +72,10 @@ CallPrice::CallPrice(const TariffStore& tariff) : m_minimum(tariff.MinCallCost()
         for (const Change& change : changes)
             m_week.push_back({(day - 1) * SecondsPerDay + change.second, change.rate});
     }
+    for (auto change = m_week.begin(); change != m_week.end(); ++change) {
+        const qint64 until = std::next(change) == m_week.end() ? SecondsPerWeek : change[1].second;
+        m_weekCost += change->rate * static_cast<double>(until - change->second) / 60;
+    }
 }
 
 double CallPrice::wallCost(qint64 from, qint64 seconds) const
@@ -89,6 +93,15 @@ double CallPrice::wallCost(qint64 from, qint64 seconds) const
     const qint64 end = from + seconds;
     // Each day's stretches are summed apart, a day's start being a change too.
     while (from < end) {
+        ++m_steps;
+        // Whole weeks cost the same each, however many changes they hold.
+        if (from == weekStart && end - from >= SecondsPerWeek) {
+            const qint64 weeks = (end - from) / SecondsPerWeek;
+            cost += m_weekCost * static_cast<double>(weeks);
+            from += weeks * SecondsPerWeek;
+            weekStart = from;
+            continue;
+        }
         const auto next = std::next(change);
         const qint64 until =
             std::min(end, weekStart + (next == m_week.end() ? SecondsPerWeek : next->second));
@@ -154,6 +167,7 @@ double CallPrice::cost(const QDate& date, const QTime& start, qint64 seconds) co
     // The wall clock runs evenly between daylight-saving changes: each stretch of the call
     // between them is priced on it.
     while (at < end) {
+        ++m_steps;
         const OffsetSpan& span = spanAt(at);
         const qint64 until = std::min(end, span.until);
         cost += wallCost(at + span.offset, until - at);

@@ -27,6 +27,11 @@ public:
     // one in the hour that the spring change skips, as the clock before the change reads it.
     double cost(const QDate& date, const QTime& start, qint64 seconds) const;
 
+    // The stretches the costs asked for so far were summed from: one a rate in force, a run
+    // of whole weeks, or a part between clock changes. The work grows with the changes a call
+    // crosses, not with its length.
+    qint64 steps() const { return m_steps; }
+
 private:
     // From this second of the day (or of the week, from Sunday 00:00) on, this rate (pounds a
     // minute) is in force.
@@ -52,7 +57,9 @@ private:
     // Every day's changes, the first at its second 0, one after the other through the week.
     std::vector<Change> m_week;
     std::array<size_t, 7> m_dayFirst{}; // where each day's changes begin in m_week
+    double m_weekCost = 0;              // a whole week from Sunday 00:00, in pounds
     double m_minimum = 0;
+    mutable qint64 m_steps = 0;
     mutable std::array<OffsetSpan, 2> m_spans{};
 };
 

@@ -1,6 +1,7 @@
 // File > Compare tariffs... on a screen of 1024 x 768 pixels (the offscreen platform's, set up
 // by this file's main()): wherever the main window stands, the comparison opens wholly on the
 // screen, with room for its title bar, its table and its buttons.
+#include "FiguresShown.h"
 #include "MainHarness.h"
 #include "ScreenTestMain.h"
 
@@ -63,9 +64,11 @@ TEST_P(CompareFits, OpensWhollyOnTheScreen)
     QApplication::processEvents();
 
     trigger("FileCompareTariffs");
-    QApplication::processEvents();
     auto* comparison = window->findChild<CompareTariffs*>();
     ASSERT_NE(comparison, nullptr);
+    // Placed while it works, the window takes its size once the figures come.
+    ASSERT_TRUE(figuresShown(*comparison));
+    QApplication::processEvents();
     ASSERT_TRUE(comparison->isVisible());
     const QRect placed = comparison->frameGeometry();
     EXPECT_TRUE(Screen.contains(placed))

@@ -1,6 +1,8 @@
 // File > Compare tariffs..., as the main window offers it.
 #include "MainHarness.h"
 
+#include "FiguresShown.h"
+
 #include "log/CompareTariffs.h"
 
 #include <QDir>
@@ -47,11 +49,13 @@ TEST_F(CompareTariffsMenu, OpensOnTheOfferInUseAndReadsTheOtherWithoutWritingThe
     auto* comparison = window->findChild<CompareTariffs*>();
     ASSERT_NE(comparison, nullptr);
     EXPECT_TRUE(comparison->isVisible());
+    ASSERT_TRUE(figuresShown(*comparison));
     // November 1996's call is in November's log but not in the last twelve months.
     EXPECT_EQ(comparison->Figures().year.calls, 2);
     EXPECT_DOUBLE_EQ(comparison->Figures().year.difference(), 0);
 
     ASSERT_TRUE(comparison->ChooseIspPlan());
+    ASSERT_TRUE(figuresShown(*comparison));
     // £20 a month for both months instead of £5.
     EXPECT_NEAR(comparison->Figures().year.difference(), 30, 1e-9);
     const QString summary = comparison->findChild<QLabel*>("CompareSummary")->text();
@@ -62,6 +66,7 @@ TEST_F(CompareTariffsMenu, OpensOnTheOfferInUseAndReadsTheOtherWithoutWritingThe
     // Asked for again, the same window comes up with the other plan still chosen.
     trigger("FileCompareTariffs");
     EXPECT_EQ(window->findChildren<CompareTariffs*>().size(), 1);
+    ASSERT_TRUE(figuresShown(*comparison));
     EXPECT_NEAR(comparison->Figures().year.difference(), 30, 1e-9);
     EXPECT_EQ(dataFiles(), before);
 }

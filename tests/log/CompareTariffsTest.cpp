@@ -1,5 +1,6 @@
 #include "log/CompareTariffs.h"
 
+#include "FiguresShown.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
@@ -14,9 +15,15 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 
 using namespace dialtaly;
@@ -81,6 +88,7 @@ protected:
 TEST_F(CompareTariffsTest, ComparesTheOfferInUseWithItselfUntilAFileIsChosen)
 {
     window.Compare(Today);
+    ASSERT_TRUE(figuresShown(window));
     EXPECT_EQ(summary(),
               QStringLiteral("Over the last 12 months the alternative would have cost the same."));
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("CompareTable"));
@@ -94,8 +102,10 @@ TEST_F(CompareTariffsTest, ComparesTheOfferInUseWithItselfUntilAFileIsChosen)
 TEST_F(CompareTariffsTest, ChosenPlanIsComparedAndCopiedAsTabSeparatedRows)
 {
     window.Compare(Today);
+    ASSERT_TRUE(figuresShown(window));
     chosen = offers.path(QStringLiteral("plan.txt"));
     ASSERT_TRUE(window.ChooseIspPlan());
+    ASSERT_TRUE(figuresShown(window));
     EXPECT_EQ(summary(), QStringLiteral("Over the last 12 months the alternative would have cost "
                                         "£3.25 less (12.6 %)."));
 
@@ -111,6 +121,7 @@ TEST_F(CompareTariffsTest, ChosenPlanIsComparedAndCopiedAsTabSeparatedRows)
 TEST_F(CompareTariffsTest, DamagedFileIsRefusedByNameAndTheAlternativeStays)
 {
     window.Compare(Today);
+    ASSERT_TRUE(figuresShown(window));
     chosen = offers.path(QStringLiteral("broken.txt"));
     EXPECT_FALSE(window.ChooseIspPlan());
     ASSERT_EQ(questions.told.size(), 1u);
@@ -125,12 +136,90 @@ TEST_F(CompareTariffsTest, LeavesTheUsersFilesAsTheyWere)
 {
     const std::map<QString, QByteArray> before = userFiles();
     window.Compare(Today);
+    ASSERT_TRUE(figuresShown(window));
     chosen = offers.path(QStringLiteral("plan.txt"));
-    window.ChooseIspPlan();
+    ASSERT_TRUE(window.ChooseIspPlan());
+    ASSERT_TRUE(figuresShown(window));
     chosen = data.path(QStringLiteral("TelCost.txt"));
-    window.ChooseTelephoneTariff();
+    ASSERT_TRUE(window.ChooseTelephoneTariff());
+    ASSERT_TRUE(figuresShown(window));
     window.CopyTable();
     EXPECT_EQ(userFiles(), before);
+}
+
+// Held until a timer on the window's thread lets it go: the figures are worked out beside the
+// event loop, which serves its timers meanwhile (a running call's autosave, a signal's
+// handler).
+TEST_F(CompareTariffsTest, FiguresComeWhileTheEventLoopGoesOn)
+{
+    QSemaphore held;
+    window.SetComparer([&held](const DataDir& dir, const QDate& today, const TariffStore& now,
+                               const TariffStore& other, const Regional& regional,
+                               const std::atomic<bool>* stop) {
+        // A bound only for a window that would wait for its figures itself.
+        held.tryAcquire(1, 30000);
+        return compareTariffs(dir, today, now, other, regional, stop);
+    });
+    auto* copy = window.findChild<QPushButton*>(QStringLiteral("CompareCopy"));
+    window.Compare(Today);
+    EXPECT_EQ(summary(), QStringLiteral("Working out the figures..."));
+    EXPECT_FALSE(copy->isEnabled());
+    bool served = false;
+    QTimer::singleShot(0, &window, [&] {
+        served = true;
+        held.release();
+    });
+    ASSERT_TRUE(figuresShown(window));
+    EXPECT_TRUE(served);
+    EXPECT_EQ(window.Figures().year.calls, 2);
+    EXPECT_EQ(summary(),
+              QStringLiteral("Over the last 12 months the alternative would have cost the same."));
+    EXPECT_TRUE(copy->isEnabled());
+}
+
+// Work that goes on until it is stopped, as the pricing of a huge log would.
+CompareTariffs::Comparer untilStopped(std::atomic<int>* stopped)
+{
+    return [stopped](const DataDir&, const QDate&, const TariffStore&, const TariffStore&,
+                     const Regional&, const std::atomic<bool>* stop) {
+        while (!stop->load())
+            QThread::yieldCurrentThread();
+        ++*stopped;
+        return TariffComparison{};
+    };
+}
+
+TEST_F(CompareTariffsTest, AskedAgainWhileWorkingItStopsAndWorksTheNewOfferOut)
+{
+    std::atomic<int> stopped{0};
+    window.SetComparer(untilStopped(&stopped));
+    window.Compare(Today);
+    window.SetComparer(compareTariffs);
+    chosen = offers.path(QStringLiteral("plan.txt"));
+    ASSERT_TRUE(window.ChooseIspPlan());
+    QSignalSpy shown(&window, &CompareTariffs::FiguresShown);
+    ASSERT_TRUE(figuresShown(window));
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(summary(), QStringLiteral("Over the last 12 months the alternative would have cost "
+                                        "£3.25 less (12.6 %)."));
+}
+
+// Closed while it works, the window stops its worker and waits for it; what the worker reads
+// is its own.
+TEST_F(CompareTariffsTest, ClosedWhileWorkingItStopsTheWork)
+{
+    std::atomic<int> stopped{0};
+    QPointer<CompareTariffs> closing = new CompareTariffs(data.dir(), current, regional, questions);
+    closing->setAttribute(Qt::WA_DeleteOnClose);
+    closing->SetComparer(untilStopped(&stopped));
+    closing->show();
+    closing->Compare(Today);
+    ASSERT_TRUE(closing->Working());
+    closing->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(stopped, 1);
 }
 
 } // namespace
@@ -142,8 +231,10 @@ namespace {
 TEST_F(CompareTariffsTest, ChartOfBothTotalsSavedAsPngButNeverOverAUsersFile)
 {
     window.Compare(Today);
+    ASSERT_TRUE(figuresShown(window));
     chosen = offers.path(QStringLiteral("plan.txt"));
     ASSERT_TRUE(window.ChooseIspPlan());
+    ASSERT_TRUE(figuresShown(window));
     QString target;
     window.SetSaveFileChooser(
         [&target](QWidget*, const QString&, const QString&, const QString&) { return target; });

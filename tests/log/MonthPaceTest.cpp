@@ -226,7 +226,7 @@ TEST(MonthPace, FiguresPastAnyBillSaturateRatherThanWrap)
     QByteArray log;
     for (int line = 0; line < 100; ++line)
         log += "\xC2\xA3"
-               "999999999999999 14:05  Monday, December 1 2025       99999:59:59\r\n";
+               "999999999999999 14:05  Monday, December 1 2025       743:59:59\r\n";
     data.write(QStringLiteral("DialtalyLog.12"), log);
     LogSums month;
     ASSERT_TRUE(sumLogFile(data.path(QStringLiteral("DialtalyLog.12")), &month,

@@ -361,6 +361,66 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return test::caseName(info.param.what); });
 
+struct AbsurdLength {
+    const char* what;
+    const char* duration;
+    bool call; // else damage: left out, and counted as a line that is no call
+    int year = 2026;
+};
+
+void PrintTo(const AbsurdLength& length, std::ostream* out)
+{
+    *out << length.what;
+}
+
+class AbsurdLengths : public ::testing::TestWithParam<AbsurdLength> {};
+
+// No call lasts longer than the longest month: a longer "call" is damage, in the month figures
+// as in the comparison, which would otherwise take its length in time to price it.
+TEST_P(AbsurdLengths, LeftOutAsDamageAlikeByTheMonthFiguresAndTheComparison)
+{
+    TempDataDir data;
+    data.write(LogFileName(1), logOf({{QStringLiteral("£0.60"), at(2026, 1, 10, 12, 0), "01:00:00"},
+                                      {QStringLiteral("£1.00"), at(GetParam().year, 1, 3, 20, 0),
+                                       GetParam().duration}}));
+    LogSums sums;
+    ASSERT_TRUE(
+        sumLogFile(data.path(LogFileName(1)), &sums, CountedCalls(2026, 1, british().locale()))
+            .ok());
+    const TariffComparison comparison =
+        compareTariffs(data.dir(), Today, TariffStore(), flatTariff(), british());
+    const ComparedMonth& january = comparison.months[11];
+
+    EXPECT_EQ(sums.unreadable, GetParam().call ? 0 : 1);
+    EXPECT_EQ(sums.calls, GetParam().call && GetParam().year == 2026 ? 2 : 1);
+    EXPECT_EQ(comparison.leftOut, sums.unreadable);
+    EXPECT_EQ(january.calls, sums.calls);
+    EXPECT_EQ(january.seconds, sums.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durations, AbsurdLengths,
+    ::testing::Values(AbsurdLength{"nine digits of hours", "999999999:59:59", false},
+                      // Damage is damage whatever year the line names.
+                      AbsurdLength{"nine digits of hours a year before", "999999999:59:59", false,
+                                   2025},
+                      AbsurdLength{"a second over 31 days", "744:00:01", false},
+                      AbsurdLength{"31 days", "744:00:00", true},
+                      AbsurdLength{"31 days and a second in nine digits", "000000744:00:01", false},
+                      AbsurdLength{"31 days in sixty seconds", "743:59:60", true},
+                      AbsurdLength{"past 31 days in sixty minutes", "743:60:01", false},
+                      AbsurdLength{"nine digits of minutes", "00:999999999:00", false},
+                      AbsurdLength{"nine digits of seconds", "00:00:999999999", false},
+                      AbsurdLength{"minutes and seconds past sixty", "00:99:99", true},
+                      AbsurdLength{"the usual line at its longest", "99:99:99", true},
+                      AbsurdLength{"hours past an int", "2147483648:00:00", false},
+                      AbsurdLength{"hours past any integer", "18446744073709551616:00:00", false},
+                      AbsurdLength{"negative hours", "-1:00:00", false},
+                      AbsurdLength{"negative minutes", "01:-5:00", false},
+                      AbsurdLength{"a letter in the minutes", "01:3x:00", false},
+                      AbsurdLength{"colons only", "::", false}),
+    [](const auto& info) { return test::caseName(info.param.what); });
+
 // A date field of the same bytes names another month in a line read as UTF-8 than in one read
 // as Windows-1252 (an older line, whose pound sign is one byte): each is dated as it is read.
 TEST(TariffComparison, DatesAFieldAsEachLineIsRead)

@@ -138,9 +138,10 @@ TEST(CallPrice, AgreesWithTheRateInForceAtEveryMinuteOfTheWeek)
 
 // The price by its definition, a second at a time: the moment the local clock first reads the
 // start (in the skipped hour, the moment the clock before the change would read it), then each
-// second at the rate RateInForce gives on the local clock then.
+// second at the rate RateInForce gives on the local clock then. Where rates and clocks change
+// only on whole minutes, a call of whole minutes may be taken a minute (step 60) at a time.
 double pricedEverySecond(const TariffStore& store, const QDate& date, const QTime& time,
-                         qint64 seconds)
+                         qint64 seconds, qint64 step = 1)
 {
     const qint64 wall = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
     const auto offsetAt = [](qint64 utc) {
@@ -155,8 +156,9 @@ double pricedEverySecond(const TariffStore& store, const QDate& date, const QTim
     else if (readsWall(after))
         start = std::min(before, after);
     double cost = 0;
-    for (qint64 second = 0; second < seconds; ++second)
-        cost += store.RateInForce(QDateTime::fromSecsSinceEpoch(start + second)).value_or(0) / 60;
+    for (qint64 second = 0; second < seconds; second += step)
+        cost += store.RateInForce(QDateTime::fromSecsSinceEpoch(start + second)).value_or(0) *
+                static_cast<double>(step) / 60;
     return std::max(cost, store.MinCallCost());
 }
 
@@ -212,5 +214,67 @@ TEST(CallPrice, AgreesWithThePriceOfEverySecondOverManyCalls)
         }
     }
 }
+
+// Six bands a day at rates of their own, changing at odd minutes: 42 changes of rate a week.
+TariffStore busyTariff()
+{
+    TelephoneTariffFile file;
+    file.minimumPence = 5;
+    for (int day = 1; day <= DaysPerWeek; ++day) {
+        file.band(day, 0) = {static_cast<double>(day), 0};
+        file.band(day, 1) = {0.5, 115};
+        file.band(day, 2) = {7.25, static_cast<qint16>(200 + day)};
+        file.band(day, 3) = {3.5, 931};
+        file.band(day, 4) = {4.75, 1746};
+        file.band(day, 5) = {8.5, 2359};
+    }
+    TariffStore store;
+    store.SetTelephoneTariff(file);
+    return store;
+}
+
+struct LongCall {
+    const char* what;
+    Start start; // Europe/London
+    qint64 seconds;
+    int offsets; // the stretches of one UTC offset the call runs through
+};
+
+std::ostream& operator<<(std::ostream& out, const LongCall& call)
+{
+    return out << call.what;
+}
+
+class LongCalls : public ::testing::TestWithParam<LongCall> {};
+
+// Whole weeks cost the week's price at once: however long a call runs, each stretch of one
+// clock offset is summed from at most the changes of two part weeks, and the price is still
+// that of every second.
+TEST_P(LongCalls, CostTheWorkOfTwoPartWeeksAndStillPayEverySecond)
+{
+    const test::LocalZone london("Europe/London");
+    const LongCall& call = GetParam();
+    const TariffStore store = busyTariff();
+    const CallPrice price(store);
+    const double cost = price.cost(call.start.date, call.start.time, call.seconds);
+    constexpr qint64 ChangesAWeek = 42;
+    EXPECT_LE(price.steps(), call.offsets * (2 * ChangesAWeek + 2));
+    EXPECT_NEAR(cost, pricedEverySecond(store, call.start.date, call.start.time, call.seconds, 60),
+                1e-6);
+}
+
+constexpr qint64 Day = 86400;
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, LongCalls,
+    ::testing::Values(
+        LongCall{"31 days of winter", at(2026, 12, 1, 13, 7), 31 * Day, 1},
+        LongCall{"a week from Sunday midnight", at(2026, 12, 13, 0, 0), 7 * Day, 1},
+        LongCall{"five weeks less a minute from Sunday midnight", at(2026, 11, 15, 0, 0),
+                 35 * Day - 60, 1},
+        LongCall{"31 days over the spring change", at(2026, 3, 10, 23, 59), 31 * Day, 2},
+        LongCall{"31 days over the autumn change", at(2026, 10, 9, 8, 1), 31 * Day, 2},
+        LongCall{"eight days from the hour the clocks repeat", at(2026, 10, 25, 1, 45), 8 * Day,
+                 2}));
 
 } // namespace

@@ -1,0 +1,22 @@
+// Waits until a tariff comparison window shows the figures its worker thread is working out.
+#pragma once
+
+#include "log/CompareTariffs.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace dialtaly::test {
+
+inline ::testing::AssertionResult figuresShown(CompareTariffs& window)
+{
+    if (!window.Working())
+        return ::testing::AssertionFailure() << "the window is not working the figures out";
+    QSignalSpy shown(&window, &CompareTariffs::FiguresShown);
+    // A bound for a hung worker only: a few lines of log take milliseconds.
+    if (!shown.wait(30000))
+        return ::testing::AssertionFailure() << "no figures came";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace dialtaly::test
