@@ -1,5 +1,6 @@
 // What the windows show follows the data: the log viewer's listing, and what Export and Print
 // take from it, and the year overview and the tariff comparison while they stay open.
+#include "FiguresShown.h"
 #include "MainHarness.h"
 
 #include "CaseName.h"
@@ -285,8 +286,11 @@ protected:
     // The open window's figures, and those a window opened now would show.
     QString shown() const
     {
-        if (figures() == Figures::Comparison)
-            return window->findChild<CompareTariffs*>()->TableText();
+        if (figures() == Figures::Comparison) {
+            auto* comparison = window->findChild<CompareTariffs*>();
+            EXPECT_TRUE(settled(*comparison));
+            return comparison->TableText();
+        }
         return chartText(window->findChild<YearOverview*>()->Chart());
     }
     QString fresh()
@@ -295,6 +299,7 @@ protected:
         if (figures() == Figures::Comparison) {
             CompareTariffs now(data.dir(), window->Tariffs(), regional, quiet);
             now.Compare(window->Month().Today());
+            EXPECT_TRUE(figuresShown(now));
             return now.TableText();
         }
         YearOverview now(quiet);
@@ -364,11 +369,14 @@ TEST_F(CurrentFigures, TheComparisonKeepsTheChosenOfferWhileTheOneInUseChanges)
     window->StartUp();
     trigger("FileCompareTariffs");
     auto* comparison = window->findChild<CompareTariffs*>();
+    ASSERT_TRUE(settled(*comparison));
     ASSERT_TRUE(comparison->ChooseIspPlan());
+    ASSERT_TRUE(settled(*comparison));
     // £20 a month for October and November instead of £5.
     EXPECT_NEAR(comparison->Figures().year.difference(), 30, 1e-9);
 
     editIspFee("9.80");
+    ASSERT_TRUE(settled(*comparison));
 
     EXPECT_NEAR(comparison->Figures().year.current.isp, 2 * 9.8, 1e-9);
     EXPECT_NEAR(comparison->Figures().year.difference(), 2 * (20 - 9.8), 1e-9);
@@ -381,9 +389,13 @@ TEST_F(CurrentFigures, AnUnreadableLogIsToldOnceByAWindowKeptOpen)
     start();
     trigger("FileYearOverview");
     trigger("FileCompareTariffs");
+    auto* comparison = window->findChild<CompareTariffs*>();
+    ASSERT_TRUE(settled(*comparison));
     ASSERT_EQ(questions.told.size(), 2u);
     recordACall();
+    ASSERT_TRUE(settled(*comparison));
     editIspFee("9.80");
+    ASSERT_TRUE(settled(*comparison));
     EXPECT_EQ(questions.told.size(), 2u);
 }
 

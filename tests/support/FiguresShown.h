@@ -19,4 +19,10 @@ inline ::testing::AssertionResult figuresShown(CompareTariffs& window)
     return ::testing::AssertionSuccess();
 }
 
+// Waits for the figures when the window is working them out; at once when it is not.
+inline ::testing::AssertionResult settled(CompareTariffs& window)
+{
+    return window.Working() ? figuresShown(window) : ::testing::AssertionSuccess();
+}
+
 } // namespace dialtaly::test
