@@ -60,13 +60,11 @@ IspPlan defaultPlan()
 }
 
 // The line Dialtaly writes for a call under the writer's settings.
-QByteArray lineOf(const Regional& writer, double cost, const QDateTime& start,
-                  const char* duration)
+QByteArray lineOf(const Regional& writer, double cost, const QDateTime& start, const char* duration)
 {
-    return LogRecordBytes({padRight(writer.currencyText(cost), 8),
-                           padRight(writer.shortTime(start.time()), 7),
-                           padRight(writer.longDate(start.date()), 30),
-                           QString::fromLatin1(duration)});
+    return LogRecordBytes(
+        {padRight(writer.currencyText(cost), 8), padRight(writer.shortTime(start.time()), 7),
+         padRight(writer.longDate(start.date()), 30), QString::fromLatin1(duration)});
 }
 
 using WrittenRead = std::tuple<Language, Language>;
