@@ -45,8 +45,8 @@ ThisCallPanel::ThisCallPanel(const Regional& regional, QWidget* parent)
                          .arg(m_regional.currencyText(0.05)),
                      360, 1320, 2175);
     styleNote(m_minimumLabel);
-    m_rateLabel =
-        placeCentred(this, QStringLiteral("Label20"), CallMeter::RateLabel(0.01), 360, 1500, 2295);
+    m_rateLabel = placeCentred(this, QStringLiteral("Label20"),
+                               CallMeter::RateLabel(0.01, m_regional), 360, 1500, 2295);
     styleNote(m_rateLabel);
 
     m_startButton =

@@ -112,8 +112,10 @@ std::optional<double> Regional::typedNumber(QStringView text) const
     const QString groupSeparator = m_locale.groupSeparator();
     const QChar decimal = decimalSeparator.size() == 1 ? decimalSeparator[0] : QChar(u'.');
     const QChar group = groupSeparator.size() == 1 ? groupSeparator[0] : QChar();
-    // Where the locale groups with a space (a narrow no-break one in French), any space does.
+    // Where the locale groups with a space (a narrow no-break one in French), any space does;
+    // where with a right single quote (Swiss), the apostrophe on the keyboard does too.
     const bool spaceGroups = !group.isNull() && group.isSpace();
+    const bool quoteGroups = group == u'\u2019' || group == u'\'';
 
     std::string sorted;
     sorted.reserve(static_cast<size_t>(typed.size()));
@@ -124,7 +126,8 @@ std::optional<double> Regional::typedNumber(QStringView text) const
             sorted += Decimal;
         else if (c == u'.')
             sorted += Point;
-        else if (!group.isNull() && (c == group || (spaceGroups && c.isSpace())))
+        else if (!group.isNull() && (c == group || (spaceGroups && c.isSpace()) ||
+                                     (quoteGroups && (c == u'\u2019' || c == u'\''))))
             sorted += Group;
         else
             return std::nullopt;

@@ -34,7 +34,8 @@ public:
     // which entryForm then keeps whole: 5 -> "5.00", 12.345 -> "12.345".
     QString moneyEntryForm(double value) const;
     // A number typed into a box: digits with the locale's decimal separator or ".", and the
-    // locale's group separators between thousands. Blanks around it are skipped and nothing
+    // locale's group separators between thousands (where that is the Swiss ’, the ' typed
+    // for it too). Blanks around it are skipped and nothing
     // typed is 0. Nothing for any other text (signs, exponents, letters, misplaced group
     // separators) and for one that reads two ways: where "," is the decimal separator,
     // "1.234" is refused rather than taken for 1.234 or for 1234.

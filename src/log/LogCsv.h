@@ -29,11 +29,9 @@ QString csvField(QStringView field);
 
 // Every call in the bytes of the log of month (1..12), every year's, in the file's order:
 // "yyyy-MM-dd", "HH:mm:ss", whole seconds, and the cost as "0.56". A line is a call when the
-// month figures count it as one (a torn last line is not). The month of a date is read from
-// its name when it is written in English or in locale's language, else it is the log's own
-// month; a call that began in the month before, as one started before midnight on a month's
-// last day is, keeps that month. A date or start time that cannot be read leaves its field
-// empty.
+// month figures count it as one (a torn last line is not). The date is read as LogLineDate
+// reads it, its month's name in any language. A date or start time that cannot be read
+// leaves its field empty.
 LogCsv logAsCsv(QByteArrayView log, int month, const QLocale& locale);
 
 // Reads the log at logPath and writes it as CSV to target, whole (the target holds the old

@@ -2,6 +2,8 @@
 
 #include "LogRecord.h"
 
+#include <QHash>
+#include <QList>
 #include <QTime>
 
 #include <array>
@@ -41,43 +43,162 @@ QString startTimeOf(QStringView line, qsizetype firstColon)
     return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
 }
 
-// The month whose name the date holds, in English or in the locale's language; the longest
-// name found wins, so that no name is taken for a shorter one inside it.
-std::optional<int> monthNamed(QStringView date, const QLocale& locale)
+// The names of months and weekdays in English and in the locale's language, as a log is mostly
+// read in one of them.
+struct LocaleNames {
+    QLocale locale;
+    std::array<std::array<QString, 3>, 12> ofMonth;
+    std::array<std::array<QString, 3>, 7> ofWeekday; // Monday first
+};
+
+const LocaleNames& localeNames(const QLocale& locale)
 {
-    // The names of the locale last asked for, as a log's dates are read with one locale.
-    struct Names {
-        QLocale locale;
-        std::array<std::array<QString, 3>, 12> ofMonth;
-    };
-    thread_local std::optional<Names> names;
+    // Those of the locale last asked for, as a log's dates are read with one locale.
+    thread_local std::optional<LocaleNames> names;
     if (!names || names->locale != locale) {
         static const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-        names.emplace(Names{locale, {}});
-        for (int month = 1; month <= 12; ++month) {
-            // A name twice (English is the locale's, or the standalone name is the other)
-            // is looked for once.
-            auto& three = names->ofMonth[month - 1];
-            three = {english.monthName(month), locale.monthName(month),
-                     locale.standaloneMonthName(month)};
+        names.emplace(LocaleNames{locale, {}, {}});
+        // A name twice (English is the locale's, or the standalone name is the other) is
+        // looked for once.
+        const auto once = [](std::array<QString, 3>& three) {
             if (three[2] == three[1] || three[2] == three[0])
                 three[2].clear();
             if (three[1] == three[0])
                 three[1].clear();
+        };
+        for (int month = 1; month <= 12; ++month) {
+            auto& three = names->ofMonth[month - 1];
+            three = {english.monthName(month), locale.monthName(month),
+                     locale.standaloneMonthName(month)};
+            once(three);
+        }
+        for (int day = 1; day <= 7; ++day) {
+            auto& three = names->ofWeekday[day - 1];
+            three = {english.dayName(day), locale.dayName(day), locale.standaloneDayName(day)};
+            once(three);
         }
     }
+    return *names;
+}
+
+// The month whose name the text holds, in English or in the locale's language; the longest
+// name found wins, so that no name is taken for a shorter one inside it.
+std::optional<int> monthNamed(QStringView text, const LocaleNames& names)
+{
     int found = 0;
     qsizetype foundLength = 0;
     for (int month = 1; month <= 12; ++month) {
-        for (const QString& name : names->ofMonth[month - 1]) {
+        for (const QString& name : names.ofMonth[month - 1]) {
             if (!name.isEmpty() && name.size() > foundLength &&
-                date.contains(name, Qt::CaseInsensitive)) {
+                text.contains(name, Qt::CaseInsensitive)) {
                 found = month;
                 foundLength = name.size();
             }
         }
     }
     return found > 0 ? std::optional<int>(found) : std::nullopt;
+}
+
+// The weekday (1 = Monday) the text names in English or in the locale's language.
+std::optional<int> weekdayNamed(QStringView text, const LocaleNames& names)
+{
+    for (int day = 1; day <= 7; ++day)
+        for (const QString& name : names.ofWeekday[day - 1])
+            if (!name.isEmpty() && text.compare(name, Qt::CaseInsensitive) == 0)
+                return day;
+    return std::nullopt;
+}
+
+// The names of months and weekdays in every language Qt knows, case-folded, each with the
+// months (or weekdays, Monday in bit 0) it may stand for: a log may come from any system.
+// Made once, when a date is met that English and the locale's language do not name.
+struct EveryLanguage {
+    QHash<QString, quint16> months;
+    QHash<QString, quint8> weekdays;
+};
+
+const EveryLanguage& everyLanguage()
+{
+    static const EveryLanguage names = [] {
+        EveryLanguage made;
+        const QList<QLocale> locales = QLocale::matchingLocales(
+            QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale& locale : locales) {
+            for (int month = 1; month <= 12; ++month) {
+                made.months[locale.monthName(month).toCaseFolded()] |= 1u << (month - 1);
+                made.months[locale.standaloneMonthName(month).toCaseFolded()] |= 1u << (month - 1);
+            }
+            for (int day = 1; day <= 7; ++day) {
+                made.weekdays[locale.dayName(day).toCaseFolded()] |= 1u << (day - 1);
+                made.weekdays[locale.standaloneDayName(day).toCaseFolded()] |= 1u << (day - 1);
+            }
+        }
+        made.months.remove(QString());
+        made.weekdays.remove(QString());
+        return made;
+    }();
+    return names;
+}
+
+// The parts of a date field.
+struct DateTexts {
+    QStringView weekday;    // before the comma
+    QStringView afterComma; // the rest
+    QStringView beforeDay;  // between the comma and the day: the month's name
+    QStringView beforeYear; // between the day and the year, where a hand may put the name
+};
+
+// The month of a date "weekday, month day year" whose day and year are read. A name is
+// looked for in English and the locale's language first; where they do not name both the
+// month and its weekday, in every language. A few names mean different months in two
+// languages ("listopad" is November in Polish and Czech, October in Croatian): the weekday
+// tells which. Nothing when no language names the month.
+std::optional<int> monthOf(const DateTexts& texts, int year, int day, int logMonth,
+                           const QLocale& locale)
+{
+    const LocaleNames& names = localeNames(locale);
+    const std::optional<int> named = monthNamed(texts.afterComma, names);
+    const auto weekdayIn = [&](int month) {
+        const QDate date(year, month, day);
+        return date.isValid() ? date.dayOfWeek() : 0;
+    };
+    if (named && weekdayIn(*named) != 0 && weekdayNamed(texts.weekday, names) == weekdayIn(*named))
+        return named;
+
+    const EveryLanguage& every = everyLanguage();
+    const auto lookUp = [](const auto& hash, QStringView text) {
+        return hash.value(text.trimmed().toString().toCaseFolded());
+    };
+    quint16 months = lookUp(every.months, texts.beforeDay);
+    if (months == 0)
+        months = lookUp(every.months, texts.beforeYear);
+    if (named)
+        months |= 1u << (*named - 1);
+    const quint8 weekdays = lookUp(every.weekdays, texts.weekday);
+    quint16 valid = 0;
+    quint16 agreeing = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const int weekday = weekdayIn(month);
+        if (!(months & 1u << (month - 1)) || weekday == 0)
+            continue;
+        valid |= 1u << (month - 1);
+        if (weekdays & 1u << (weekday - 1))
+            agreeing |= 1u << (month - 1);
+    }
+    const quint16 candidates = agreeing ? agreeing : valid;
+    // A month named without the day (30 February) gives no date.
+    if (candidates == 0)
+        return months ? std::optional<int>(qCountTrailingZeroBits(months) + 1) : std::nullopt;
+    if (named && (candidates & 1u << (*named - 1)))
+        return named;
+    // Of names that still read two ways, the month nearest before the log's: a call is
+    // recorded in the month it ends in.
+    for (int back = 0; back < 12; ++back) {
+        const int month = (logMonth - 1 - back + 12) % 12 + 1;
+        if (candidates & 1u << (month - 1))
+            return month;
+    }
+    return std::nullopt;
 }
 
 // The date in the field between the start time and the duration: "Wednesday, November 26
@@ -111,9 +232,16 @@ QDate dateOf(QStringView field, int logMonth, const QLocale& locale)
         return {};
     const int y = numberIn(field.mid(year->begin, year->end - year->begin));
     const int d = numberIn(field.mid(day->begin, day->end - day->begin));
-    // The weekday's name comes first; only what follows its comma can name the month.
+    // The weekday's name comes first; only what follows its comma can name the month, and
+    // what stands between that and the day is the month's name.
     const qsizetype comma = field.indexOf(QLatin1Char(','));
-    if (const std::optional<int> named = monthNamed(field.mid(comma + 1), locale))
+    DateTexts texts;
+    texts.weekday = comma >= 0 ? field.first(comma).trimmed() : QStringView();
+    texts.afterComma = field.sliced(comma + 1);
+    if (comma < day->begin)
+        texts.beforeDay = field.sliced(comma + 1, day->begin - comma - 1);
+    texts.beforeYear = field.sliced(day->end, year->begin - day->end);
+    if (const std::optional<int> named = monthOf(texts, y, d, logMonth, locale))
         return QDate(y, *named, d);
     // A call is recorded in the month it ends in: a day this month does not have is the
     // month before's.

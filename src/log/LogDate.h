@@ -20,9 +20,10 @@ QString LogLineStartTime(QStringView line);
 // The start date of a line of the log of logMonth (1..12): the field between the start time
 // and the duration, "Wednesday, November 26 1997" in the language the line was written in.
 // The year is the last run of four digits, the day the run of one or two before it. The month
-// is read from its name when that is English or the locale's language, else it is the log's
-// own month; a call that began in the month before, as one started before midnight on a
-// month's last day is, keeps that month. Invalid when the field has no year or day.
+// is read from its name in any language Qt knows, whatever the locale now is (a name that
+// means two months in two languages is told by the weekday's name); where no language names
+// it, it is the log's own month, or the month before for a day the log's month does not have.
+// Invalid when the field has no year or day, or names a month without that day.
 QDate LogLineDate(QStringView line, int logMonth, const QLocale& locale);
 
 // Which calls of a month's log count in that month of one year. A log holds its month of

@@ -15,21 +15,34 @@ namespace {
 
 constexpr qint64 AutosaveEveryMsecs = 60 * 1000;
 
+// Pence as basic number text (" 1.65", " .5") where the locale writes a point before the
+// decimals; elsewhere in the locale's own form (" 1,65", " 0,5"), as the charges editor and
+// the money beside the rate are written.
+QString rateNumber(double pence, const QLocale& locale)
+{
+    if (locale.decimalPoint() == QLatin1String("."))
+        return basicNumberText(pence);
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString number = plain.toString(pence, 'g', 15);
+    return pence < 0 ? number : QLatin1Char(' ') + number;
+}
+
 } // namespace
 
 CallMeter::CallMeter(const Clock& clock, const TariffStore& tariffs, const Regional& regional)
     : m_clock(clock), m_tariffs(tariffs), m_regional(regional),
       m_clockText(QStringLiteral("00:00:00 AM")), m_startText(QStringLiteral("00:00")),
       m_stopText(QStringLiteral("00:00")), m_durationText(QStringLiteral("00:00:00")),
-      m_costText(regional.currencyText(0)), m_rateText(RateLabel(0.01))
+      m_costText(regional.currencyText(0)), m_rateText(RateLabel(0.01, regional))
 {
 }
 
-QString CallMeter::RateLabel(double rate)
+QString CallMeter::RateLabel(double rate, const Regional& regional)
 {
     //: %1 is the rate in pence with a blank before it (" 1.65"): "Call costs 1.65p a minute".
     return QCoreApplication::translate("CallMeter", "Call costs%1p a minute")
-        .arg(basicNumberText(rate * 100));
+        .arg(rateNumber(rate * 100, regional.locale()));
 }
 
 QString CallMeter::TimeText(const QDateTime& moment) const
@@ -42,7 +55,7 @@ void CallMeter::LookUpRate()
 {
     if (const std::optional<double> rate = m_tariffs.RateInForce(m_clock.now()))
         m_currentRate = *rate;
-    m_rateText = RateLabel(m_currentRate);
+    m_rateText = RateLabel(m_currentRate, m_regional);
 }
 
 void CallMeter::StartCall()
@@ -57,7 +70,7 @@ void CallMeter::StartCall()
     m_secondsAtChange = 0;
     if (const std::optional<double> rate = m_tariffs.RateInForce(now))
         m_currentRate = *rate;
-    m_rateText = RateLabel(m_currentRate);
+    m_rateText = RateLabel(m_currentRate, m_regional);
     m_startMoment = now;
     m_startElapsed = m_clock.elapsedMsecs();
     m_lastTickElapsed = m_startElapsed;
@@ -106,7 +119,7 @@ void CallMeter::ChangeRate(double rate, qint64 elapsed)
     m_costBeforeChange += m_currentRate * static_cast<double>(elapsed - m_secondsAtChange) / 60;
     m_secondsAtChange = elapsed;
     m_currentRate = rate;
-    m_rateText = RateLabel(m_currentRate);
+    m_rateText = RateLabel(m_currentRate, m_regional);
 }
 
 void CallMeter::Update(const QDateTime& now)

@@ -21,8 +21,9 @@ class CallMeter {
 public:
     CallMeter(const Clock& clock, const TariffStore& tariffs, const Regional& regional);
 
-    // "Call costs" + rate in pence as basic number text + "p a minute".
-    static QString RateLabel(double rate);
+    // "Call costs" + rate in pence + "p a minute", the rate as basic number text where the
+    // locale writes a point before the decimals and in the locale's form elsewhere.
+    static QString RateLabel(double rate, const Regional& regional);
 
     void SetTwentyFourHour(bool on) { m_twentyFourHour = on; }
     bool TwentyFourHour() const { return m_twentyFourHour; }

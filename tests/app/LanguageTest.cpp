@@ -29,6 +29,7 @@ struct LanguageCase {
     const char* heading; // of the This call panel
     const char* chargesTitle;
     const char* cancel;
+    const char* rate; // under the language's own regional settings
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os)
@@ -97,14 +98,26 @@ TEST_P(Translated, TheMainWindowAndTheChargesDialogSpeakIt)
     EXPECT_TRUE(seen);
 }
 
+// The rate stands below the money in the same form: "1,65" beside "0,00 €".
+TEST_P(Translated, TheRateIsWrittenAsTheMoneyBesideIt)
+{
+    const LanguageCase& c = GetParam();
+    regional = Regional(QLocale(QString::fromLatin1(c.language)));
+    start();
+    EXPECT_EQ(window->findChild<QLabel*>("Label20")->text(), QString::fromUtf8(c.rate));
+    EXPECT_TRUE(window->findChild<QLabel*>("Label10")->text().startsWith(QStringLiteral("0,00")));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, Translated,
     ::testing::Values(LanguageCase{"de", "Starten", "&Datei", "D i e s e r    A n r u f",
-                                   " Telefongebühren", "Abbrechen"},
+                                   " Telefongebühren", "Abbrechen", "Tarif: 1,65 ct pro Minute"},
                       LanguageCase{"fr", "Démarrer", "&Fichier", "C e t    a p p e l",
-                                   " Tarifs téléphoniques", "Annuler"},
+                                   " Tarifs téléphoniques", "Annuler",
+                                   "Tarif\u00a0: 1,65 c la minute"},
                       LanguageCase{"it", "Avvia timer", "&File", "Q u e s t a  c h i a m a t a",
-                                   " Tariffe telefoniche", "Annulla"}),
+                                   " Tariffe telefoniche", "Annulla",
+                                   "Tariffa: 1,65 cent. al minuto"}),
     [](const auto& info) { return std::string(info.param.language); });
 
 // Every file of the data folder after a day's use: a call recorded, the clock set to 24

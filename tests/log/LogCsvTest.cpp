@@ -225,7 +225,7 @@ void PrintTo(const DateCase& c, std::ostream* os)
 
 class CsvDates : public ::testing::TestWithParam<DateCase> {};
 
-TEST_P(CsvDates, MonthFromItsNameElseFromTheLog)
+TEST_P(CsvDates, MonthFromItsNameInAnyLanguageElseFromTheLog)
 {
     const DateCase& c = GetParam();
     const QByteArray line =
@@ -245,11 +245,14 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"english", 5, "Friday, May 30 2025", "2025-05-30"},
         DateCase{"name_wins_over_the_log", 5, "Wednesday, April 30 2025", "2025-04-30"},
         DateCase{"december_in_januarys_log", 1, "Wednesday, December 31 2025", "2025-12-31"},
-        // A language neither English nor the user's: the log's month, or the one before
-        // when the log's month has no such day.
-        DateCase{"unknown_name", 5, "Perjantai, toukokuu 30 2025", "2025-05-30"},
-        DateCase{"unknown_name_no_such_day", 5, "Torstai, huhtikuu 32 2025", ""},
-        DateCase{"unknown_name_last_day_before", 6, "Perjantai, toukokuu 31 2025", "2025-05-31"},
+        // A language neither English nor the user's.
+        DateCase{"finnish", 6, "perjantai, toukokuuta 30 2025", "2025-05-30"},
+        DateCase{"finnish_no_such_day", 5, "torstai, huhtikuuta 32 2025", ""},
+        DateCase{"german_in_the_next_months_log", 6, "Freitag, Mai 30 2025", "2025-05-30"},
+        // A name no language has: the log's month, or the one before when the log's month
+        // has no such day.
+        DateCase{"unknown_name", 5, "Xday, Qwerty 30 2025", "2025-05-30"},
+        DateCase{"unknown_name_last_day_before", 6, "Xday, Qwerty 31 2025", "2025-05-31"},
         DateCase{"day_before_the_month", 10, "Mittwoch, 29. September 2027", "2027-09-29"},
         DateCase{"digits_in_the_month_name", 11, "水曜日, 11月 26 1997", "1997-11-26"},
         DateCase{"no_year", 11, "Wednesday, November 26", ""},

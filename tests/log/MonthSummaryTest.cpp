@@ -406,32 +406,38 @@ TEST_P(NewYear, AMonthCountsTheCallsDatedAfterItsMonthAYearBefore)
 
 INSTANTIATE_TEST_SUITE_P(
     Months, NewYear,
-    ::testing::Values(
-        NewYearCase{"LastDecemberInJanuary", QDate(2027, 1, 1), "Thursday, 31 December 2026",
-                    QLocale::English, true},
-        NewYearCase{"LastDecemberWrittenTheAmericanWay", QDate(2027, 1, 1),
-                    "Thursday, December 31, 2026", QLocale::English, true},
-        NewYearCase{"LastDecemberInGerman", QDate(2027, 1, 5), "Donnerstag, 31. Dezember 2026",
-                    QLocale::German, true},
-        NewYearCase{"LastDecemberInFrench", QDate(2027, 1, 5), "jeudi 31 décembre 2026",
-                    QLocale::French, true},
-        NewYearCase{"LastNovemberRecoveredInJanuary", QDate(2027, 1, 20),
-                    "Monday, 30 November 2026", QLocale::English, true},
-        NewYearCase{"LastJanuary", QDate(2027, 1, 20), "Friday, 15 January 2026", QLocale::English,
-                    false},
-        NewYearCase{"DecemberTwoYearsBack", QDate(2027, 1, 20), "Thursday, 31 December 2025",
-                    QLocale::English, false},
-        NewYearCase{"ThisJanuary", QDate(2027, 1, 20), "Friday, 15 January 2027", QLocale::English,
-                    true},
-        NewYearCase{"LastJanuaryInFebruary", QDate(2027, 2, 1), "Saturday, 31 January 2026",
-                    QLocale::English, false},
-        NewYearCase{"ThisJanuaryInFebruary", QDate(2027, 2, 1), "Sunday, 31 January 2027",
-                    QLocale::English, true},
-        NewYearCase{"LastDecemberInDecember", QDate(2026, 12, 14), "Wednesday, 31 December 2025",
-                    QLocale::English, false},
-        // A month not named in English nor the user's language is taken for the log's own.
-        NewYearCase{"UnnamedMonthInJanuary", QDate(2027, 1, 1), "giovedì 31 dicembre 2026",
-                    QLocale::English, false}),
+    ::testing::Values(NewYearCase{"LastDecemberInJanuary", QDate(2027, 1, 1),
+                                  "Thursday, 31 December 2026", QLocale::English, true},
+                      NewYearCase{"LastDecemberWrittenTheAmericanWay", QDate(2027, 1, 1),
+                                  "Thursday, December 31, 2026", QLocale::English, true},
+                      NewYearCase{"LastDecemberInGerman", QDate(2027, 1, 5),
+                                  "Donnerstag, 31. Dezember 2026", QLocale::German, true},
+                      NewYearCase{"LastDecemberInFrench", QDate(2027, 1, 5),
+                                  "jeudi 31 décembre 2026", QLocale::French, true},
+                      NewYearCase{"LastNovemberRecoveredInJanuary", QDate(2027, 1, 20),
+                                  "Monday, 30 November 2026", QLocale::English, true},
+                      NewYearCase{"LastJanuary", QDate(2027, 1, 20), "Friday, 15 January 2026",
+                                  QLocale::English, false},
+                      NewYearCase{"DecemberTwoYearsBack", QDate(2027, 1, 20),
+                                  "Thursday, 31 December 2025", QLocale::English, false},
+                      NewYearCase{"ThisJanuary", QDate(2027, 1, 20), "Friday, 15 January 2027",
+                                  QLocale::English, true},
+                      NewYearCase{"LastJanuaryInFebruary", QDate(2027, 2, 1),
+                                  "Saturday, 31 January 2026", QLocale::English, false},
+                      NewYearCase{"ThisJanuaryInFebruary", QDate(2027, 2, 1),
+                                  "Sunday, 31 January 2027", QLocale::English, true},
+                      NewYearCase{"LastDecemberInDecember", QDate(2026, 12, 14),
+                                  "Wednesday, 31 December 2025", QLocale::English, false},
+                      // Named in a language neither English nor the user's.
+                      NewYearCase{"LastDecemberInItalianReadInEnglish", QDate(2027, 1, 1),
+                                  "giovedì 31 dicembre 2026", QLocale::English, true},
+                      NewYearCase{"LastDecemberInGermanReadInEnglish", QDate(2027, 1, 5),
+                                  "Donnerstag, Dezember 31 2026", QLocale::English, true},
+                      NewYearCase{"LastDecemberInGermanReadInFrench", QDate(2027, 1, 5),
+                                  "Donnerstag, Dezember 31 2026", QLocale::French, true},
+                      // A month no language names is taken for the log's own.
+                      NewYearCase{"UnnamedMonthInJanuary", QDate(2027, 1, 1),
+                                  "Xday, Qwerty 31 2026", QLocale::English, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Costs written under a locale with a decimal comma add up to what they say.
@@ -684,9 +690,15 @@ QByteArray generatedLog(quint32 seed, const QDate& today)
 {
     QRandomGenerator random(seed);
     static const std::vector<Regional> writers = {
-        british(), Regional(QLocale(QLocale::English, QLocale::UnitedStates)),
+        british(),
+        Regional(QLocale(QLocale::English, QLocale::UnitedStates)),
         Regional(QLocale(QLocale::German, QLocale::Germany)),
-        Regional(QLocale(QLocale::French, QLocale::France))};
+        Regional(QLocale(QLocale::French, QLocale::France)),
+        Regional(QLocale(QLocale::Italian, QLocale::Italy)),
+        Regional(QLocale(QLocale::Spanish, QLocale::Spain)),
+        Regional(QLocale(QLocale::Dutch, QLocale::Netherlands)),
+        Regional(QLocale(QLocale::Polish, QLocale::Poland)),
+        Regional(QLocale(QLocale::Croatian, QLocale::Croatia))};
     const char* const ends[] = {"\r\n", "\n", "\r"};
     const int usualEnd = random.bounded(3);
     const int lines = random.bounded(2000, 9000);
@@ -704,7 +716,8 @@ QByteArray generatedLog(quint32 seed, const QDate& today)
         } else {
             // Mostly British lines read the quick way; costs of £1,000 and more, and the other
             // locales, go the general way.
-            const Regional& writer = writers[random.bounded(10) < 7 ? 0 : random.bounded(4)];
+            const Regional& writer =
+                writers[random.bounded(10) < 7 ? 0 : random.bounded(int(writers.size()))];
             const int year = today.year() - (random.bounded(4) == 0 ? random.bounded(1, 3) : 0);
             const QDate date = QDate(year, 1 + random.bounded(12), 1).addDays(random.bounded(31));
             const double cost = random.bounded(random.bounded(30) == 0 ? 500000 : 100000) / 100.0;
@@ -798,6 +811,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SameAsSimpleCase{"January", QDate(2027, 1, 3), QLocale::English},
                       SameAsSimpleCase{"JanuaryInFrench", QDate(2027, 1, 3), QLocale::French},
                       SameAsSimpleCase{"JuneInGerman", QDate(2026, 6, 30), QLocale::German},
+                      SameAsSimpleCase{"NovemberInPolish", QDate(2026, 11, 2), QLocale::Polish},
                       SameAsSimpleCase{"December", QDate(2026, 12, 14), QLocale::English},
                       SameAsSimpleCase{"EveryYear", QDate(), QLocale::English}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -396,6 +396,57 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"French", QLocale(QLocale::French, QLocale::France), u"0,56\u00a0€  "}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
+// The rate beside the money, as the locale writes numbers.
+struct RateCase {
+    const char* name;
+    QLocale locale;
+    const char16_t* running;  // at 07:50 on a Wednesday: 1.65p
+    const char16_t* belowOne; // 0.5p
+    const char16_t* tenPence; // 10p
+};
+
+void PrintTo(const RateCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CallMeterRate : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(CallMeterRate, IsWrittenAsTheLocaleWritesNumbers)
+{
+    const RateCase& c = GetParam();
+    FakeClock clock{QDateTime(wednesday, QTime(7, 50))};
+    TariffStore tariffs;
+    const Regional regional{c.locale};
+    CallMeter meter{clock, tariffs, regional};
+    meter.LookUpRate();
+    EXPECT_EQ(meter.RateText(), QString::fromUtf16(c.running));
+    meter.StartCall();
+    EXPECT_EQ(meter.RateText(), QString::fromUtf16(c.running));
+    EXPECT_EQ(CallMeter::RateLabel(0.005, regional), QString::fromUtf16(c.belowOne));
+    EXPECT_EQ(CallMeter::RateLabel(0.1, regional), QString::fromUtf16(c.tenPence));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CallMeterRate,
+    ::testing::Values(
+        RateCase{"British", QLocale(QLocale::English, QLocale::UnitedKingdom),
+                 u"Call costs 1.65p a minute", u"Call costs .5p a minute",
+                 u"Call costs 10p a minute"},
+        RateCase{"American", QLocale(QLocale::English, QLocale::UnitedStates),
+                 u"Call costs 1.65p a minute", u"Call costs .5p a minute",
+                 u"Call costs 10p a minute"},
+        RateCase{"German", QLocale(QLocale::German, QLocale::Germany), u"Call costs 1,65p a minute",
+                 u"Call costs 0,5p a minute", u"Call costs 10p a minute"},
+        RateCase{"French", QLocale(QLocale::French, QLocale::France), u"Call costs 1,65p a minute",
+                 u"Call costs 0,5p a minute", u"Call costs 10p a minute"},
+        RateCase{"Italian", QLocale(QLocale::Italian, QLocale::Italy), u"Call costs 1,65p a minute",
+                 u"Call costs 0,5p a minute", u"Call costs 10p a minute"},
+        RateCase{"Swiss", QLocale(QLocale::German, QLocale::Switzerland),
+                 u"Call costs 1.65p a minute", u"Call costs .5p a minute",
+                 u"Call costs 10p a minute"}),
+    [](const ::testing::TestParamInfo<RateCase>& info) { return std::string(info.param.name); });
+
 TEST(CallMeterDaylightSaving, CallAcrossTheAutumnChangeLastsWhatItReallyLasted)
 {
     const QTimeZone london("Europe/London");

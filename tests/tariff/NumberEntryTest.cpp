@@ -1,7 +1,7 @@
 // Numbers typed into the boxes of the telephone, ISP and budget dialogs under British,
-// American, German and French settings: what the file then holds, byte for byte, or for an
-// entry refused, the dialog left open with the reason beside the box; and what the boxes show
-// of the files, which an unchanged OK writes back as they were.
+// American, German, French and Swiss German settings: what the file then holds, byte for
+// byte, or for an entry refused, the dialog left open with the reason beside the box; and
+// what the boxes show of the files, which an unchanged OK writes back as they were.
 #include "tariff/Budget.h"
 #include "tariff/Charges.h"
 #include "tariff/GetBudget.h"
@@ -46,6 +46,7 @@ const LocaleCase Locales[] = {
     {"American", QLocale(QLocale::English, QLocale::UnitedStates), u'.', 1},
     {"German", QLocale(QLocale::German, QLocale::Germany), u',', 2},
     {"French", QLocale(QLocale::French, QLocale::France), u',', 3},
+    {"Swiss", QLocale(QLocale::German, QLocale::Switzerland), u'.', 4},
 };
 
 // A number box, the range it takes and the file it goes to.
@@ -104,22 +105,25 @@ const BoxCase Boxes[] = {
 struct EntryCase {
     const char* name;
     const char16_t* typed;
-    std::optional<double> read[4];
+    std::optional<double> read[5];
     const char* fileForm; // the number as the file writes it
 };
 
 constexpr std::nullopt_t no = std::nullopt;
 
 const EntryCase Entries[] = {
-    {"DecimalComma", u"1,70", {no, no, 1.7, 1.7}, "1.7"},
-    {"DecimalPoint", u"1.70", {1.7, 1.7, 1.7, 1.7}, "1.7"},
-    {"LeadingComma", u",5", {no, no, 0.5, 0.5}, ".5"},
+    {"DecimalComma", u"1,70", {no, no, 1.7, 1.7, no}, "1.7"},
+    {"DecimalPoint", u"1.70", {1.7, 1.7, 1.7, 1.7, 1.7}, "1.7"},
+    {"LeadingComma", u",5", {no, no, 0.5, 0.5, no}, ".5"},
     // The boxes take five characters: "1.234" is left, which reads two ways where the
     // decimal separator is a comma.
-    {"GermanThousands", u"1.234,5", {1.234, 1.234, no, no}, "1.234"},
-    {"FrenchThousands", u"1\u202f234", {no, no, no, 1234}, "1234"},
-    {"Exponent", u"1e3", {no, no, no, no}, nullptr},
-    {"Letters", u"abc", {no, no, no, no}, nullptr},
+    {"GermanThousands", u"1.234,5", {1.234, 1.234, no, no, 1.234}, "1.234"},
+    {"FrenchThousands", u"1\u202f234", {no, no, no, 1234, no}, "1234"},
+    // The Swiss group separator as Qt writes it, and as the keyboard types it.
+    {"SwissThousands", u"1\u2019234", {no, no, no, no, 1234}, "1234"},
+    {"SwissTypedThousands", u"1'234", {no, no, no, no, 1234}, "1234"},
+    {"Exponent", u"1e3", {no, no, no, no, no}, nullptr},
+    {"Letters", u"abc", {no, no, no, no, no}, nullptr},
 };
 
 void PrintTo(const LocaleCase& c, std::ostream* out)
