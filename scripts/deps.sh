@@ -11,7 +11,7 @@ packages=(
   xvfb xauth fonts-liberation poppler-utils
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream
-  iproute2 dbus
+  iproute2 dbus cups-daemon
 )
 
 missing=()
