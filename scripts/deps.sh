@@ -12,7 +12,7 @@ packages=(
   libsm-dev libice-dev libxcb1-dev x11-session-utils
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream
-  iproute2 dbus
+  iproute2 dbus cups-daemon
 )
 
 missing=()

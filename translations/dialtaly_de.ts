@@ -1097,6 +1097,10 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
         <source> It waits there, as %1.</source>
         <translation> Er wartet dort, da %1.</translation>
     </message>
+    <message>
+        <source>The access log was not printed on &quot;%1&quot;: %2.</source>
+        <translation>Das Verbindungsprotokoll wurde nicht auf „%1“ gedruckt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Look</name>

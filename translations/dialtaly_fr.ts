@@ -1097,6 +1097,10 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
         <source> It waits there, as %1.</source>
         <translation> Il y attend, car %1.</translation>
     </message>
+    <message>
+        <source>The access log was not printed on &quot;%1&quot;: %2.</source>
+        <translation>Le journal n&apos;a pas été imprimé sur «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Look</name>

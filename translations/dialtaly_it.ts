@@ -1097,6 +1097,10 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
         <source> It waits there, as %1.</source>
         <translation> È in attesa lì, perché %1.</translation>
     </message>
+    <message>
+        <source>The access log was not printed on &quot;%1&quot;: %2.</source>
+        <translation>Il registro non è stato stampato su &quot;%1&quot;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Look</name>

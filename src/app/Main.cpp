@@ -129,6 +129,10 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     m_alertLine = new BudgetAlertLine(*this);
     connect(&p.month, &MonthWatch::alert, this, &Main::ShowAlert);
     connect(&p.month, &MonthWatch::alertCleared, m_alertLine, &BudgetAlertLine::Clear);
+    connect(&p.month, &MonthWatch::alertCleared, this, [this] {
+        if (m_notifier)
+            m_notifier->withdraw();
+    });
     connect(m_alertLine, &BudgetAlertLine::shownChanged, m_views, &Views::Refit);
 
     connect(p.dialogs, &Dialogs::tariffsChanged, p.callPanel,
@@ -206,6 +210,11 @@ void Main::SetOpenFileChooser(OpenFileChooser choose)
     m_parts->dialogs->SetOpenFileChooser(std::move(choose));
 }
 
+void Main::SetNotificationBus(std::function<QDBusConnection()> bus)
+{
+    m_notificationBus = std::move(bus);
+}
+
 void Main::FollowLinkWith(LinkWatcher& watcher)
 {
     m_parts->follow.FollowLinkWith(watcher);
@@ -244,7 +253,8 @@ void Main::ShowAlert(const QString& text, bool spent)
     m_alertLine->Show(text);
     // The session bus is looked for when there is first something to tell, not at start.
     if (!m_notifier)
-        m_notifier = new DesktopNotifier(this);
+        m_notifier = m_notificationBus ? new DesktopNotifier(m_notificationBus(), this)
+                                       : new DesktopNotifier(this);
     m_notifier->setTray(m_tray);
     m_notifier->notify(QStringLiteral("Dialtaly"), text, spent);
     emit BudgetAlert(text);

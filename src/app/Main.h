@@ -5,8 +5,10 @@
 
 #include "ui/SaveFileChooser.h"
 
+#include <QDBusConnection>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -60,6 +62,9 @@ public:
     void SetFileChooser(SaveFileChooser choose);
     // Where the tariff comparison reads another offer's files.
     void SetOpenFileChooser(OpenFileChooser choose);
+    // The bus the budget alerts go out on, asked for at the first alert: the session bus
+    // unless another is given here before then.
+    void SetNotificationBus(std::function<QDBusConnection()> bus);
 
     CallSession& Session() const;
     MonthWatch& Month() const;
@@ -95,6 +100,7 @@ private:
     Views* m_views = nullptr;
     CallTray* m_tray = nullptr;            // where the desktop has a tray
     DesktopNotifier* m_notifier = nullptr; // made at the first alert
+    std::function<QDBusConnection()> m_notificationBus;
     BudgetAlertLine* m_alertLine = nullptr;
     QString m_caption; // the designed caption
     bool m_sessionEnded = false;

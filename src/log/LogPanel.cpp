@@ -376,12 +376,14 @@ void LogPanel::DeleteListedMonth()
         return;
     }
     emit LogDeleted(index + 1);
+    // Done as asked, and undoable: no warning.
     if (!inTrash.isEmpty())
-        m_questions.tell(QCoreApplication::translate("LogPanel", "Delete Log"),
-                         QCoreApplication::translate(
-                             "LogPanel", "%1's access log has been moved to the trash, as \"%2\". "
-                                         "To undo, restore it from the trash.")
-                             .arg(month, QDir::toNativeSeparators(inTrash)));
+        m_questions.inform(
+            QCoreApplication::translate("LogPanel", "Delete Log"),
+            QCoreApplication::translate("LogPanel",
+                                        "%1's access log has been moved to the trash, as \"%2\". "
+                                        "To undo, restore it from the trash.")
+                .arg(month, QDir::toNativeSeparators(inTrash)));
 }
 
 bool LogPanel::PrintList(QPagedPaintDevice& printer)

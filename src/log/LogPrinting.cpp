@@ -102,10 +102,14 @@ void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& q
     }
 
     if (!printers.problem.isEmpty()) {
-        keepAsPdf(drawn, panel, dataDir, questions,
-                  QCoreApplication::translate("LogPrinting", "The access log was not printed: %1.")
-                      .arg(printers.problem),
-                  true);
+        const QString notPrinted =
+            printers.defaultName.isEmpty()
+                ? QCoreApplication::translate("LogPrinting", "The access log was not printed: %1.")
+                      .arg(printers.problem)
+                : QCoreApplication::translate("LogPrinting",
+                                              "The access log was not printed on \"%1\": %2.")
+                      .arg(printers.defaultName, printers.problem);
+        keepAsPdf(drawn, panel, dataDir, questions, notPrinted, true);
         return;
     }
     if (chosen.isEmpty()) {

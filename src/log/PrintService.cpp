@@ -5,8 +5,6 @@
 
 #include <cups/cups.h>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 namespace dialtaly {
@@ -19,23 +17,30 @@ struct HttpClose {
 using Connection = std::unique_ptr<http_t, HttpClose>;
 
 // A connection of its own to the print service, so that one that is not running is told
-// apart from one that has no printers.
-Connection connectToService(QString* problem)
+// apart from one that has no printers. Nullptr when it cannot be reached.
+Connection connectToService()
 {
-    errno = 0;
-    Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                 10 * 1000, nullptr));
-    if (!http) {
-        const int error = errno;
-        *problem =
-            QCoreApplication::translate(
-                "PrintService", "the print service (CUPS, at %1) is not running or cannot be "
-                                "reached")
-                .arg(QString::fromLocal8Bit(cupsServer()));
-        if (error != 0)
-            *problem += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
-    }
-    return http;
+    return Connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                   10 * 1000, nullptr));
+}
+
+// Why nothing was asked of it. libcups keeps no reason a user could act on (the last system
+// error is one of its own clean-up by then), so none is added.
+QString notRunning()
+{
+    return QCoreApplication::translate("PrintService",
+                                       "the print service (CUPS, at %1) is not running or cannot "
+                                       "be reached")
+        .arg(QString::fromLocal8Bit(cupsServer()));
+}
+
+// A service on this computer, which refuses a second connection at once rather than after
+// a wait.
+bool serviceIsLocal()
+{
+    const QString server = QString::fromLocal8Bit(cupsServer());
+    return server.startsWith(QLatin1Char('/')) || server == u"localhost" ||
+           server == u"127.0.0.1" || server == u"::1";
 }
 
 QString lastError()
@@ -57,12 +62,23 @@ QString destName(const cups_dest_t& dest)
 PrintService::Printers CupsPrintService::printers()
 {
     Printers result;
-    const Connection http = connectToService(&result.problem);
-    if (!http)
+    const Connection http = connectToService();
+    if (!http) {
+        result.problem = notRunning();
+        // The user's own default (PRINTER, LPDEST, lpoptions) is known without the service,
+        // so that the message can name the printer the listing was meant for.
+        if (serviceIsLocal()) {
+            if (const char* name = cupsGetDefault2(nullptr))
+                result.defaultName = QString::fromLocal8Bit(name);
+        }
         return result;
+    }
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(http.get(), &dests);
-    if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+    // "Not found" is a service that answers and has no printer: nothing went wrong.
+    const ipp_status_t status = cupsLastError();
+    if (count == 0 && status > IPP_STATUS_OK_EVENTS_COMPLETE &&
+        status != IPP_STATUS_ERROR_NOT_FOUND)
         result.problem = QCoreApplication::translate(
                              "PrintService", "the print service did not list its printers: %1")
                              .arg(lastError());
@@ -79,9 +95,11 @@ PrintService::Job CupsPrintService::print(const QString& printer, const QString&
                                           const QString& title)
 {
     Job job;
-    const Connection http = connectToService(&job.problem);
-    if (!http)
+    const Connection http = connectToService();
+    if (!http) {
+        job.problem = notRunning();
         return job;
+    }
     // The queue is named without its instance; the instance only holds options.
     const QByteArray queue = printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     job.id = cupsPrintFile2(http.get(), queue.constData(), QFile::encodeName(pdfFile).constData(),

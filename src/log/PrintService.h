@@ -12,8 +12,10 @@ class PrintService {
 public:
     struct Printers {
         QStringList names;
-        QString defaultName; // empty when none is the default
-        QString problem;     // why the service could not be asked; no names then
+        // Empty when none is the default. Where the service could not be asked, the user's
+        // own default where one is set.
+        QString defaultName;
+        QString problem; // why the service could not be asked or did not answer; no names then
     };
     struct Job {
         int id = 0;

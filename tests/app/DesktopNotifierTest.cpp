@@ -1,14 +1,22 @@
 // Budget alerts reach the desktop's notification service, tray or no tray, with the
-// program's name, icon and an urgency; the tray's balloon only stands in where no service
-// answers. And the tray icon comes when a tray appears after the program has started.
+// program's name, icon and an urgency, and are withdrawn when the month falls back; the
+// tray's balloon only stands in where no service answers. And the tray icon comes when a
+// tray appears after the program has started.
 #include "app/DesktopNotifier.h"
 #include "app/CallTray.h"
 #include "app/TrayWatch.h"
 
+#include "MainHarness.h"
 #include "PrivateBus.h"
 
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
@@ -16,7 +24,7 @@
 #include <vector>
 
 using namespace dialtaly;
-using dialtaly::test::PrivateBus;
+using namespace dialtaly::test;
 
 namespace {
 
@@ -41,6 +49,7 @@ class FakeNotifications : public QObject {
 
 public:
     std::vector<Received> received;
+    std::vector<uint> closed;
 
 public slots:
     uint Notify(const QString& appName, uint replacesId, const QString& icon,
@@ -51,6 +60,7 @@ public slots:
         received.push_back({appName, replacesId, icon, summary, body, hints, timeout});
         return static_cast<uint>(40 + received.size());
     }
+    void CloseNotification(uint id) { closed.push_back(id); }
 };
 
 namespace {
@@ -145,6 +155,185 @@ TEST_F(DesktopNotifierTest, TheNextAlertReplacesTheLast)
     ASSERT_EQ(send(QStringLiteral("spent"), true), DesktopNotifier::Route::Service);
     ASSERT_EQ(service.received.size(), 2u);
     EXPECT_EQ(service.received[1].replacesId, 41u);
+}
+
+// Qt's icon themes as the test sets them: one that has the program's icon, as an installed
+// copy puts it, or one without it, as for a built copy; as they were after.
+class ScopedIconTheme {
+public:
+    explicit ScopedIconTheme(bool withTheIcon)
+        : m_paths(QIcon::themeSearchPaths()), m_name(QIcon::themeName())
+    {
+        if (withTheIcon) {
+            QDir(m_root.path()).mkpath(QStringLiteral("hicolor/48x48/apps"));
+            QFile index(m_root.filePath(QStringLiteral("hicolor/index.theme")));
+            if (index.open(QIODevice::WriteOnly))
+                index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
+                            "[48x48/apps]\nSize=48\nType=Fixed\n");
+            QImage picture(48, 48, QImage::Format_ARGB32);
+            picture.fill(Qt::blue);
+            picture.save(m_root.filePath(QStringLiteral("hicolor/48x48/apps/") +
+                                         DesktopNotifier::iconName() + QStringLiteral(".png")));
+        }
+        QIcon::setThemeSearchPaths({m_root.path()});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+    }
+    ~ScopedIconTheme()
+    {
+        QIcon::setThemeSearchPaths(m_paths);
+        QIcon::setThemeName(m_name);
+    }
+
+private:
+    QTemporaryDir m_root;
+    QStringList m_paths;
+    QString m_name;
+};
+
+struct PictureCase {
+    const char* name;
+    bool installed;
+};
+
+void PrintTo(const PictureCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class PictureWithTheAlert : public DesktopNotifierTest,
+                            public ::testing::WithParamInterface<PictureCase> {};
+
+// A built copy's icon name finds nothing on the desktop, so its picture goes along.
+TEST_P(PictureWithTheAlert, GoesWhereNoInstalledIconHasItsName)
+{
+    const ScopedIconTheme theme(GetParam().installed);
+    startService();
+    ASSERT_EQ(send(QStringLiteral("spent"), true), DesktopNotifier::Route::Service);
+    ASSERT_EQ(service.received.size(), 1u);
+    const Received& got = service.received[0];
+    EXPECT_EQ(got.icon, DesktopNotifier::iconName());
+    ASSERT_EQ(got.hints.contains(QStringLiteral("image-data")), !GetParam().installed);
+    if (GetParam().installed)
+        return;
+
+    const auto picture = got.hints.value(QStringLiteral("image-data")).value<QDBusArgument>();
+    EXPECT_EQ(picture.currentSignature(), u"(iiibiiay)");
+    int width = 0;
+    int height = 0;
+    int rowBytes = 0;
+    bool alpha = false;
+    int bitsPerSample = 0;
+    int channels = 0;
+    QByteArray bytes;
+    picture.beginStructure();
+    picture >> width >> height >> rowBytes >> alpha >> bitsPerSample >> channels >> bytes;
+    picture.endStructure();
+    EXPECT_GE(width, 32);
+    EXPECT_EQ(height, width) << "square, as the icon is";
+    EXPECT_TRUE(alpha);
+    EXPECT_EQ(bitsPerSample, 8);
+    EXPECT_EQ(channels, 4);
+    ASSERT_GE(rowBytes, width * 4);
+    ASSERT_EQ(bytes.size(), qsizetype(rowBytes) * height);
+    // Red, green, blue, alpha in that order: the corner is clear, the hub of the stopwatch's
+    // red hand at the face's middle red and solid.
+    const auto pixel = [&](int x, int y) {
+        const auto* at = reinterpret_cast<const uchar*>(bytes.constData()) + y * rowBytes + x * 4;
+        return QColor(at[0], at[1], at[2], at[3]);
+    };
+    EXPECT_EQ(pixel(0, 0).alpha(), 0);
+    const QColor hub = pixel(width / 2, qRound(height * 0.56));
+    EXPECT_EQ(hub.alpha(), 255);
+    EXPECT_GT(hub.red(), 150);
+    EXPECT_LT(hub.green(), 60);
+    EXPECT_LT(hub.blue(), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Icon, PictureWithTheAlert,
+                         ::testing::Values(PictureCase{"BuiltCopy", false},
+                                           PictureCase{"InstalledCopy", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct WithdrawCase {
+    const char* name;
+    bool sent;        // an alert went out first
+    bool answerFirst; // and its id came back before it was withdrawn
+};
+
+void PrintTo(const WithdrawCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class WithdrawAlert : public DesktopNotifierTest,
+                      public ::testing::WithParamInterface<WithdrawCase> {};
+
+// The month fell back below the line: the alert shown is closed by the id the service gave,
+// even when that id comes only after; and the next alert is a new one.
+TEST_P(WithdrawAlert, ClosesTheOneShownByItsId)
+{
+    const WithdrawCase& row = GetParam();
+    startService();
+    if (row.sent) {
+        QSignalSpy delivered(client.get(), &DesktopNotifier::delivered);
+        client->notify(QStringLiteral("Dialtaly"), QStringLiteral("spent"), true);
+        if (row.answerFirst) {
+            ASSERT_TRUE(delivered.wait(Bound));
+        }
+        client->withdraw();
+        if (!row.answerFirst) {
+            ASSERT_TRUE(delivered.wait(Bound));
+        }
+    } else {
+        client->withdraw();
+    }
+    // A later alert's round trip sees any close before it through.
+    ASSERT_EQ(send(QStringLiteral("80%"), false), DesktopNotifier::Route::Service);
+    EXPECT_EQ(service.closed, row.sent ? std::vector<uint>{41} : std::vector<uint>{});
+    EXPECT_EQ(service.received.back().replacesId, 0u) << "nothing left to replace";
+}
+
+INSTANTIATE_TEST_SUITE_P(Budget, WithdrawAlert,
+                         ::testing::Values(WithdrawCase{"AfterItsIdCame", true, true},
+                                           WithdrawCase{"BeforeItsIdCame", true, false},
+                                           WithdrawCase{"NothingShown", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The whole program: a running call spends the budget, is not recorded, and the
+// notification that stays on screen until dismissed is taken off.
+class NotificationsOfTheWindow : public ::testing::Test, public LondonTime, public MainHarness {
+protected:
+    void SetUp() override
+    {
+        const QString why = bus.start();
+        if (!why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        QDBusConnection side = bus.connect(QStringLiteral("service"));
+        ASSERT_TRUE(side.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                        QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(side.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+
+    PrivateBus bus;
+    FakeNotifications service;
+};
+
+TEST_F(NotificationsOfTheWindow, ASpentBudgetIsWithdrawnWhenTheCallIsNotRecorded)
+{
+    // £5 fee and £14.95: a call's minimum charge of 5p spends the £20 budget.
+    data.write("DialtalyLog.11", "£14.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
+    create().SetNotificationBus([this] { return bus.connect(QStringLiteral("program")); });
+    window->StartUp();
+    window->Session().Start();
+    tickFor(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !service.received.empty(); }, Bound));
+    EXPECT_EQ(service.received[0].hints.value(QStringLiteral("urgency")).value<uchar>(), 2);
+    EXPECT_TRUE(service.closed.empty());
+
+    questions.answer(false);
+    window->Session().Stop();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !service.closed.empty(); }, Bound));
+    EXPECT_EQ(service.closed, std::vector<uint>{41});
 }
 
 TEST_F(DesktopNotifierTest, WithoutAServiceTheTrayBalloonStandsIn)

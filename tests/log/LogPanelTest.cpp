@@ -490,6 +490,7 @@ TEST_P(DeleteTest, AsksFirstThenMovesToTheTrashOrRemoves)
         EXPECT_TRUE(questions.told[0].text.contains(inTrash.fileName()))
             << questions.told[0].text.toStdString();
         EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("March")));
+        EXPECT_TRUE(questions.told[0].information) << "a success, told without a warning";
     } else {
         EXPECT_TRUE(questions.told.empty()) << questions.told[0].text.toStdString();
     }
@@ -531,6 +532,7 @@ TEST_F(LogPanelTest, AFailedDeleteIsTold)
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_EQ(questions.told[0].title, u"Delete Log");
     EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("DialtalyLog.3"))));
+    EXPECT_FALSE(questions.told[0].information);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "log/LogPrinting.h"
 #include "log/PrintService.h"
 
+#include "PrivateCups.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
@@ -22,8 +23,6 @@
 
 #include <algorithm>
 #include <vector>
-
-#include <cups/cups.h>
 
 using namespace dialtaly;
 using namespace dialtaly::test;
@@ -397,6 +396,13 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     false,
                     {"not printed", NotRunning}},
+        OutcomeCase{"PrintServiceNotRunningNamesTheDefault",
+                    {{}, Office, NotRunning},
+                    {},
+                    "",
+                    true,
+                    false,
+                    {"not printed on \"Office\"", NotRunning}},
         OutcomeCase{
             "NoPrinterInstalled", {{}, {}, {}}, {}, "", true, true, {"No printer is installed"}}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
@@ -431,30 +437,117 @@ TEST_F(PrintTest, APdfThatCannotBeWrittenIsToldNotReportedAsSaved)
     EXPECT_FALSE(QFileInfo::exists(missing.filePath("Access log for March.pdf")));
 }
 
-// The system's print service, when it is not running, is told apart from one without
-// printers: before, a stopped service read as "No printer is installed".
-TEST(CupsPrintService, AServiceThatIsNotRunningIsToldAsSuch)
+// The system's print service in each state it can be found in, and the printers and reason
+// the program gets from it.
+enum class Service { Stopped, WithoutPrinters, Refusing };
+
+struct ServiceCase {
+    const char* name;
+    Service service;
+    const char* userDefault; // PRINTER; none when empty
+    const char* defaultName; // as told back
+    const char* problem;     // the start of the reason given; none when empty
+};
+
+void PrintTo(const ServiceCase& row, std::ostream* out)
 {
+    *out << row.name;
+}
+
+class CupsPrintServiceTest : public ::testing::TestWithParam<ServiceCase> {
+protected:
+    // Where libcups is sent: a socket of the case's own kind. Empty when that cannot be had.
+    QString server()
+    {
+        QString why;
+        switch (GetParam().service) {
+        case Service::Stopped:
+            return nowhere.filePath(QStringLiteral("cups.sock"));
+        case Service::WithoutPrinters:
+            why = cupsd.start();
+            if (why.isEmpty())
+                return cupsd.socket();
+            break;
+        case Service::Refusing:
+            why = refusing.listen("403 Forbidden");
+            if (why.isEmpty())
+                return refusing.socket();
+            break;
+        }
+        skipped = why;
+        return {};
+    }
+
     QTemporaryDir nowhere;
-    const QByteArray socket = QFile::encodeName(nowhere.filePath(QStringLiteral("cups.sock")));
-    const QByteArray before = qgetenv("CUPS_SERVER");
-    const bool hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
-    qputenv("CUPS_SERVER", socket);
-    cupsSetServer(nullptr); // read again from the environment
+    PrivateCupsd cupsd;
+    RefusingServer refusing;
+    QString skipped;
+};
+
+// A service that answers with no printer is no fault; one that is not running is told as
+// such and the printer meant named; a real refusal is told in the service's words.
+TEST_P(CupsPrintServiceTest, ListsPrintersOrTellsTheRealReason)
+{
+    const ServiceCase& row = GetParam();
+    const QString socket = server();
+    if (socket.isEmpty())
+        GTEST_SKIP() << skipped.toStdString();
+    const ScopedCupsServer scope(socket, QString::fromLatin1(row.userDefault));
 
     CupsPrintService cups;
     const PrintService::Printers printers = cups.printers();
     EXPECT_TRUE(printers.names.isEmpty());
-    EXPECT_TRUE(printers.problem.contains(u"is not running")) << printers.problem.toStdString();
-    EXPECT_TRUE(printers.problem.contains(QString::fromLocal8Bit(socket)));
-    const PrintService::Job job = cups.print(Office, QStringLiteral("/nonexistent.pdf"), "x");
-    EXPECT_FALSE(job.taken());
+    // A stopped service without a default set here gives whatever this computer's user set.
+    if (row.userDefault[0] != '\0' || row.service != Service::Stopped) {
+        EXPECT_EQ(printers.defaultName, QString::fromLatin1(row.defaultName));
+    }
+    QString problem = QString::fromLatin1(row.problem);
+    if (problem.contains(u"%1"))
+        problem = problem.arg(socket);
+    if (problem.isEmpty()) {
+        EXPECT_TRUE(printers.problem.isEmpty()) << printers.problem.toStdString();
+    } else {
+        EXPECT_EQ(printers.problem, problem) << "the whole reason, and no other";
+    }
 
-    if (hadServer)
-        qputenv("CUPS_SERVER", before);
-    else
-        qunsetenv("CUPS_SERVER");
-    cupsSetServer(nullptr);
+    if (row.service != Service::WithoutPrinters) {
+        const PrintService::Job job = cups.print(Office, QStringLiteral("/nonexistent.pdf"), "x");
+        EXPECT_FALSE(job.taken());
+    }
+}
+
+const char* const NotRunningAt =
+    "the print service (CUPS, at %1) is not running or cannot be reached";
+
+INSTANTIATE_TEST_SUITE_P(
+    LogPanel, CupsPrintServiceTest,
+    ::testing::Values(
+        ServiceCase{"StoppedIsToldAsNotRunning", Service::Stopped, "", "", NotRunningAt},
+        ServiceCase{"StoppedNamesTheUsersDefault", Service::Stopped, "Office", "Office",
+                    NotRunningAt},
+        ServiceCase{"RunningWithoutPrintersIsNoFault", Service::WithoutPrinters, "", "", ""},
+        ServiceCase{"RefusalInTheServicesWords", Service::Refusing, "", "",
+                    "the print service did not list its printers: Forbidden"}),
+    [](const ::testing::TestParamInfo<ServiceCase>& info) { return info.param.name; });
+
+// Print log file on a print service that runs and has no printer saves the listing and says
+// so calmly, as nothing went wrong.
+TEST_F(PrintTest, ARunningServiceWithoutPrintersSavesAsPdfWithoutAWarning)
+{
+    PrivateCupsd cupsd;
+    const QString why = cupsd.start();
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const ScopedCupsServer scope(cupsd.socket(), {});
+    panel.LoadAccessLog();
+    CupsPrintService cups;
+    printToDefaultPrinter(panel, data.dir(), questions, cups);
+
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].information) << questions.told[0].text.toStdString();
+    EXPECT_TRUE(questions.told[0].text.startsWith(u"No printer is installed"))
+        << questions.told[0].text.toStdString();
+    EXPECT_TRUE(data.read(QStringLiteral("Access log for March.pdf")).startsWith("%PDF"));
 }
 
 } // namespace
