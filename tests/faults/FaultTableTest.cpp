@@ -664,8 +664,10 @@ void checkNothingLeftOver(const Scenario& scenario, const Outcome& outcome, bool
     const auto strays = [&] {
         QStringList found;
         for (const QString& name : data.files()) {
+            // The calls' own files, and the logs the next start records them in.
             const bool ownCall = name == Autosave || name == Recording ||
-                                 (name.startsWith(QStringLiteral("kept-call-")));
+                                 name.startsWith(QStringLiteral("kept-call-")) ||
+                                 name.startsWith(QStringLiteral("DialtalyLog."));
             if (!ownCall && !expected.contains(name) && !scenario.seeds.count(name) &&
                 !name.endsWith(QStringLiteral(".damaged")))
                 found << name;
