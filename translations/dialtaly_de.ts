@@ -191,6 +191,26 @@ It is kept in &quot;%3&quot;, and Dialtaly tries again at its next start.</sourc
 
 Sie wird in „%3“ aufbewahrt; Dialtaly versucht es beim nächsten Start erneut.</translation>
     </message>
+    <message>
+        <source> The call started on %1 at %2, <byte value="xd"/>
+ lasted %3 and cost %4.<byte value="xd"/>
+</source>
+        <translation> Der Anruf begann am %1 um %2, <byte value="xd"/>
+ dauerte %3 und kostete %4.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a call that Dialtaly kept: %2.
+
+It is not offered for the access log, and the file is left as it is.</source>
+        <translation>„%1“ ist kein Anruf, den Dialtaly aufbewahrt hat: %2.
+
+Er wird nicht zum Eintragen ins Verbindungsprotokoll angeboten, und die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>it holds more than one call, as an access log does</source>
+        <translation>sie enthält mehr als einen Anruf, wie ein Verbindungsprotokoll</translation>
+    </message>
 </context>
 <context>
     <name>Budget</name>
@@ -1575,6 +1595,22 @@ im Ordner
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>„%1“ konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot; (%2)</source>
+        <translation>sie ist ein Verweis auf „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;</source>
+        <translation>sie ist ein Verweis auf „%1“</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>sie gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the same file has another name too (a hard link)</source>
+        <translation>dieselbe Datei hat noch einen anderen Namen (ein harter Link)</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,26 @@ It is kept in &quot;%3&quot;, and Dialtaly tries again at its next start.</sourc
 
 Elle est conservée dans «&#xa0;%3&#xa0;» et Dialtaly réessaiera au prochain démarrage.</translation>
     </message>
+    <message>
+        <source> The call started on %1 at %2, <byte value="xd"/>
+ lasted %3 and cost %4.<byte value="xd"/>
+</source>
+        <translation> L&apos;appel a commencé le %1 à %2, <byte value="xd"/>
+ a duré %3 et a coûté %4.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a call that Dialtaly kept: %2.
+
+It is not offered for the access log, and the file is left as it is.</source>
+        <translation>« %1 » n&apos;est pas un appel conservé par Dialtaly&#xa0;: %2.
+
+Il n&apos;est pas proposé pour le journal, et le fichier est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>it holds more than one call, as an access log does</source>
+        <translation>il contient plus d&apos;un appel, comme un journal</translation>
+    </message>
 </context>
 <context>
     <name>Budget</name>
@@ -1575,6 +1595,22 @@ dans le dossier
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot; (%2)</source>
+        <translation>c&apos;est un lien vers « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;</source>
+        <translation>c&apos;est un lien vers « %1 »</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the same file has another name too (a hard link)</source>
+        <translation>le même fichier porte aussi un autre nom (un lien physique)</translation>
     </message>
 </context>
 <context>

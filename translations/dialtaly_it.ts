@@ -191,6 +191,26 @@ It is kept in &quot;%3&quot;, and Dialtaly tries again at its next start.</sourc
 
 È conservata in &quot;%3&quot; e Dialtaly riproverà al prossimo avvio.</translation>
     </message>
+    <message>
+        <source> The call started on %1 at %2, <byte value="xd"/>
+ lasted %3 and cost %4.<byte value="xd"/>
+</source>
+        <translation> La chiamata è iniziata %1 alle %2, <byte value="xd"/>
+ è durata %3 ed è costata %4.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a call that Dialtaly kept: %2.
+
+It is not offered for the access log, and the file is left as it is.</source>
+        <translation>«%1» non è una chiamata conservata da Dialtaly: %2.
+
+Non viene proposta per il registro e il file resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>it holds more than one call, as an access log does</source>
+        <translation>contiene più di una chiamata, come un registro</translation>
+    </message>
 </context>
 <context>
     <name>Budget</name>
@@ -1575,6 +1595,22 @@ nella cartella
     <message>
         <source>&quot;%1&quot; could not be removed: %2</source>
         <translation>non è stato possibile rimuovere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot; (%2)</source>
+        <translation>è un collegamento a «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;</source>
+        <translation>è un collegamento a «%1»</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>the same file has another name too (a hard link)</source>
+        <translation>lo stesso file ha anche un altro nome (un collegamento fisico)</translation>
     </message>
 </context>
 <context>

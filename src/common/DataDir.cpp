@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -82,7 +83,9 @@ int KeptCallNumber(const QString& name)
 QStringList KeptCallFiles(const QString& dir)
 {
     std::vector<std::pair<int, QString>> numbered;
-    for (const QString& name : keptCallNames(dir, QDir::Files))
+    // Whatever stands at a kept call's name, so that the recovery can say why it is none.
+    for (const QString& name :
+         keptCallNames(dir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
         if (const int number = KeptCallNumber(name))
             numbered.emplace_back(number, dir + QLatin1Char('/') + name);
     std::sort(numbered.begin(), numbered.end());
@@ -142,6 +145,16 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
     if (QFileInfo::exists(waiting))
         sources << waiting;
     sources << KeptCallFiles(places.programDir);
+    // Only calls the program left: a link (to a log, say) or a second name of another file
+    // would come over as a call of its own, to be recorded twice.
+    sources.erase(std::remove_if(sources.begin(), sources.end(),
+                                 [](const QString& path) {
+                                     QFile file;
+                                     bool notOwn = false;
+                                     openOwnForReading(path, file, &notOwn);
+                                     return notOwn;
+                                 }),
+                  sources.end());
     const auto shownList = [](const QStringList& paths) {
         return QStringLiteral("\"") + paths.join(QStringLiteral("\", \"")) + QLatin1Char('"');
     };

@@ -62,7 +62,8 @@ constexpr int MaxKeptCallNumber = 999999999;
 QString KeptCallFileName(int number);
 // The number in a kept call's file name; 0 for any other name.
 int KeptCallNumber(const QString& name);
-// The kept calls' files in the folder, lowest number first.
+// Whatever stands at a kept call's name in the folder (a file, a link, a folder...), lowest
+// number first.
 QStringList KeptCallFiles(const QString& dir);
 // The number for the next kept call in the folder: after the last one, so that they are
 // offered in the order they were kept; once the numbers run out, the lowest one free. No

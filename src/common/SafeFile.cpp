@@ -4,14 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -85,51 +86,97 @@ IoResult openForReading(const QString& path, QFile& file, QIODevice::OpenMode mo
     return openRegular(path, O_RDONLY, file, mode | QIODevice::ReadOnly);
 }
 
-IoResult writeFileWhole(const QString& path, const QByteArray& data)
+IoResult openOwnForReading(const QString& path, QFile& file, bool* notOwn)
 {
-    // QSaveFile follows a link and renames its new file over the link's target: a data file
-    // that is a link to a device or a pipe would have that replaced. Only an ordinary file
-    // (or none) is replaced.
-    struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        return IoResult::failure(notRegularReason(status.st_mode));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return IoResult::failure(file.errorString());
-    if (file.write(data) != data.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return IoResult::failure(reason);
-    }
-    // The new contents reach the disk before they replace the old, so a power cut cannot
-    // leave an empty file behind the new name.
-    if (::fsync(file.handle()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        file.cancelWriting();
-        return IoResult::failure(reason);
-    }
-    if (!file.commit())
-        return IoResult::failure(file.errorString());
-    return IoResult::success();
-}
-
-IoResult writeOwnFileWhole(const QString& path, const QByteArray& data)
-{
+    *notOwn = false;
     const QByteArray native = QFile::encodeName(path);
     struct stat status = {};
-    if (::lstat(native.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-        return writeFileWhole(path, data);
-    // QSaveFile resolves links; here the new file is made beside the link, under the name a
-    // whole write's temporary file has, and renamed over the link itself.
-    QByteArray temporary = native + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (::lstat(native.constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        *notOwn = true;
+        const QString target = QFileInfo(path).symLinkTarget();
+        if (::stat(native.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            return IoResult::failure(
+                QCoreApplication::translate("SafeFile", "it is a link to \"%1\" (%2)")
+                    .arg(target, notRegularReason(status.st_mode)));
+        return IoResult::failure(
+            QCoreApplication::translate("SafeFile", "it is a link to \"%1\"").arg(target));
+    }
+    // Not followed should a link have come meanwhile: the check is made on what was opened.
+    const IoResult opened = openRegular(path, O_RDONLY | O_NOFOLLOW, file, QIODevice::ReadOnly);
+    if (!opened.ok()) {
+        *notOwn = ::lstat(native.constData(), &status) == 0 && !S_ISREG(status.st_mode);
+        return opened;
+    }
+    if (::fstat(file.handle(), &status) != 0) {
+        const int error = errno;
+        file.close();
+        return IoResult::failure(errnoText(error));
+    }
+    QString reason;
+    if (status.st_uid != ::geteuid())
+        reason = QCoreApplication::translate("SafeFile", "it belongs to another user");
+    else if (status.st_nlink > 1)
+        reason = QCoreApplication::translate("SafeFile",
+                                             "the same file has another name too (a hard link)");
+    if (reason.isEmpty())
+        return IoResult::success();
+    file.close();
+    *notOwn = true;
+    return IoResult::failure(reason);
+}
+
+namespace {
+
+const QString TemporaryMark = QStringLiteral(".dialtaly-tmp-");
+constexpr int TemporaryRandom = 6;
+
+const char TemporaryLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Where a whole write of path puts its new contents: the file a chain of links ends at, so
+// that the links stay (whether or not that file is there yet).
+QString finalTarget(const QString& path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 40 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.filePath();
+}
+
+// Writes data to a new file beside target and renames it over target. The new file is
+// made exclusively, under a name of the program's own that no one gives a file, so that a
+// start-up after a kill can tell it apart from anything else in the folder. With
+// keepMode, it gets those permissions (the file it replaces had them).
+IoResult replaceWhole(const QString& target, const QByteArray& data, std::optional<mode_t> keepMode)
+{
+    const QFileInfo where(target);
+    const QString prefix = where.path() + QStringLiteral("/.") + where.fileName() + TemporaryMark;
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        QString name = prefix;
+        for (int i = 0; i < TemporaryRandom; ++i)
+            name += QLatin1Char(TemporaryLetters[QRandomGenerator::global()->bounded(
+                int(sizeof TemporaryLetters) - 1)]);
+        temporary = QFile::encodeName(name);
+        do
+            fd = ::open(temporary.constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                        keepMode ? 0600 : 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != EEXIST)
+            return IoResult::failure(errnoText(errno));
+    }
     if (fd < 0)
-        return IoResult::failure(errnoText(errno));
+        return IoResult::failure(errnoText(EEXIST));
     const auto fail = [&](int error) {
-        ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         ::unlink(temporary.constData());
         return IoResult::failure(errnoText(error));
     };
+    // Best effort, as a file system without permissions refuses it.
+    if (keepMode)
+        ::fchmod(fd, *keepMode);
     for (qsizetype done = 0; done < data.size();) {
         const ssize_t wrote =
             ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
@@ -139,19 +186,42 @@ IoResult writeOwnFileWhole(const QString& path, const QByteArray& data)
             return fail(wrote < 0 ? errno : EIO);
         done += wrote;
     }
+    // The new contents reach the disk before they replace the old, so a power cut cannot
+    // leave an empty file behind the name.
     if (::fsync(fd) != 0)
         return fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return IoResult::failure(errnoText(error));
-    }
-    if (::rename(temporary.constData(), native.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return IoResult::failure(errnoText(error));
-    }
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return fail(errno);
+    if (::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
+        return fail(errno);
     return IoResult::success();
+}
+
+} // namespace
+
+IoResult writeFileWhole(const QString& path, const QByteArray& data)
+{
+    // A data file that is a link is written where the link points, and stays a link; but
+    // only an ordinary file (or none) is replaced, never a device or a pipe.
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return IoResult::failure(notRegularReason(status.st_mode));
+    const QString target = finalTarget(path);
+    std::optional<mode_t> keepMode;
+    if (::stat(QFile::encodeName(target).constData(), &status) == 0)
+        keepMode = status.st_mode & 07777;
+    return replaceWhole(target, data, keepMode);
+}
+
+IoResult writeOwnFileWhole(const QString& path, const QByteArray& data)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return writeFileWhole(path, data);
+    // The new file replaces the link itself.
+    return replaceWhole(path, data, std::nullopt);
 }
 
 IoResult appendDurably(const QString& path, const QByteArray& data, bool startOnNewLine)
@@ -227,27 +297,18 @@ IoResult readWholeFile(const QString& path, QByteArray* contents, qint64 maxByte
     return IoResult::success();
 }
 
-bool isLeftoverTemporaryOf(const QString& name, const QString& target)
+bool isOwnTemporaryName(const QString& name, QString* target)
 {
-    // QSaveFile and writeOwnFileWhole both name their new file so.
-    constexpr int Random = 6;
-    if (name.size() != target.size() + 1 + Random || !name.startsWith(target) ||
-        name.at(target.size()) != QLatin1Char('.'))
+    const qsizetype mark = name.size() - TemporaryRandom - TemporaryMark.size();
+    if (mark < 2 || !name.startsWith(QLatin1Char('.')) ||
+        QStringView(name).mid(mark, TemporaryMark.size()) != TemporaryMark)
         return false;
-    bool lower = false;
-    bool upper = false;
-    bool digit = false;
-    for (const QChar c : QStringView(name).right(Random)) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            lower = true;
-        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            upper = true;
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digit = true;
-        else
+    for (const QChar c : QStringView(name).right(TemporaryRandom))
+        if (c.unicode() > 127 || !std::strchr(TemporaryLetters, c.toLatin1()))
             return false;
-    }
-    return digit || (lower && upper);
+    if (target)
+        *target = name.mid(1, mark - 1);
+    return true;
 }
 
 IoResult removeLeftoverTemporaryFiles(const QString& dir, const QStringList& ownNames,
@@ -260,21 +321,23 @@ IoResult removeLeftoverTemporaryFiles(const QString& dir, const QStringList& own
     const QStringList names =
         QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : names) {
-        const QString target = name.left(name.lastIndexOf(QLatin1Char('.')));
-        if (!isLeftoverTemporaryOf(name, target) ||
+        QString target;
+        if (!isOwnTemporaryName(name, &target) ||
             std::none_of(own.begin(), own.end(), [&](const QRegularExpression& pattern) {
                 return pattern.match(target).hasMatch();
             }))
             continue;
-        const QString path = dir + QLatin1Char('/') + name;
+        // Only what this user's copy made: an ordinary file of this user's.
+        const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + name);
         struct stat status = {};
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_uid != ::geteuid())
             continue;
-        if (::unlink(QFile::encodeName(path).constData()) != 0) {
+        if (::unlink(path.constData()) != 0) {
             if (result.ok())
                 result = IoResult::failure(
                     QCoreApplication::translate("SafeFile", "\"%1\" could not be removed: %2")
-                        .arg(path, errnoText(errno)));
+                        .arg(QFile::decodeName(path), errnoText(errno)));
             continue;
         }
         if (removed)

@@ -21,7 +21,9 @@ struct IoResult {
     }
 };
 
-// Replaces the file whole: afterwards it holds the old contents or the new, never a mix.
+// Replaces the file whole: afterwards it holds the old contents or the new, never a mix. The
+// new contents go to a file of their own beside it (named as isOwnTemporaryName says), which
+// is renamed over it. A link is written where it points, and stays.
 IoResult writeFileWhole(const QString& path, const QByteArray& data);
 
 // As writeFileWhole, for a file that is the program's alone (a call left over, a note of its
@@ -43,21 +45,30 @@ IoResult appendDurably(const QString& path, const QByteArray& data, bool startOn
 IoResult openForReading(const QString& path, QFile& file,
                         QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
+// Opens for reading, as openForReading does, a file the program writes for itself alone (a
+// call left for the next start), and only one it can have written: an ordinary file of this
+// user's, not a link, with no other name (a hard link, to a log say). Anything else is
+// refused with a reason fit to show, and *notOwn is set; a file that is not there or cannot
+// be read is refused with *notOwn false.
+IoResult openOwnForReading(const QString& path, QFile& file, bool* notOwn);
+
 // Reads a whole file of at most maxBytes, opened as openForReading opens it. A larger file
 // is refused, not cut.
 IoResult readWholeFile(const QString& path, QByteArray* contents,
                        qint64 maxBytes = 64 * 1024 * 1024);
 
-// Whether name is what a whole write of a file named target leaves behind when the program
-// is killed between writing the new contents and renaming them over target: target, ".",
-// and six random letters or digits. Six letters of one case are taken for a word, not for a
-// random name ("TelCost.txt.backup" is someone's copy).
-bool isLeftoverTemporaryOf(const QString& name, const QString& target);
+// Whether name is one a whole write gives its new file until it is renamed over its target:
+// "." + the target's name + ".dialtaly-tmp-" + six random letters or digits, made beside the
+// target and only if no file had the name. No one names a file so; a kill before the rename
+// leaves it. target, if given, gets the target's name.
+bool isOwnTemporaryName(const QString& name, QString* target = nullptr);
 
-// At start-up: removes from the folder dir (not its subfolders) the regular files that are
-// leftover temporaries of the program's own files, ownNames, where "*" stands for any
-// characters ("kept-call-*.txt"). Nothing else is touched. removed, if given, gets the names
-// removed; a failure gives the first file that could not be removed and why.
+// At start-up: removes from the folder dir (not its subfolders) what killed whole writes of
+// the program's own files, ownNames, left: files named as isOwnTemporaryName says, for a
+// target that one of ownNames matches ("*" stands for any characters: "kept-call-*.txt"),
+// that are ordinary files of this user's. Nothing else is touched, whatever its name.
+// removed, if given, gets the names removed; a failure gives the first file that could not
+// be removed and why.
 IoResult removeLeftoverTemporaryFiles(const QString& dir, const QStringList& ownNames,
                                       QStringList* removed = nullptr);
 

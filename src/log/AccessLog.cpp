@@ -107,6 +107,41 @@ bool present(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
+// Whether anything after a left call's line reads as a call too: a log, or a copy of one,
+// never a file the program left, which holds one call and at most a note.
+bool holdsAnotherCall(QByteArray rest)
+{
+    while (!rest.isEmpty()) {
+        auto [line, next] = firstLineAndRest(rest);
+        if (!line.isEmpty() && ParseLogRecordUtf8(line))
+            return true;
+        rest = next;
+    }
+    return false;
+}
+
+// Which call a left line is, in words: its start date and time, duration and cost, as the
+// line has them. Empty when the line cannot be cut so.
+QString callInWords(const QByteArray& line)
+{
+    const QString text = LogLineText(line).trimmed();
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    const qsizetype durationStart = text.lastIndexOf(QLatin1Char(' ')) + 1;
+    if (colon < 1 || durationStart <= colon + 3)
+        return QString();
+    qsizetype timeStart = colon;
+    while (timeStart > 0 && text.at(timeStart - 1).isDigit())
+        --timeStart;
+    const QString cost = text.left(timeStart).trimmed();
+    const QString date = text.mid(colon + 3, durationStart - colon - 3).trimmed();
+    if (cost.isEmpty() || date.isEmpty())
+        return QString();
+    return QCoreApplication::translate("AccessLog",
+                                       " The call started on %1 at %2, \r\n lasted %3 and "
+                                       "cost %4.\r\n")
+        .arg(date, text.mid(timeStart, colon + 3 - timeStart), text.mid(durationStart), cost);
+}
+
 } // namespace
 
 QByteArray RecordingNote(const QString& logName, qint64 sizeBefore)
@@ -132,6 +167,14 @@ IoResult AccessLog::WriteAutosave(const QByteArray& line)
 void AccessLog::TellProblem(const QString& text)
 {
     m_questions.tell(ProblemTitle, text);
+}
+
+void AccessLog::TellNotOffered(const QString& path, const QString& reason)
+{
+    TellProblem(QCoreApplication::translate(
+                    "AccessLog", "\"%1\" is not a call that Dialtaly kept: %2.\n\nIt is not "
+                                 "offered for the access log, and the file is left as it is.")
+                    .arg(shown(path), reason));
 }
 
 bool AccessLog::KeepQuietly(const LogFields& call)
@@ -172,8 +215,10 @@ bool AccessLog::KeepStoppedCall(const LogFields& call)
 
 bool AccessLog::Holds(const QString& path, const QByteArray& record) const
 {
+    // A link or a second name holds nothing of the program's, whatever it reads as.
     QFile file;
-    if (!openForReading(path, file).ok())
+    bool notOwn = false;
+    if (!openOwnForReading(path, file, &notOwn).ok())
         return false;
     return firstLineAndRest(file.read(LeftFileReadLimit)).first == withoutLineEnd(record);
 }
@@ -357,7 +402,13 @@ std::optional<AccessLog::LeftCall> AccessLog::ReadLeftCall(const QString& path,
     QByteArray contents;
     {
         QFile file;
-        const IoResult opened = openForReading(path, file);
+        bool notOwn = false;
+        const IoResult opened = openOwnForReading(path, file, &notOwn);
+        if (notOwn) {
+            TellNotOffered(path, opened.error);
+            *problem = RecoveryOutcome::NotOffered;
+            return std::nullopt;
+        }
         if (opened.ok())
             contents = file.read(LeftFileReadLimit);
         if (!opened.ok() || file.error() != QFileDevice::NoError) {
@@ -381,6 +432,13 @@ std::optional<AccessLog::LeftCall> AccessLog::ReadLeftCall(const QString& path,
                          : QCoreApplication::translate("AccessLog", "It could not be removed:\n%1")
                                .arg(removed.error)));
         *problem = RecoveryOutcome::Damaged;
+        return std::nullopt;
+    }
+    if (holdsAnotherCall(rest)) {
+        TellNotOffered(path,
+                       QCoreApplication::translate(
+                           "AccessLog", "it holds more than one call, as an access log does"));
+        *problem = RecoveryOutcome::NotOffered;
         return std::nullopt;
     }
     return LeftCall{path, line, rest};
@@ -450,10 +508,21 @@ IoResult AccessLog::FinishRecording(const Progress& progress)
 IoResult AccessLog::SettleRecording()
 {
     const QString recording = m_dir.filePath(RecordingFileName);
+    // A link is no recording of the program's: the new recording replaces it, never what it
+    // points at.
+    if (QFileInfo(recording).isSymLink())
+        return IoResult::success();
     QByteArray contents;
-    const IoResult read = readWholeFile(recording, &contents, LeftFileReadLimit);
-    if (!read.ok())
-        return read;
+    {
+        QFile file;
+        bool notOwn = false;
+        const IoResult opened = openOwnForReading(recording, file, &notOwn);
+        if (!opened.ok())
+            return opened;
+        contents = file.read(LeftFileReadLimit);
+        if (file.error() != QFileDevice::NoError)
+            return IoResult::failure(file.errorString());
+    }
     const auto [line, rest] = firstLineAndRest(contents);
     if (line.isEmpty() || !ParseLogRecordUtf8(line))
         return IoResult::failure(QCoreApplication::translate("AccessLog", "it holds no call"));
@@ -471,10 +540,13 @@ RecoveryOutcome AccessLog::OfferLeftCall(const LeftCall& left, bool kept)
 {
     const bool keptAfterFailedWrite =
         kept || withoutLineEnd(left.rest) == withoutLineEnd(KeptAfterFailedWriteLine);
-    const bool yes = m_questions.askYesNo(
-        QStringLiteral(" Dialtaly"),
-        QCoreApplication::translate("AccessLog",
-                                    keptAfterFailedWrite ? KeptCallQuestion : CrashQuestion));
+    // Which call it is, as there may be more than one.
+    QString question = QCoreApplication::translate(
+        "AccessLog", keptAfterFailedWrite ? KeptCallQuestion : CrashQuestion);
+    const QString which = callInWords(left.line);
+    if (!which.isEmpty())
+        question += QStringLiteral("\r\n") + which;
+    const bool yes = m_questions.askYesNo(QStringLiteral(" Dialtaly"), question);
     if (!yes) {
         const IoResult removed = removeFile(left.path);
         if (!removed.ok())
@@ -537,7 +609,7 @@ RecoveryOutcome AccessLog::OfferRecovery()
     }
     for (const RecoveryOutcome outcome :
          {RecoveryOutcome::Recorded, RecoveryOutcome::AlreadyRecorded, RecoveryOutcome::Failed,
-          RecoveryOutcome::Declined, RecoveryOutcome::Damaged})
+          RecoveryOutcome::Declined, RecoveryOutcome::Damaged, RecoveryOutcome::NotOffered})
         if (std::find(outcomes.begin(), outcomes.end(), outcome) != outcomes.end())
             return outcome;
     return RecoveryOutcome::NothingLeft;

@@ -49,6 +49,9 @@ enum class RecoveryOutcome {
                      // (then finished now); the file is gone, no question
     Damaged,         // the file held no call line; the user was told and the file is gone
     Failed,          // it could not be read or appended; the user was told, the call is kept
+    NotOffered,      // the file is none the program left (a link, a pipe, a folder, another
+                     // user's, a second name of another file, or more than one call): the
+                     // user was told, and it is left as it is
 };
 
 class AccessLog {
@@ -88,10 +91,12 @@ public:
 
     // Last step of start-up: settles a "recording.txt" (its line reached the log: removed
     // quietly; it did not: offered) and offers to append each kept call, then a call left
-    // in "autosave.txt", to the log of today's month. The question tells a call kept after
-    // a failed write from one left by a crash. With more than one file, the outcome is the
-    // first of Recorded, AlreadyRecorded (either changed the log), Failed, Declined and
-    // Damaged that one of them had.
+    // in "autosave.txt", to the log of today's month. The question says which call it is,
+    // and tells a call kept after a failed write from one left by a crash. Only a file the
+    // program can have left is offered: an ordinary file of this user's, not a link, with no
+    // second name and one call in it. With more than one file, the outcome is the first of
+    // Recorded, AlreadyRecorded (either changed the log), Failed, Declined, Damaged and
+    // NotOffered that one of them had.
     RecoveryOutcome OfferRecovery();
 
     QString LogPathForToday() const;
@@ -117,6 +122,7 @@ private:
 
     IoResult WriteAutosave(const QByteArray& line);
     void TellProblem(const QString& text);
+    void TellNotOffered(const QString& path, const QString& reason);
 
     // Appends record to the log at logPath by way of "recording.txt": source (which holds
     // the call) is rewritten with the record and a note of the log's size, renamed to

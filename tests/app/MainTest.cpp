@@ -589,13 +589,18 @@ TEST_F(MainTest, AnOpenListingOfThisMonthShowsACallJustRecorded)
     EXPECT_TRUE(lines.join(u'\n').contains(u"(1 calls)")) << lines.join(u'\n').toStdString();
 }
 
-TEST_F(MainTest, TheStartUpRemovesAKilledWritesLeftovers)
+TEST_F(MainTest, TheStartUpRemovesAKilledWritesLeftoversAndNoCopyOfTheUsers)
 {
-    data.write("autosave.txt.QxWvPz", "£0.40   07:10  Wednesday, November 26 1997    00:10");
-    data.write("Dialtaly.ini.kLmNoP", "Clock=2");
+    data.write(".autosave.txt.dialtaly-tmp-QxWvPz",
+               "£0.40   07:10  Wednesday, November 26 1997    00:10");
+    data.write(".Dialtaly.ini.dialtaly-tmp-kLmNoP", "Clock=2");
+    data.write("TelCost.txt.BTplan", "mine");
+    data.write("Dialtaly.ini.kLmNoP", "mine");
     start();
-    EXPECT_FALSE(data.exists("autosave.txt.QxWvPz"));
-    EXPECT_FALSE(data.exists("Dialtaly.ini.kLmNoP"));
+    EXPECT_FALSE(data.exists(".autosave.txt.dialtaly-tmp-QxWvPz"));
+    EXPECT_FALSE(data.exists(".Dialtaly.ini.dialtaly-tmp-kLmNoP"));
+    EXPECT_EQ(data.read("TelCost.txt.BTplan"), "mine");
+    EXPECT_EQ(data.read("Dialtaly.ini.kLmNoP"), "mine");
     EXPECT_TRUE(questions.asked.empty());
 }
 
@@ -707,7 +712,8 @@ TEST_F(MainTest, ACallLeftByACrashIsOfferedAtTheNextStart)
     EXPECT_EQ(questions.asked[0].title, u" Dialtaly");
     EXPECT_EQ(questions.asked[0].text,
               u" The program quit unexpectedly \r\n last time without saving the \r\n access log. "
-              u"Do you want to \r\n save it now?\r\n");
+              u"Do you want to \r\n save it now?\r\n\r\n The call started on Tuesday, November 25 "
+              u"1997 at 21:00, \r\n lasted 00:12:00 and cost £0.20.\r\n");
     EXPECT_EQ(data.read("DialtalyLog.11"),
               QByteArray("£0.20   21:00  Tuesday, November 25 1997     00:12:00\r\n"));
     EXPECT_FALSE(data.exists("autosave.txt"));

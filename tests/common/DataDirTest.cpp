@@ -233,6 +233,22 @@ TEST_F(Moved, KeptCallsAloneAreCarriedOverToo)
     EXPECT_TRUE(questions.told[0].text.contains("has been copied"));
 }
 
+// Only calls the program left beside itself come over: a link there (to its log, say) or a
+// second name of the log would come over as a call of its own and be recorded twice.
+TEST_F(Moved, LinksAtTheCallsNamesAreNotCarriedOver)
+{
+    program.write(QStringLiteral("DialtalyLog.11"), CallLine);
+    program.write(QStringLiteral("kept-call-3.txt"), "kept\r\n");
+    ASSERT_TRUE(QFile::link(program.path(QStringLiteral("DialtalyLog.11")),
+                            program.path(QStringLiteral("kept-call-1.txt"))));
+    ASSERT_EQ(::link(QFile::encodeName(program.path(QStringLiteral("DialtalyLog.11"))).constData(),
+                     QFile::encodeName(program.path(WaitingCall)).constData()),
+              0);
+    start();
+    EXPECT_EQ(data.files(), (QStringList{MovedToldFileName, QStringLiteral("kept-call-1.txt")}));
+    EXPECT_EQ(data.read(QStringLiteral("kept-call-1.txt")), "kept\r\n");
+}
+
 // Either all the waiting calls are carried over or none, so that none is carried twice.
 TEST_F(Moved, KeptCallsWaitWithTheAutosaveAndFailTogether)
 {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace dialtaly;
 using dialtaly::test::TempDataDir;
@@ -215,8 +216,10 @@ TEST_P(OddFile, IsNeverReplacedByAWholeWriteOfAnOwnFile)
     }
 }
 
-// A whole write killed between its new file and the rename leaves "<name>.XXXXXX"; the next
-// start removes those of the program's own files, and nothing else.
+// A whole write killed between its new file and the rename leaves that file, which the next
+// start removes for the program's own files. Every other name stays, however much it looks
+// like a random one: copies a user made by hand, and the "<name>.XXXXXX" of earlier versions,
+// which cannot be told from them.
 struct LeftoverCase {
     const char* name;
     const char* file;
@@ -230,13 +233,14 @@ void PrintTo(const LeftoverCase& row, std::ostream* out)
 
 class Leftover : public ::testing::TestWithParam<LeftoverCase> {};
 
-const QStringList OwnNames = {"TelCost.txt", "autosave.txt", "Dialtaly.ini", "kept-call-*.txt",
+const QStringList OwnNames = {"TelCost.txt",         "ISPcost.txt",  "Budget.txt",
+                              "autosave.txt",        "Dialtaly.ini", "kept-call-*.txt",
                               ".program-folder-told"};
 
-TEST_P(Leftover, IsRemovedOnlyWhenItIsOneOfTheProgramsOwn)
+TEST_P(Leftover, IsRemovedOnlyWhenTheProgramMadeIt)
 {
     TempDataDir data;
-    const QString name = QString::fromLatin1(GetParam().file);
+    const QString name = QString::fromUtf8(GetParam().file);
     data.write(name, "new\r\n");
     data.write("TelCost.txt", "old\r\n");
     QStringList removed;
@@ -248,48 +252,100 @@ TEST_P(Leftover, IsRemovedOnlyWhenItIsOneOfTheProgramsOwn)
 
 INSTANTIATE_TEST_SUITE_P(
     SafeFile, Leftover,
-    ::testing::Values(LeftoverCase{"QSaveFileOfTheTariff", "TelCost.txt.WeODUs", true},
-                      LeftoverCase{"OfTheAutosave", "autosave.txt.AbCdEf", true},
-                      LeftoverCase{"WithDigits", "Dialtaly.ini.a1b2c3", true},
-                      LeftoverCase{"OfAKeptCall", "kept-call-12.txt.Qx7pLm", true},
-                      LeftoverCase{"OfAHiddenFile", ".program-folder-told.ZZtop9", true},
-                      LeftoverCase{"TheFileItself", "TelCost.txt", false},
-                      LeftoverCase{"NotTheProgramsName", "notes.txt.AbCdEf", false},
-                      LeftoverCase{"AWordInLowerCase", "TelCost.txt.backup", false},
-                      LeftoverCase{"AWordInUpperCase", "TelCost.txt.BACKUP", false},
-                      LeftoverCase{"SevenCharacters", "TelCost.txt.damaged", false},
-                      LeftoverCase{"FiveCharacters", "TelCost.txt.AbCdE", false},
-                      LeftoverCase{"NotALetter", "TelCost.txt.Ab-dEf", false},
-                      LeftoverCase{"ALog", "DialtalyLog.12", false},
-                      LeftoverCase{"NoDotBefore", "TelCost.txtAbCdEf", false}),
+    ::testing::Values(
+        // The program's own.
+        LeftoverCase{"OfTheTariff", ".TelCost.txt.dialtaly-tmp-WeODUs", true},
+        LeftoverCase{"OfTheAutosave", ".autosave.txt.dialtaly-tmp-a1B2c3", true},
+        LeftoverCase{"AllDigits", ".Dialtaly.ini.dialtaly-tmp-000000", true},
+        LeftoverCase{"OfAKeptCall", ".kept-call-12.txt.dialtaly-tmp-Qx7pLm", true},
+        LeftoverCase{"OfAHiddenFile", "..program-folder-told.dialtaly-tmp-ZZtop9", true},
+        // A user's copies.
+        LeftoverCase{"MixedCaseSix", "TelCost.txt.BTplan", false},
+        LeftoverCase{"DigitsInSix", "Budget.txt.2026v1", false},
+        LeftoverCase{"SevenWithADigit", "ISPcost.txt.backup1", false},
+        LeftoverCase{"LowerCaseSix", "TelCost.txt.backup", false},
+        LeftoverCase{"UpperCaseSix", "TelCost.txt.BACKUP", false},
+        LeftoverCase{"SixWithABlank", "TelCost.txt.old v2", false},
+        LeftoverCase{"CopyWithABlank", "TelCost copy.txt", false},
+        LeftoverCase{"CopyInBrackets", "TelCost.txt (copy)", false},
+        LeftoverCase{"Tilde", "TelCost.txt~", false}, LeftoverCase{"Bak", "TelCost.txt.bak", false},
+        LeftoverCase{"EditorsSwapFile", ".TelCost.txt.swp", false},
+        LeftoverCase{"AutosaveOfAMonth", "autosave.txt.Mar25a", false},
+        LeftoverCase{"SettingsCopy", "Dialtaly.ini.a1b2c3", false},
+        LeftoverCase{"KeptCallCopy", "kept-call-3.txt.1990s!", false},
+        LeftoverCase{"MovedAside", "TelCost.txt.damaged", false},
+        LeftoverCase{"NotLatin", "Budget.txt.\u20acuro12", false},
+        LeftoverCase{"TheFileItself", "TelCost.txt", false},
+        LeftoverCase{"ALog", "DialtalyLog.12", false},
+        // What earlier versions left is not told apart from a copy, so it stays too.
+        LeftoverCase{"EarlierVersionsName", "TelCost.txt.WeODUs", false},
+        // Near the program's own names, but not one.
+        LeftoverCase{"NotTheProgramsFile", ".notes.txt.dialtaly-tmp-AbCdEf", false},
+        LeftoverCase{"ALogIsNeverWrittenWhole", ".DialtalyLog.3.dialtaly-tmp-AbCdEf", false},
+        LeftoverCase{"NoDotBefore", "TelCost.txt.dialtaly-tmp-AbCdEf", false},
+        LeftoverCase{"FiveAtTheEnd", ".TelCost.txt.dialtaly-tmp-AbCdE", false},
+        LeftoverCase{"SevenAtTheEnd", ".TelCost.txt.dialtaly-tmp-AbCdEfG", false},
+        LeftoverCase{"NotALetterAtTheEnd", ".TelCost.txt.dialtaly-tmp-Ab-dEf", false},
+        LeftoverCase{"AccentAtTheEnd", ".TelCost.txt.dialtaly-tmp-AbCdE\u00e9", false},
+        LeftoverCase{"OtherCase", ".TelCost.txt.Dialtaly-Tmp-AbCdEf", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Only regular files directly in the folder: not a folder, a link or a file in a subfolder.
+// Only ordinary files of this user's, directly in the folder: not a folder, a link, a file
+// in a subfolder or another user's file, whatever its name.
 TEST(SafeFile, LeftoverRemovalTouchesNothingElse)
 {
     TempDataDir data;
     TempDataDir outside;
     outside.write("target", "theirs");
-    ASSERT_TRUE(QDir().mkdir(data.path("TelCost.txt.AbCdEf")));
-    ASSERT_TRUE(QFile::link(outside.path("target"), data.path("autosave.txt.AbCdEf")));
+    ASSERT_TRUE(QDir().mkdir(data.path(".TelCost.txt.dialtaly-tmp-AbCdEf")));
+    ASSERT_TRUE(
+        QFile::link(outside.path("target"), data.path(".autosave.txt.dialtaly-tmp-AbCdEf")));
     ASSERT_TRUE(QDir().mkdir(data.path("sub")));
-    data.write("sub/autosave.txt.AbCdEf", "x");
+    data.write("sub/.autosave.txt.dialtaly-tmp-AbCdEf", "x");
     QStringList removed;
     EXPECT_TRUE(removeLeftoverTemporaryFiles(data.dir().path(), OwnNames, &removed).ok());
     EXPECT_TRUE(removed.isEmpty());
-    EXPECT_TRUE(QFileInfo(data.path("TelCost.txt.AbCdEf")).isDir());
-    EXPECT_TRUE(QFileInfo(data.path("autosave.txt.AbCdEf")).isSymLink());
-    EXPECT_TRUE(data.exists("sub/autosave.txt.AbCdEf"));
+    EXPECT_TRUE(QFileInfo(data.path(".TelCost.txt.dialtaly-tmp-AbCdEf")).isDir());
+    EXPECT_TRUE(QFileInfo(data.path(".autosave.txt.dialtaly-tmp-AbCdEf")).isSymLink());
+    EXPECT_TRUE(data.exists("sub/.autosave.txt.dialtaly-tmp-AbCdEf"));
     EXPECT_EQ(outside.read("target"), QByteArray("theirs"));
 }
 
-// QSaveFile's temporary names (as strace shows them) and mkstemp's are taken for leftovers.
-TEST(SafeFile, LeftoverNamesAreTheWritersOwn)
+TEST(SafeFile, AnotherUsersFileIsNotALeftover)
 {
-    for (const char* sample : {"WeODUs", "AbCdEf", "a1B2c3", "Zz9zZz", "000000"})
-        EXPECT_TRUE(isLeftoverTemporaryOf(QStringLiteral("autosave.txt.") + QLatin1String(sample),
-                                          QStringLiteral("autosave.txt")))
-            << sample;
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    TempDataDir data;
+    const QString name = QStringLiteral(".Budget.txt.dialtaly-tmp-AbCdEf");
+    data.write(name, "theirs");
+    ASSERT_EQ(::chown(QFile::encodeName(data.path(name)).constData(), 65534, 65534), 0);
+    QStringList removed;
+    EXPECT_TRUE(removeLeftoverTemporaryFiles(data.dir().path(), OwnNames, &removed).ok());
+    EXPECT_TRUE(removed.isEmpty());
+    EXPECT_TRUE(data.exists(name));
+}
+
+// A data file that is a link (to a copy kept elsewhere, say) is written where it points and
+// stays a link; a file written whole keeps the permissions it had.
+TEST(SafeFile, WholeWriteKeepsLinksAndPermissions)
+{
+    TempDataDir data;
+    TempDataDir elsewhere;
+    elsewhere.write("TelCost.txt", "old\r\n");
+    ASSERT_TRUE(QFile::link(elsewhere.path("TelCost.txt"), data.path("TelCost.txt")));
+    data.write("Budget.txt", " 20 \r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(data.path("Budget.txt")).constData(), 0640), 0);
+
+    ASSERT_TRUE(writeFileWhole(data.path("TelCost.txt"), "new\r\n").ok());
+    ASSERT_TRUE(writeFileWhole(data.path("Budget.txt"), " 30 \r\n").ok());
+
+    EXPECT_TRUE(QFileInfo(data.path("TelCost.txt")).isSymLink());
+    EXPECT_EQ(elsewhere.read("TelCost.txt"), QByteArray("new\r\n"));
+    EXPECT_EQ(elsewhere.files(), QStringList{"TelCost.txt"});
+    struct stat status = {};
+    ASSERT_EQ(::stat(QFile::encodeName(data.path("Budget.txt")).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(data.files(), (QStringList{"Budget.txt", "TelCost.txt"}));
 }
 
 } // namespace

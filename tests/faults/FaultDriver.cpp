@@ -10,6 +10,7 @@
 #include "FakeClock.h"
 #include "MenuTrigger.h"
 #include "RecordingOpener.h"
+#include "app/LeftoverFiles.h"
 #include "app/Main.h"
 #include "common/DataDir.h"
 #include "common/LogFields.h"
@@ -155,8 +156,10 @@ void recordTwo(Context& c)
     PrintingQuestions::print(QStringLiteral("RESULT: silent"));
 }
 
+// The next start: what killed writes left is tidied, then the calls left are offered.
 void recovery(Context& c)
 {
+    removeOwnLeftovers(c.dir);
     AccessLog log(c.dir, c.questions, c.clock);
     const RecoveryOutcome outcome = log.OfferRecovery();
     result(outcome == RecoveryOutcome::Recorded || outcome == RecoveryOutcome::AlreadyRecorded);

@@ -654,6 +654,32 @@ protected:
     }
 };
 
+// Nothing a write makes for its own use outlives it: a failed write removes its new file,
+// and what a crash left is gone after the next start. Expected: the files a fault-free run
+// leaves.
+void checkNothingLeftOver(const Scenario& scenario, const Outcome& outcome, bool crashed,
+                          const QStringList& expected)
+{
+    const TempDataDir& data = *outcome.data;
+    const auto strays = [&] {
+        QStringList found;
+        for (const QString& name : data.files()) {
+            // The calls' own files, and the logs the next start records them in.
+            const bool ownCall = name == Autosave || name == Recording ||
+                                 name.startsWith(QStringLiteral("kept-call-")) ||
+                                 name.startsWith(QStringLiteral("DialtalyLog."));
+            if (!ownCall && !expected.contains(name) && !scenario.seeds.count(name) &&
+                !name.endsWith(QStringLiteral(".damaged")))
+                found << name;
+        }
+        return found;
+    };
+    if (crashed && !strays().isEmpty())
+        runDriver(QStringLiteral("recovery"), data.dir().path(), std::nullopt);
+    EXPECT_TRUE(strays().isEmpty()) << "left behind" << (crashed ? " after the next start: " : ": ")
+                                    << strays().join(' ').toStdString();
+}
+
 TEST_P(FaultTable, OldOrNewContentsAndNothingLostUnseen)
 {
     // The n-th operation fails, for n = 1, 2, ... until there is no n-th operation: that last
@@ -697,6 +723,7 @@ TEST_P(FaultTable, OldOrNewContentsAndNothingLostUnseen)
             if (scenario().retry != Retry::NextStartRecords)
                 checkTarget(outcome, target, after.at(target.name));
         checkRetry(outcome, after);
+        checkNothingLeftOver(scenario(), outcome, crashes(), clean.data->files());
     }
 }
 

@@ -267,7 +267,7 @@ const ReaderCase ReaderCases[] = {
     {"RecoveryOfTheAutosave", "autosave.txt",
      [](Scene& scene) {
          AccessLog log(scene.data.dir(), scene.questions, scene.clock);
-         EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Failed);
+         EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::NotOffered);
          EXPECT_TRUE(scene.questions.asked.empty());
      }},
     {"RestoreDefaults", "TelCost.txt",

@@ -20,6 +20,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -70,6 +72,16 @@ const QString CrashQuestion =
 const QString KeptCallQuestion =
     QStringLiteral(" The call could not be added to the \r\n access log last time, so it "
                    "was kept. \r\n Do you want to add it now?\r\n");
+
+// The start-up question about a left call: why it was left, then which call it is.
+QString askedAbout(const QString& question, const char* date, const char* start,
+                   const char* duration, const char* cost)
+{
+    return question + QStringLiteral("\r\n The call started on %1 at %2, \r\n lasted %3 and "
+                                     "cost %4.\r\n")
+                          .arg(QString::fromUtf8(date), QString::fromUtf8(start),
+                               QString::fromUtf8(duration), QString::fromUtf8(cost));
+}
 
 const QByteArray MarchCall = utf8("\xC2\xA3"
                                   "0.19   23:55  Monday, March 31 2025         00:15:00\r\n");
@@ -244,7 +256,8 @@ TEST_F(AccessLogTest, AnUnwritableLogKeepsTheCallForTheNextStart)
     AccessLog restarted(data.dir(), nextStart, clock);
     EXPECT_EQ(restarted.OfferRecovery(), RecoveryOutcome::Recorded);
     ASSERT_EQ(nextStart.asked.size(), 1u);
-    EXPECT_EQ(nextStart.asked[0].text, KeptCallQuestion);
+    EXPECT_EQ(nextStart.asked[0].text, askedAbout(KeptCallQuestion, "Friday, January 31 2025",
+                                                  "23:55", "00:15:00", "£0.19"));
     EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.1")), line);
     EXPECT_EQ(data.files(), QStringList{QStringLiteral("DialtalyLog.1")});
 }
@@ -295,8 +308,10 @@ TEST_F(AccessLogTest, KeptCallsSurviveTheCallsAfterThem)
     AccessLog restarted(data.dir(), nextStart, clock);
     EXPECT_EQ(restarted.OfferRecovery(), RecoveryOutcome::Recorded);
     ASSERT_EQ(nextStart.asked.size(), 2u);
-    EXPECT_EQ(nextStart.asked[0].text, KeptCallQuestion);
-    EXPECT_EQ(nextStart.asked[1].text, KeptCallQuestion);
+    EXPECT_EQ(nextStart.asked[0].text, askedAbout(KeptCallQuestion, "Friday, January 31 2025",
+                                                  "23:55", "00:01:00", "£0.05"));
+    EXPECT_EQ(nextStart.asked[1].text, askedAbout(KeptCallQuestion, "Friday, January 31 2025",
+                                                  "23:55", "00:02:00", "£0.07"));
     EXPECT_EQ(data.read(logName),
               LogRecordBytes(third) + LogRecordBytes(first) + LogRecordBytes(second));
     EXPECT_EQ(data.files(), QStringList{logName});
@@ -440,8 +455,7 @@ TEST_P(Recovery, OfferAtStartUp)
     if (c.asked) {
         EXPECT_EQ(questions.asked[0].title, QStringLiteral(" Dialtaly"));
         EXPECT_EQ(questions.asked[0].text,
-                  QStringLiteral(" The program quit unexpectedly \r\n last time without saving "
-                                 "the \r\n access log. Do you want to \r\n save it now?\r\n"));
+                  askedAbout(CrashQuestion, "Monday, March 31 2025", "23:55", "00:15:00", "£0.19"));
     }
     EXPECT_EQ(questions.told.size(), c.told ? 1u : 0u);
     if (c.told) {
@@ -526,7 +540,8 @@ TEST_P(RecoveryWording, SaysWhyTheCallWasLeft)
 
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, QStringLiteral(" Dialtaly"));
-    EXPECT_EQ(questions.asked[0].text, *GetParam().question);
+    EXPECT_EQ(questions.asked[0].text, askedAbout(*GetParam().question, "Monday, March 31 2025",
+                                                  "23:55", "00:15:00", "£0.19"));
     EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.4")), QByteArray(Call));
     EXPECT_FALSE(data.exists(Autosave));
 }
@@ -538,6 +553,57 @@ INSTANTIATE_TEST_SUITE_P(
         WordingCase{"KeptAfterAFailedWrite", Call + KeptAfterFailedWriteLine, &KeptCallQuestion},
         WordingCase{"AnyOtherSecondLineIsACrash", Call + QByteArray("kept\r\n"), &CrashQuestion}),
     [](const ::testing::TestParamInfo<WordingCase>& info) { return info.param.name; });
+
+struct WhichCallCase {
+    const char* name;
+    QByteArray line; // as the file holds it
+    const char* date;
+    const char* start;
+    const char* duration;
+    const char* cost;
+};
+
+void PrintTo(const WhichCallCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RecoveryQuestion : public ::testing::TestWithParam<WhichCallCase> {};
+
+// The question names the call by its start, duration and cost as its line has them, in
+// whatever form the line was written.
+TEST_P(RecoveryQuestion, SaysWhichCallItIs)
+{
+    TempDataDir data;
+    ScriptedQuestions questions;
+    FakeClock clock(QDateTime(QDate(2025, 4, 2), QTime(8, 0)));
+    AccessLog log(data.dir(), questions, clock);
+    data.write(Autosave, GetParam().line);
+
+    EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Declined);
+
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].text, askedAbout(CrashQuestion, GetParam().date, GetParam().start,
+                                                  GetParam().duration, GetParam().cost));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecoveryQuestion,
+    ::testing::Values(
+        WhichCallCase{"British", Call, "Monday, March 31 2025", "23:55", "00:15:00", "£0.19"},
+        WhichCallCase{"EuroAfterTheNumber",
+                      utf8("1,05 \xE2\x82\xAC 08:05  Montag, 31. M\xC3\xA4rz 2025        "
+                           "01:02:03\r\n"),
+                      "Montag, 31. März 2025", "08:05", "01:02:03", "1,05 €"},
+        WhichCallCase{"CostLongerThanItsField",
+                      utf8("CHF 1234.50 19:40  Tuesday, March 4 2025         101:12:30\r\n"),
+                      "Tuesday, March 4 2025", "19:40", "101:12:30", "CHF 1234.50"},
+        // Older copies wrote the pound sign as one byte.
+        WhichCallCase{"OlderCopysPoundSign",
+                      QByteArray("\xA3"
+                                 "0.05   08:10  Monday, March 3 2025          00:02:00\r\n"),
+                      "Monday, March 3 2025", "08:10", "00:02:00", "£0.05"}),
+    [](const ::testing::TestParamInfo<WhichCallCase>& info) { return info.param.name; });
 
 TEST_F(AccessLogTest, RecoveryThatCannotAppendKeepsTheCall)
 {
@@ -605,7 +671,8 @@ TEST_P(LeftRecording, IsFinishedWhereItBeganOrOffered)
 
     EXPECT_EQ(questions.asked.size(), c.asked ? 1u : 0u);
     if (c.asked) {
-        EXPECT_EQ(questions.asked[0].text, CrashQuestion);
+        EXPECT_EQ(questions.asked[0].text,
+                  askedAbout(CrashQuestion, "Monday, March 31 2025", "23:55", "00:15:00", "£0.19"));
     }
     EXPECT_FALSE(data.exists(Recording));
     EXPECT_EQ(data.exists(march), !c.marchAfter.isNull());
@@ -718,32 +785,21 @@ TEST(RecoveryOfEveryKind, SettlesTheRecordingThenOffersEachCallOnce)
 
     EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Recorded);
 
+    // Each question says which of the calls it is about.
     ASSERT_EQ(questions.asked.size(), 2u);
-    EXPECT_EQ(questions.asked[0].text, KeptCallQuestion);
-    EXPECT_EQ(questions.asked[1].text, CrashQuestion);
+    EXPECT_EQ(questions.asked[0].text, askedAbout(KeptCallQuestion, "Wednesday, April 2 2025",
+                                                  "07:10", "00:02:00", "£0.07"));
+    EXPECT_EQ(questions.asked[1].text,
+              askedAbout(CrashQuestion, "Wednesday, April 2 2025", "07:40", "00:03:00", "£0.09"));
     EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.4")), OtherLine + CallLine + kept + crashed);
     EXPECT_EQ(data.files(), QStringList{QStringLiteral("DialtalyLog.4")});
     EXPECT_TRUE(questions.told.empty());
 }
 
-TEST_F(AccessLogTest, RecoveryThatCannotReadKeepsTheAutosave)
-{
-    // A directory where the file should be cannot be read as one.
-    ASSERT_TRUE(QDir().mkpath(data.path(Autosave)));
-    questions.answer(true);
-
-    EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Failed);
-
-    EXPECT_TRUE(questions.asked.empty());
-    ASSERT_EQ(questions.told.size(), 1u);
-    EXPECT_TRUE(questions.told[0].text.contains(data.path(Autosave)));
-    EXPECT_TRUE(data.exists(Autosave));
-}
-
-// A left-over call's file that is a link (made by hand, or by a copy tool) is read, but the
-// writes that follow replace the link itself: what it points at, a log or a file outside the
-// data folder, is never written through.
-enum class LinkStep { OfferRecovery, RecordCall, Autosave };
+// A left-over call's file that is a link (made by hand, or by a copy tool): the writes that
+// follow replace the link itself, so what it points at, a log or a file outside the data
+// folder, is never written through.
+enum class LinkStep { RecordCall, Autosave };
 
 struct LinkedLeftFileCase {
     const char* name;
@@ -768,7 +824,7 @@ const QByteArray CallOneKept = CallOne + KeptAfterFailedWriteLine;
 
 class LinkedLeftFile : public ::testing::TestWithParam<LinkedLeftFileCase> {};
 
-TEST_P(LinkedLeftFile, IsReadButNeverWrittenThrough)
+TEST_P(LinkedLeftFile, IsNeverWrittenThrough)
 {
     const LinkedLeftFileCase& c = GetParam();
     TempDataDir data;
@@ -790,9 +846,6 @@ TEST_P(LinkedLeftFile, IsReadButNeverWrittenThrough)
     ASSERT_TRUE(QFile::link(target, link));
 
     switch (c.step) {
-    case LinkStep::OfferRecovery:
-        EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Recorded);
-        break;
     case LinkStep::RecordCall:
         EXPECT_TRUE(log.RecordCall(callAt(QDateTime(QDate(2025, 12, 1), QTime(10, 0)),
                                           QStringLiteral("£0.07"), QStringLiteral("00:02:00"))));
@@ -812,36 +865,14 @@ TEST_P(LinkedLeftFile, IsReadButNeverWrittenThrough)
     EXPECT_FALSE(QFileInfo(link).isSymLink());
     EXPECT_EQ(data.read(QString::fromLatin1(c.linkName)), c.linkNameAfter);
     EXPECT_FALSE(data.exists(Recording));
+    EXPECT_FALSE(data.exists(KeptCall1));
     EXPECT_TRUE(questions.told.empty()) << questions.told[0].text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkedLeftFile,
     ::testing::Values(
-        // The call offered is the log's own first line; said Yes to, it follows it, and the
-        // log gets no recording note.
-        LinkedLeftFileCase{"KeptCallLinkedToTheLog",
-                           "kept-call-1.txt",
-                           false,
-                           CallOne,
-                           LinkStep::OfferRecovery,
-                           CallOne + CallOne,
-                           {}},
-        LinkedLeftFileCase{"KeptCallLinkedOutside",
-                           "kept-call-1.txt",
-                           true,
-                           CallOneKept,
-                           LinkStep::OfferRecovery,
-                           CallOne,
-                           {}},
-        LinkedLeftFileCase{"AutosaveLinkedOutside",
-                           "autosave.txt",
-                           true,
-                           CallOne,
-                           LinkStep::OfferRecovery,
-                           CallOne,
-                           {}},
-        // A recording that never reached its log is set aside before the next call.
+        // No recording of the program's: the next call's recording replaces it.
         LinkedLeftFileCase{"RecordingLinkedOutside",
                            "recording.txt",
                            true,
@@ -859,6 +890,182 @@ INSTANTIATE_TEST_SUITE_P(
         LinkedLeftFileCase{"AutosaveLinkedToTheLogThenAutosaved", "autosave.txt", false, CallOne,
                            LinkStep::Autosave, CallOne, CallTwo}),
     [](const ::testing::TestParamInfo<LinkedLeftFileCase>& info) { return info.param.name; });
+
+// At a start, a file at a left call's name that the program cannot have left is not offered:
+// a link (to this month's log, to a file outside, to nothing, to another kept call), a
+// second name of the log, a copy of a log, a pipe, a folder. The user is told which and
+// why, it stays as it is, and no call goes into the log twice. A hang here runs into the
+// test's timeout.
+struct NotLeftCase {
+    const char* name;
+    const char* fileName;
+    // Makes the file at fileName; the data folder holds this month's log, with CallOne.
+    std::function<bool(const TempDataDir& data, const TempDataDir& outside, const QString& path)>
+        make;
+    const char* toldReason;
+};
+
+void PrintTo(const NotLeftCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NotALeftCall : public ::testing::TestWithParam<NotLeftCase> {};
+
+// What stands at a name, to see that it is left as it was.
+QString kindOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("link to ") + info.symLinkTarget();
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("nothing");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("pipe");
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("folder");
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QStringLiteral("file with %1 names holding ").arg(status.st_nlink) +
+           QString::fromUtf8(file.readAll());
+}
+
+TEST_P(NotALeftCall, IsNotOfferedAndLeftAsItIs)
+{
+    const NotLeftCase& c = GetParam();
+    TempDataDir data;
+    TempDataDir outside;
+    const QString logName = QStringLiteral("DialtalyLog.12");
+    data.write(logName, CallOne);
+    const QString path = data.path(QString::fromLatin1(c.fileName));
+    ASSERT_TRUE(c.make(data, outside, path));
+    const QString before = kindOf(path);
+    ScriptedQuestions questions;
+    questions.answer(true);
+    questions.answer(true);
+    FakeClock clock(QDateTime(QDate(2025, 12, 1), QTime(11, 0)));
+    AccessLog log(data.dir(), questions, clock);
+
+    log.OfferRecovery();
+
+    EXPECT_EQ(data.read(logName), CallOne) << "a call went into the log twice";
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_EQ(kindOf(path), before);
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(path)) << questions.told[0].text.toStdString();
+    EXPECT_TRUE(questions.told[0].text.contains(QLatin1String(c.toldReason)))
+        << questions.told[0].text.toStdString();
+    // Nothing is made of it either.
+    EXPECT_FALSE(data.exists(KeptCallFileName(2)));
+    if (path != data.path(Recording)) {
+        EXPECT_FALSE(data.exists(Recording));
+    }
+    if (outside.exists(QStringLiteral("call.txt"))) {
+        EXPECT_EQ(outside.read(QStringLiteral("call.txt")), CallOneKept);
+    }
+}
+
+bool writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+bool linkToLog(const TempDataDir& data, const TempDataDir&, const QString& path)
+{
+    return QFile::link(data.path(QStringLiteral("DialtalyLog.12")), path);
+}
+
+bool linkOutside(const TempDataDir&, const TempDataDir& outside, const QString& path)
+{
+    return writeFile(outside.path(QStringLiteral("call.txt")), CallOneKept) &&
+           QFile::link(outside.path(QStringLiteral("call.txt")), path);
+}
+
+bool linkToNothing(const TempDataDir& data, const TempDataDir&, const QString& path)
+{
+    return QFile::link(data.path(QStringLiteral("nowhere.txt")), path);
+}
+
+bool secondNameOfLog(const TempDataDir& data, const TempDataDir&, const QString& path)
+{
+    return ::link(QFile::encodeName(data.path(QStringLiteral("DialtalyLog.12"))).constData(),
+                  QFile::encodeName(path).constData()) == 0;
+}
+
+bool copyOfLog(const TempDataDir&, const TempDataDir&, const QString& path)
+{
+    return writeFile(path, CallOne + CallTwo);
+}
+
+bool aPipe(const TempDataDir&, const TempDataDir&, const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool aFolder(const TempDataDir&, const TempDataDir&, const QString& path)
+{
+    return QDir().mkdir(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotALeftCall,
+    ::testing::Values(
+        NotLeftCase{"KeptCallLinkedToTheLog", "kept-call-1.txt", linkToLog, "is a link to"},
+        NotLeftCase{"AutosaveLinkedToTheLog", "autosave.txt", linkToLog, "is a link to"},
+        NotLeftCase{"RecordingLinkedToTheLog", "recording.txt", linkToLog, "is a link to"},
+        NotLeftCase{"KeptCallLinkedOutside", "kept-call-1.txt", linkOutside, "is a link to"},
+        NotLeftCase{"AutosaveLinkedOutside", "autosave.txt", linkOutside, "is a link to"},
+        NotLeftCase{"KeptCallLinkedToNothing", "kept-call-1.txt", linkToNothing, "is a link to"},
+        NotLeftCase{"AutosaveLinkedToNothing", "autosave.txt", linkToNothing, "is a link to"},
+        NotLeftCase{"KeptCallAnotherNameOfTheLog", "kept-call-1.txt", secondNameOfLog,
+                    "another name"},
+        NotLeftCase{"AutosaveAnotherNameOfTheLog", "autosave.txt", secondNameOfLog, "another name"},
+        NotLeftCase{"KeptCallACopyOfALog", "kept-call-1.txt", copyOfLog, "more than one call"},
+        NotLeftCase{"AutosaveACopyOfALog", "autosave.txt", copyOfLog, "more than one call"},
+        NotLeftCase{"KeptCallAPipe", "kept-call-1.txt", aPipe, "pipe"},
+        NotLeftCase{"AutosaveAPipe", "autosave.txt", aPipe, "pipe"},
+        NotLeftCase{"RecordingAPipe", "recording.txt", aPipe, "pipe"},
+        NotLeftCase{"KeptCallAFolder", "kept-call-1.txt", aFolder, "folder"},
+        NotLeftCase{"AutosaveAFolder", "autosave.txt", aFolder, "folder"}),
+    [](const ::testing::TestParamInfo<NotLeftCase>& info) { return info.param.name; });
+
+// A kept call with a link to it beside: the call is offered once, by its own name.
+TEST(NotALeftCall, ALinkToAKeptCallDoesNotOfferItAgain)
+{
+    TempDataDir data;
+    data.write(KeptCall1, CallOneKept);
+    ASSERT_TRUE(QFile::link(data.path(KeptCall1), data.path(KeptCallFileName(2))));
+    ASSERT_EQ(::link(QFile::encodeName(data.path(KeptCall1)).constData(),
+                     QFile::encodeName(data.path(KeptCallFileName(3))).constData()),
+              0);
+    ScriptedQuestions questions;
+    questions.answer(true);
+    questions.answer(true);
+    questions.answer(true);
+    FakeClock clock(QDateTime(QDate(2025, 12, 1), QTime(11, 0)));
+    AccessLog log(data.dir(), questions, clock);
+
+    EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::NotOffered);
+
+    // Two names of one file: neither can be told for the program's, so neither is offered.
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_FALSE(data.exists(QStringLiteral("DialtalyLog.12")));
+    EXPECT_EQ(questions.told.size(), 3u);
+    EXPECT_EQ(data.read(KeptCall1), CallOneKept);
+
+    // Once it has its one name again, it is offered, once.
+    ASSERT_TRUE(QFile::remove(data.path(KeptCallFileName(3))));
+    ScriptedQuestions nextStart;
+    nextStart.answer(true);
+    nextStart.answer(true);
+    AccessLog restarted(data.dir(), nextStart, clock);
+    EXPECT_EQ(restarted.OfferRecovery(), RecoveryOutcome::Recorded);
+    EXPECT_EQ(nextStart.asked.size(), 1u);
+    EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.12")), CallOne);
+    EXPECT_TRUE(QFileInfo(data.path(KeptCallFileName(2))).isSymLink());
+}
 
 // Autosaving replaces the file whole: killed at any moment, the writer leaves the old
 // line or the new one, never a torn or empty file.
@@ -907,12 +1114,15 @@ TEST(AutosaveAtomicity, KilledWriterLeavesOneWholeLine)
             << "round " << round << ": " << now.toStdString();
     }
     EXPECT_GT(interrupted, 0);
-    // A kill between the save file's link and rename may leave its temporary copy behind;
-    // nothing else may appear.
+    // A kill before the rename leaves the new file under a name the next start knows for the
+    // program's own, and removes; nothing else may appear.
     for (const QString& name : data.files()) {
-        EXPECT_TRUE(name == Autosave || name.startsWith(Autosave + QLatin1Char('.')))
+        QString target;
+        EXPECT_TRUE(name == Autosave || (isOwnTemporaryName(name, &target) && target == Autosave))
             << name.toStdString();
     }
+    EXPECT_TRUE(removeLeftoverTemporaryFiles(data.dir().path(), {Autosave}).ok());
+    EXPECT_EQ(data.files(), QStringList{Autosave});
 }
 
 } // namespace
