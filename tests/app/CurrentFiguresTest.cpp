@@ -1,5 +1,6 @@
 // What the windows show follows the data: the log viewer's listing, and what Export and Print
 // take from it, and the year overview and the tariff comparison while they stay open.
+#include "DialogDriver.h"
 #include "FiguresShown.h"
 #include "MainHarness.h"
 
@@ -37,22 +38,6 @@ namespace {
 // Two calls of this November, £1.25 in all, as the month's log holds them.
 const QByteArray TwoCalls("£0.05   14:05  Wednesday, November 5 1997    00:05:23\r\n"
                           "£1.20   14:05  Wednesday, November 12 1997    00:40:00\r\n");
-
-void whenDialogOpens(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        act(dialog);
-    });
-}
-
-void click(QWidget* dialog, const char* name)
-{
-    auto* button = dialog->findChild<QPushButton*>(name);
-    ASSERT_NE(button, nullptr) << name;
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 void typeInto(QWidget* dialog, const char* name, const char* text)
 {

@@ -1,3 +1,4 @@
+#include "DialogDriver.h"
 #include "MainHarness.h"
 
 #include "log/LogPanel.h"
@@ -346,24 +347,6 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateItems,
                                            std::pair{"EditUpdate10", 10000},
                                            std::pair{"EditUpdate1", 1000}),
                          [](const auto& info) { return std::string(info.param.first); });
-
-// Runs once the next modal dialog is up: checks the main window is hidden when it should be,
-// lets the test act on the dialog, then closes it with the button named.
-void whenDialogOpens(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        act(dialog);
-    });
-}
-
-void click(QWidget* dialog, const char* name)
-{
-    auto* button = dialog->findChild<QPushButton*>(name);
-    ASSERT_NE(button, nullptr) << name;
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 TEST_F(MainTest, GoMenuShowsTheShortcutsAndOpensTheirAddresses)
 {
