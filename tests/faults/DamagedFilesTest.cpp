@@ -2,6 +2,7 @@
 // through the program's own readers: never a crash or a hang, always a value or an error
 // the user is told of, and in the logs every whole line keeps counting for what it is.
 #include "FakeClock.h"
+#include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "app/Preferences.h"
@@ -51,10 +52,7 @@ std::vector<std::pair<QByteArray, bool>> linesOf(const QByteArray& contents)
     return lines;
 }
 
-Regional british()
-{
-    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
-}
+using dialtaly::test::british;
 
 // How a sample was damaged: cut short at offset, or the byte at offset replaced.
 struct Damage {

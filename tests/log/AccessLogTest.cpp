@@ -1,4 +1,5 @@
 #include "log/AccessLog.h"
+#include "Locales.h"
 
 #include "FakeClock.h"
 #include "ScriptedQuestions.h"
@@ -37,10 +38,7 @@ const QString Autosave = QStringLiteral("autosave.txt");
 const QString Recording = QStringLiteral("recording.txt");
 const QString KeptCall1 = QStringLiteral("kept-call-1.txt");
 
-Regional british()
-{
-    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
-}
+using dialtaly::test::british;
 
 // The start fields as the meter fills them when the call starts.
 LogFields startedAt(const QDateTime& start)

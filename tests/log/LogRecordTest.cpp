@@ -1,4 +1,5 @@
 #include "log/LogRecord.h"
+#include "Locales.h"
 
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -14,10 +15,7 @@
 namespace dialtaly {
 namespace {
 
-Regional british()
-{
-    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
-}
+using dialtaly::test::british;
 
 // The fields as the meter and the recorder fill them.
 LogFields fieldsOf(const QString& cost, const QString& time, const QString& date,

@@ -1,4 +1,5 @@
 #include "log/MonthSummary.h"
+#include "Locales.h"
 
 #include "TempDataDir.h"
 #include "common/NumberText.h"
@@ -26,10 +27,7 @@ namespace {
 
 using test::TempDataDir;
 
-Regional british()
-{
-    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
-}
+using dialtaly::test::british;
 
 IspPlan planOf(double fee, double includedMinutes, double hourly = 1.85)
 {

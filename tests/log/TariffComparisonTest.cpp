@@ -1,4 +1,5 @@
 #include "log/TariffComparison.h"
+#include "Locales.h"
 
 #include "CaseName.h"
 #include "TempDataDir.h"
@@ -27,10 +28,7 @@ namespace {
 
 using test::TempDataDir;
 
-Regional british()
-{
-    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
-}
+using dialtaly::test::british;
 
 // Today is in January: December's calls cross the year's end into January's log.
 const QDate Today(2026, 1, 15);

@@ -1,4 +1,5 @@
 #include "log/YearFigures.h"
+#include "Locales.h"
 
 #include "TempDataDir.h"
 #include "common/NumberText.h"
@@ -18,10 +19,7 @@ namespace {
 
 using test::TempDataDir;
 
-Regional british()
-{
-    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
-}
+using dialtaly::test::british;
 
 // £5 a month with 5 hours, then £1.85 for each hour begun.
 IspPlan plan()

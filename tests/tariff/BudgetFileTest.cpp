@@ -1,4 +1,5 @@
 // The budget file: read back as written, 20 when there is none or it cannot be used.
+#include "Locales.h"
 #include "tariff/Budget.h"
 
 #include "ScriptedQuestions.h"
@@ -18,10 +19,7 @@ namespace {
 using test::ScriptedQuestions;
 using test::TempDataDir;
 
-Regional british()
-{
-    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
-}
+using dialtaly::test::british;
 
 struct ReadCase {
     const char* name;

@@ -1,5 +1,6 @@
 // The budget dialog: where it starts, what it accepts, how it is left.
 #include "tariff/GetBudget.h"
+#include "Locales.h"
 #include "tariff/Budget.h"
 
 #include "ScriptedQuestions.h"
@@ -25,10 +26,7 @@ namespace {
 using test::ScriptedQuestions;
 using test::TempDataDir;
 
-Regional british()
-{
-    return Regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
-}
+using dialtaly::test::british;
 
 class GetBudgetTest : public ::testing::Test {
 protected:
