@@ -1,7 +1,7 @@
 // Start-up to the shown main window on the offscreen platform, beside an empty
 // QMainWindow shown in the same run. Each iteration starts in a fresh data directory after
 // the first run has written the default files, as a user's normal start does.
-#include "app/Main.h"
+#include "app/window/Main.h"
 #include "common/Clock.h"
 #include "common/DataDir.h"
 #include "common/Questions.h"

@@ -1,6 +1,6 @@
 #include "FuzzTargets.h"
 
-#include "app/Preferences.h"
+#include "app/owners/Preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

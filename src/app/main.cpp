@@ -1,7 +1,8 @@
-#include "Main.h"
-#include "SignalWatcher.h"
-#include "SingleInstance.h"
-#include "TrayWatch.h"
+#include "app/window/Main.h"
+#include "app/desktop/DesktopIntegration.h"
+#include "app/desktop/SessionSaves.h"
+#include "app/desktop/SignalWatcher.h"
+#include "app/desktop/SingleInstance.h"
 
 #include "common/Clock.h"
 #include "common/DataDir.h"
@@ -17,14 +18,11 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <QSessionManager>
 #include <QStandardPaths>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -114,10 +112,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &Main::ComeToFront);
     // Every save the session manager asks for, whether a logout follows or not; its Die then
     // quits the application, which ends the call (Main::EndSession).
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager&) { window.SaveForSessionManager(); });
-    QObject::connect(&app, &QGuiApplication::saveStateRequest, &window,
-                     [&window](QSessionManager&) { window.SaveForSessionManager(); });
+    answerSessionSaves(app, window, [&window] { window.SaveForSessionManager(); });
 
     QObject::disconnect(early);
     QObject::connect(&watcher, &SignalWatcher::received, &window, [&window, &instance](int) {
@@ -136,14 +131,7 @@ int main(int argc, char** argv)
     tellOfMovedDataDir(places, choice, AutosaveFileName, questions);
     window.StartUp();
     // A tray that starts after Dialtaly, as one may at login, gets the icon when it comes.
-    std::unique_ptr<TrayWatch> trayWatch;
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        window.UseTray();
-    } else {
-        trayWatch = std::make_unique<TrayWatch>();
-        QObject::connect(trayWatch.get(), &TrayWatch::trayAvailable, &window, &Main::UseTray);
-        trayWatch->start();
-    }
+    window.Desktop().useTrayWhenThere();
     window.show();
     // Told once the window is there: this copy runs and meters all the same.
     if (claimed == SingleInstance::Claim::First && !instance.listening())

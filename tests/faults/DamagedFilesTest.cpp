@@ -5,7 +5,7 @@
 #include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
-#include "app/Preferences.h"
+#include "app/owners/Preferences.h"
 #include "common/LogFields.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"

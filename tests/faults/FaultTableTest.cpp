@@ -7,7 +7,7 @@
 // are also cut short by a crash at each of those operations (a write half done): the next
 // start must then leave every call in the log once.
 #include "TempDataDir.h"
-#include "app/RestoreDefaults.h"
+#include "app/owners/RestoreDefaults.h"
 #include "common/LogFields.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"

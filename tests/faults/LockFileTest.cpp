@@ -1,6 +1,6 @@
 // Whatever stands where the lock file goes: a start never hangs on it, never takes a lock
 // no copy holds for a running copy, and never removes anything but a lock of its own.
-#include "app/SingleInstance.h"
+#include "app/desktop/SingleInstance.h"
 
 #include "TempDataDir.h"
 

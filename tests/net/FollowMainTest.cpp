@@ -3,7 +3,7 @@
 #include "FakeLinkWatcher.h"
 #include "MainHarness.h"
 
-#include "app/Preferences.h"
+#include "app/owners/Preferences.h"
 #include "log/AccessLog.h"
 #include "log/LogRecord.h"
 #include "net/FollowSettings.h"

@@ -2,10 +2,10 @@
 // Wednesday 26 November 1997 07:50, scripted questions, a recording opener and British money.
 #pragma once
 
-#include "app/CallSession.h"
-#include "app/Main.h"
-#include "app/MonthWatch.h"
-#include "app/Views.h"
+#include "app/owners/CallSession.h"
+#include "app/owners/MonthWatch.h"
+#include "app/window/Main.h"
+#include "app/window/Views.h"
 
 #include "FakeClock.h"
 #include "LocalZone.h"

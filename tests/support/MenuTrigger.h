@@ -2,7 +2,7 @@
 // enabled, so that a test never drives an action the window would not offer.
 #pragma once
 
-#include "app/Main.h"
+#include "app/window/Main.h"
 
 #include <QAction>
 #include <QString>

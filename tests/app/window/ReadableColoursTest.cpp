@@ -4,7 +4,7 @@
 #include "Contrast.h"
 #include "MainHarness.h"
 
-#include "app/ThisMonthPanel.h"
+#include "app/window/ThisMonthPanel.h"
 #include "log/YearOverview.h"
 #include "net/FollowConnectionDialog.h"
 #include "tariff/Charges.h"

@@ -1,7 +1,8 @@
 // The tray icon: its state and tooltip follow the call and the month, its menu starts and
 // stops the timer, and it leaves alone what a question or an editor holds.
-#include "app/CallTray.h"
+#include "app/desktop/CallTray.h"
 #include "MainHarness.h"
+#include "app/desktop/DesktopIntegration.h"
 
 #include "ui/AppIcon.h"
 
@@ -25,8 +26,8 @@ protected:
     void SetUp() override
     {
         data.write("DialtalyLog.11", "£1.00   14:05  Tuesday, November 25 1997    00:10:00\r\n");
-        start().UseTray();
-        tray = window->Tray();
+        start().Desktop().useTray();
+        tray = window->Desktop().tray();
         ASSERT_NE(tray, nullptr);
     }
     QAction* trayItem(const char* name) const { return tray->menu()->findChild<QAction*>(name); }

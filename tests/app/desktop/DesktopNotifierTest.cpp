@@ -2,9 +2,10 @@
 // program's name, icon and an urgency, and are withdrawn when the month falls back; the
 // tray's balloon only stands in where no service answers. And the tray icon comes when a
 // tray appears after the program has started.
-#include "app/DesktopNotifier.h"
-#include "app/CallTray.h"
-#include "app/TrayWatch.h"
+#include "app/desktop/DesktopNotifier.h"
+#include "app/desktop/CallTray.h"
+#include "app/desktop/DesktopIntegration.h"
+#include "app/desktop/TrayWatch.h"
 
 #include "MainHarness.h"
 #include "PrivateBus.h"
@@ -322,7 +323,8 @@ TEST_F(NotificationsOfTheWindow, ASpentBudgetIsWithdrawnWhenTheCallIsNotRecorded
 {
     // £5 fee and £14.95: a call's minimum charge of 5p spends the £20 budget.
     data.write("DialtalyLog.11", "£14.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
-    create().SetNotificationBus([this] { return bus.connect(QStringLiteral("program")); });
+    create().Desktop().setNotificationBus(
+        [this] { return bus.connect(QStringLiteral("program")); });
     window->StartUp();
     window->Session().Start();
     tickFor(1);

@@ -2,7 +2,7 @@
 // fake clock and scripted answers and no window.
 #include "OwnersHarness.h"
 
-#include "app/CallSession.h"
+#include "app/owners/CallSession.h"
 #include "log/LogRecord.h"
 
 #include <QSignalSpy>

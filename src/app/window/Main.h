@@ -5,10 +5,8 @@
 
 #include "ui/SaveFileChooser.h"
 
-#include <QDBusConnection>
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -17,10 +15,9 @@ namespace dialtaly {
 
 class BudgetAlertLine;
 class CallSession;
-class CallTray;
-class DesktopNotifier;
 class Clock;
 class DataDir;
+class DesktopIntegration;
 class LinkWatcher;
 class MonthWatch;
 class Opener;
@@ -51,9 +48,8 @@ public:
     void EndSession();
     // Another copy was started on the same folder: show this one.
     void ComeToFront();
-    // Puts an icon in the desktop's system tray; for a desktop that has one.
-    void UseTray();
-    CallTray* Tray() const { return m_tray; }
+    // The tray and the notifications, which the window tells what to show and follows.
+    DesktopIntegration& Desktop() const { return *m_desktop; }
     // The link that Edit > Follow connection may start and stop calls with; before StartUp.
     void FollowLinkWith(LinkWatcher& watcher);
     // Where the charts and printing's module is taken from (see ExtrasLoader).
@@ -62,9 +58,6 @@ public:
     void SetFileChooser(SaveFileChooser choose);
     // Where the tariff comparison reads another offer's files.
     void SetOpenFileChooser(OpenFileChooser choose);
-    // The bus the budget alerts go out on, asked for at the first alert: the session bus
-    // unless another is given here before then.
-    void SetNotificationBus(std::function<QDBusConnection()> bus);
 
     CallSession& Session() const;
     MonthWatch& Month() const;
@@ -87,6 +80,7 @@ private:
     struct Parts;
     void BuildArea();
     void ShowCallRunning(bool running);
+    void ConnectDesktop();
     void ShowTrayState();
     void ShowAlert(const QString& text, bool spent);
     // The designed caption, unless a minimized running call shows its cost in its place.
@@ -98,9 +92,7 @@ private:
 
     std::unique_ptr<Parts> m_parts;
     Views* m_views = nullptr;
-    CallTray* m_tray = nullptr;            // where the desktop has a tray
-    DesktopNotifier* m_notifier = nullptr; // made at the first alert
-    std::function<QDBusConnection()> m_notificationBus;
+    DesktopIntegration* m_desktop = nullptr;
     BudgetAlertLine* m_alertLine = nullptr;
     QString m_caption; // the designed caption
     bool m_sessionEnded = false;

@@ -1,6 +1,6 @@
 #include "FollowGate.h"
 
-#include "CallSession.h"
+#include "app/owners/CallSession.h"
 #include "common/Questions.h"
 
 #include <QCoreApplication>

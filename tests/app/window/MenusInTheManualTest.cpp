@@ -2,7 +2,8 @@
 // or renamed without a word in the manual fails here, with its caption.
 #include "MainHarness.h"
 
-#include "app/CallTray.h"
+#include "app/desktop/CallTray.h"
+#include "app/desktop/DesktopIntegration.h"
 #include "ui/Mnemonics.h"
 #include "web/Manual.h"
 
@@ -58,12 +59,12 @@ class MenusInTheManual : public ::testing::Test, public MainHarness {};
 
 TEST_F(MenusInTheManual, EveryCaptionOfTheMenuBarAndTheTrayIsThere)
 {
-    start().UseTray();
-    ASSERT_NE(window->Tray(), nullptr);
+    start().Desktop().useTray();
+    ASSERT_NE(window->Desktop().tray(), nullptr);
     Walk walk;
     for (const QAction* item : window->menuBar()->actions())
         walk.action(*item);
-    walk.menu(*window->Tray()->menu());
+    walk.menu(*window->Desktop().tray()->menu());
     // A walk that missed a menu would pass for the wrong reason.
     for (const char* name : {"File", "Edit", "Go", "Window", "Help", "TrayMenu"})
         EXPECT_TRUE(walk.menus.contains(QString::fromLatin1(name))) << name << " not walked";

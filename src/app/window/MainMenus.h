@@ -3,7 +3,7 @@
 // the call, the settings, the budget and the web sites change.
 #pragma once
 
-#include "Views.h"
+#include "app/window/Views.h"
 
 #include <QObject>
 

@@ -1,19 +1,18 @@
 #include "Main.h"
 
-#include "BudgetAlertLine.h"
-#include "CallSession.h"
-#include "CallTray.h"
-#include "DesktopNotifier.h"
-#include "Dialogs.h"
-#include "FollowGate.h"
-#include "LeftoverFiles.h"
-#include "MainMenus.h"
-#include "MonthWatch.h"
-#include "PanelLook.h"
-#include "ThisCallPanel.h"
-#include "ThisMonthPanel.h"
-#include "Views.h"
-#include "WidgetModals.h"
+#include "app/desktop/DesktopIntegration.h"
+#include "app/owners/CallSession.h"
+#include "app/owners/FollowGate.h"
+#include "app/owners/LeftoverFiles.h"
+#include "app/owners/MonthWatch.h"
+#include "app/window/BudgetAlertLine.h"
+#include "app/window/Dialogs.h"
+#include "app/window/MainMenus.h"
+#include "app/window/PanelLook.h"
+#include "app/window/ThisCallPanel.h"
+#include "app/window/ThisMonthPanel.h"
+#include "app/window/Views.h"
+#include "app/window/WidgetModals.h"
 #include "common/Clock.h"
 #include "log/LogPanel.h"
 #include "net/FollowSettings.h"
@@ -95,6 +94,8 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     QCoreApplication::instance()->installEventFilter(this);
 
     Parts& p = *m_parts;
+    m_desktop = new DesktopIntegration(this);
+    ConnectDesktop();
     m_views = new Views(*this, *p.area, *p.logPanel);
     p.dialogs = new Dialogs(
         *this, p.dataDir, p.questions, p.regional, p.opener,
@@ -129,10 +130,7 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     m_alertLine = new BudgetAlertLine(*this);
     connect(&p.month, &MonthWatch::alert, this, &Main::ShowAlert);
     connect(&p.month, &MonthWatch::alertCleared, m_alertLine, &BudgetAlertLine::Clear);
-    connect(&p.month, &MonthWatch::alertCleared, this, [this] {
-        if (m_notifier)
-            m_notifier->withdraw();
-    });
+    connect(&p.month, &MonthWatch::alertCleared, m_desktop, &DesktopIntegration::withdrawAlert);
     connect(m_alertLine, &BudgetAlertLine::shownChanged, m_views, &Views::Refit);
 
     connect(p.dialogs, &Dialogs::tariffsChanged, p.callPanel,
@@ -210,11 +208,6 @@ void Main::SetOpenFileChooser(OpenFileChooser choose)
     m_parts->dialogs->SetOpenFileChooser(std::move(choose));
 }
 
-void Main::SetNotificationBus(std::function<QDBusConnection()> bus)
-{
-    m_notificationBus = std::move(bus);
-}
-
 void Main::FollowLinkWith(LinkWatcher& watcher)
 {
     m_parts->follow.FollowLinkWith(watcher);
@@ -251,12 +244,7 @@ void Main::ShowCallRunning(bool running)
 void Main::ShowAlert(const QString& text, bool spent)
 {
     m_alertLine->Show(text);
-    // The session bus is looked for when there is first something to tell, not at start.
-    if (!m_notifier)
-        m_notifier = m_notificationBus ? new DesktopNotifier(m_notificationBus(), this)
-                                       : new DesktopNotifier(this);
-    m_notifier->setTray(m_tray);
-    m_notifier->notify(QStringLiteral("Dialtaly"), text, spent);
+    m_desktop->showAlert(text, spent);
     emit BudgetAlert(text);
 }
 
@@ -268,28 +256,25 @@ void Main::ShowCaption()
         setWindowTitle(m_caption);
 }
 
-void Main::UseTray()
+void Main::ConnectDesktop()
 {
-    if (m_tray)
-        return;
-    m_tray = new CallTray(this);
     CallSession& session = m_parts->session;
-    connect(m_tray, &CallTray::startRequested, &session, [this, &session] {
+    connect(m_desktop, &DesktopIntegration::startRequested, &session, [this, &session] {
         if (TrayMayAct())
             session.Start();
     });
-    connect(m_tray, &CallTray::stopRequested, &session, [this, &session] {
+    connect(m_desktop, &DesktopIntegration::stopRequested, &session, [this, &session] {
         if (TrayMayAct())
             session.Stop();
     });
-    connect(m_tray, &CallTray::showRequested, this, &Main::ComeToFront);
-    connect(m_tray, &CallTray::toggleRequested, this, [this] {
+    connect(m_desktop, &DesktopIntegration::showRequested, this, &Main::ComeToFront);
+    connect(m_desktop, &DesktopIntegration::toggleRequested, this, [this] {
         if (TrayMayAct())
             m_views->ToggleShown();
         else
             ComeToFront();
     });
-    connect(m_tray, &CallTray::exitRequested, this, [this] {
+    connect(m_desktop, &DesktopIntegration::exitRequested, this, [this] {
         if (!TrayMayAct()) {
             ComeToFront();
             return;
@@ -298,7 +283,7 @@ void Main::UseTray()
         if (close())
             QCoreApplication::quit();
     });
-    ShowTrayState();
+    connect(m_desktop, &DesktopIntegration::trayAdded, this, &Main::ShowTrayState);
 }
 
 bool Main::TrayMayAct() const
@@ -308,8 +293,9 @@ bool Main::TrayMayAct() const
 
 void Main::ShowTrayState()
 {
-    if (m_tray)
-        m_tray->showState(m_parts->session.Online(), m_parts->month.TrayText());
+    // Worked out only for a tray there to show it.
+    if (m_desktop->tray())
+        m_desktop->showCall(m_parts->session.Online(), m_parts->month.TrayText());
 }
 
 void Main::ComeToFront()

@@ -3,8 +3,8 @@
 // never written through a link.
 #include "TempDataDir.h"
 
-#include "app/LeftoverFiles.h"
-#include "app/RestoreDefaults.h"
+#include "app/owners/LeftoverFiles.h"
+#include "app/owners/RestoreDefaults.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/ThisMonthPanel.h"
+#include "app/window/ThisMonthPanel.h"
 
 #include "log/MonthSummary.h"
 #include "ui/Twips.h"

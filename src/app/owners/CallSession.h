@@ -4,7 +4,7 @@
 // tray and the caption follow what it emits.
 #pragma once
 
-#include "Preferences.h"
+#include "app/owners/Preferences.h"
 #include "log/AccessLog.h"
 #include "meter/CallMeter.h"
 

@@ -1,4 +1,4 @@
-#include "app/Preferences.h"
+#include "app/owners/Preferences.h"
 
 #include "TempDataDir.h"
 

@@ -4,9 +4,9 @@
 #include "MainHarness.h"
 #include "RuntimeDir.h"
 
-#include "app/LocalSocket.h"
-#include "app/SignalWatcher.h"
-#include "app/SingleInstance.h"
+#include "app/desktop/LocalSocket.h"
+#include "app/desktop/SignalWatcher.h"
+#include "app/desktop/SingleInstance.h"
 #include "log/AccessLog.h"
 #include "log/LogRecord.h"
 

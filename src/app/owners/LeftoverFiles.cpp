@@ -1,8 +1,8 @@
 #include "LeftoverFiles.h"
 
-#include "Preferences.h"
-#include "RestoreDefaults.h"
-#include "WindowPlace.h"
+#include "app/owners/Preferences.h"
+#include "app/owners/RestoreDefaults.h"
+#include "app/owners/WindowPlace.h"
 #include "common/DataDir.h"
 #include "common/SafeFile.h"
 #include "log/AccessLog.h"

@@ -3,7 +3,7 @@
 // focus chain, the window's place and view kept between runs, and bringing it to the front.
 #pragma once
 
-#include "WindowPlace.h"
+#include "app/owners/WindowPlace.h"
 
 #include <QObject>
 #include <QSize>

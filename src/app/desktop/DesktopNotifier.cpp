@@ -1,6 +1,6 @@
 #include "DesktopNotifier.h"
 
-#include "CallTray.h"
+#include "app/desktop/CallTray.h"
 #include "ui/AppIcon.h"
 
 #include <QDBusArgument>

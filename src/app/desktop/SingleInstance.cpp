@@ -1,6 +1,6 @@
 #include "SingleInstance.h"
 
-#include "LocalSocket.h"
+#include "app/desktop/LocalSocket.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 // The follow gate's view of the windows: Qt's modal widgets.
 #pragma once
 
-#include "FollowGate.h"
+#include "app/owners/FollowGate.h"
 
 namespace dialtaly {
 

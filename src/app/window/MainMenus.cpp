@@ -1,8 +1,8 @@
 #include "MainMenus.h"
 
-#include "CallSession.h"
-#include "Dialogs.h"
-#include "MonthWatch.h"
+#include "app/owners/CallSession.h"
+#include "app/owners/MonthWatch.h"
+#include "app/window/Dialogs.h"
 #include "log/LogPanel.h"
 #include "ui/Mnemonics.h"
 #include "web/WebShortcuts.h"

@@ -1,4 +1,4 @@
-#include "app/WindowPlace.h"
+#include "app/owners/WindowPlace.h"
 
 #include "TempDataDir.h"
 

@@ -1,6 +1,6 @@
 #include "ThisCallPanel.h"
 
-#include "PanelLook.h"
+#include "app/window/PanelLook.h"
 #include "meter/CallMeter.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"

@@ -3,8 +3,8 @@
 #include "FakeLinkWatcher.h"
 #include "OwnersHarness.h"
 
-#include "app/CallSession.h"
-#include "app/FollowGate.h"
+#include "app/owners/CallSession.h"
+#include "app/owners/FollowGate.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // the month turns at the first tick of a new one, and the pace is worked out once a minute.
 #include "OwnersHarness.h"
 
-#include "app/MonthWatch.h"
+#include "app/owners/MonthWatch.h"
 #include "log/AccessLog.h"
 #include "log/LogRecord.h"
 #include "log/YearFigures.h"

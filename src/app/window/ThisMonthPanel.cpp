@@ -1,6 +1,6 @@
 #include "ThisMonthPanel.h"
 
-#include "PanelLook.h"
+#include "app/window/PanelLook.h"
 #include "log/MonthPace.h"
 #include "log/MonthSummary.h"
 #include "ui/Look.h"
