@@ -2,9 +2,10 @@
 
 #include "app/ExtrasLoader.h"
 #include "app/owners/CallSession.h"
+#include "app/owners/DefaultsRestorer.h"
 #include "app/owners/FollowGate.h"
+#include "app/owners/GoMenuSites.h"
 #include "app/owners/MonthWatch.h"
-#include "app/owners/RestoreDefaults.h"
 #include "app/owners/WindowPlace.h"
 #include "app/window/Views.h"
 #include "common/Clock.h"
@@ -129,10 +130,7 @@ void Dialogs::EditFollowConnection()
 
 void Dialogs::ReadWebsites()
 {
-    const WebShortcuts shortcuts = GetWebsites(m_dir, m_questions);
-    for (size_t n = 0; n < m_webAddresses.size(); ++n)
-        m_webAddresses[n] = shortcuts.entries[n].address;
-    emit websitesChanged(shortcuts);
+    m_owners.sites.read();
 }
 
 void Dialogs::EditWebsites()
@@ -148,45 +146,10 @@ void Dialogs::EditWebsites()
 
 void Dialogs::RestoreDefaults()
 {
-    std::vector<const DefaultedFile*> changed;
-    for (const DefaultedFile& file : defaultedFiles())
-        if (differsFromDefaults(m_dir, file))
-            changed.push_back(&file);
-    const DisplayPreferences defaultPreferences;
-    const bool preferencesChanged = !(m_owners.session.Preferences() == defaultPreferences);
-    if ((!changed.empty() || preferencesChanged) &&
-        !m_questions.askYesNo(QCoreApplication::translate("Dialogs", "Restore defaults"),
-                              restoreDefaultsQuestion(m_dir, changed, preferencesChanged),
-                              QuestionDefault::No))
-        return;
-    // A file whose copy could not be kept is not replaced.
-    QStringList leftAlone;
-    for (const DefaultedFile* file : changed) {
-        const IoResult kept = keepBeforeDefaults(m_dir, file->name);
-        if (kept.ok())
-            continue;
-        leftAlone << file->name;
-        m_questions.tell(QCoreApplication::translate("Dialogs", "Restore defaults"),
-                         QCoreApplication::translate(
-                             "Dialogs", "\"%1\" was not replaced with the defaults, as a copy of "
-                                        "it could not be kept as \"%2\": %3.")
-                             .arg(m_dir.filePath(file->name),
-                                  m_dir.filePath(file->name + BeforeDefaultsSuffix), kept.error));
-    }
-
-    if (!leftAlone.contains(WebSitesFileName)) {
-        const IoResult removed = removeFile(m_dir.filePath(WebSitesFileName));
-        if (!removed.ok())
-            m_questions.tell(
-                QStringLiteral("Dialtaly"),
-                QCoreApplication::translate("Dialogs", "\"%1\" could not be removed: %2.")
-                    .arg(m_dir.filePath(WebSitesFileName), removed.error));
-        ReadWebsites();
-    }
-    m_owners.session.SetTwentyFourHour(defaultPreferences.twentyFourHour);
-    m_owners.session.SetUpdateSeconds(defaultPreferences.updateSeconds);
-    m_owners.tariffFiles.WriteDefaults(leftAlone);
-    Reload(Tariffs);
+    DefaultsRestorer restorer(m_dir, m_questions, m_owners.session, m_owners.tariffFiles,
+                              m_owners.sites);
+    if (restorer.restore())
+        Reload(Tariffs);
 }
 
 namespace {
@@ -292,11 +255,6 @@ void Dialogs::PrintLog()
 void Dialogs::OpenDataFolder()
 {
     openDataFolder(m_opener, m_questions, m_dir);
-}
-
-void Dialogs::GoWeb(int number)
-{
-    openAddressOrTell(m_opener, m_questions, m_webAddresses[static_cast<size_t>(number - 1)]);
 }
 
 void Dialogs::ReadTheManual()

@@ -7,12 +7,9 @@
 #include "common/DataDir.h"
 #include "common/Regional.h"
 #include "ui/SaveFileChooser.h"
-#include "web/WebShortcuts.h"
 
 #include <QObject>
 #include <QPointer>
-
-#include <array>
 
 class QMainWindow;
 
@@ -20,6 +17,7 @@ namespace dialtaly {
 
 class CallSession;
 class FollowGate;
+class GoMenuSites;
 class LogPanel;
 class MonthWatch;
 class Opener;
@@ -39,6 +37,7 @@ public:
         CallSession& session;
         MonthWatch& month;
         FollowGate& follow;
+        GoMenuSites& sites;
         const Views& views;
         LogPanel& logPanel;
     };
@@ -77,7 +76,6 @@ public slots:
     // The log listed in the viewer, on the default printer, as the file holds it now.
     void PrintLog();
     void OpenDataFolder();
-    void GoWeb(int number);
     void ReadTheManual();
     void ShowUpgrades();
     void GoToProductSite();
@@ -85,8 +83,6 @@ public slots:
 
 signals:
     void tariffsChanged();
-    // The Go menu's texts, web site n as entry n - 1.
-    void websitesChanged(const WebShortcuts& shortcuts);
 
 private:
     enum Change { Tariffs = 1, Budget = 2 };
@@ -103,7 +99,6 @@ private:
     Regional m_regional;
     Opener& m_opener;
     Owners m_owners;
-    std::array<QString, WebShortcutCount> m_webAddresses;
     Extras* m_extras = nullptr;
     QString m_extrasFolder;
     QPointer<QWidget> m_yearOverview; // made when first asked for

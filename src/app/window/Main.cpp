@@ -3,6 +3,7 @@
 #include "app/desktop/DesktopIntegration.h"
 #include "app/owners/CallSession.h"
 #include "app/owners/FollowGate.h"
+#include "app/owners/GoMenuSites.h"
 #include "app/owners/LeftoverFiles.h"
 #include "app/owners/MonthWatch.h"
 #include "app/window/BudgetAlertLine.h"
@@ -54,7 +55,7 @@ struct Main::Parts {
           tariffFiles(dataDir, questions),
           session(dataDir, clock, questions, tariffs, this->regional),
           month(dataDir, clock, questions, tariffs, this->regional, session.Meter()),
-          follow(session, questions, modals)
+          follow(session, questions, modals), sites(dataDir, questions, opener)
     {
     }
 
@@ -69,6 +70,7 @@ struct Main::Parts {
     MonthWatch month;
     WidgetModals modals;
     FollowGate follow;
+    GoMenuSites sites;
 
     QWidget* area = nullptr;
     QFrame* topLines[2] = {nullptr, nullptr}; // Line1(0), Line1(1)
@@ -99,8 +101,8 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     m_views = new Views(*this, *p.area, *p.logPanel);
     p.dialogs = new Dialogs(
         *this, p.dataDir, p.questions, p.regional, p.opener,
-        {p.tariffs, p.tariffFiles, p.session, p.month, p.follow, *m_views, *p.logPanel});
-    p.menus = new MainMenus(*this, *m_views, *p.dialogs, p.session, p.month, *p.logPanel);
+        {p.tariffs, p.tariffFiles, p.session, p.month, p.follow, p.sites, *m_views, *p.logPanel});
+    p.menus = new MainMenus(*this, *m_views, *p.dialogs, p.session, p.month, *p.logPanel, p.sites);
 
     connect(p.callPanel, &ThisCallPanel::startClicked, &p.session, &CallSession::Start);
     connect(p.callPanel, &ThisCallPanel::stopClicked, &p.session, &CallSession::Stop);

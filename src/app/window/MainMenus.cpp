@@ -1,11 +1,11 @@
 #include "MainMenus.h"
 
 #include "app/owners/CallSession.h"
+#include "app/owners/GoMenuSites.h"
 #include "app/owners/MonthWatch.h"
 #include "app/window/Dialogs.h"
 #include "log/LogPanel.h"
 #include "ui/Mnemonics.h"
-#include "web/WebShortcuts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,12 +22,12 @@ constexpr std::array<int, 4> UpdateSeconds{1, 2, 5, 10};
 } // namespace
 
 MainMenus::MainMenus(QMainWindow& window, Views& views, Dialogs& dialogs, CallSession& session,
-                     MonthWatch& month, LogPanel& logPanel)
+                     MonthWatch& month, LogPanel& logPanel, GoMenuSites& sites)
     : QObject(&window), m_window(window)
 {
     BuildFileMenu(views, dialogs, logPanel);
     BuildEditMenu(dialogs, session);
-    BuildGoMenu(dialogs);
+    BuildGoMenu(sites);
     BuildWindowMenu(views);
     BuildHelpMenu(dialogs);
 
@@ -36,7 +36,7 @@ MainMenus::MainMenus(QMainWindow& window, Views& views, Dialogs& dialogs, CallSe
     connect(&session, &CallSession::preferencesChanged, this, &MainMenus::ShowPreferences);
     connect(&month, &MonthWatch::budgetChanged, this,
             [this, &month] { setCaption(m_editBudget, month.BudgetCaption()); });
-    connect(&dialogs, &Dialogs::websitesChanged, this, &MainMenus::ShowWebsites);
+    connect(&sites, &GoMenuSites::changed, this, [this, &sites] { ShowWebsites(sites); });
 }
 
 QMenu* MainMenus::AddMenu(const QString& objectName, const QString& caption)
@@ -167,15 +167,14 @@ void MainMenus::BuildEditMenu(Dialogs& dialogs, CallSession& session)
     giveMnemonics(edit);
 }
 
-void MainMenus::BuildGoMenu(Dialogs& dialogs)
+void MainMenus::BuildGoMenu(GoMenuSites& sites)
 {
     QMenu* go = AddMenu(QStringLiteral("Go"), QCoreApplication::translate("MainMenus", "&Go"));
     for (size_t n = 0; n < m_goItems.size(); ++n) {
         const int number = static_cast<int>(n) + 1;
         m_goItems[n] = AddItem(go, QStringLiteral("GoWeb%1").arg(number),
                                QCoreApplication::translate("MainMenus", "Website %1").arg(number));
-        connect(m_goItems[n], &QAction::triggered, &dialogs,
-                [&dialogs, number] { dialogs.GoWeb(number); });
+        connect(m_goItems[n], &QAction::triggered, &sites, [&sites, number] { sites.go(number); });
     }
     giveMnemonics(go);
 }
@@ -243,10 +242,10 @@ void MainMenus::ShowPreferences(const DisplayPreferences& preferences)
             m_updateItems[n]->setChecked(true);
 }
 
-void MainMenus::ShowWebsites(const WebShortcuts& shortcuts)
+void MainMenus::ShowWebsites(const GoMenuSites& sites)
 {
     for (size_t n = 0; n < m_goItems.size(); ++n)
-        setCaption(m_goItems[n], shortcuts.entries[n].menuText);
+        setCaption(m_goItems[n], sites.caption(static_cast<int>(n) + 1));
 }
 
 } // namespace dialtaly

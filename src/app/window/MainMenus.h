@@ -17,17 +17,17 @@ namespace dialtaly {
 
 class CallSession;
 class Dialogs;
+class GoMenuSites;
 class LogPanel;
 class MonthWatch;
 struct DisplayPreferences;
-struct WebShortcuts;
 
 class MainMenus : public QObject {
     Q_OBJECT
 
 public:
     MainMenus(QMainWindow& window, Views& views, Dialogs& dialogs, CallSession& session,
-              MonthWatch& month, LogPanel& logPanel);
+              MonthWatch& month, LogPanel& logPanel, GoMenuSites& sites);
 
     // An item by its object name ("EditUpdate5", "GoWeb3").
     QAction* Item(const QString& objectName) const;
@@ -35,7 +35,7 @@ public:
 private:
     void BuildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel);
     void BuildEditMenu(Dialogs& dialogs, CallSession& session);
-    void BuildGoMenu(Dialogs& dialogs);
+    void BuildGoMenu(GoMenuSites& sites);
     void BuildWindowMenu(Views& views);
     void BuildHelpMenu(Dialogs& dialogs);
     QMenu* AddMenu(const QString& objectName, const QString& caption);
@@ -45,7 +45,7 @@ private:
     void ShowView(Views::View view);
     void ShowCallRunning(bool running);
     void ShowPreferences(const DisplayPreferences& preferences);
-    void ShowWebsites(const WebShortcuts& shortcuts);
+    void ShowWebsites(const GoMenuSites& sites);
 
     QMainWindow& m_window;
     QAction* m_fileLoad = nullptr;

@@ -230,4 +230,47 @@ TEST_F(CallSessionTest, TheUpdateIntervalSetsTheHeartbeat)
     EXPECT_EQ(data.read(QStringLiteral("Dialtaly.ini")), "Clock=24\r\nUpdate=5\r\n");
 }
 
+struct IntervalCase {
+    const char* name;
+    int seconds; // the update interval
+};
+
+class AutosaveInterval : public CallSessionTest,
+                         public ::testing::WithParamInterface<IntervalCase> {
+protected:
+    void tickEvery(int interval, int seconds)
+    {
+        for (int passed = 0; passed < seconds; passed += interval) {
+            clock.advance(interval);
+            session.Tick();
+        }
+    }
+};
+
+// The call is in "autosave.txt" from its start, and what is there is never more than a
+// minute old, whatever the update interval: a crash loses at most the last minute.
+TEST_P(AutosaveInterval, TheCallIsSavedAtItsStartAndEveryMinute)
+{
+    clock.set(QDateTime(QDate(1997, 11, 26), QTime(7, 50)));
+    const int interval = GetParam().seconds;
+    session.SetUpdateSeconds(interval);
+    tickEvery(interval, 3 * interval); // ticks before the call do not count
+    session.Start();
+    EXPECT_EQ(data.read(AutosaveName),
+              QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:00:00\r\n"));
+    tickEvery(interval, 60 - interval);
+    EXPECT_TRUE(data.read(AutosaveName).endsWith(" 00:00:00\r\n"));
+    tickEvery(interval, interval);
+    EXPECT_TRUE(data.read(AutosaveName).endsWith(" 00:01:00\r\n"));
+    tickEvery(interval, 60);
+    EXPECT_TRUE(data.read(AutosaveName).endsWith(" 00:02:00\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AutosaveInterval,
+                         ::testing::Values(IntervalCase{"EditUpdate1", 1},
+                                           IntervalCase{"EditUpdate2", 2},
+                                           IntervalCase{"EditUpdate5", 5},
+                                           IntervalCase{"EditUpdate10", 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

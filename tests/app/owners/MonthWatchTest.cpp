@@ -241,4 +241,13 @@ TEST_F(MonthWatchTest, TheYearOverviewTakesThisMonthFromTheWatch)
     EXPECT_EQ(year.months[11].charges.calls, 2);
 }
 
+TEST_F(MonthWatchTest, ThisMonthCountsOnlyThisYearsCalls)
+{
+    data.write(NovemberLog, "£9.00   14:05  Tuesday, November 26 1996     01:00:00\r\n"
+                            "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");
+    watch.Refresh();
+    EXPECT_EQ(watch.Figures().totals.totalTimeText, u"Total time: 00:40");
+    EXPECT_EQ(watch.Figures().totals.telCostText, u"Tel cost: £1.20");
+}
+
 } // namespace

@@ -1,3 +1,6 @@
+// The main window end to end: each path from a control, a menu item or an owner's signal to
+// what the window shows, once. What the owners decide is shown by their own tests, without a
+// window (tests/app/owners).
 #include "DialogDriver.h"
 #include "MainHarness.h"
 
@@ -348,20 +351,6 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateItems,
                                            std::pair{"EditUpdate1", 1000}),
                          [](const auto& info) { return std::string(info.param.first); });
 
-TEST_F(MainTest, GoMenuShowsTheShortcutsAndOpensTheirAddresses)
-{
-    start();
-    EXPECT_TRUE(data.exists("websites.txt"));
-    EXPECT_EQ(shownText(item("GoWeb1")->text()), u"Alta Vista Search");
-    EXPECT_EQ(shownText(item("GoWeb5")->text()), u"The Times");
-    trigger("GoWeb2");
-    ASSERT_EQ(opener.opened.size(), 1u);
-    EXPECT_EQ(opener.opened[0].scheme(), u"https");
-    trigger("HelpQuorrel");
-    ASSERT_EQ(opener.opened.size(), 2u);
-    EXPECT_EQ(opener.opened[1].toString(), ProductWebAddress);
-}
-
 // Without a browser the Go menu and the product site item tell so, with the address to copy.
 TEST_F(MainTest, AnAddressTheDesktopDoesNotTakeIsToldWithTheAddress)
 {
@@ -383,22 +372,6 @@ TEST_F(MainTest, OpenDataFolderHandsTheDataDirectoryToTheDesktop)
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(data.dir().path()));
     EXPECT_TRUE(questions.told.empty());
-}
-
-TEST_F(MainTest, AnUnsafeShortcutIsRefusedAndTheUserTold)
-{
-    QByteArray lines;
-    for (int n = 0; n < 5; ++n)
-        lines +=
-            "Site\r\n" + QByteArray(n == 2 ? "file:///etc/passwd" : "www.example.org") + "\r\n";
-    data.write("websites.txt", lines);
-    start();
-    trigger("GoWeb3");
-    EXPECT_TRUE(opener.opened.empty());
-    ASSERT_EQ(questions.told.size(), 1u);
-    trigger("GoWeb1");
-    ASSERT_EQ(opener.opened.size(), 1u);
-    EXPECT_EQ(opener.opened[0].toString(), u"http://www.example.org");
 }
 
 TEST_F(MainTest, PreferencesSurviveARestart)
@@ -481,19 +454,6 @@ TEST_F(MainTest, TheIspEditorSavesAndTheStoreIsReloaded)
     EXPECT_EQ(data.read("ISPcost.txt"), QByteArray(" 9.8 , 5 \r\n 1.85 , 999 \r\n"));
 }
 
-TEST_F(MainTest, TheEditorsAreNotOfferedDuringACall)
-{
-    start();
-    QTest::mouseClick(button("Command2"), Qt::LeftButton);
-    // What the call is metered with cannot change under it.
-    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
-        EXPECT_FALSE(item(name)->isEnabled()) << name;
-    EXPECT_TRUE(item("EditWebsites")->isEnabled());
-    QTest::mouseClick(button("Command3"), Qt::LeftButton);
-    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
-        EXPECT_TRUE(item(name)->isEnabled()) << name;
-}
-
 TEST_F(MainTest, TheWebSiteEditorReloadsTheGoMenu)
 {
     start();
@@ -535,15 +495,6 @@ TEST_F(MainTest, AMonthWithoutALogShowsAnEmptyMonth)
     expectEmptyMonth(*window);
     EXPECT_EQ(shownText(item("EditBudget")->text()), u"Budget  (£20.00)");
     EXPECT_FALSE(data.exists("Budget.txt"));
-}
-
-TEST_F(MainTest, ThisMonthCountsOnlyThisYearsCalls)
-{
-    data.write("DialtalyLog.11", "£9.00   14:05  Tuesday, November 26 1996     01:00:00\r\n"
-                                 "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");
-    start();
-    EXPECT_EQ(text("Label13"), u"Total time: 00:40");
-    EXPECT_EQ(text("Label14"), u"Tel cost: £1.20");
 }
 
 TEST_F(MainTest, AViewerLeftOpenListsTheCallRecoveredAtStart)
@@ -637,54 +588,6 @@ TEST_F(MainTest, ARecordedCallGoesIntoTheMonthsLogAndTheFigures)
     EXPECT_EQ(text("Label17"), u"Total cost: £5.05");
     EXPECT_EQ(text("Label16"), u"Free time left: 04:58");
 }
-
-TEST_F(MainTest, DecliningToRecordLeavesNoTrace)
-{
-    start();
-    QTest::mouseClick(button("Command2"), Qt::LeftButton);
-    tickFor(3 * 60);
-    questions.answer(false);
-    QTest::mouseClick(button("Command3"), Qt::LeftButton);
-    EXPECT_FALSE(data.exists("autosave.txt"));
-    EXPECT_FALSE(data.exists("DialtalyLog.11"));
-}
-
-class AutosaveInterval : public MainTest,
-                         public ::testing::WithParamInterface<std::pair<const char*, int>> {
-protected:
-    void tickEvery(int interval, int seconds)
-    {
-        for (int passed = 0; passed < seconds; passed += interval) {
-            clock.advance(interval);
-            window->Session().Tick();
-        }
-    }
-};
-
-// The call is in "autosave.txt" from its start, and what is there is never more than a
-// minute old, whatever the update interval: a crash loses at most the last minute.
-TEST_P(AutosaveInterval, TheCallIsSavedAtItsStartAndEveryMinute)
-{
-    start();
-    trigger(GetParam().first);
-    const int interval = GetParam().second;
-    tickEvery(interval, 3 * interval); // ticks before the call do not count
-    QTest::mouseClick(button("Command2"), Qt::LeftButton);
-    EXPECT_EQ(data.read("autosave.txt"),
-              QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:00:00\r\n"));
-    tickEvery(interval, 60 - interval);
-    EXPECT_TRUE(data.read("autosave.txt").endsWith(" 00:00:00\r\n"));
-    tickEvery(interval, interval);
-    EXPECT_TRUE(data.read("autosave.txt").endsWith(" 00:01:00\r\n"));
-    tickEvery(interval, 60);
-    EXPECT_TRUE(data.read("autosave.txt").endsWith(" 00:02:00\r\n"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, AutosaveInterval,
-                         ::testing::Values(std::pair{"EditUpdate1", 1}, std::pair{"EditUpdate2", 2},
-                                           std::pair{"EditUpdate5", 5},
-                                           std::pair{"EditUpdate10", 10}),
-                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(MainTest, ACallLeftByACrashIsOfferedAtTheNextStart)
 {
@@ -937,183 +840,5 @@ INSTANTIATE_TEST_SUITE_P(Calls, FocusUnderTheLogPanel, ::testing::Values(false, 
                          [](const auto& info) {
                              return std::string(info.param ? "DuringACall" : "Idle");
                          });
-
-const QString Kept = QStringLiteral(".before-defaults");
-
-// The files Restore defaults replaces, with their defaults as the program writes them.
-const std::vector<std::pair<QString, QByteArray>>& defaultFiles()
-{
-    static const std::vector<std::pair<QString, QByteArray>> files = {
-        {"TelCost.txt", TelephoneTariffFile::defaults().serialize(NumberStyle::Compact)},
-        {"ISPcost.txt", IspPlanFile::defaults().serialize(NumberStyle::Compact)},
-        {"websites.txt", WebShortcuts::defaults().serialize()},
-    };
-    return files;
-}
-
-QByteArray ownTariff()
-{
-    TelephoneTariffFile tariff = TelephoneTariffFile::defaults();
-    tariff.minimumPence = 20;
-    return tariff.serialize(NumberStyle::Spaced);
-}
-
-QByteArray ownWebSites()
-{
-    WebShortcuts shortcuts = WebShortcuts::defaults();
-    shortcuts.entries[1] = {QStringLiteral("Weather"), QStringLiteral("https://weather.example/")};
-    return shortcuts.serialize();
-}
-
-const QByteArray OwnPlan = " 9.8 , 999 \r\n 0 , 0 \r\n";
-const QByteArray DamagedTariff = "5\r\n1,0\r\n0,";
-const QByteArray OlderCopy = "an older copy\r\n";
-
-struct RestoreCase {
-    const char* name;
-    std::map<QString, QByteArray> files; // written once the program has started
-    std::vector<const char*> items;      // menu items chosen before Restore defaults
-    std::set<QString> differing;         // files that hold more than their defaults
-    bool asked;
-    bool answer;
-    bool olderCopies = false; // every file has a ".before-defaults" copy from before
-};
-
-void PrintTo(const RestoreCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-class RestoreDefaults : public MainTest, public ::testing::WithParamInterface<RestoreCase> {};
-
-// Asks first when anything differs from the defaults, with No as the default answer; on Yes
-// each file that differs is kept beside itself before the defaults replace it.
-TEST_P(RestoreDefaults, AsksWhenAnythingDiffersAndKeepsTheFilesItReplaces)
-{
-    const RestoreCase& c = GetParam();
-    start();
-    for (const auto& [name, contents] : c.files)
-        data.write(name, contents);
-    if (c.olderCopies) {
-        for (const auto& [name, contents] : defaultFiles())
-            data.write(name + Kept, OlderCopy);
-    }
-    for (const char* name : c.items)
-        trigger(name);
-    questions.answer(c.answer);
-
-    trigger("EditDefaultTel");
-
-    ASSERT_EQ(questions.asked.size(), c.asked ? 1u : 0u);
-    const bool restored = !c.asked || c.answer;
-    if (c.asked) {
-        EXPECT_EQ(questions.asked[0].title, u"Restore defaults");
-        EXPECT_EQ(questions.asked[0].defaultButton, QuestionDefault::No);
-        EXPECT_EQ(questions.asked[0].text.contains("clock"), !c.items.empty());
-        if (!c.differing.empty()) {
-            EXPECT_TRUE(questions.asked[0].text.contains(data.dir().path()));
-        }
-    }
-    for (const auto& [name, defaults] : defaultFiles()) {
-        SCOPED_TRACE(name.toStdString());
-        const bool differs = c.differing.count(name) > 0;
-        EXPECT_EQ(data.read(name), restored || !differs ? defaults : c.files.at(name));
-        if (restored && differs) {
-            EXPECT_EQ(data.read(name + Kept), c.files.at(name));
-        } else {
-            EXPECT_EQ(data.exists(name + Kept), c.olderCopies);
-            EXPECT_EQ(data.read(name + Kept), c.olderCopies ? OlderCopy : QByteArray());
-        }
-        if (c.asked) {
-            EXPECT_EQ(questions.asked[0].text.contains(name + Kept), differs);
-        }
-    }
-    EXPECT_EQ(item("Edit12Hour")->isChecked(), restored || c.items.empty());
-    EXPECT_EQ(window->Session().Timer()->interval(), restored ? 1000 : 5000);
-    EXPECT_TRUE(questions.told.empty());
-}
-
-const std::map<QString, QByteArray> AllOwn = {
-    {"TelCost.txt", ownTariff()}, {"ISPcost.txt", OwnPlan}, {"websites.txt", ownWebSites()}};
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, RestoreDefaults,
-    ::testing::Values(
-        RestoreCase{"NothingDiffersSoNothingIsAsked", {}, {}, {}, false, false},
-        RestoreCase{
-            "DefaultValuesInTheEditorsStyleDoNotDiffer",
-            {{"TelCost.txt", TelephoneTariffFile::defaults().serialize(NumberStyle::Spaced)},
-             {"ISPcost.txt", IspPlanFile::defaults().serialize(NumberStyle::Spaced)}},
-            {},
-            {},
-            false,
-            false},
-        RestoreCase{
-            "OwnTariffIsKept", {{"TelCost.txt", ownTariff()}}, {}, {"TelCost.txt"}, true, true},
-        RestoreCase{"OwnPlanIsKept", {{"ISPcost.txt", OwnPlan}}, {}, {"ISPcost.txt"}, true, true},
-        RestoreCase{"OwnWebSitesAreKept",
-                    {{"websites.txt", ownWebSites()}},
-                    {},
-                    {"websites.txt"},
-                    true,
-                    true},
-        RestoreCase{"DamagedTariffIsKept",
-                    {{"TelCost.txt", DamagedTariff}},
-                    {},
-                    {"TelCost.txt"},
-                    true,
-                    true},
-        RestoreCase{"OwnClockIsAskedAbout", {}, {"Edit24Hour"}, {}, true, true},
-        RestoreCase{"OwnUpdateIntervalIsAskedAbout", {}, {"EditUpdate5"}, {}, true, true},
-        RestoreCase{"SettingsChosenBackAreNotAskedAbout",
-                    {},
-                    {"Edit24Hour", "EditUpdate5", "Edit12Hour", "EditUpdate1"},
-                    {},
-                    false,
-                    false},
-        RestoreCase{"EverythingOwnIsKept",
-                    AllOwn,
-                    {"Edit24Hour", "EditUpdate5"},
-                    {"TelCost.txt", "ISPcost.txt", "websites.txt"},
-                    true,
-                    true},
-        RestoreCase{"NoChangesNothing",
-                    AllOwn,
-                    {"Edit24Hour", "EditUpdate5"},
-                    {"TelCost.txt", "ISPcost.txt", "websites.txt"},
-                    true,
-                    false},
-        RestoreCase{"AnOlderCopyIsReplacedOnlyByANewOne",
-                    {{"TelCost.txt", ownTariff()}},
-                    {},
-                    {"TelCost.txt"},
-                    true,
-                    true,
-                    true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// A file whose copy cannot be kept is left as it is, and the user learns which and why; the
-// others are restored all the same.
-TEST_F(MainTest, RestoreDefaultsLeavesAFileAloneWhenItsCopyCannotBeKept)
-{
-    start();
-    data.write("TelCost.txt", ownTariff());
-    data.write("websites.txt", ownWebSites());
-    // A folder with something in it cannot be replaced by a file.
-    ASSERT_TRUE(QDir(data.dir().path()).mkpath("TelCost.txt.before-defaults/inside"));
-    questions.answer(true);
-
-    trigger("EditDefaultTel");
-
-    ASSERT_EQ(questions.told.size(), 1u);
-    EXPECT_EQ(questions.told[0].title, u"Restore defaults");
-    EXPECT_TRUE(questions.told[0].text.contains('"' + data.path("TelCost.txt") + '"'));
-    EXPECT_TRUE(questions.told[0].text.contains(data.path("TelCost.txt.before-defaults")));
-    EXPECT_EQ(data.read("TelCost.txt"), ownTariff());
-    EXPECT_EQ(text("Label12"), u"Minimum call cost is £0.20");
-    EXPECT_EQ(data.read("websites.txt"), WebShortcuts::defaults().serialize());
-    EXPECT_EQ(data.read("websites.txt.before-defaults"), ownWebSites());
-    EXPECT_EQ(shownText(item("GoWeb2")->text()), u"Yahoo Search");
-}
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "DefaultsRestorer.h"
+
+#include "app/owners/CallSession.h"
+#include "app/owners/GoMenuSites.h"
+#include "app/owners/RestoreDefaults.h"
+#include "common/Questions.h"
+#include "tariff/TariffFiles.h"
+#include "web/WebShortcuts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <vector>
+
+namespace dialtaly {
+
+DefaultsRestorer::DefaultsRestorer(const DataDir& dir, Questions& questions, CallSession& session,
+                                   TariffFiles& tariffFiles, GoMenuSites& sites)
+    : m_dir(dir), m_questions(questions), m_session(session), m_tariffFiles(tariffFiles),
+      m_sites(sites)
+{
+}
+
+bool DefaultsRestorer::restore()
+{
+    std::vector<const DefaultedFile*> changed;
+    for (const DefaultedFile& file : defaultedFiles())
+        if (differsFromDefaults(m_dir, file))
+            changed.push_back(&file);
+    const DisplayPreferences defaultPreferences;
+    const bool preferencesChanged = !(m_session.Preferences() == defaultPreferences);
+    if ((!changed.empty() || preferencesChanged) &&
+        !m_questions.askYesNo(QCoreApplication::translate("Dialogs", "Restore defaults"),
+                              restoreDefaultsQuestion(m_dir, changed, preferencesChanged),
+                              QuestionDefault::No))
+        return false;
+    // A file whose copy could not be kept is not replaced.
+    QStringList leftAlone;
+    for (const DefaultedFile* file : changed) {
+        const IoResult kept = keepBeforeDefaults(m_dir, file->name);
+        if (kept.ok())
+            continue;
+        leftAlone << file->name;
+        m_questions.tell(QCoreApplication::translate("Dialogs", "Restore defaults"),
+                         QCoreApplication::translate(
+                             "Dialogs", "\"%1\" was not replaced with the defaults, as a copy of "
+                                        "it could not be kept as \"%2\": %3.")
+                             .arg(m_dir.filePath(file->name),
+                                  m_dir.filePath(file->name + BeforeDefaultsSuffix), kept.error));
+    }
+
+    if (!leftAlone.contains(WebSitesFileName)) {
+        const IoResult removed = removeFile(m_dir.filePath(WebSitesFileName));
+        if (!removed.ok())
+            m_questions.tell(
+                QStringLiteral("Dialtaly"),
+                QCoreApplication::translate("Dialogs", "\"%1\" could not be removed: %2.")
+                    .arg(m_dir.filePath(WebSitesFileName), removed.error));
+        m_sites.read();
+    }
+    m_session.SetTwentyFourHour(defaultPreferences.twentyFourHour);
+    m_session.SetUpdateSeconds(defaultPreferences.updateSeconds);
+    m_tariffFiles.WriteDefaults(leftAlone);
+    return true;
+}
+
+} // namespace dialtaly
