@@ -4,8 +4,7 @@
 
 namespace dialtaly {
 
-GoMenuSites::GoMenuSites(const DataDir& dir, Questions& questions, Opener& opener,
-                         QObject* parent)
+GoMenuSites::GoMenuSites(const DataDir& dir, Questions& questions, Opener& opener, QObject* parent)
     : QObject(parent), m_dir(dir), m_questions(questions), m_opener(opener)
 {
 }

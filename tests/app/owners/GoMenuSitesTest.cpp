@@ -86,13 +86,13 @@ TEST_P(GoMenuAddress, IsOpenedOrTheUserTold)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GoMenuAddress,
-    ::testing::Values(
-        AddressCase{"AWebAddressIsOpened", "www.example.org", true, "http://www.example.org",
-                    false},
-        AddressCase{"OneNoBrowserTakesIsToldToCopy", "www.example.org", false,
-                    "http://www.example.org", true},
-        AddressCase{"AnUnsafeOneIsRefused", "file:///etc/passwd", true, nullptr, true},
-        AddressCase{"AnEmptyOneIsRefused", "", true, nullptr, true}),
+    ::testing::Values(AddressCase{"AWebAddressIsOpened", "www.example.org", true,
+                                  "http://www.example.org", false},
+                      AddressCase{"OneNoBrowserTakesIsToldToCopy", "www.example.org", false,
+                                  "http://www.example.org", true},
+                      AddressCase{"AnUnsafeOneIsRefused", "file:///etc/passwd", true, nullptr,
+                                  true},
+                      AddressCase{"AnEmptyOneIsRefused", "", true, nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A site refused leaves the others as they were.
