@@ -1,8 +1,8 @@
 // The desktop's side without a window: a tray that comes later shows what it was handed
 // before, an alert goes to the tray's balloon once there is a tray, and the tray's items are
 // passed on as the integration's own signals.
-#include "app/desktop/CallTray.h"
 #include "app/desktop/DesktopIntegration.h"
+#include "app/desktop/CallTray.h"
 #include "app/desktop/DesktopNotifier.h"
 
 #include <QAction>

@@ -417,6 +417,24 @@ TEST_F(MainTest, RestoreDefaultsPutsTariffsShortcutsAndPreferencesBack)
     EXPECT_EQ(data.read("Dialtaly.ini"), QByteArray("Clock=12\r\nUpdate=1\r\n"));
 }
 
+// A tariff left alone because its copy could not be kept is still the one in use.
+TEST_F(MainTest, ATariffRestoreLeftAloneStaysInUse)
+{
+    start();
+    TelephoneTariffFile tariff = TelephoneTariffFile::defaults();
+    tariff.minimumPence = 20;
+    data.write("TelCost.txt", tariff.serialize(NumberStyle::Spaced));
+    // A folder with something in it cannot be replaced by a file.
+    ASSERT_TRUE(QDir(data.dir().path()).mkpath("TelCost.txt.before-defaults/inside"));
+    questions.answer(true);
+
+    trigger("EditDefaultTel");
+
+    EXPECT_EQ(data.read("TelCost.txt"), tariff.serialize(NumberStyle::Spaced));
+    EXPECT_EQ(text("Label12"), u"Minimum call cost is £0.20");
+    EXPECT_EQ(shownText(item("GoWeb1")->text()), u"Alta Vista Search");
+}
+
 TEST_F(MainTest, TheTariffEditorHidesTheWindowAndTheStoreIsReloadedAfter)
 {
     start();
