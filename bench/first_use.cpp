@@ -2,9 +2,9 @@
 // window drawn, in a process that has just started: with the charts loaded from the module
 // as the program does, or (built with EXTRAS_LINKED) linked in as they were before. Prints
 // the milliseconds; bench_process runs it. The module is taken from the build's folder.
-#include "app/ExtrasLoader.h"
 #include "common/Regional.h"
 #include "extras/Extras.h"
+#include "extras/ExtrasLoader.h"
 #include "log/YearFigures.h"
 
 #include "common/Questions.h"

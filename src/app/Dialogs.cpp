@@ -1,7 +1,6 @@
 #include "Dialogs.h"
 
 #include "CallSession.h"
-#include "ExtrasLoader.h"
 #include "FollowGate.h"
 #include "MonthWatch.h"
 #include "RestoreDefaults.h"
@@ -10,6 +9,7 @@
 #include "common/Clock.h"
 #include "common/Questions.h"
 #include "extras/Extras.h"
+#include "extras/ExtrasLoader.h"
 #include "log/LogExport.h"
 #include "log/LogPanel.h"
 #include "log/YearFigures.h"

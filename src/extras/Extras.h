@@ -3,6 +3,7 @@
 // for, so that the program links neither Qt Charts nor the print support.
 #pragma once
 
+#include "ExtrasIid.h"
 #include "ui/SaveFileChooser.h"
 
 #include <QtPlugin>
@@ -43,6 +44,5 @@ public:
 
 } // namespace dialtaly
 
-// The version names the interface above: a module built against another one is not taken.
-#define DialtalyExtras_iid "io.github.dialtaly.Dialtaly.Extras/1"
+// The interface's name carries the build's version (ExtrasIid.h, made by the build).
 Q_DECLARE_INTERFACE(dialtaly::Extras, DialtalyExtras_iid)

@@ -1,8 +1,8 @@
 #include "ExtrasPlugin.h"
 
-#include "log/CompareTariffs.h"
-#include "log/LogPrinting.h"
-#include "log/YearOverview.h"
+#include "LogPrinting.h"
+#include "TariffComparisonWindow.h"
+#include "YearOverviewWindow.h"
 
 namespace dialtaly {
 
@@ -18,38 +18,38 @@ template <typename Window> Window& made(QWidget& widget)
 
 QWidget* ExtrasPlugin::NewYearOverview(Questions& questions, QWidget* parent)
 {
-    return new YearOverview(questions, parent);
+    return new YearOverviewWindow(questions, parent);
 }
 
 void ExtrasPlugin::ShowYearFigures(QWidget& overview, const YearFigures& figures, double budget,
                                    const Regional& regional)
 {
-    made<YearOverview>(overview).ShowFigures(figures, budget, regional);
+    made<YearOverviewWindow>(overview).ShowFigures(figures, budget, regional);
 }
 
 void ExtrasPlugin::SetYearFileChooser(QWidget& overview, SaveFileChooser choose)
 {
-    made<YearOverview>(overview).SetFileChooser(std::move(choose));
+    made<YearOverviewWindow>(overview).SetFileChooser(std::move(choose));
 }
 
 QWidget* ExtrasPlugin::NewTariffComparison(const DataDir& dir, const TariffStore& current,
                                            const Regional& regional, Questions& questions,
                                            QWidget* parent)
 {
-    return new CompareTariffs(dir, current, regional, questions, parent);
+    return new TariffComparisonWindow(dir, current, regional, questions, parent);
 }
 
 void ExtrasPlugin::SetComparisonFileChoosers(QWidget& comparison, OpenFileChooser open,
                                              SaveFileChooser save)
 {
-    auto& window = made<CompareTariffs>(comparison);
+    auto& window = made<TariffComparisonWindow>(comparison);
     window.SetFileChooser(std::move(open));
     window.SetSaveFileChooser(std::move(save));
 }
 
 void ExtrasPlugin::ShowComparison(QWidget& comparison, const QDate& today)
 {
-    made<CompareTariffs>(comparison).Compare(today);
+    made<TariffComparisonWindow>(comparison).Compare(today);
 }
 
 void ExtrasPlugin::PrintLog(LogPanel& panel, const DataDir& dir, Questions& questions)

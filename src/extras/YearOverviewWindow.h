@@ -4,7 +4,7 @@
 // pressed.
 #pragma once
 
-#include "YearFigures.h"
+#include "log/YearFigures.h"
 #include "ui/SaveFileChooser.h"
 
 #include <QString>
@@ -20,11 +20,11 @@ namespace dialtaly {
 class Questions;
 class Regional;
 
-class YearOverview : public QWidget {
+class YearOverviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit YearOverview(Questions& questions, QWidget* parent = nullptr);
+    explicit YearOverviewWindow(Questions& questions, QWidget* parent = nullptr);
 
     // Draws the figures anew, the budget as a line across them (none for a budget of 0), and
     // tells of each log that could not be read, unless the figures shown last told of it.

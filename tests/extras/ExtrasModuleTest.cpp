@@ -5,8 +5,8 @@
 
 #include "CaseName.h"
 
-#include "app/ExtrasLoader.h"
 #include "extras/Extras.h"
+#include "extras/ExtrasLoader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,21 +76,21 @@ TEST_F(ExtrasModule, ChartsAndPrintingAreLoadedOnlyWhenTheYearOverviewIsFirstAsk
 
     trigger("FileYearOverview");
     EXPECT_TRUE(questions.told.empty()) << questions.told.front().text.toStdString();
-    QWidget* overview = topLevelOfClass("dialtaly::YearOverview");
+    QWidget* overview = topLevelOfClass("dialtaly::YearOverviewWindow");
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->isVisible());
     EXPECT_TRUE(mapped(QStringLiteral("libQt6Charts")));
 
     // Asked for again, the same window comes forward.
     trigger("FileYearOverview");
-    EXPECT_EQ(topLevelOfClass("dialtaly::YearOverview"), overview);
+    EXPECT_EQ(topLevelOfClass("dialtaly::YearOverviewWindow"), overview);
 }
 
 TEST_F(ExtrasModule, TheComparisonComesFromTheModuleToo)
 {
     startWithModuleIn(BuildFolder);
     trigger("FileCompareTariffs");
-    QWidget* comparison = topLevelOfClass("dialtaly::CompareTariffs");
+    QWidget* comparison = topLevelOfClass("dialtaly::TariffComparisonWindow");
     ASSERT_NE(comparison, nullptr);
     EXPECT_TRUE(comparison->isVisible());
 }

@@ -5,9 +5,9 @@
 // the user's files.
 #pragma once
 
-#include "TariffComparison.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
+#include "log/TariffComparison.h"
 #include "tariff/TariffFormats.h"
 #include "ui/SaveFileChooser.h"
 
@@ -34,14 +34,14 @@ namespace dialtaly {
 class Questions;
 class TariffStore;
 
-class CompareTariffs : public QWidget {
+class TariffComparisonWindow : public QWidget {
     Q_OBJECT
 
 public:
-    CompareTariffs(const DataDir& dir, const TariffStore& current, const Regional& regional,
-                   Questions& questions, QWidget* parent = nullptr);
+    TariffComparisonWindow(const DataDir& dir, const TariffStore& current, const Regional& regional,
+                           Questions& questions, QWidget* parent = nullptr);
     // Stops the figures being worked out, if they are, and waits for that.
-    ~CompareTariffs() override;
+    ~TariffComparisonWindow() override;
 
     // Where "Telephone tariff..." and "ISP plan..." ask for the file; the open dialog unless a
     // test sets another.
