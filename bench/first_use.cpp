@@ -65,10 +65,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    QWidget* overview = extras->NewYearOverview(questions, &main);
-    extras->ShowYearFigures(*overview, figures, 40, regional);
-    overview->show();
-    overview->grab();
+    dialtaly::YearOverviewView* overview = extras->newYearOverview(questions, &main);
+    overview->showFigures(figures, 40, regional);
+    overview->widget().show();
+    overview->widget().grab();
     std::printf("%.2f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return 0;
 }

@@ -6,11 +6,11 @@
 
 #include "common/DataDir.h"
 #include "common/Regional.h"
+#include "extras/Extras.h"
 #include "ui/SaveFileChooser.h"
 #include "web/WebShortcuts.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <array>
 
@@ -27,7 +27,6 @@ class Questions;
 class TariffFiles;
 class TariffStore;
 class Views;
-class Extras;
 
 class Dialogs : public QObject {
     Q_OBJECT
@@ -106,9 +105,9 @@ private:
     std::array<QString, WebShortcutCount> m_webAddresses;
     Extras* m_extras = nullptr;
     QString m_extrasFolder;
-    QPointer<QWidget> m_yearOverview; // made when first asked for
+    OpenView<YearOverviewView> m_yearOverview; // made when first asked for
     SaveFileChooser m_fileChooser = saveFileDialog();
-    QPointer<QWidget> m_comparison; // made when first asked for
+    OpenView<TariffComparisonView> m_comparison; // made when first asked for
     OpenFileChooser m_openChooser = openFileDialog();
 };
 

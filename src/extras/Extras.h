@@ -6,10 +6,11 @@
 #include "ExtrasIid.h"
 #include "ui/SaveFileChooser.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <QtPlugin>
 
 class QDate;
-class QWidget;
 
 namespace dialtaly {
 
@@ -20,26 +21,71 @@ class Regional;
 class TariffStore;
 struct YearFigures;
 
+// The windows are their parent's, which deletes them, and each deletes itself when it is
+// closed: they are never deleted through these interfaces.
+class YearOverviewView {
+public:
+    // Draws the figures anew, the budget as a line across them.
+    virtual void showFigures(const YearFigures& figures, double budget,
+                             const Regional& regional) = 0;
+    // Where "Save as PNG..." asks for the file.
+    virtual void setFileChooser(SaveFileChooser choose) = 0;
+    // The window itself, to place and show.
+    virtual QWidget& widget() = 0;
+
+protected:
+    virtual ~YearOverviewView() = default;
+};
+
+class TariffComparisonView {
+public:
+    // Works the figures out anew for the twelve months up to today's.
+    virtual void compareTo(const QDate& today) = 0;
+    // Where another offer's files are read from, and where the chart is saved.
+    virtual void setFileChoosers(OpenFileChooser open, SaveFileChooser save) = 0;
+    virtual QWidget& widget() = 0;
+
+protected:
+    virtual ~TariffComparisonView() = default;
+};
+
+class LogPrinter {
+public:
+    // The viewer's listing on the default printer, else as a PDF file in the data folder.
+    virtual void print(LogPanel& panel, const DataDir& dir, Questions& questions) = 0;
+
+protected:
+    virtual ~LogPrinter() = default;
+};
+
+// A window of the module, null once it is gone: closed, or deleted with its parent.
+template <typename View> class OpenView {
+public:
+    OpenView() = default;
+    explicit OpenView(View* view) : m_widget(&view->widget()), m_view(view) {}
+    View* get() const { return m_widget ? m_view : nullptr; }
+    View* operator->() const { return get(); }
+    explicit operator bool() const { return !m_widget.isNull(); }
+
+private:
+    QPointer<QWidget> m_widget;
+    View* m_view = nullptr;
+};
+
 class Extras {
 public:
     virtual ~Extras() = default;
 
-    // The year overview, a window of its own under parent; ShowYearFigures draws into it.
-    virtual QWidget* NewYearOverview(Questions& questions, QWidget* parent) = 0;
-    virtual void ShowYearFigures(QWidget& overview, const YearFigures& figures, double budget,
-                                 const Regional& regional) = 0;
-    virtual void SetYearFileChooser(QWidget& overview, SaveFileChooser choose) = 0;
-
-    // The tariff comparison; ShowComparison works its figures out anew to today.
-    virtual QWidget* NewTariffComparison(const DataDir& dir, const TariffStore& current,
-                                         const Regional& regional, Questions& questions,
-                                         QWidget* parent) = 0;
-    virtual void SetComparisonFileChoosers(QWidget& comparison, OpenFileChooser open,
-                                           SaveFileChooser save) = 0;
-    virtual void ShowComparison(QWidget& comparison, const QDate& today) = 0;
-
-    // The viewer's listing on the default printer, else as a PDF file in the data folder.
-    virtual void PrintLog(LogPanel& panel, const DataDir& dir, Questions& questions) = 0;
+    // A new year overview, a window of its own under parent.
+    virtual YearOverviewView* newYearOverview(Questions& questions, QWidget* parent) = 0;
+    // A new tariff comparison under parent, comparing the offer in use with itself until
+    // another's files are chosen.
+    virtual TariffComparisonView* newTariffComparison(const DataDir& dir,
+                                                      const TariffStore& current,
+                                                      const Regional& regional,
+                                                      Questions& questions, QWidget* parent) = 0;
+    // The module's one printer, for as long as the module is loaded.
+    virtual LogPrinter& logPrinter() = 0;
 };
 
 } // namespace dialtaly

@@ -5,6 +5,7 @@
 // the user's files.
 #pragma once
 
+#include "Extras.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
 #include "log/TariffComparison.h"
@@ -34,7 +35,7 @@ namespace dialtaly {
 class Questions;
 class TariffStore;
 
-class TariffComparisonWindow : public QWidget {
+class TariffComparisonWindow : public QWidget, public TariffComparisonView {
     Q_OBJECT
 
 public:
@@ -90,6 +91,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What the program reaches through the module's interface.
+    void compareTo(const QDate& today) override { Compare(today); }
+    void setFileChoosers(OpenFileChooser open, SaveFileChooser save) override
+    {
+        SetFileChooser(std::move(open));
+        SetSaveFileChooser(std::move(save));
+    }
+    QWidget& widget() override { return *this; }
+
     struct Work;
     void StartWork();
     void WorkDone();

@@ -4,6 +4,7 @@
 // pressed.
 #pragma once
 
+#include "Extras.h"
 #include "log/YearFigures.h"
 #include "ui/SaveFileChooser.h"
 
@@ -20,7 +21,7 @@ namespace dialtaly {
 class Questions;
 class Regional;
 
-class YearOverviewWindow : public QWidget {
+class YearOverviewWindow : public QWidget, public YearOverviewView {
     Q_OBJECT
 
 public:
@@ -49,6 +50,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What the program reaches through the module's interface.
+    void showFigures(const YearFigures& figures, double budget, const Regional& regional) override
+    {
+        ShowFigures(figures, budget, regional);
+    }
+    void setFileChooser(SaveFileChooser choose) override { SetFileChooser(std::move(choose)); }
+    QWidget& widget() override { return *this; }
+
     Questions& m_questions;
     SaveFileChooser m_choose;
     QChartView* m_view = nullptr;

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -119,6 +121,14 @@ TEST(ExtrasLoader, AMissingModuleIsNamedWithItsFolder)
     EXPECT_EQ(loadExtras(&error, empty.path()), nullptr);
     EXPECT_TRUE(error.contains(QDir(empty.path()).filePath(ModuleName))) << error.toStdString();
     EXPECT_TRUE(error.contains(u"not found")) << error.toStdString();
+}
+
+// The interface is named with the build's version, and the module that is built with it.
+TEST(ExtrasLoader, TheInterfaceAndTheModuleCarryTheBuildsVersion)
+{
+    const QString iid = QStringLiteral("io.github.dialtaly.Dialtaly.Extras/" DIALTALY_VERSION);
+    EXPECT_EQ(QLatin1String(qobject_interface_iid<Extras*>()), iid);
+    EXPECT_EQ(QPluginLoader(BuiltModule).metaData().value(QLatin1String("IID")).toString(), iid);
 }
 
 // What is found where the module should be, and why it is not taken. Nothing of it is loaded:
