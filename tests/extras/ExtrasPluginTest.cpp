@@ -59,8 +59,8 @@ TEST_F(ModuleChoosers, TheComparisonReadsWithTheOpenChooserAndSavesWithTheSaveCh
     EXPECT_FALSE(window->ChooseTelephoneTariff());
     EXPECT_TRUE(window->SaveAsPng().isEmpty());
     EXPECT_FALSE(window->ChooseIspPlan());
-    EXPECT_EQ(asked, QStringList({QStringLiteral("open"), QStringLiteral("save"),
-                                  QStringLiteral("open")}));
+    EXPECT_EQ(asked, QStringList(
+                         {QStringLiteral("open"), QStringLiteral("save"), QStringLiteral("open")}));
 }
 
 TEST_F(ModuleChoosers, TheYearOverviewSavesWithTheChooserSet)
@@ -124,21 +124,20 @@ TEST_P(ModuleWindow, IsAWindowOfItsOwnUnderTheMainWindowAndNullOnceGone)
 
 INSTANTIATE_TEST_SUITE_P(
     Extras, ModuleWindow,
-    ::testing::Combine(
-        ::testing::Values(WindowCase{"year overview",
-                                     [](ModuleFixture& f) {
-                                         return held(f.plugin.newYearOverview(f.questions,
-                                                                              f.main.get()));
-                                     },
-                                     "YearOverview"},
-                          WindowCase{"tariff comparison",
-                                     [](ModuleFixture& f) {
-                                         return held(f.plugin.newTariffComparison(
-                                             f.data.dir(), f.current, f.regional, f.questions,
-                                             f.main.get()));
-                                     },
-                                     "CompareTariffs"}),
-        ::testing::Values(Gone::Closed, Gone::WithTheMainWindow)),
+    ::testing::Combine(::testing::Values(WindowCase{"year overview",
+                                                    [](ModuleFixture& f) {
+                                                        return held(f.plugin.newYearOverview(
+                                                            f.questions, f.main.get()));
+                                                    },
+                                                    "YearOverview"},
+                                         WindowCase{"tariff comparison",
+                                                    [](ModuleFixture& f) {
+                                                        return held(f.plugin.newTariffComparison(
+                                                            f.data.dir(), f.current, f.regional,
+                                                            f.questions, f.main.get()));
+                                                    },
+                                                    "CompareTariffs"}),
+                       ::testing::Values(Gone::Closed, Gone::WithTheMainWindow)),
     [](const auto& info) {
         return caseName(std::get<0>(info.param).what) +
                (std::get<1>(info.param) == Gone::Closed ? "_Closed" : "_WithTheMainWindow");
