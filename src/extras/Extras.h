@@ -21,8 +21,8 @@ class Regional;
 class TariffStore;
 struct YearFigures;
 
-// The windows are their parent's, which deletes them, and each deletes itself when it is
-// closed: they are never deleted through these interfaces.
+// The windows are their parent's, which deletes them (as does closing one, where the caller
+// asks for that): never deleted through these interfaces.
 class YearOverviewView {
 public:
     // Draws the figures anew, the budget as a line across them.
@@ -58,7 +58,8 @@ protected:
     virtual ~LogPrinter() = default;
 };
 
-// A window of the module, null once it is gone: closed, or deleted with its parent.
+// A window of the module, null once it is deleted: with its parent, or as it is closed where
+// it deletes itself then.
 template <typename View> class OpenView {
 public:
     OpenView() = default;
