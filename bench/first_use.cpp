@@ -2,9 +2,9 @@
 // window drawn, in a process that has just started: with the charts loaded from the module
 // as the program does, or (built with EXTRAS_LINKED) linked in as they were before. Prints
 // the milliseconds; bench_process runs it. The module is taken from the build's folder.
-#include "app/ExtrasLoader.h"
 #include "common/Regional.h"
 #include "extras/Extras.h"
+#include "extras/ExtrasLoader.h"
 #include "log/YearFigures.h"
 
 #include "common/Questions.h"
@@ -65,10 +65,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    QWidget* overview = extras->NewYearOverview(questions, &main);
-    extras->ShowYearFigures(*overview, figures, 40, regional);
-    overview->show();
-    overview->grab();
+    dialtaly::YearOverviewView* overview = extras->newYearOverview(questions, &main);
+    overview->showFigures(figures, 40, regional);
+    overview->widget().show();
+    overview->widget().grab();
     std::printf("%.2f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return 0;
 }

@@ -1,60 +1,40 @@
 #include "ExtrasPlugin.h"
 
-#include "log/CompareTariffs.h"
-#include "log/LogPrinting.h"
-#include "log/YearOverview.h"
+#include "LogPrinting.h"
+#include "TariffComparisonWindow.h"
+#include "YearOverviewWindow.h"
 
 namespace dialtaly {
 
 namespace {
 
-// Only windows this module made are handed back to it.
-template <typename Window> Window& made(QWidget& widget)
-{
-    return *static_cast<Window*>(&widget);
-}
+class DefaultPrinter final : public LogPrinter {
+public:
+    void print(LogPanel& panel, const DataDir& dir, Questions& questions) override
+    {
+        printToDefaultPrinter(panel, dir, questions);
+    }
+};
 
 } // namespace
 
-QWidget* ExtrasPlugin::NewYearOverview(Questions& questions, QWidget* parent)
+YearOverviewView* ExtrasPlugin::newYearOverview(Questions& questions, QWidget* parent)
 {
-    return new YearOverview(questions, parent);
+    return new YearOverviewWindow(questions, parent);
 }
 
-void ExtrasPlugin::ShowYearFigures(QWidget& overview, const YearFigures& figures, double budget,
-                                   const Regional& regional)
+TariffComparisonView* ExtrasPlugin::newTariffComparison(const DataDir& dir,
+                                                        const TariffStore& current,
+                                                        const Regional& regional,
+                                                        Questions& questions, QWidget* parent)
 {
-    made<YearOverview>(overview).ShowFigures(figures, budget, regional);
+    return new TariffComparisonWindow(dir, current, regional, questions, parent);
 }
 
-void ExtrasPlugin::SetYearFileChooser(QWidget& overview, SaveFileChooser choose)
+LogPrinter& ExtrasPlugin::logPrinter()
 {
-    made<YearOverview>(overview).SetFileChooser(std::move(choose));
-}
-
-QWidget* ExtrasPlugin::NewTariffComparison(const DataDir& dir, const TariffStore& current,
-                                           const Regional& regional, Questions& questions,
-                                           QWidget* parent)
-{
-    return new CompareTariffs(dir, current, regional, questions, parent);
-}
-
-void ExtrasPlugin::SetComparisonFileChoosers(QWidget& comparison, OpenFileChooser open,
-                                             SaveFileChooser save)
-{
-    auto& window = made<CompareTariffs>(comparison);
-    window.SetFileChooser(std::move(open));
-    window.SetSaveFileChooser(std::move(save));
-}
-
-void ExtrasPlugin::ShowComparison(QWidget& comparison, const QDate& today)
-{
-    made<CompareTariffs>(comparison).Compare(today);
-}
-
-void ExtrasPlugin::PrintLog(LogPanel& panel, const DataDir& dir, Questions& questions)
-{
-    printToDefaultPrinter(panel, dir, questions);
+    static DefaultPrinter printer;
+    return printer;
 }
 
 } // namespace dialtaly

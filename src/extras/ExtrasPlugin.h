@@ -13,17 +13,11 @@ class ExtrasPlugin : public QObject, public Extras {
     Q_INTERFACES(dialtaly::Extras)
 
 public:
-    QWidget* NewYearOverview(Questions& questions, QWidget* parent) override;
-    void ShowYearFigures(QWidget& overview, const YearFigures& figures, double budget,
-                         const Regional& regional) override;
-    void SetYearFileChooser(QWidget& overview, SaveFileChooser choose) override;
-    QWidget* NewTariffComparison(const DataDir& dir, const TariffStore& current,
-                                 const Regional& regional, Questions& questions,
-                                 QWidget* parent) override;
-    void SetComparisonFileChoosers(QWidget& comparison, OpenFileChooser open,
-                                   SaveFileChooser save) override;
-    void ShowComparison(QWidget& comparison, const QDate& today) override;
-    void PrintLog(LogPanel& panel, const DataDir& dir, Questions& questions) override;
+    YearOverviewView* newYearOverview(Questions& questions, QWidget* parent) override;
+    TariffComparisonView* newTariffComparison(const DataDir& dir, const TariffStore& current,
+                                              const Regional& regional, Questions& questions,
+                                              QWidget* parent) override;
+    LogPrinter& logPrinter() override;
 };
 
 } // namespace dialtaly

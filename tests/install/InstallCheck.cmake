@@ -1,5 +1,6 @@
 # cmake -DMODE=tree|desktop|metainfo -DBUILD=… -DPREFIX=… -DAPP_ID=… -DSIZES=16,24,… \
 #       -DMARKER=… -DBINDIR=… -DDATADIR=… -DEXTRAS=… -DEXTRAS_FROM_BINDIR=… -DEXEC_SCRIPT=… \
+#       [-DOBJCOPY=…] \
 #       -P InstallCheck.cmake
 # tree: installs the build into PREFIX, afresh, and checks the files there.
 # desktop, metainfo: runs the validator over the installed file; skipped without the tool.
@@ -78,6 +79,38 @@ get_filename_component(extras_name "${EXTRAS}" NAME)
 if(NOT EXISTS "${PREFIX}/${BINDIR}/${EXTRAS_FROM_BINDIR}/${extras_name}")
   fail("the program looks for ${extras_name} in ${BINDIR}/${EXTRAS_FROM_BINDIR}, which has none")
 endif()
+
+# Neither the program nor its module holds the build folder's path, so that no copy of them
+# looks for anything there. What is loaded to run them is searched, their debug information
+# aside, for narrow and for QString's UTF-16 text; that the program's text of the module's name
+# is found shows the search reads such text.
+string(REGEX REPLACE "([][+.*?()^$|\\{}])" "\\\\\\1" build_regex "${BUILD}")
+set(loaded "${PREFIX} loaded")
+file(REMOVE_RECURSE "${loaded}")
+file(MAKE_DIRECTORY "${loaded}")
+foreach(file "${BINDIR}/dialtaly" "${EXTRAS}")
+  get_filename_component(name "${file}" NAME)
+  set(copy "${loaded}/${name}")
+  if(OBJCOPY)
+    execute_process(COMMAND ${OBJCOPY} --strip-debug "${PREFIX}/${file}" "${copy}"
+                    RESULT_VARIABLE result ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "objcopy ${file}: ${output}")
+    endif()
+  else()
+    file(COPY_FILE "${PREFIX}/${file}" "${copy}")
+  endif()
+  file(STRINGS "${copy}" narrow REGEX "${build_regex}")
+  file(STRINGS "${copy}" wide ENCODING UTF-16LE REGEX "${build_regex}")
+  if(narrow OR wide)
+    fail("${file} holds the build folder's path: ${narrow} ${wide}")
+  endif()
+endforeach()
+file(STRINGS "${loaded}/dialtaly" named ENCODING UTF-16LE REGEX "^${extras_name}$")
+if(NOT named)
+  fail("no UTF-16 text ${extras_name} found in ${BINDIR}/dialtaly: the search above reads none")
+endif()
+file(REMOVE_RECURSE "${loaded}")
 
 # Each PNG is a PNG of its folder's size: the width and height in its header.
 foreach(size IN LISTS sizes)

@@ -1,18 +1,18 @@
 // Waits until a tariff comparison window shows the figures its worker thread is working out.
 #pragma once
 
-#include "log/CompareTariffs.h"
+#include "extras/TariffComparisonWindow.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace dialtaly::test {
 
-inline ::testing::AssertionResult figuresShown(CompareTariffs& window)
+inline ::testing::AssertionResult figuresShown(TariffComparisonWindow& window)
 {
     if (!window.Working())
         return ::testing::AssertionFailure() << "the window is not working the figures out";
-    QSignalSpy shown(&window, &CompareTariffs::FiguresShown);
+    QSignalSpy shown(&window, &TariffComparisonWindow::FiguresShown);
     // A bound for a hung worker only: a few lines of log take milliseconds.
     if (!shown.wait(30000))
         return ::testing::AssertionFailure() << "no figures came";
@@ -20,7 +20,7 @@ inline ::testing::AssertionResult figuresShown(CompareTariffs& window)
 }
 
 // Waits for the figures when the window is working them out; at once when it is not.
-inline ::testing::AssertionResult settled(CompareTariffs& window)
+inline ::testing::AssertionResult settled(TariffComparisonWindow& window)
 {
     return window.Working() ? figuresShown(window) : ::testing::AssertionSuccess();
 }

@@ -1,6 +1,5 @@
 #include "Dialogs.h"
 
-#include "app/ExtrasLoader.h"
 #include "app/owners/CallSession.h"
 #include "app/owners/DefaultsRestorer.h"
 #include "app/owners/FollowGate.h"
@@ -11,6 +10,7 @@
 #include "common/Clock.h"
 #include "common/Questions.h"
 #include "extras/Extras.h"
+#include "extras/ExtrasLoader.h"
 #include "log/LogExport.h"
 #include "log/LogPanel.h"
 #include "log/YearFigures.h"
@@ -48,11 +48,10 @@ void Dialogs::SetExtrasFolder(const QString& folder)
 void Dialogs::SetFileChooser(SaveFileChooser choose)
 {
     m_fileChooser = std::move(choose);
-    // Windows open already were made by the loaded extras.
     if (m_yearOverview)
-        m_extras->SetYearFileChooser(*m_yearOverview, m_fileChooser);
+        m_yearOverview->setFileChooser(m_fileChooser);
     if (m_comparison)
-        m_extras->SetComparisonFileChoosers(*m_comparison, m_openChooser, m_fileChooser);
+        m_comparison->setFileChoosers(m_openChooser, m_fileChooser);
 }
 
 Extras* Dialogs::LoadExtras(const QString& what)
@@ -178,35 +177,34 @@ void Dialogs::ShowYearOverview()
         return;
     const bool made = !m_yearOverview;
     if (made) {
-        m_yearOverview = extras->NewYearOverview(m_questions, &m_window);
-        m_yearOverview->setAttribute(Qt::WA_DeleteOnClose);
-        extras->SetYearFileChooser(*m_yearOverview, m_fileChooser);
+        m_yearOverview =
+            OpenView<YearOverviewView>(extras->newYearOverview(m_questions, &m_window));
+        m_yearOverview->widget().setAttribute(Qt::WA_DeleteOnClose);
+        m_yearOverview->setFileChooser(m_fileChooser);
     }
-    extras->ShowYearFigures(*m_yearOverview, m_owners.month.Year(), m_owners.month.Budget(),
-                            m_regional);
+    m_yearOverview->showFigures(m_owners.month.Year(), m_owners.month.Budget(), m_regional);
+    QWidget& overview = m_yearOverview->widget();
     // Asked for again, it stays where the user may have moved it.
     if (made)
-        placeBesideMain(*m_yearOverview, m_window);
-    m_yearOverview->show();
-    m_yearOverview->raise();
-    m_yearOverview->activateWindow();
+        placeBesideMain(overview, m_window);
+    overview.show();
+    overview.raise();
+    overview.activateWindow();
 }
 
 void Dialogs::RefreshOpenWindows()
 {
-    // Both were made by the loaded extras.
     if (m_yearOverview)
-        m_extras->ShowYearFigures(*m_yearOverview, m_owners.month.Year(), m_owners.month.Budget(),
-                                  m_regional);
+        m_yearOverview->showFigures(m_owners.month.Year(), m_owners.month.Budget(), m_regional);
     if (m_comparison)
-        m_extras->ShowComparison(*m_comparison, m_owners.month.Today());
+        m_comparison->compareTo(m_owners.month.Today());
 }
 
 void Dialogs::SetOpenFileChooser(OpenFileChooser choose)
 {
     m_openChooser = std::move(choose);
     if (m_comparison)
-        m_extras->SetComparisonFileChoosers(*m_comparison, m_openChooser, m_fileChooser);
+        m_comparison->setFileChoosers(m_openChooser, m_fileChooser);
 }
 
 void Dialogs::ShowTariffComparison()
@@ -217,17 +215,18 @@ void Dialogs::ShowTariffComparison()
         return;
     const bool made = !m_comparison;
     if (made) {
-        m_comparison = extras->NewTariffComparison(m_dir, m_owners.tariffs, m_regional, m_questions,
-                                                   &m_window);
-        m_comparison->setAttribute(Qt::WA_DeleteOnClose);
-        extras->SetComparisonFileChoosers(*m_comparison, m_openChooser, m_fileChooser);
+        m_comparison = OpenView<TariffComparisonView>(extras->newTariffComparison(
+            m_dir, m_owners.tariffs, m_regional, m_questions, &m_window));
+        m_comparison->widget().setAttribute(Qt::WA_DeleteOnClose);
+        m_comparison->setFileChoosers(m_openChooser, m_fileChooser);
     }
-    extras->ShowComparison(*m_comparison, m_owners.month.Today());
+    m_comparison->compareTo(m_owners.month.Today());
+    QWidget& comparison = m_comparison->widget();
     if (made)
-        placeBesideMain(*m_comparison, m_window);
-    m_comparison->show();
-    m_comparison->raise();
-    m_comparison->activateWindow();
+        placeBesideMain(comparison, m_window);
+    comparison.show();
+    comparison.raise();
+    comparison.activateWindow();
 }
 
 void Dialogs::ExportAccessLog()
@@ -248,7 +247,7 @@ void Dialogs::PrintLog()
     if (Extras* extras =
             LoadExtras(QCoreApplication::translate("Dialogs", "The log cannot be printed"))) {
         m_owners.logPanel.Refresh();
-        extras->PrintLog(m_owners.logPanel, m_dir, m_questions);
+        extras->logPrinter().print(m_owners.logPanel, m_dir, m_questions);
     }
 }
 

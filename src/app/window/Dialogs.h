@@ -6,10 +6,10 @@
 
 #include "common/DataDir.h"
 #include "common/Regional.h"
+#include "extras/Extras.h"
 #include "ui/SaveFileChooser.h"
 
 #include <QObject>
-#include <QPointer>
 
 class QMainWindow;
 
@@ -25,7 +25,6 @@ class Questions;
 class TariffFiles;
 class TariffStore;
 class Views;
-class Extras;
 
 class Dialogs : public QObject {
     Q_OBJECT
@@ -101,9 +100,9 @@ private:
     Owners m_owners;
     Extras* m_extras = nullptr;
     QString m_extrasFolder;
-    QPointer<QWidget> m_yearOverview; // made when first asked for
+    OpenView<YearOverviewView> m_yearOverview; // made when first asked for
     SaveFileChooser m_fileChooser = saveFileDialog();
-    QPointer<QWidget> m_comparison; // made when first asked for
+    OpenView<TariffComparisonView> m_comparison; // made when first asked for
     OpenFileChooser m_openChooser = openFileDialog();
 };
 

@@ -5,9 +5,9 @@
 #include "MainHarness.h"
 
 #include "CaseName.h"
-#include "log/CompareTariffs.h"
+#include "extras/TariffComparisonWindow.h"
+#include "extras/YearOverviewWindow.h"
 #include "log/LogPanel.h"
-#include "log/YearOverview.h"
 
 #include <QAbstractBarSeries>
 #include <QApplication>
@@ -272,22 +272,22 @@ protected:
     QString shown() const
     {
         if (figures() == Figures::Comparison) {
-            auto* comparison = window->findChild<CompareTariffs*>();
+            auto* comparison = window->findChild<TariffComparisonWindow*>();
             EXPECT_TRUE(settled(*comparison));
             return comparison->TableText();
         }
-        return chartText(window->findChild<YearOverview*>()->Chart());
+        return chartText(window->findChild<YearOverviewWindow*>()->Chart());
     }
     QString fresh()
     {
         ScriptedQuestions quiet;
         if (figures() == Figures::Comparison) {
-            CompareTariffs now(data.dir(), window->Tariffs(), regional, quiet);
+            TariffComparisonWindow now(data.dir(), window->Tariffs(), regional, quiet);
             now.Compare(window->Month().Today());
             EXPECT_TRUE(figuresShown(now));
             return now.TableText();
         }
-        YearOverview now(quiet);
+        YearOverviewWindow now(quiet);
         now.ShowFigures(window->Month().Year(), window->Month().Budget(), regional);
         return chartText(now.Chart());
     }
@@ -353,7 +353,7 @@ TEST_F(CurrentFigures, TheComparisonKeepsTheChosenOfferWhileTheOneInUseChanges)
                                           const QString&) { return offers.path("plan.txt"); });
     window->StartUp();
     trigger("FileCompareTariffs");
-    auto* comparison = window->findChild<CompareTariffs*>();
+    auto* comparison = window->findChild<TariffComparisonWindow*>();
     ASSERT_TRUE(settled(*comparison));
     ASSERT_TRUE(comparison->ChooseIspPlan());
     ASSERT_TRUE(settled(*comparison));
@@ -374,7 +374,7 @@ TEST_F(CurrentFigures, AnUnreadableLogIsToldOnceByAWindowKeptOpen)
     start();
     trigger("FileYearOverview");
     trigger("FileCompareTariffs");
-    auto* comparison = window->findChild<CompareTariffs*>();
+    auto* comparison = window->findChild<TariffComparisonWindow*>();
     ASSERT_TRUE(settled(*comparison));
     ASSERT_EQ(questions.told.size(), 2u);
     recordACall();

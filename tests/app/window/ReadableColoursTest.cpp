@@ -5,7 +5,7 @@
 #include "MainHarness.h"
 
 #include "app/window/ThisMonthPanel.h"
-#include "log/YearOverview.h"
+#include "extras/YearOverviewWindow.h"
 #include "net/FollowConnectionDialog.h"
 #include "tariff/Charges.h"
 #include "tariff/GetBudget.h"
@@ -203,7 +203,7 @@ QWidget* openFollow(WindowsFixture& f)
 }
 QWidget* openYear(WindowsFixture& f)
 {
-    auto year = std::make_unique<YearOverview>(f.questions);
+    auto year = std::make_unique<YearOverviewWindow>(f.questions);
     year->ShowFigures(someYear(f.regional), 20, f.regional);
     return f.keep(std::move(year));
 }
@@ -256,7 +256,7 @@ void expectReadableLabels(QWidget* window)
             << behind.name().toStdString();
     }
     // The year overview has only its chart and buttons.
-    if (!qobject_cast<YearOverview*>(window)) {
+    if (!qobject_cast<YearOverviewWindow*>(window)) {
         EXPECT_GT(checked, 0);
     }
 }
@@ -318,7 +318,7 @@ QList<QColor> chartBackground(const QChart* chart)
 // a dark palette so do the budget and hours lines (on the light one they keep their colours).
 void expectReadableChart(QWidget* window, bool dark)
 {
-    auto* year = qobject_cast<YearOverview*>(window);
+    auto* year = qobject_cast<YearOverviewWindow*>(window);
     if (!year)
         return;
     const QChart* chart = year->Chart();
@@ -411,7 +411,7 @@ QMap<QString, QString> colourSnapshot(QWidget* window)
                     widget->palette().color(QPalette::Window).name() + QLatin1Char(' ') +
                     QString::number(widget->width());
     }
-    if (auto* year = qobject_cast<YearOverview*>(window)) {
+    if (auto* year = qobject_cast<YearOverviewWindow*>(window)) {
         seen[QStringLiteral("theme")] = QString::number(year->Chart()->theme());
         for (QAbstractSeries* series : year->Chart()->series())
             if (auto* line = qobject_cast<QLineSeries*>(series))

@@ -1,7 +1,7 @@
 // File > Year overview and File > Export access log, as the main window offers them.
 #include "MainHarness.h"
 
-#include "log/YearOverview.h"
+#include "extras/YearOverviewWindow.h"
 #include "ui/SaveFileChooser.h"
 
 #include <QAction>
@@ -219,9 +219,9 @@ TEST_F(YearAndExport, TheOverviewIsOneWindowBesideTheMainOne)
     start();
     window->show();
     trigger("FileYearOverview");
-    const QList<YearOverview*> overviews = window->findChildren<YearOverview*>();
+    const QList<YearOverviewWindow*> overviews = window->findChildren<YearOverviewWindow*>();
     ASSERT_EQ(overviews.size(), 1);
-    YearOverview* overview = overviews[0];
+    YearOverviewWindow* overview = overviews[0];
     EXPECT_TRUE(overview->isVisible());
     EXPECT_TRUE(overview->isWindow());
     EXPECT_FALSE(overview->isModal());
@@ -234,7 +234,7 @@ TEST_F(YearAndExport, TheOverviewIsOneWindowBesideTheMainOne)
     for (QAbstractSeries* series : chart->series()) {
         if (auto* bars = qobject_cast<QStackedBarSeries*>(series))
             costs = bars;
-        if (series->name().startsWith(YearOverview::BudgetName()))
+        if (series->name().startsWith(YearOverviewWindow::BudgetName()))
             budget = qobject_cast<QLineSeries*>(series);
     }
     ASSERT_NE(costs, nullptr);
@@ -257,7 +257,7 @@ TEST_F(YearAndExport, TheOverviewIsOneWindowBesideTheMainOne)
     const double recorded = std::round(window->Session().Meter().CallCost() * 100) / 100;
     ASSERT_GT(recorded, 0);
     trigger("FileYearOverview");
-    EXPECT_EQ(window->findChildren<YearOverview*>().size(), 1);
+    EXPECT_EQ(window->findChildren<YearOverviewWindow*>().size(), 1);
     for (QAbstractSeries* series : overview->Chart()->series()) {
         if (auto* bars = qobject_cast<QStackedBarSeries*>(series)) {
             EXPECT_NEAR(bars->barSets()[0]->at(11), 1.20 + recorded, 1e-9);
@@ -269,7 +269,7 @@ TEST_F(YearAndExport, TheOverviewSavesItsPictureWhereTheMainWindowsChooserSays)
 {
     start();
     trigger("FileYearOverview");
-    YearOverview* overview = window->findChild<YearOverview*>();
+    YearOverviewWindow* overview = window->findChild<YearOverviewWindow*>();
     ASSERT_NE(overview, nullptr);
     answer = data.path("year.png");
     EXPECT_EQ(overview->SaveAsPng(), answer);

@@ -1,4 +1,4 @@
-#include "YearOverview.h"
+#include "YearOverviewWindow.h"
 
 #include "common/Questions.h"
 #include "common/Regional.h"
@@ -23,22 +23,22 @@
 
 namespace dialtaly {
 
-QString YearOverview::TelephoneName()
+QString YearOverviewWindow::TelephoneName()
 {
     return QCoreApplication::translate("YearOverview", "Telephone");
 }
 
-QString YearOverview::IspName()
+QString YearOverviewWindow::IspName()
 {
     return QCoreApplication::translate("YearOverview", "ISP");
 }
 
-QString YearOverview::BudgetName()
+QString YearOverviewWindow::BudgetName()
 {
     return QCoreApplication::translate("YearOverview", "Budget");
 }
 
-QString YearOverview::HoursName()
+QString YearOverviewWindow::HoursName()
 {
     return QCoreApplication::translate("YearOverview", "Hours online");
 }
@@ -90,7 +90,7 @@ void dressChart(QChart* chart, const QPalette& palette)
         auto* line = qobject_cast<QLineSeries*>(series);
         if (!line)
             continue;
-        const bool budget = line->name().startsWith(YearOverview::BudgetName());
+        const bool budget = line->name().startsWith(YearOverviewWindow::BudgetName());
         QColor colour = budget ? QColor(Qt::red) : QColor(0, 0, 128);
         if (dark) {
             colour = budget ? QColor(255, 80, 80) : QColor(150, 180, 255);
@@ -117,7 +117,7 @@ QValueAxis* scale(qreal highest, const QString& format, const QString& title)
 
 } // namespace
 
-YearOverview::YearOverview(Questions& questions, QWidget* parent)
+YearOverviewWindow::YearOverviewWindow(Questions& questions, QWidget* parent)
     : QWidget(parent, Qt::Window), m_questions(questions), m_choose(saveFileDialog())
 {
     setObjectName(QStringLiteral("YearOverview"));
@@ -149,12 +149,13 @@ YearOverview::YearOverview(Questions& questions, QWidget* parent)
     followPalette(this, [this] { dressChart(Chart(), paletteFor(this)); });
 }
 
-QChart* YearOverview::Chart() const
+QChart* YearOverviewWindow::Chart() const
 {
     return m_view->chart();
 }
 
-void YearOverview::ShowFigures(const YearFigures& figures, double budget, const Regional& regional)
+void YearOverviewWindow::ShowFigures(const YearFigures& figures, double budget,
+                                     const Regional& regional)
 {
     auto* chart = new QChart;
     chart->setTitle(QCoreApplication::translate("YearOverview", "The last twelve months"));
@@ -235,7 +236,7 @@ void YearOverview::ShowFigures(const YearFigures& figures, double budget, const 
     m_toldProblems = figures.problems;
 }
 
-void YearOverview::keyPressEvent(QKeyEvent* event)
+void YearOverviewWindow::keyPressEvent(QKeyEvent* event)
 {
     // A window of its own, not a dialog, so Esc would otherwise do nothing here.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -245,7 +246,7 @@ void YearOverview::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-QString YearOverview::SaveAsPng()
+QString YearOverviewWindow::SaveAsPng()
 {
     return savePictureAsPng(*m_view, m_choose, m_questions, {Title(), m_pictureName, m_ownFolder});
 }

@@ -4,7 +4,8 @@
 // pressed.
 #pragma once
 
-#include "YearFigures.h"
+#include "Extras.h"
+#include "log/YearFigures.h"
 #include "ui/SaveFileChooser.h"
 
 #include <QString>
@@ -20,11 +21,11 @@ namespace dialtaly {
 class Questions;
 class Regional;
 
-class YearOverview : public QWidget {
+class YearOverviewWindow : public QWidget, public YearOverviewView {
     Q_OBJECT
 
 public:
-    explicit YearOverview(Questions& questions, QWidget* parent = nullptr);
+    explicit YearOverviewWindow(Questions& questions, QWidget* parent = nullptr);
 
     // Draws the figures anew, the budget as a line across them (none for a budget of 0), and
     // tells of each log that could not be read, unless the figures shown last told of it.
@@ -49,6 +50,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What the program reaches through the module's interface.
+    void showFigures(const YearFigures& figures, double budget, const Regional& regional) override
+    {
+        ShowFigures(figures, budget, regional);
+    }
+    void setFileChooser(SaveFileChooser choose) override { SetFileChooser(std::move(choose)); }
+    QWidget& widget() override { return *this; }
+
     Questions& m_questions;
     SaveFileChooser m_choose;
     QChartView* m_view = nullptr;

@@ -5,12 +5,14 @@
 
 #include "CaseName.h"
 
-#include "app/ExtrasLoader.h"
 #include "extras/Extras.h"
+#include "extras/ExtrasLoader.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -76,21 +78,21 @@ TEST_F(ExtrasModule, ChartsAndPrintingAreLoadedOnlyWhenTheYearOverviewIsFirstAsk
 
     trigger("FileYearOverview");
     EXPECT_TRUE(questions.told.empty()) << questions.told.front().text.toStdString();
-    QWidget* overview = topLevelOfClass("dialtaly::YearOverview");
+    QWidget* overview = topLevelOfClass("dialtaly::YearOverviewWindow");
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->isVisible());
     EXPECT_TRUE(mapped(QStringLiteral("libQt6Charts")));
 
     // Asked for again, the same window comes forward.
     trigger("FileYearOverview");
-    EXPECT_EQ(topLevelOfClass("dialtaly::YearOverview"), overview);
+    EXPECT_EQ(topLevelOfClass("dialtaly::YearOverviewWindow"), overview);
 }
 
 TEST_F(ExtrasModule, TheComparisonComesFromTheModuleToo)
 {
     startWithModuleIn(BuildFolder);
     trigger("FileCompareTariffs");
-    QWidget* comparison = topLevelOfClass("dialtaly::CompareTariffs");
+    QWidget* comparison = topLevelOfClass("dialtaly::TariffComparisonWindow");
     ASSERT_NE(comparison, nullptr);
     EXPECT_TRUE(comparison->isVisible());
 }
@@ -119,6 +121,14 @@ TEST(ExtrasLoader, AMissingModuleIsNamedWithItsFolder)
     EXPECT_EQ(loadExtras(&error, empty.path()), nullptr);
     EXPECT_TRUE(error.contains(QDir(empty.path()).filePath(ModuleName))) << error.toStdString();
     EXPECT_TRUE(error.contains(u"not found")) << error.toStdString();
+}
+
+// The interface is named with the build's version, and the module that is built with it.
+TEST(ExtrasLoader, TheInterfaceAndTheModuleCarryTheBuildsVersion)
+{
+    const QString iid = QStringLiteral("io.github.dialtaly.Dialtaly.Extras/" DIALTALY_VERSION);
+    EXPECT_EQ(QLatin1String(qobject_interface_iid<Extras*>()), iid);
+    EXPECT_EQ(QPluginLoader(BuiltModule).metaData().value(QLatin1String("IID")).toString(), iid);
 }
 
 // What is found where the module should be, and why it is not taken. Nothing of it is loaded:

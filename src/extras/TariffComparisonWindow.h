@@ -5,9 +5,10 @@
 // the user's files.
 #pragma once
 
-#include "TariffComparison.h"
+#include "Extras.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
+#include "log/TariffComparison.h"
 #include "tariff/TariffFormats.h"
 #include "ui/SaveFileChooser.h"
 
@@ -34,14 +35,14 @@ namespace dialtaly {
 class Questions;
 class TariffStore;
 
-class CompareTariffs : public QWidget {
+class TariffComparisonWindow : public QWidget, public TariffComparisonView {
     Q_OBJECT
 
 public:
-    CompareTariffs(const DataDir& dir, const TariffStore& current, const Regional& regional,
-                   Questions& questions, QWidget* parent = nullptr);
+    TariffComparisonWindow(const DataDir& dir, const TariffStore& current, const Regional& regional,
+                           Questions& questions, QWidget* parent = nullptr);
     // Stops the figures being worked out, if they are, and waits for that.
-    ~CompareTariffs() override;
+    ~TariffComparisonWindow() override;
 
     // Where "Telephone tariff..." and "ISP plan..." ask for the file; the open dialog unless a
     // test sets another.
@@ -90,6 +91,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What the program reaches through the module's interface.
+    void compareTo(const QDate& today) override { Compare(today); }
+    void setFileChoosers(OpenFileChooser open, SaveFileChooser save) override
+    {
+        SetFileChooser(std::move(open));
+        SetSaveFileChooser(std::move(save));
+    }
+    QWidget& widget() override { return *this; }
+
     struct Work;
     void StartWork();
     void WorkDone();

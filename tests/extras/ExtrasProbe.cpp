@@ -1,6 +1,6 @@
 // Takes the charts and printing as the program does, from wherever this copy of it is run:
 // prints "loaded", or why not and exits with 1.
-#include "app/ExtrasLoader.h"
+#include "extras/ExtrasLoader.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-// Finds the charts and printing (see extras/Extras.h) the first time they are asked for:
+// Finds the charts and printing (see Extras.h) the first time they are asked for:
 // linked into this process (the tests), else the module in the one folder the program takes
 // it from. Another user's code must never run as the user's: a module, and its folder, that
 // anyone but the user (or root) could have written is refused, as is a module of another

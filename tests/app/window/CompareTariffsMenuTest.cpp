@@ -3,7 +3,7 @@
 
 #include "FiguresShown.h"
 
-#include "log/CompareTariffs.h"
+#include "extras/TariffComparisonWindow.h"
 
 #include <QDir>
 #include <QLabel>
@@ -46,7 +46,7 @@ TEST_F(CompareTariffsMenu, OpensOnTheOfferInUseAndReadsTheOtherWithoutWritingThe
     const std::map<QString, QByteArray> before = dataFiles();
 
     trigger("FileCompareTariffs");
-    auto* comparison = window->findChild<CompareTariffs*>();
+    auto* comparison = window->findChild<TariffComparisonWindow*>();
     ASSERT_NE(comparison, nullptr);
     EXPECT_TRUE(comparison->isVisible());
     ASSERT_TRUE(figuresShown(*comparison));
@@ -65,7 +65,7 @@ TEST_F(CompareTariffsMenu, OpensOnTheOfferInUseAndReadsTheOtherWithoutWritingThe
 
     // Asked for again, the same window comes up with the other plan still chosen.
     trigger("FileCompareTariffs");
-    EXPECT_EQ(window->findChildren<CompareTariffs*>().size(), 1);
+    EXPECT_EQ(window->findChildren<TariffComparisonWindow*>().size(), 1);
     ASSERT_TRUE(figuresShown(*comparison));
     EXPECT_NEAR(comparison->Figures().year.difference(), 30, 1e-9);
     EXPECT_EQ(dataFiles(), before);

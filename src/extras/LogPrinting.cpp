@@ -1,10 +1,10 @@
 #include "LogPrinting.h"
 
-#include "LogPanel.h"
 #include "PrintService.h"
 #include "common/DataDir.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
+#include "log/LogPanel.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,5 @@
 #include "ExtrasLoader.h"
 
-#include "extras/Extras.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -79,7 +77,7 @@ QString extrasRefusal(const QString& path)
 Extras* loadExtras(QString* error, const QString& folder)
 {
     for (QObject* linked : QPluginLoader::staticInstances())
-        if (auto* extras = qobject_cast<Extras*>(linked))
+        if (auto* extras = qobject_iid_cast<Extras>(linked, DIALTALY_EXTRAS_IID))
             return extras;
 
     // The folder's real path, so that the checks and the load see the same file.
@@ -96,14 +94,15 @@ Extras* loadExtras(QString* error, const QString& folder)
             reason =
                 QCoreApplication::translate("ExtrasLoader", "damaged, or not a module of Dialtaly");
         } else if (about.value(QLatin1String("IID")).toString() !=
-                       QLatin1String(DialtalyExtras_iid) ||
+                       QLatin1String(DIALTALY_EXTRAS_IID) ||
                    about.value(QLatin1String("MetaData"))
                            .toObject()
                            .value(QLatin1String("build"))
                            .toString() != QLatin1String(DIALTALY_EXTRAS_BUILD)) {
             reason = QCoreApplication::translate("ExtrasLoader",
                                                  "from another version or build of Dialtaly");
-        } else if (auto* extras = qobject_cast<Extras*>(loader.instance())) {
+        } else if (auto* extras =
+                       qobject_iid_cast<Extras>(loader.instance(), DIALTALY_EXTRAS_IID)) {
             // Qt keeps a module loaded once, and hands out its one instance again.
             return extras;
         } else {

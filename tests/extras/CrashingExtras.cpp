@@ -1,7 +1,7 @@
 // A module that passes every check made before a module is loaded, with this build's id, or
 // with another build's (DIALTALY_OTHER_BUILD) for the check that refuses it; loaded, it ends
 // the process at once, as a damaged module may.
-#include "extras/Extras.h"
+#include "ExtrasIid.h"
 
 #include <QObject>
 

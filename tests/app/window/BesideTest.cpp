@@ -4,7 +4,7 @@
 #include "MainHarness.h"
 #include "ScreenTestMain.h"
 
-#include "log/YearOverview.h"
+#include "extras/YearOverviewWindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -42,11 +42,11 @@ void PrintTo(const BesideCase& c, std::ostream* out)
 
 class Beside : public ::testing::TestWithParam<BesideCase>, public MainHarness {
 protected:
-    YearOverview* openOverview()
+    YearOverviewWindow* openOverview()
     {
         trigger("FileYearOverview");
         QApplication::processEvents();
-        return window->findChild<YearOverview*>();
+        return window->findChild<YearOverviewWindow*>();
     }
     // The main window moved so that its frame stands as the case says.
     void placeMain(double across, int top)
@@ -66,7 +66,7 @@ TEST_P(Beside, TheOverviewOpensBesideTheMainWindow)
     placeMain(c.across, c.top);
     const QRect main = window->frameGeometry();
 
-    YearOverview* overview = openOverview();
+    YearOverviewWindow* overview = openOverview();
     ASSERT_NE(overview, nullptr);
     ASSERT_TRUE(overview->isVisible());
     const QRect placed = overview->frameGeometry();
@@ -109,7 +109,7 @@ TEST_F(Overview, EscClosesItAndItOpensBesideAgain)
     window->show();
     window->move(0, 100);
     trigger("FileYearOverview");
-    QPointer<YearOverview> overview = window->findChild<YearOverview*>();
+    QPointer<YearOverviewWindow> overview = window->findChild<YearOverviewWindow*>();
     ASSERT_FALSE(overview.isNull());
     const QPoint beside = overview->frameGeometry().topLeft();
 
@@ -123,7 +123,7 @@ TEST_F(Overview, EscClosesItAndItOpensBesideAgain)
     EXPECT_TRUE(overview.isNull()) << "closed, and gone";
 
     trigger("FileYearOverview");
-    overview = window->findChild<YearOverview*>();
+    overview = window->findChild<YearOverviewWindow*>();
     ASSERT_FALSE(overview.isNull());
     EXPECT_EQ(overview->frameGeometry().topLeft(), beside);
 }

@@ -1,4 +1,4 @@
-#include "CompareTariffs.h"
+#include "TariffComparisonWindow.h"
 
 #include "common/NumberText.h"
 #include "common/Questions.h"
@@ -101,7 +101,7 @@ QStringList rowTexts(const QString& label, const ComparedMonth& month, const Reg
 
 // What the worker reads and writes: copies of its own, so that the window may change its offer
 // or close meanwhile.
-struct CompareTariffs::Work {
+struct TariffComparisonWindow::Work {
     Comparer compare;
     DataDir dir;
     QDate today;
@@ -112,8 +112,9 @@ struct CompareTariffs::Work {
     TariffComparison figures;
 };
 
-CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
-                               const Regional& regional, Questions& questions, QWidget* parent)
+TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffStore& current,
+                                               const Regional& regional, Questions& questions,
+                                               QWidget* parent)
     : QWidget(parent, Qt::Window), m_dir(dir), m_current(current), m_regional(regional),
       m_questions(questions), m_choose(openFileDialog()), m_chooseSave(saveFileDialog()),
       m_compare(compareTariffs)
@@ -200,7 +201,7 @@ CompareTariffs::CompareTariffs(const DataDir& dir, const TariffStore& current,
     ShowSources();
 }
 
-CompareTariffs::~CompareTariffs()
+TariffComparisonWindow::~TariffComparisonWindow()
 {
     if (m_worker) {
         m_work->stop = true;
@@ -209,7 +210,7 @@ CompareTariffs::~CompareTariffs()
     }
 }
 
-void CompareTariffs::Compare(const QDate& today)
+void TariffComparisonWindow::Compare(const QDate& today)
 {
     m_today = today;
     if (m_worker) {
@@ -220,7 +221,7 @@ void CompareTariffs::Compare(const QDate& today)
     StartWork();
 }
 
-void CompareTariffs::StartWork()
+void TariffComparisonWindow::StartWork()
 {
     m_again = false;
     // The side without a file of its own follows the one in use, as it is now.
@@ -234,7 +235,7 @@ void CompareTariffs::StartWork()
         work->figures = work->compare(work->dir, work->today, work->current, work->other,
                                       work->regional, &work->stop);
     });
-    connect(m_worker, &QThread::finished, this, &CompareTariffs::WorkDone);
+    connect(m_worker, &QThread::finished, this, &TariffComparisonWindow::WorkDone);
     m_summary->setText(QCoreApplication::translate("CompareTariffs", "Working out the figures..."));
     m_copy->setEnabled(false);
     m_save->setEnabled(false);
@@ -242,7 +243,7 @@ void CompareTariffs::StartWork()
     m_worker->start();
 }
 
-void CompareTariffs::WorkDone()
+void TariffComparisonWindow::WorkDone()
 {
     m_worker->wait();
     delete m_worker;
@@ -269,7 +270,7 @@ void CompareTariffs::WorkDone()
     emit FiguresShown();
 }
 
-void CompareTariffs::KeepOnScreen()
+void TariffComparisonWindow::KeepOnScreen()
 {
     if (!isVisible())
         return;
@@ -283,7 +284,7 @@ void CompareTariffs::KeepOnScreen()
         move(to);
 }
 
-void CompareTariffs::ShowFigures()
+void TariffComparisonWindow::ShowFigures()
 {
     m_summary->setText(comparisonSummary(m_figures, m_regional));
     m_table->setRowCount(0);
@@ -363,7 +364,7 @@ void CompareTariffs::ShowFigures()
     m_notes->setText(notes);
 }
 
-void CompareTariffs::FitScreen()
+void TariffComparisonWindow::FitScreen()
 {
     // The whole table, and no taller: more room goes to the chart.
     const int frame = 2 * m_table->frameWidth();
@@ -407,7 +408,7 @@ void CompareTariffs::FitScreen()
     layout()->activate();
 }
 
-void CompareTariffs::ShowSources()
+void TariffComparisonWindow::ShowSources()
 {
     const auto source = [](const QString& path) {
         return path.isEmpty() ? QCoreApplication::translate("CompareTariffs", "the one in use")
@@ -419,7 +420,7 @@ void CompareTariffs::ShowSources()
             .arg(source(m_otherTariffPath), source(m_otherPlanPath)));
 }
 
-bool CompareTariffs::ChooseTelephoneTariff()
+bool TariffComparisonWindow::ChooseTelephoneTariff()
 {
     const QString path = m_choose(
         this, QCoreApplication::translate("CompareTariffs", "Choose a telephone tariff"),
@@ -428,7 +429,7 @@ bool CompareTariffs::ChooseTelephoneTariff()
     return !path.isEmpty() && UseTelephoneTariff(path);
 }
 
-bool CompareTariffs::ChooseIspPlan()
+bool TariffComparisonWindow::ChooseIspPlan()
 {
     const QString path =
         m_choose(this, QCoreApplication::translate("CompareTariffs", "Choose an ISP plan"),
@@ -437,7 +438,7 @@ bool CompareTariffs::ChooseIspPlan()
     return !path.isEmpty() && UseIspPlan(path);
 }
 
-bool CompareTariffs::UseTelephoneTariff(const QString& path)
+bool TariffComparisonWindow::UseTelephoneTariff(const QString& path)
 {
     QString problem;
     std::optional<TelephoneTariffFile> tariff = readOtherTelephoneTariff(path, &problem);
@@ -453,7 +454,7 @@ bool CompareTariffs::UseTelephoneTariff(const QString& path)
     return true;
 }
 
-bool CompareTariffs::UseIspPlan(const QString& path)
+bool TariffComparisonWindow::UseIspPlan(const QString& path)
 {
     QString problem;
     std::optional<IspPlanFile> plan = readOtherIspPlan(path, &problem);
@@ -469,7 +470,7 @@ bool CompareTariffs::UseIspPlan(const QString& path)
     return true;
 }
 
-QString CompareTariffs::TableText() const
+QString TariffComparisonWindow::TableText() const
 {
     QStringList lines{Headings().join(QLatin1Char('\t'))};
     for (int row = 0; row < m_table->rowCount(); ++row) {
@@ -481,17 +482,17 @@ QString CompareTariffs::TableText() const
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void CompareTariffs::CopyTable() const
+void TariffComparisonWindow::CopyTable() const
 {
     QApplication::clipboard()->setText(TableText());
 }
 
-QChart* CompareTariffs::Chart() const
+QChart* TariffComparisonWindow::Chart() const
 {
     return m_view->chart();
 }
 
-QString CompareTariffs::SaveAsPng()
+QString TariffComparisonWindow::SaveAsPng()
 {
     const QString name = QStringLiteral("Dialtaly-compare-%1.png")
                              .arg(m_today.isValid() ? m_today.toString(QStringLiteral("yyyy-MM"))
@@ -499,7 +500,7 @@ QString CompareTariffs::SaveAsPng()
     return savePictureAsPng(*m_view, m_chooseSave, m_questions, {Title(), name, m_dir.path()});
 }
 
-void CompareTariffs::keyPressEvent(QKeyEvent* event)
+void TariffComparisonWindow::keyPressEvent(QKeyEvent* event)
 {
     // A window of its own, not a dialog, so Esc would otherwise do nothing here.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -6,7 +6,7 @@
 #include "ScreenTestMain.h"
 
 #include "common/NumberText.h"
-#include "log/CompareTariffs.h"
+#include "extras/TariffComparisonWindow.h"
 #include "log/LogRecord.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ TEST_P(CompareFits, OpensWhollyOnTheScreen)
     QApplication::processEvents();
 
     trigger("FileCompareTariffs");
-    auto* comparison = window->findChild<CompareTariffs*>();
+    auto* comparison = window->findChild<TariffComparisonWindow*>();
     ASSERT_NE(comparison, nullptr);
     // Placed while it works, the window takes its size once the figures come.
     ASSERT_TRUE(figuresShown(*comparison));

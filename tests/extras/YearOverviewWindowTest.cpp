@@ -1,4 +1,4 @@
-#include "log/YearOverview.h"
+#include "extras/YearOverviewWindow.h"
 
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
@@ -53,15 +53,15 @@ QLineSeries* lineNamed(QChart* chart, const QString& start)
     return nullptr;
 }
 
-class YearOverviewTest : public ::testing::Test {
+class YearOverviewWindowTest : public ::testing::Test {
 protected:
     ScriptedQuestions questions;
     Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    YearOverview window{questions};
+    YearOverviewWindow window{questions};
     TempDataDir folder;
 };
 
-TEST_F(YearOverviewTest, StackedCostsHoursAndTheBudgetLine)
+TEST_F(YearOverviewWindowTest, StackedCostsHoursAndTheBudgetLine)
 {
     window.ShowFigures(someYear(regional), 20, regional);
     QChart* chart = window.findChild<QChartView*>()->chart();
@@ -75,8 +75,8 @@ TEST_F(YearOverviewTest, StackedCostsHoursAndTheBudgetLine)
     ASSERT_EQ(costs->count(), 2);
     QBarSet* tel = costs->barSets()[0];
     QBarSet* isp = costs->barSets()[1];
-    EXPECT_EQ(tel->label(), YearOverview::TelephoneName());
-    EXPECT_EQ(isp->label(), YearOverview::IspName());
+    EXPECT_EQ(tel->label(), YearOverviewWindow::TelephoneName());
+    EXPECT_EQ(isp->label(), YearOverviewWindow::IspName());
     ASSERT_EQ(tel->count(), 12);
     ASSERT_EQ(isp->count(), 12);
     for (int i = 0; i < 12; ++i) {
@@ -91,7 +91,7 @@ TEST_F(YearOverviewTest, StackedCostsHoursAndTheBudgetLine)
     EXPECT_EQ(months->categories().back(), u"Jan<br>2026");
 
     // No point for the months before the program was in use.
-    QLineSeries* hours = lineNamed(chart, YearOverview::HoursName());
+    QLineSeries* hours = lineNamed(chart, YearOverviewWindow::HoursName());
     ASSERT_NE(hours, nullptr);
     ASSERT_EQ(hours->count(), 8);
     for (int n = 0; n < 8; ++n) {
@@ -104,7 +104,7 @@ TEST_F(YearOverviewTest, StackedCostsHoursAndTheBudgetLine)
     ASSERT_EQ(hourAxes.size(), 2);
     EXPECT_FALSE(costAxes.contains(hourAxes[0]) && costAxes.contains(hourAxes[1]));
 
-    QLineSeries* budget = lineNamed(chart, YearOverview::BudgetName());
+    QLineSeries* budget = lineNamed(chart, YearOverviewWindow::BudgetName());
     ASSERT_NE(budget, nullptr);
     EXPECT_EQ(budget->name(), u"Budget (£20.00)");
     ASSERT_EQ(budget->count(), 2);
@@ -115,7 +115,7 @@ TEST_F(YearOverviewTest, StackedCostsHoursAndTheBudgetLine)
 }
 
 // Esc closes the window from wherever the focus is in it; other keys leave it open.
-TEST_F(YearOverviewTest, EscCloses)
+TEST_F(YearOverviewWindowTest, EscCloses)
 {
     window.ShowFigures(someYear(regional), 20, regional);
     window.show();
@@ -133,14 +133,14 @@ TEST_F(YearOverviewTest, EscCloses)
     }
 }
 
-TEST_F(YearOverviewTest, ShowingAgainReplacesTheFiguresAndNoBudgetDrawsNoLine)
+TEST_F(YearOverviewWindowTest, ShowingAgainReplacesTheFiguresAndNoBudgetDrawsNoLine)
 {
     window.ShowFigures(someYear(regional), 20, regional);
     YearFigures later = someYear(regional);
     later.months.back().charges.tel = 9;
     window.ShowFigures(later, 0, regional);
     QChart* chart = window.Chart();
-    EXPECT_EQ(lineNamed(chart, YearOverview::BudgetName()), nullptr);
+    EXPECT_EQ(lineNamed(chart, YearOverviewWindow::BudgetName()), nullptr);
     int bars = 0;
     for (QAbstractSeries* series : chart->series())
         if (auto* costs = qobject_cast<QStackedBarSeries*>(series)) {
@@ -168,7 +168,7 @@ TEST_P(MoneyScale, InTheUsersCurrency)
 {
     ScriptedQuestions questions;
     const Regional regional{QLocale(QString::fromLatin1(GetParam().locale))};
-    YearOverview window(questions);
+    YearOverviewWindow window(questions);
     window.ShowFigures(someYear(regional), 20, regional);
     QChart* chart = window.Chart();
     EXPECT_TRUE(chart->localizeNumbers());
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, MoneyScale,
                                            MoneyScaleCase{"fr_FR", "%.2f\u00a0€"}),
                          [](const auto& info) { return std::string(info.param.locale); });
 
-TEST_F(YearOverviewTest, SaveAsPngWritesThePictureWhereChosenAndSaysWhere)
+TEST_F(YearOverviewWindowTest, SaveAsPngWritesThePictureWhereChosenAndSaysWhere)
 {
     window.ShowFigures(someYear(regional), 20, regional);
     window.resize(800, 500);
@@ -207,7 +207,7 @@ TEST_F(YearOverviewTest, SaveAsPngWritesThePictureWhereChosenAndSaysWhere)
     EXPECT_TRUE(questions.told[0].information) << "a success is no warning";
 }
 
-TEST_F(YearOverviewTest, ASaveThatFailsIsToldAndACancelDoesNothing)
+TEST_F(YearOverviewWindowTest, ASaveThatFailsIsToldAndACancelDoesNothing)
 {
     window.ShowFigures(someYear(regional), 20, regional);
     folder.write("a file", "x");
@@ -227,7 +227,7 @@ TEST_F(YearOverviewTest, ASaveThatFailsIsToldAndACancelDoesNothing)
 }
 
 // The picture never goes over a file of the folder the figures were read from.
-TEST_F(YearOverviewTest, SaveAsPngLeavesTheProgramsOwnFilesAlone)
+TEST_F(YearOverviewWindowTest, SaveAsPngLeavesTheProgramsOwnFilesAlone)
 {
     folder.write(LogFileName(1), "a call\r\n");
     YearFigures figures = someYear(regional);
@@ -242,7 +242,7 @@ TEST_F(YearOverviewTest, SaveAsPngLeavesTheProgramsOwnFilesAlone)
     EXPECT_TRUE(questions.told[0].text.contains(u"one of Dialtaly's own files"));
 }
 
-TEST_F(YearOverviewTest, ALogThatCouldNotBeReadIsTold)
+TEST_F(YearOverviewWindowTest, ALogThatCouldNotBeReadIsTold)
 {
     YearFigures figures = someYear(regional);
     figures.problems << QStringLiteral("The access log \"x\" could not be read: broken");

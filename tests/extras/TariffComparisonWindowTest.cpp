@@ -1,4 +1,4 @@
-#include "log/CompareTariffs.h"
+#include "extras/TariffComparisonWindow.h"
 
 #include "FiguresShown.h"
 #include "ScriptedQuestions.h"
@@ -43,7 +43,7 @@ QByteArray callLine(const QString& cost, const QDateTime& start, const QString& 
 
 // A December of ten hours online and a January of one, with the shipped tariff and plan in
 // use; beside them, a plan of £8 with twenty hours, and the user's own files.
-class CompareTariffsTest : public ::testing::Test {
+class TariffComparisonWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -82,10 +82,10 @@ protected:
     ScriptedQuestions questions;
     Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     TariffStore current;
-    CompareTariffs window{data.dir(), current, regional, questions};
+    TariffComparisonWindow window{data.dir(), current, regional, questions};
 };
 
-TEST_F(CompareTariffsTest, ComparesTheOfferInUseWithItselfUntilAFileIsChosen)
+TEST_F(TariffComparisonWindowTest, ComparesTheOfferInUseWithItselfUntilAFileIsChosen)
 {
     window.Compare(Today);
     ASSERT_TRUE(figuresShown(window));
@@ -99,7 +99,7 @@ TEST_F(CompareTariffsTest, ComparesTheOfferInUseWithItselfUntilAFileIsChosen)
                     .contains(QStringLiteral("1 log line could not be read as a call")));
 }
 
-TEST_F(CompareTariffsTest, ChosenPlanIsComparedAndCopiedAsTabSeparatedRows)
+TEST_F(TariffComparisonWindowTest, ChosenPlanIsComparedAndCopiedAsTabSeparatedRows)
 {
     window.Compare(Today);
     ASSERT_TRUE(figuresShown(window));
@@ -118,7 +118,7 @@ TEST_F(CompareTariffsTest, ChosenPlanIsComparedAndCopiedAsTabSeparatedRows)
     EXPECT_EQ(lines[3].split(QLatin1Char('\t')).back(), QStringLiteral("-£3.25"));
 }
 
-TEST_F(CompareTariffsTest, DamagedFileIsRefusedByNameAndTheAlternativeStays)
+TEST_F(TariffComparisonWindowTest, DamagedFileIsRefusedByNameAndTheAlternativeStays)
 {
     window.Compare(Today);
     ASSERT_TRUE(figuresShown(window));
@@ -132,7 +132,7 @@ TEST_F(CompareTariffsTest, DamagedFileIsRefusedByNameAndTheAlternativeStays)
                     .contains(QStringLiteral("ISP plan: the one in use")));
 }
 
-TEST_F(CompareTariffsTest, LeavesTheUsersFilesAsTheyWere)
+TEST_F(TariffComparisonWindowTest, LeavesTheUsersFilesAsTheyWere)
 {
     const std::map<QString, QByteArray> before = userFiles();
     window.Compare(Today);
@@ -150,7 +150,7 @@ TEST_F(CompareTariffsTest, LeavesTheUsersFilesAsTheyWere)
 // Held until a timer on the window's thread lets it go: the figures are worked out beside the
 // event loop, which serves its timers meanwhile (a running call's autosave, a signal's
 // handler).
-TEST_F(CompareTariffsTest, FiguresComeWhileTheEventLoopGoesOn)
+TEST_F(TariffComparisonWindowTest, FiguresComeWhileTheEventLoopGoesOn)
 {
     QSemaphore held;
     window.SetComparer([&held](const DataDir& dir, const QDate& today, const TariffStore& now,
@@ -178,7 +178,7 @@ TEST_F(CompareTariffsTest, FiguresComeWhileTheEventLoopGoesOn)
 }
 
 // Work that goes on until it is stopped, as the pricing of a huge log would.
-CompareTariffs::Comparer untilStopped(std::atomic<int>* stopped)
+TariffComparisonWindow::Comparer untilStopped(std::atomic<int>* stopped)
 {
     return [stopped](const DataDir&, const QDate&, const TariffStore&, const TariffStore&,
                      const Regional&, const std::atomic<bool>* stop) {
@@ -189,7 +189,7 @@ CompareTariffs::Comparer untilStopped(std::atomic<int>* stopped)
     };
 }
 
-TEST_F(CompareTariffsTest, AskedAgainWhileWorkingItStopsAndWorksTheNewOfferOut)
+TEST_F(TariffComparisonWindowTest, AskedAgainWhileWorkingItStopsAndWorksTheNewOfferOut)
 {
     std::atomic<int> stopped{0};
     window.SetComparer(untilStopped(&stopped));
@@ -197,7 +197,7 @@ TEST_F(CompareTariffsTest, AskedAgainWhileWorkingItStopsAndWorksTheNewOfferOut)
     window.SetComparer(compareTariffs);
     chosen = offers.path(QStringLiteral("plan.txt"));
     ASSERT_TRUE(window.ChooseIspPlan());
-    QSignalSpy shown(&window, &CompareTariffs::FiguresShown);
+    QSignalSpy shown(&window, &TariffComparisonWindow::FiguresShown);
     ASSERT_TRUE(figuresShown(window));
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(shown.size(), 1);
@@ -207,10 +207,11 @@ TEST_F(CompareTariffsTest, AskedAgainWhileWorkingItStopsAndWorksTheNewOfferOut)
 
 // Closed while it works, the window stops its worker and waits for it; what the worker reads
 // is its own.
-TEST_F(CompareTariffsTest, ClosedWhileWorkingItStopsTheWork)
+TEST_F(TariffComparisonWindowTest, ClosedWhileWorkingItStopsTheWork)
 {
     std::atomic<int> stopped{0};
-    QPointer<CompareTariffs> closing = new CompareTariffs(data.dir(), current, regional, questions);
+    QPointer<TariffComparisonWindow> closing =
+        new TariffComparisonWindow(data.dir(), current, regional, questions);
     closing->setAttribute(Qt::WA_DeleteOnClose);
     closing->SetComparer(untilStopped(&stopped));
     closing->show();
@@ -228,7 +229,7 @@ namespace {
 
 // The chart's bars are the months' totals under both offers; its picture is saved where
 // chosen, never over one of the user's files.
-TEST_F(CompareTariffsTest, ChartOfBothTotalsSavedAsPngButNeverOverAUsersFile)
+TEST_F(TariffComparisonWindowTest, ChartOfBothTotalsSavedAsPngButNeverOverAUsersFile)
 {
     window.Compare(Today);
     ASSERT_TRUE(figuresShown(window));

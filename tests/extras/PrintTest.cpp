@@ -1,6 +1,6 @@
+#include "extras/LogPrinting.h"
+#include "extras/PrintService.h"
 #include "log/LogPanel.h"
-#include "log/LogPrinting.h"
-#include "log/PrintService.h"
 
 #include "PrivateCups.h"
 #include "ScriptedQuestions.h"
