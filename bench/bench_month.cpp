@@ -12,7 +12,7 @@
 #include "common/NumberText.h"
 #include "common/Regional.h"
 #include "log/LogRecord.h"
-#include "log/MonthSummary.h"
+#include "log/MonthFigures.h"
 #include "tariff/TariffStore.h"
 
 #include <QFile>

@@ -18,7 +18,7 @@
 #include "log/LogListModel.h"
 #include "log/LogPanel.h"
 #include "log/LogRecord.h"
-#include "log/MonthSummary.h"
+#include "log/MonthFigures.h"
 #include "tariff/TariffStore.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The one reading of a log file, for the month figures and the viewer: the file is read once
 // in large blocks, every line is summed (LogSums), and where each line ends is handed to a
 // sink, which the month figures leave empty and the viewer's index keeps. Internal to
-// src/log: sumLogFile (MonthSummary.cpp) and LogIndex (LogIndex.cpp) are its two users.
+// src/log: sumLogFile (MonthFigures.cpp) and LogIndex (LogIndex.cpp) are its two users.
 #pragma once
 
 #include "LogDate.h"
 #include "LogRecord.h"
-#include "MonthSummary.h"
+#include "MonthFigures.h"
 #include "UsualLogLine.h"
 
 #include <QByteArray>

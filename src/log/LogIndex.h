@@ -2,7 +2,7 @@
 // the viewer keeps a month's log on disk and reads back only the lines it shows or prints.
 #pragma once
 
-#include "MonthSummary.h"
+#include "MonthFigures.h"
 #include "common/SafeFile.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 #include "LogIndex.h"
 #include "LogListModel.h"
 #include "LogRecord.h"
-#include "MonthSummary.h"
+#include "MonthFigures.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
 #include "tariff/TariffStore.h"

@@ -2,7 +2,7 @@
 // summary of time and costs, prints the listing and deletes the month's log file.
 #pragma once
 
-#include "MonthSummary.h"
+#include "MonthFigures.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
 

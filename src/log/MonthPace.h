@@ -3,7 +3,7 @@
 // crosses 80% and 100% of the budget.
 #pragma once
 
-#include "MonthSummary.h"
+#include "MonthFigures.h"
 
 #include <QDateTime>
 #include <QString>

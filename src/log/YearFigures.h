@@ -2,7 +2,7 @@
 // by monthCharges under the plan in force now.
 #pragma once
 
-#include "MonthSummary.h"
+#include "MonthFigures.h"
 
 #include <QDate>
 #include <QString>

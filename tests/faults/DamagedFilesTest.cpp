@@ -12,7 +12,7 @@
 #include "log/AccessLog.h"
 #include "log/LogPanel.h"
 #include "log/LogRecord.h"
-#include "log/MonthSummary.h"
+#include "log/MonthFigures.h"
 #include "tariff/Budget.h"
 #include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"

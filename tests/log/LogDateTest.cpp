@@ -8,7 +8,7 @@
 #include "common/Regional.h"
 #include "log/LogCsv.h"
 #include "log/LogRecord.h"
-#include "log/MonthSummary.h"
+#include "log/MonthFigures.h"
 #include "log/YearFigures.h"
 #include "tariff/TariffStore.h"
 

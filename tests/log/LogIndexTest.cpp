@@ -3,7 +3,7 @@
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "log/LogRecord.h"
-#include "log/MonthSummary.h"
+#include "log/MonthFigures.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "common/Regional.h"
 #include "common/SafeFile.h"
 #include "log/LogRecord.h"
-#include "log/MonthSummary.h"
+#include "log/MonthFigures.h"
 #include "tariff/TariffStore.h"
 
 #include <QFile>

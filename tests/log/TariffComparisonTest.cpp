@@ -7,7 +7,7 @@
 #include "common/Regional.h"
 #include "log/LogDate.h"
 #include "log/LogRecord.h"
-#include "log/MonthSummary.h"
+#include "log/MonthFigures.h"
 #include "tariff/TariffStore.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // line exactly as the general reader does, and leave every other line to it.
 #include "log/UsualLogLine.h"
 #include "log/LogRecord.h"
-#include "log/MonthSummary.h"
+#include "log/MonthFigures.h"
 
 #include "TempDataDir.h"
 

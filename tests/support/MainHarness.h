@@ -16,8 +16,8 @@
 
 #include "common/Regional.h"
 #include "log/AccessLog.h"
+#include "log/MonthFigures.h"
 #include "log/MonthPace.h"
-#include "log/MonthSummary.h"
 #include "meter/CallMeter.h"
 #include "net/ConnectionFollower.h"
 #include "tariff/TariffFiles.h"

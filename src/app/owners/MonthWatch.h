@@ -8,8 +8,8 @@
 #include "common/DataDir.h"
 #include "common/LogFields.h"
 #include "common/Regional.h"
+#include "log/MonthFigures.h"
 #include "log/MonthPace.h"
-#include "log/MonthSummary.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "ThisMonthPanel.h"
 
 #include "app/window/PanelLook.h"
+#include "log/MonthFigures.h"
 #include "log/MonthPace.h"
-#include "log/MonthSummary.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 

@@ -1,6 +1,6 @@
 #include "app/window/ThisMonthPanel.h"
 
-#include "log/MonthSummary.h"
+#include "log/MonthFigures.h"
 #include "ui/Twips.h"
 
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "log/MonthSummary.h"
+#include "log/MonthFigures.h"
 #include "Locales.h"
 
 #include "TempDataDir.h"

@@ -1,4 +1,4 @@
-#include "MonthSummary.h"
+#include "MonthFigures.h"
 
 #include "LogBlockReader.h"
 #include "LogRecord.h"
