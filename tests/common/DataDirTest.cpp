@@ -1,5 +1,6 @@
 #include "common/DataDir.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
@@ -58,10 +59,8 @@ struct ChoiceCase {
     DataDirReason reason;
 };
 
-void PrintTo(const ChoiceCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class Choice : public Places, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -90,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"ReadOnly", false, false, DataDirReason::ProgramFolderReadOnly},
                       ChoiceCase{"InstalledWritable", true, true, DataDirReason::Installed},
                       ChoiceCase{"InstalledReadOnly", true, false, DataDirReason::Installed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST(DataDir, ProbeMakesAFileAndLeavesNothing)
 {
@@ -293,11 +292,6 @@ struct NextNumberCase {
     int next;
 };
 
-void PrintTo(const NextNumberCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class NextKeptCall : public ::testing::TestWithParam<NextNumberCase> {};
 
 TEST_P(NextKeptCall, FollowsTheLastAndIsAlwaysOneThatIsRead)
@@ -321,9 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NextNumberCase{"AfterAFolderOfTheName", {1}, {2}, 3},
                       NextNumberCase{"LastNumberTakenThenTheFirstFree", {999999999}, {}, 1},
                       NextNumberCase{"LowestFreeOnceRunOut", {1, 2, 4, 999999999}, {3}, 5}),
-    [](const ::testing::TestParamInfo<NextNumberCase>& info) {
-        return std::string(info.param.name);
-    });
+    test::caseNames);
 
 TEST_F(Moved, NotToldWhenTheProgramFolderWasNeverMeantForTheFiles)
 {

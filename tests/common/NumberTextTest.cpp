@@ -1,4 +1,5 @@
 #include "common/NumberText.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"fifteen_digits", 1.0 / 3, "0.333333333333333", " .333333333333333"},
                       TextCase{"no_trailing_zeros", 12.5, "12.5", " 12.5"},
                       TextCase{"large_hours", 59940, "59940", " 59940"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 struct ReadCase {
     const char* name;
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                                0},
                       ReadCase{"just_point", ".", 0}, ReadCase{"double_sign", "+-5", 0},
                       ReadCase{"cr_stops", "1\r2", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST(NumberFromText, HugeValuesAreRefusableNotZero)
 {

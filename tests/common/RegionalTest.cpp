@@ -1,4 +1,5 @@
 #include "common/Regional.h"
+#include "CaseName.h"
 #include "common/Clock.h"
 
 #include <QTimeZone>
@@ -31,10 +32,8 @@ struct SymbolCase {
     const char16_t* symbol;
 };
 
-void PrintTo(const SymbolCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class CurrencySymbol : public ::testing::TestWithParam<SymbolCase> {};
 
@@ -53,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         SymbolCase{"GermanAfterTheNumber", QLocale(QLocale::German, QLocale::Germany), u"€"},
         SymbolCase{"FrenchAfterTheNumber", QLocale(QLocale::French, QLocale::France), u"€"},
         SymbolCase{"SwissOfThreeLetters", QLocale(QLocale::German, QLocale::Switzerland), u"CHF"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 const QLocale britishLocale(QLocale::English, QLocale::UnitedKingdom);
 const QLocale americanLocale(QLocale::English, QLocale::UnitedStates);
@@ -68,11 +67,6 @@ struct TypedCase {
     const char16_t* typed;
     std::optional<double> read; // nothing: refused
 };
-
-void PrintTo(const TypedCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
 
 class TypedNumber : public ::testing::TestWithParam<TypedCase> {};
 
@@ -149,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"BlanksAroundAreSkipped", frenchLocale, u" \t7,5 ", 7.5},
         TypedCase{"LeadingZeros", britishLocale, u"007", 7},
         TypedCase{"CTakesPoint", QLocale::c(), u"2.5", 2.5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // What the boxes show is read back as the same number, under every locale.
 TEST(Regional, EntryFormsReadBackExactly)

@@ -1,5 +1,6 @@
 #include "common/SafeFile.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 
 #include <QDir>
@@ -56,10 +57,8 @@ struct OddFileCase {
     const char* reason; // a word of the reason given
 };
 
-void PrintTo(const OddFileCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class OddFile : public ::testing::TestWithParam<OddFileCase> {
 protected:
@@ -118,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddFileCase{"LinkToDevFull",
                     [](const QString& path) { return QFile::link("/dev/full", path); }, "device"},
         OddFileCase{"Folder", [](const QString& path) { return QDir().mkdir(path); }, "folder"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST(SafeFile, ALinkToARegularFileIsRead)
 {
@@ -226,11 +225,6 @@ struct LeftoverCase {
     bool removed;
 };
 
-void PrintTo(const LeftoverCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
 class Leftover : public ::testing::TestWithParam<LeftoverCase> {};
 
 const QStringList OwnNames = {"TelCost.txt",         "ISPcost.txt",  "Budget.txt",
@@ -288,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeftoverCase{"NotALetterAtTheEnd", ".TelCost.txt.dialtaly-tmp-Ab-dEf", false},
         LeftoverCase{"AccentAtTheEnd", ".TelCost.txt.dialtaly-tmp-AbCdE\u00e9", false},
         LeftoverCase{"OtherCase", ".TelCost.txt.Dialtaly-Tmp-AbCdEf", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // Only ordinary files of this user's, directly in the folder: not a folder, a link, a file
 // in a subfolder or another user's file, whatever its name.

@@ -140,10 +140,8 @@ struct Refused {
     const char* reason;
 };
 
-void PrintTo(const Refused& c, std::ostream* out)
-{
-    *out << c.what;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 bool copyChanged(const QString& module, const std::function<void(QByteArray&)>& change)
 {
@@ -247,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return copyWithMode(module, 0755) && giveToNobody(folder);
                 },
                 "its folder is owned by another user"}),
-    [](const auto& info) { return test::caseName(info.param.what); });
+    test::caseNames);
 
 // A copy of a program that takes its module as the real one does, run from a folder laid out
 // as installed (with its desktop entry) or not, and where the module is put.
@@ -261,11 +259,6 @@ struct Place {
     const char* told;
     const char* reason = "";
 };
-
-void PrintTo(const Place& c, std::ostream* out)
-{
-    *out << c.what;
-}
 
 const char* const Beside = "bin";
 const char* const Library = "bin/" DIALTALY_EXTRAS_INSTALLED_DIR;
@@ -328,6 +321,6 @@ INSTANTIATE_TEST_SUITE_P(
               "damaged"},
         Place{"an installed copy, with another user's module", true, Library, giveToNobody, Library,
               "owned by another user"}),
-    [](const auto& info) { return test::caseName(info.param.what); });
+    test::caseNames);
 
 } // namespace

@@ -93,10 +93,8 @@ struct WindowCase {
     const char* objectName;
 };
 
-void PrintTo(const WindowCase& c, std::ostream* out)
-{
-    *out << c.what;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 enum class Gone { Closed, WithTheMainWindow };
 

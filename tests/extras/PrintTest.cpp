@@ -2,6 +2,7 @@
 #include "extras/PrintService.h"
 #include "log/LogPanel.h"
 
+#include "CaseName.h"
 #include "PrivateCups.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
@@ -233,10 +234,8 @@ struct TitleCase {
     const char* title;
 };
 
-void PrintTo(const TitleCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class PrintTitleTest : public PrintTest, public ::testing::WithParamInterface<TitleCase> {};
 
@@ -277,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"NothingChosenOrListed",
                   [](LogPanel& panel) { typeIntoSelector(panel, QStringLiteral("Smarch")); },
                   "Access log"}),
-    [](const ::testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // A print service that lists the printers it is given and answers every job the same way,
 // keeping what it was sent.
@@ -316,11 +315,6 @@ struct OutcomeCase {
     bool information;   // told as a success
     QStringList says;   // each in the message
 };
-
-void PrintTo(const OutcomeCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class PrintOutcome : public PrintTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
@@ -405,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"not printed on \"Office\"", NotRunning}},
         OutcomeCase{
             "NoPrinterInstalled", {{}, {}, {}}, {}, "", true, true, {"No printer is installed"}}),
-    [](const ::testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
+    test::caseNames);
 
 TEST_F(PrintTest, TheSavedPdfHoldsTheListing)
 {
@@ -448,11 +442,6 @@ struct ServiceCase {
     const char* defaultName; // as told back
     const char* problem;     // the start of the reason given; none when empty
 };
-
-void PrintTo(const ServiceCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class CupsPrintServiceTest : public ::testing::TestWithParam<ServiceCase> {
 protected:
@@ -528,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
         ServiceCase{"RunningWithoutPrintersIsNoFault", Service::WithoutPrinters, "", "", ""},
         ServiceCase{"RefusalInTheServicesWords", Service::Refusing, "", "",
                     "the print service did not list its printers: Forbidden"}),
-    [](const ::testing::TestParamInfo<ServiceCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // Print log file on a print service that runs and has no printer saves the listing and says
 // so calmly, as nothing went wrong.

@@ -1,6 +1,7 @@
 // Every data file, cut short at every offset and with every byte changed in turn, loaded
 // through the program's own readers: never a crash or a hang, always a value or an error
 // the user is told of, and in the logs every whole line keeps counting for what it is.
+#include "CaseName.h"
 #include "FakeClock.h"
 #include "Locales.h"
 #include "ScriptedQuestions.h"
@@ -576,10 +577,8 @@ struct KindRow {
     std::function<std::unique_ptr<FileKind>()> make;
 };
 
-void PrintTo(const KindRow& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class DamagedFile : public ::testing::TestWithParam<KindRow> {
 protected:
@@ -618,7 +617,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindRow{"Shortcuts", [] { return std::make_unique<ShortcutsFileKind>(); }},
                       KindRow{"MonthLog", [] { return std::make_unique<LogFileKind>(); }},
                       KindRow{"Autosave", [] { return std::make_unique<AutosaveFileKind>(); }}),
-    [](const ::testing::TestParamInfo<KindRow>& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 } // namespace
 } // namespace dialtaly

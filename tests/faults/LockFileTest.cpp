@@ -2,6 +2,7 @@
 // no copy holds for a running copy, and never removes anything but a lock of its own.
 #include "app/desktop/SingleInstance.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 
 #include <QDir>
@@ -31,10 +32,8 @@ struct LockCase {
     const char* refusalWord; // a word of the refusal; nullptr when not refused
 };
 
-void PrintTo(const LockCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 bool writeFile(const QString& path, const QByteArray& contents)
 {
@@ -132,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return QFile::link(outside.path("other.txt"), lock);
                  },
                  SingleInstance::Claim::Refused, "link"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // A lock that a running copy holds is never taken over, whatever it says inside.
 TEST(LockFileHeld, ByARunningCopyIsLeftToIt)

@@ -1,6 +1,7 @@
 #include "log/AccessLog.h"
 #include "Locales.h"
 
+#include "CaseName.h"
 #include "FakeClock.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
@@ -176,10 +177,8 @@ struct StopCase {
     bool autosavedBefore; // stopped after or before its first autosave
 };
 
-void PrintTo(const StopCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class StoppedCall : public ::testing::TestWithParam<StopCase> {};
 
@@ -221,9 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, StoppedCall,
                                            StopCase{"YesBeforeFirstAutosave", true, false},
                                            StopCase{"NoAfterAutosaves", false, true},
                                            StopCase{"NoBeforeFirstAutosave", false, false}),
-                         [](const ::testing::TestParamInfo<StopCase>& info) {
-                             return info.param.name;
-                         });
+                         test::caseNames);
 
 // A log that cannot be written: the call is not reported as recorded, the user learns
 // which file and why, and the line waits in a kept file for the next start. Here and below
@@ -421,11 +418,6 @@ struct RecoveryCase {
     const char* logAfter; // nullptr: no file
 };
 
-void PrintTo(const RecoveryCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const char* const Call = "\xC2\xA3"
                          "0.19   23:55  Monday, March 31 2025         00:15:00\r\n";
 const char* const Other = "\xC2\xA3"
@@ -508,18 +500,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "\xC2\xA3"
                      "0.19   23:55  Mon",
                      nullptr, true, RecoveryOutcome::Damaged, false, true, nullptr}),
-    [](const ::testing::TestParamInfo<RecoveryCase>& info) { return info.param.name; });
+    test::caseNames);
 
 struct WordingCase {
     const char* name;
     QByteArray autosave;
     const QString* question;
 };
-
-void PrintTo(const WordingCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class RecoveryWording : public ::testing::TestWithParam<WordingCase> {};
 
@@ -550,7 +537,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordingCase{"Crash", Call, &CrashQuestion},
         WordingCase{"KeptAfterAFailedWrite", Call + KeptAfterFailedWriteLine, &KeptCallQuestion},
         WordingCase{"AnyOtherSecondLineIsACrash", Call + QByteArray("kept\r\n"), &CrashQuestion}),
-    [](const ::testing::TestParamInfo<WordingCase>& info) { return info.param.name; });
+    test::caseNames);
 
 struct WhichCallCase {
     const char* name;
@@ -560,11 +547,6 @@ struct WhichCallCase {
     const char* duration;
     const char* cost;
 };
-
-void PrintTo(const WhichCallCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class RecoveryQuestion : public ::testing::TestWithParam<WhichCallCase> {};
 
@@ -601,7 +583,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QByteArray("\xA3"
                                  "0.05   08:10  Monday, March 3 2025          00:02:00\r\n"),
                       "Monday, March 3 2025", "08:10", "00:02:00", "£0.05"}),
-    [](const ::testing::TestParamInfo<WhichCallCase>& info) { return info.param.name; });
+    test::caseNames);
 
 TEST_F(AccessLogTest, RecoveryThatCannotAppendKeepsTheCall)
 {
@@ -632,11 +614,6 @@ struct LeftRecordingCase {
     QByteArray marchAfter;
     QByteArray aprilAfter;
 };
-
-void PrintTo(const LeftRecordingCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 QByteArray noted(const char* call, const char* log, qsizetype sizeBefore)
 {
@@ -760,7 +737,7 @@ INSTANTIATE_TEST_SUITE_P(
                           RecoveryOutcome::Recorded, true, NoLog, OtherLine + CallLine},
         LeftRecordingCase{"Damaged", "garbage\r\n", NoLog, OtherLine, true,
                           RecoveryOutcome::Damaged, false, NoLog, OtherLine}),
-    [](const ::testing::TestParamInfo<LeftRecordingCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // Every kind of left file at one start: the recording is settled first, then the kept call
 // and the crashed one are offered, oldest first.
@@ -808,11 +785,6 @@ struct LinkedLeftFileCase {
     QByteArray logAfter;      // this month's log
     QByteArray linkNameAfter; // empty: gone
 };
-
-void PrintTo(const LinkedLeftFileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const QByteArray CallOne = utf8("\xC2\xA3"
                                 "0.05   09:00  Monday, December 1 2025       00:01:00\r\n");
@@ -887,7 +859,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {}},
         LinkedLeftFileCase{"AutosaveLinkedToTheLogThenAutosaved", "autosave.txt", false, CallOne,
                            LinkStep::Autosave, CallOne, CallTwo}),
-    [](const ::testing::TestParamInfo<LinkedLeftFileCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // At a start, a file at a left call's name that the program cannot have left is not offered:
 // a link (to this month's log, to a file outside, to nothing, to another kept call), a
@@ -902,11 +874,6 @@ struct NotLeftCase {
         make;
     const char* toldReason;
 };
-
-void PrintTo(const NotLeftCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class NotALeftCall : public ::testing::TestWithParam<NotLeftCase> {};
 
@@ -1027,7 +994,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotLeftCase{"RecordingAPipe", "recording.txt", aPipe, "pipe"},
         NotLeftCase{"KeptCallAFolder", "kept-call-1.txt", aFolder, "folder"},
         NotLeftCase{"AutosaveAFolder", "autosave.txt", aFolder, "folder"}),
-    [](const ::testing::TestParamInfo<NotLeftCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // A kept call with a link to it beside: the call is offered once, by its own name.
 TEST(NotALeftCall, ALinkToAKeptCallDoesNotOfferItAgain)

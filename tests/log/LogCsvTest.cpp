@@ -1,5 +1,6 @@
 #include "log/LogCsv.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -82,10 +83,8 @@ struct FieldCase {
     const char* written;
 };
 
-void PrintTo(const FieldCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class CsvFields : public ::testing::TestWithParam<FieldCase> {};
 
@@ -110,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"line_break", "a\r\nb", "\"a\r\nb\""},
                       FieldCase{"lone_lf", "a\nb", "\"a\nb\""},
                       FieldCase{"not_ascii", "£0.56 €", "£0.56 €"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // A log line as the recorder writes it under regional.
 QByteArray lineIn(const Regional& regional, double cost, const QDateTime& start,
@@ -178,8 +177,7 @@ TEST_P(CsvInLocale, TheLocalesOwnNumberFormIsNeverUsed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CsvInLocale,
-                         ::testing::Values("en_GB", "en_US", "de_DE", "fr_FR"),
-                         [](const auto& info) { return std::string(info.param); });
+                         ::testing::Values("en_GB", "en_US", "de_DE", "fr_FR"), test::caseNames);
 
 struct EndsCase {
     const char* name;
@@ -209,7 +207,7 @@ TEST_P(CsvLineEnds, AnyLineEndAndALastLineWithoutOne)
 INSTANTIATE_TEST_SUITE_P(Table, CsvLineEnds,
                          ::testing::Values(EndsCase{"crlf", "\r\n"}, EndsCase{"lf", "\n"},
                                            EndsCase{"cr", "\r"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 struct DateCase {
     const char* name;
@@ -217,11 +215,6 @@ struct DateCase {
     const char* date; // the date field as some language wrote it
     const char* iso;  // empty: none can be read
 };
-
-void PrintTo(const DateCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class CsvDates : public ::testing::TestWithParam<DateCase> {};
 
@@ -257,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"digits_in_the_month_name", 11, "水曜日, 11月 26 1997", "1997-11-26"},
         DateCase{"no_year", 11, "Wednesday, November 26", ""},
         DateCase{"no_day", 11, "Wednesday, November 1997", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST(CsvExport, WritesTheFileWhole)
 {

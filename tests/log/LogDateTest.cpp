@@ -3,6 +3,7 @@
 // must not move a call to another month.
 #include "log/LogDate.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -30,10 +31,8 @@ struct Language {
     QLocale locale;
 };
 
-void PrintTo(const Language& language, std::ostream* os)
-{
-    *os << language.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 // Dialtaly's own four, others of Europe, and some whose names mean other months in a
 // neighbour's language (Croatian "listopad" is October, Polish and Czech November) or hold
@@ -138,11 +137,6 @@ struct FieldCase {
     QDate date; // invalid: none
 };
 
-void PrintTo(const FieldCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class DateField : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(DateField, IsReadAsTheDateItIs)
@@ -167,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"UnknownName", "Xday, Qwerty 15 2026", 1, QDate(2026, 1, 15)},
         FieldCase{"UnknownNameDayTheMonthLacks", "Xday, Qwerty 31 2026", 4, QDate(2026, 3, 31)},
         FieldCase{"NoSuchDay", "Donnerstag, Februar 30 2026", 3, QDate()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 } // namespace
 } // namespace dialtaly

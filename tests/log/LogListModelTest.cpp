@@ -1,5 +1,6 @@
 #include "log/LogListModel.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -65,10 +66,8 @@ struct FixtureCase {
     qint64 calls;
 };
 
-void PrintTo(const FixtureCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class RowsTest : public LogListModelTest, public ::testing::WithParamInterface<FixtureCase> {};
 
@@ -127,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral("added by hand"), QString(), QString(), First},
                     1},
         FixtureCase{"EmptyFileHasOnlyTheSummary", QByteArray(), {}, 0}),
-    [](const ::testing::TestParamInfo<FixtureCase>& info) { return info.param.name; });
+    test::caseNames);
 
 TEST_F(LogListModelTest, ALineAppendedAfterIndexingIsNotAmongTheRows)
 {

@@ -1,6 +1,7 @@
 #include "log/LogPanel.h"
 #include "log/LogListModel.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
@@ -126,10 +127,8 @@ struct ListingCase {
     QStringList summary; // after the rule
 };
 
-void PrintTo(const ListingCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class ListingTest : public LogPanelTest, public ::testing::WithParamInterface<ListingCase> {};
 
@@ -168,17 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    call("£1.20", "00:40:00")},
                                   {"      Time: 00:46", "  Tel cost: £1.25    (2 calls)",
                                    "  ISP cost: £5.00", "Total cost: £6.25"}}),
-    [](const ::testing::TestParamInfo<ListingCase>& info) { return info.param.name; });
+    test::caseNames);
 
 struct LineEndCase {
     const char* name;
     QByteArray contents;
 };
-
-void PrintTo(const LineEndCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class LineEndTest : public LogPanelTest, public ::testing::WithParamInterface<LineEndCase> {};
 
@@ -200,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LineEndCase{"CarriageReturnLineFeed", fileOf(exampleLines)},
                       LineEndCase{"LineFeedOnly", fileOf(exampleLines, "\n")},
                       LineEndCase{"LastLineCutShort", fileOf(exampleLines).chopped(2)}),
-    [](const ::testing::TestParamInfo<LineEndCase>& info) { return info.param.name; });
+    test::caseNames);
 
 TEST_F(LogPanelTest, EachMonthOfTheSelectorHasItsOwnFile)
 {
@@ -225,11 +219,6 @@ struct MonthNamesCase {
     const char16_t* march;
     const char16_t* december;
 };
-
-void PrintTo(const MonthNamesCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class MonthNamesTest : public ::testing::TestWithParam<MonthNamesCase> {};
 
@@ -273,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      u"Januar", u"M\u00e4rz", u"Dezember"},
                       MonthNamesCase{"French", QLocale(QLocale::French, QLocale::France),
                                      u"janvier", u"mars", u"d\u00e9cembre"}),
-    [](const ::testing::TestParamInfo<MonthNamesCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // Older copies wrote single-byte (Windows-1252) lines, "£" as the byte A3; a German one wrote
 // decimal commas. Each line shows as written and adds up to what it says.
@@ -395,10 +384,7 @@ TEST_P(TypedMonthTest, LoadDoesNothingAndDeleteNamesTheMonthOnShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(LogPanel, TypedMonthTest,
-                         ::testing::Values("March", "march", "Smarch", "Apr"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
-                         });
+                         ::testing::Values("March", "march", "Smarch", "Apr"), test::caseNames);
 
 TEST_F(LogPanelTest, ChoosingFromTheListAfterTypingSelectsAgain)
 {
@@ -419,11 +405,6 @@ struct DeleteCase {
     bool answer;
     Trash trash = Trash::Usable;
 };
-
-void PrintTo(const DeleteCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 // The desktop's trash in a temporary folder of its own ($XDG_DATA_HOME/Trash), or none to be
 // had: $XDG_DATA_HOME under a file, where no folder can be made.
@@ -496,12 +477,12 @@ TEST_P(DeleteTest, AsksFirstThenMovesToTheTrashOrRemoves)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LogPanel, DeleteTest,
-    ::testing::Values(DeleteCase{"YesMovesTheFileToTheTrash", true},
-                      DeleteCase{"YesWithoutATrashRemovesTheFile", true, Trash::None},
-                      DeleteCase{"NoKeepsIt", false}),
-    [](const ::testing::TestParamInfo<DeleteCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(LogPanel, DeleteTest,
+                         ::testing::Values(DeleteCase{"YesMovesTheFileToTheTrash", true},
+                                           DeleteCase{"YesWithoutATrashRemovesTheFile", true,
+                                                      Trash::None},
+                                           DeleteCase{"NoKeepsIt", false}),
+                         test::caseNames);
 
 TEST_F(LogPanelTest, NothingListedNothingToDelete)
 {

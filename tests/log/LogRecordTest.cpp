@@ -1,6 +1,7 @@
 #include "log/LogRecord.h"
 #include "Locales.h"
 
+#include "CaseName.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
 
@@ -66,10 +67,8 @@ struct RoundTripCase {
     qint64 seconds;
 };
 
-void PrintTo(const RoundTripCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class LogRecordRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
@@ -110,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "00:00:59", 59},
         RoundTripCase{"ThreeDigitHours", 24.03, "Wednesday, November 26 1997", "100:05:23",
                       360323}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+    test::caseNames);
 
 TEST(LogRecordLine, UsualWidthsAreNotWidened)
 {
@@ -135,11 +134,6 @@ struct ParseCase {
     double cost;
     qint64 seconds;
 };
-
-void PrintTo(const ParseCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ParseReadable : public ::testing::TestWithParam<ParseCase> {};
 
@@ -225,17 +219,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xC2\xA3"
                   ".50    14:05  Monday  00:00:10",
                   0.5, 10}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+    test::caseNames);
 
 struct UnreadableCase {
     const char* name;
     const char* line;
 };
-
-void PrintTo(const UnreadableCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ParseUnreadable : public ::testing::TestWithParam<UnreadableCase> {};
 
@@ -285,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"MinusSignCharacter", "\xE2\x88\x92\xC2\xA3"
                                              "5.00 14:05  Monday   00:05:00"},
         UnreadableCase{"MinusWithoutSymbol", "-5.00   14:05  Monday   00:05:00"}),
-    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // The amount a line holds, read back both ways; a message names the line when it is not.
 ::testing::AssertionResult readsBack(const Regional& regional, qint64 hundredths)
@@ -327,9 +316,7 @@ TEST_P(LogRecordInLocale, WrittenAmountsReadBackExactly)
 INSTANTIATE_TEST_SUITE_P(Locales, LogRecordInLocale,
                          ::testing::Values("en_GB", "en_US", "de_DE", "de_CH", "fr_FR", "hi_IN",
                                            "ja_JP", "ar_EG", "fa_IR", "bn_BD", "pt_BR"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
-                         });
+                         test::caseNames);
 
 TEST(LogRecordInLocale, EveryLocaleQtKnowsReadsBack)
 {
@@ -364,11 +351,6 @@ struct YearCase {
     const char* line;
     int year;
 };
-
-void PrintTo(const YearCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LogRecordYear : public ::testing::TestWithParam<YearCase> {};
 
@@ -407,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.05   14:05  2026-12-13 Sunday 00:05:23",
                  2026},
         YearCase{"German", "0,56 \xE2\x82\xAC 14:05  Mittwoch, Dezember 9 2026    00:05:23", 2026}),
-    [](const ::testing::TestParamInfo<YearCase>& info) { return info.param.name; });
+    test::caseNames);
 
 TEST(LogLineText, OlderSingleByteLinesShowTheirPoundSign)
 {

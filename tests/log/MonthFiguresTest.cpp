@@ -1,6 +1,7 @@
 #include "log/MonthFigures.h"
 #include "Locales.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -74,10 +75,8 @@ struct MonthCase {
     int budgetBar;
 };
 
-void PrintTo(const MonthCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class MonthFiguresFromLog : public ::testing::TestWithParam<MonthCase> {};
 
@@ -262,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Total cost: £1,239.50",
                   2167,
                   0}),
-    [](const ::testing::TestParamInfo<MonthCase>& info) { return info.param.name; });
+    test::caseNames);
 
 struct NoLogCase {
     const char* name;
@@ -270,11 +269,6 @@ struct NoLogCase {
     const char* freeTime;
     int freeBar;
 };
-
-void PrintTo(const NoLogCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class MonthWithoutLog : public ::testing::TestWithParam<NoLogCase> {};
 
@@ -300,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoLogCase{"DefaultPlan", 300, "Free time left: 05:00", 2175},
                       NoLogCase{"Unlimited", 59940, "No time limit", 2175},
                       NoLogCase{"NothingIncluded", 0, "No free time left!", 0}),
-    [](const ::testing::TestParamInfo<NoLogCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // A month's log holds that month of every year; the panel counts this year's calls and those
 // whose date names no year.
@@ -357,11 +351,6 @@ struct NewYearCase {
     QLocale::Language language; // the user's
     bool counts;
 };
-
-void PrintTo(const NewYearCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class NewYear : public ::testing::TestWithParam<NewYearCase> {};
 
@@ -436,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A month no language names is taken for the log's own.
                       NewYearCase{"UnnamedMonthInJanuary", QDate(2027, 1, 1),
                                   "Xday, Qwerty 31 2026", QLocale::English, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // Costs written under a locale with a decimal comma add up to what they say.
 TEST(MonthSummary, GermanLogAddsUpInAnyLocale)
@@ -548,11 +537,6 @@ struct LineEndCase {
     std::vector<const char*> ends; // after each of the three calls
 };
 
-void PrintTo(const LineEndCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class LineEnds : public ::testing::TestWithParam<LineEndCase> {};
 
 // A log copied from another system may end its lines with a CR alone, or mix the three
@@ -584,9 +568,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LineEnds,
                                            LineEndCase{"Mixed", {"\r", "\n", "\r\n"}},
                                            LineEndCase{"MixedTheOtherWay", {"\n", "\r\n", "\r"}},
                                            LineEndCase{"LastWithoutItsEnd", {"\r", "\r", ""}}),
-                         [](const ::testing::TestParamInfo<LineEndCase>& info) {
-                             return info.param.name;
-                         });
+                         test::caseNames);
 
 // The reader's first block ends 256 KiB into the file. A CR LF split by that end is one line
 // end, and so is a CR alone that ends the block, after calls or after a line longer than the
@@ -766,11 +748,6 @@ struct SameAsSimpleCase {
     QLocale::Language language; // the user's
 };
 
-void PrintTo(const SameAsSimpleCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class SameAsSimpleReading : public ::testing::TestWithParam<SameAsSimpleCase> {};
 
 // The block reader, with its quick reading of the usual line, its guess at the next line end
@@ -812,7 +789,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SameAsSimpleCase{"NovemberInPolish", QDate(2026, 11, 2), QLocale::Polish},
                       SameAsSimpleCase{"December", QDate(2026, 12, 14), QLocale::English},
                       SameAsSimpleCase{"EveryYear", QDate(), QLocale::English}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST(MonthSummary, LogThatCannotBeReadIsToldAndLeftOut)
 {

@@ -3,6 +3,7 @@
 #include "LocalZone.h"
 #include "TempDataDir.h"
 
+#include "CaseName.h"
 #include "common/Clock.h"
 #include "common/Regional.h"
 #include "tariff/TariffStore.h"
@@ -54,10 +55,8 @@ struct PaceCase {
     const char* estimateWords;
 };
 
-void PrintTo(const PaceCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 constexpr qint64 Day = 24 * 3600;
 

@@ -266,10 +266,8 @@ struct LogShape {
     std::function<QByteArray(QRandomGenerator&)> make;
 };
 
-void PrintTo(const LogShape& shape, std::ostream* out)
-{
-    *out << shape.what;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class LogReading : public ::testing::TestWithParam<LogShape> {};
 
@@ -357,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                      const QByteArray calls = januaryCalls(500, random, [](int) { return "\n"; });
                      return calls + garbage + "\n" + calls;
                  }}),
-    [](const auto& info) { return test::caseName(info.param.what); });
+    test::caseNames);
 
 struct AbsurdLength {
     const char* what;
@@ -365,11 +363,6 @@ struct AbsurdLength {
     bool call; // else damage: left out, and counted as a line that is no call
     int year = 2026;
 };
-
-void PrintTo(const AbsurdLength& length, std::ostream* out)
-{
-    *out << length.what;
-}
 
 class AbsurdLengths : public ::testing::TestWithParam<AbsurdLength> {};
 
@@ -417,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AbsurdLength{"negative minutes", "01:-5:00", false},
                       AbsurdLength{"a letter in the minutes", "01:3x:00", false},
                       AbsurdLength{"colons only", "::", false}),
-    [](const auto& info) { return test::caseName(info.param.what); });
+    test::caseNames);
 
 // A date field of the same bytes names another month in a line read as UTF-8 than in one read
 // as Windows-1252 (an older line, whose pound sign is one byte): each is dated as it is read.

@@ -4,6 +4,7 @@
 #include "log/LogRecord.h"
 #include "log/MonthFigures.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +33,8 @@ struct LineCase {
     qint64 seconds;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class UsualLogLine : public ::testing::TestWithParam<LineCase> {};
 
@@ -101,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A minus where the symbol stands is no symbol: the line is no call.
         LineCase{"MinusForSymbol", "-", "5.00   ", "00:05:23\r", false, None, 0},
         LineCase{"MinusAfterSymbol", Pound, "-5.00  ", "00:05:23\r", false, None, 0}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // Lines of one length and then others: the reader looks for each line end where the last
 // line's was first, and must not take one that lies beyond a nearer line end.

@@ -1,5 +1,6 @@
 #include "meter/CallMeter.h"
 
+#include "CaseName.h"
 #include "FakeClock.h"
 #include "LocalZone.h"
 #include "common/Clock.h"
@@ -105,10 +106,8 @@ struct GapCase {
     double rateAfter;
 };
 
-void PrintTo(const GapCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class GapBetweenTicks : public ::testing::TestWithParam<GapCase> {};
 
@@ -164,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0.0165 * 62 / 60 + 0.0395 * 232 / 60, u"£0.17", u"00:04:54", 0.0395},
         GapCase{"WallClockSetBackMeanwhile", QDateTime(monday, QTime(7, 58, 58)), 294, -3600,
                 0.0165 * 62 / 60 + 0.0395 * 232 / 60, u"£0.17", u"00:04:54", 0.0165}),
-    [](const ::testing::TestParamInfo<GapCase>& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST_F(CallMeterTest, DurationGoesPastNinetyNineHours)
 {
@@ -280,11 +279,6 @@ struct ClockChange {
     qint64 seconds; // the wall clock set this far, after ten minutes of the call
 };
 
-void PrintTo(const ClockChange& change, std::ostream* out)
-{
-    *out << change.name;
-}
-
 class ClockSetDuringACall : public CallMeterTest,
                             public ::testing::WithParamInterface<ClockChange> {};
 
@@ -314,12 +308,13 @@ TEST_P(ClockSetDuringACall, DurationAndCostGoOnFromWhereTheyWere)
     EXPECT_TRUE(ParsesAsACall(meter.CallFields()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, ClockSetDuringACall,
-    ::testing::Values(ClockChange{"BackTenSeconds", -10}, ClockChange{"BackAnHour", -3600},
-                      ClockChange{"BackADay", -24 * 3600}, ClockChange{"ForwardTwoHours", 7200},
-                      ClockChange{"ForwardAYear", 365 * 24 * 3600}),
-    [](const ::testing::TestParamInfo<ClockChange>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, ClockSetDuringACall,
+                         ::testing::Values(ClockChange{"BackTenSeconds", -10},
+                                           ClockChange{"BackAnHour", -3600},
+                                           ClockChange{"BackADay", -24 * 3600},
+                                           ClockChange{"ForwardTwoHours", 7200},
+                                           ClockChange{"ForwardAYear", 365 * 24 * 3600}),
+                         test::caseNames);
 
 // The rate follows the band the wall clock is in: set back from 08:00 into the cheaper
 // morning band, the call goes on at the cheaper rate, on top of what it already cost.
@@ -360,11 +355,6 @@ struct LineCase {
     const char16_t* cost; // as the line holds it, padded to 8
 };
 
-void PrintTo(const LineCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class CallMeterLine : public ::testing::TestWithParam<LineCase> {};
 
 // The call's log line holds the cost and duration shown, each time they change, the cost in
@@ -394,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"British", QLocale(QLocale::English, QLocale::UnitedKingdom), u"£0.56   "},
         LineCase{"German", QLocale(QLocale::German, QLocale::Germany), u"0,56\u00a0€  "},
         LineCase{"French", QLocale(QLocale::French, QLocale::France), u"0,56\u00a0€  "}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // The rate beside the money, as the locale writes numbers.
 struct RateCase {
@@ -404,11 +394,6 @@ struct RateCase {
     const char16_t* belowOne; // 0.5p
     const char16_t* tenPence; // 10p
 };
-
-void PrintTo(const RateCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class CallMeterRate : public ::testing::TestWithParam<RateCase> {};
 
@@ -445,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"Swiss", QLocale(QLocale::German, QLocale::Switzerland),
                  u"Call costs 1.65p a minute", u"Call costs .5p a minute",
                  u"Call costs 10p a minute"}),
-    [](const ::testing::TestParamInfo<RateCase>& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST(CallMeterDaylightSaving, CallAcrossTheAutumnChangeLastsWhatItReallyLasted)
 {
@@ -485,11 +470,6 @@ struct ZoneCall {
     const char* duration;
     double cost; // pounds
 };
-
-void PrintTo(const ZoneCall& call, std::ostream* out)
-{
-    *out << call.name;
-}
 
 class CallMeterInLondon : public ::testing::TestWithParam<ZoneCall> {};
 
@@ -555,6 +535,6 @@ INSTANTIATE_TEST_SUITE_P(
                  utcMillis(spring, QTime(1, 30)), "01:00:00", 0.30 + 0.60},
         ZoneCall{"JustAcrossTheSpringGap", utcMillis(spring, QTime(0, 59, 30)),
                  utcMillis(spring, QTime(1, 0, 30)), "00:01:00", 0.05}),
-    [](const ::testing::TestParamInfo<ZoneCall>& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 } // namespace

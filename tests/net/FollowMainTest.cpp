@@ -3,6 +3,7 @@
 #include "FakeLinkWatcher.h"
 #include "MainHarness.h"
 
+#include "CaseName.h"
 #include "app/owners/Preferences.h"
 #include "log/AccessLog.h"
 #include "log/LogRecord.h"
@@ -89,10 +90,8 @@ struct SequenceCase {
     int questions;            // "Record this call?" asked in all
 };
 
-void PrintTo(const SequenceCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class FollowSequence : public FollowMain, public ::testing::WithParamInterface<SequenceCase> {};
 
@@ -168,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {A::LinkDown, A::LinkUp, A::PressStart, A::LinkDown, A::PressStop},
                      {false, false, true, true, false},
                      1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // ---- the stop and its question ---------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "net/FollowSettings.h"
+#include "CaseName.h"
 #include "FakeLinkWatcher.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
@@ -24,10 +25,8 @@ struct NameCase {
     bool valid;
 };
 
-void PrintTo(const NameCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class InterfaceName : public ::testing::TestWithParam<NameCase> {};
 
@@ -64,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // U+00A0 is C2 A0 in UTF-8, and the kernel takes A0 as a space.
                       NameCase{"NoBreakSpace", QString::fromUtf8("ppp\u00A00"), false},
                       NameCase{"DashAndUnderscore", QStringLiteral("wwan-usb_1"), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // ---- the file --------------------------------------------------------------------------
 
@@ -75,11 +74,6 @@ struct FileCase {
     bool on;
     const char* interfaceName;
 };
-
-void PrintTo(const FileCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class SettingsFile : public ::testing::TestWithParam<FileCase> {};
 
@@ -122,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"NameTooLong", "Follow=1\r\nInterface=abcdefghijklmnop\r\n", false, false, ""},
         FileCase{"NameNotUtf8", "Follow=1\r\nInterface=ppp\xff\r\n", false, false, ""},
         FileCase{"Binary", QByteArray("\0\1\2\3", 4), false, false, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST(SettingsFile, MissingIsOffAndStaysMissing)
 {
@@ -178,11 +172,6 @@ struct FollowCase {
     std::vector<Step> steps;
     const char* wanted; // "+" for each start asked, "-" for each stop, in order
 };
-
-void PrintTo(const FollowCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class Follow : public ::testing::TestWithParam<FollowCase> {};
 
@@ -247,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"RenamedToOneThatIsUp",
                    {Link{"wwan0", true}, Apply{true, "ppp0"}, Apply{true, "wwan0"}},
                    "+"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST(Follow, OffNeverWatchesAtAll)
 {

@@ -1,4 +1,5 @@
 #include "net/LinkMessages.h"
+#include "CaseName.h"
 #include "NetlinkBuffer.h"
 #include "net/LinkTracker.h"
 
@@ -22,10 +23,8 @@ struct ParseCase {
     std::vector<std::tuple<LinkMessage::Kind, int, QByteArray, bool>> expected;
 };
 
-void PrintTo(const ParseCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 using Kind = LinkMessage::Kind;
 
@@ -116,8 +115,7 @@ TEST_P(ParseDatagram, ReadsWhatIsWholeAndPassesOverTheRest)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseDatagram, ::testing::ValuesIn(parseCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ParseDatagram, ::testing::ValuesIn(parseCases()), test::caseNames);
 
 TEST(ParseDatagram, AnswerKeepsItsNumberAndPort)
 {
@@ -162,11 +160,6 @@ struct TrackCase {
     std::vector<bool> upAfter; // the followed link's state after each datagram
     std::vector<int> changes;  // how many changes each datagram made
 };
-
-void PrintTo(const TrackCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 std::vector<TrackCase> trackCases()
 {
@@ -233,8 +226,7 @@ TEST_P(TrackLink, StateFollowsTheNamedInterfaceOnly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TrackLink, ::testing::ValuesIn(trackCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TrackLink, ::testing::ValuesIn(trackCases()), test::caseNames);
 
 TEST(TrackLink, OnlyOurAnswersEndTheRequest)
 {

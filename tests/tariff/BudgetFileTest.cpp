@@ -2,6 +2,7 @@
 #include "Locales.h"
 #include "tariff/Budget.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
@@ -28,10 +29,8 @@ struct ReadCase {
     bool told;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class BudgetFile : public ::testing::TestWithParam<ReadCase> {};
 
@@ -66,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OverTheDialog", " 200.5 \r\n", 20, true},
         ReadCase{"Huge", " 1e308 \r\n", 20, true}, ReadCase{"Infinite", " 1e999 \r\n", 20, true},
         ReadCase{"Zero", " 0 \r\n", 20, true}, ReadCase{"Negative", "-5 \r\n", 20, true}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+    test::caseNames);
 
 TEST(BudgetFileUnreadable, GivesTwentyAndTellsWhy)
 {

@@ -2,6 +2,7 @@
 #include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "ui/EntryNote.h"
@@ -211,10 +212,8 @@ struct StartCase {
     int stored;
 };
 
-void PrintTo(const StartCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class StartEntry : public ChargesEditor, public ::testing::WithParamInterface<StartCase> {};
 
@@ -238,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Charges, StartEntry,
                                            StartCase{"MorningWithLeadingZero", 1, "0930", 930},
                                            StartCase{"Evening", 2, "1830", 1830},
                                            StartCase{"LastMinuteOfTheDay", 5, "2359", 2359}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 // Entries on the Monday page and whether "Next Day" accepts them.
 struct RangeCase {
@@ -247,11 +246,6 @@ struct RangeCase {
     const char* typed;
     bool accepted;
 };
-
-void PrintTo(const RangeCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
 
 class RangeCheck : public ChargesEditor, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -296,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"MinimumOfNothing", "Text2", "0", true},
                       RangeCase{"MinimumOfFivePence", "Text2", "5", true},
                       RangeCase{"LargestMinimum", "Text2", "99999", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // A minimum too large for its box cannot come from the file either: such a file is damaged
 // and offered for repair, so the editor never shows it.
@@ -354,11 +348,6 @@ struct LongValueCase {
     const char* shown;
 };
 
-void PrintTo(const LongValueCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
-
 class LongValue : public ChargesEditor, public ::testing::WithParamInterface<LongValueCase> {};
 
 TEST_P(LongValue, IsShownWholeAndSavedUnchanged)
@@ -390,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongValueCase{"FridayPriceOfSevenCharacters", 6, 1, 12.3456, "12.3456"},
                       LongValueCase{"SundayPriceOfSixCharacters", 1, 0, 0.0125, "0.0125"},
                       LongValueCase{"MinimumOfSixCharacters", 2, -1, 7.1255, "7.1255"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // A box widened for a long value from the file is for showing it: what the user types,
 // there or in the next day's box, is held to the box's limit again.
@@ -499,11 +488,6 @@ struct DamagedCase {
     bool replace;
 };
 
-void PrintTo(const DamagedCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
-
 class DamagedTariff : public ChargesEditor, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedTariff, IsOfferedForReplacement)
@@ -541,6 +525,6 @@ INSTANTIATE_TEST_SUITE_P(Charges, DamagedTariff,
                                            DamagedCase{"NotNumbersDeclined", "five\r\n", false},
                                            DamagedCase{"MissingDeclined", nullptr, false},
                                            DamagedCase{"MissingReplaced", nullptr, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 } // namespace

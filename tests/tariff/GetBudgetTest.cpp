@@ -3,6 +3,7 @@
 #include "Locales.h"
 #include "tariff/Budget.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
@@ -77,10 +78,8 @@ struct EntryCase {
     const char* stored; // nullptr: refused, the dialog stays open
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class GetBudgetEntry : public GetBudgetTest, public ::testing::WithParamInterface<EntryCase> {};
 
@@ -104,15 +103,18 @@ TEST_P(GetBudgetEntry, AcceptedOrRefusedWithANoteBesideTheBox)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, GetBudgetEntry,
-    ::testing::Values(
-        EntryCase{"Highest", "200", " 200 \r\n"}, EntryCase{"Fraction", "12.5", " 12.5 \r\n"},
-        EntryCase{"BelowOne", "0.5", " .5 \r\n"}, EntryCase{"BlankInside", "1 2", nullptr},
-        EntryCase{"JustAboveHighest", "200.5", nullptr}, EntryCase{"AboveHighest", "201", nullptr},
-        EntryCase{"Zero", "0", nullptr}, EntryCase{"Empty", "", nullptr},
-        EntryCase{"Words", "lots", nullptr}, EntryCase{"Negative", "-5", nullptr}),
-    [](const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Amounts, GetBudgetEntry,
+                         ::testing::Values(EntryCase{"Highest", "200", " 200 \r\n"},
+                                           EntryCase{"Fraction", "12.5", " 12.5 \r\n"},
+                                           EntryCase{"BelowOne", "0.5", " .5 \r\n"},
+                                           EntryCase{"BlankInside", "1 2", nullptr},
+                                           EntryCase{"JustAboveHighest", "200.5", nullptr},
+                                           EntryCase{"AboveHighest", "201", nullptr},
+                                           EntryCase{"Zero", "0", nullptr},
+                                           EntryCase{"Empty", "", nullptr},
+                                           EntryCase{"Words", "lots", nullptr},
+                                           EntryCase{"Negative", "-5", nullptr}),
+                         test::caseNames);
 
 TEST_F(GetBudgetTest, StoredBudgetShowsInTheMenuCaption)
 {
@@ -153,11 +155,6 @@ struct StartCase {
     double kept;
 };
 
-void PrintTo(const StartCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class BudgetDialogStart : public BudgetDialog, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(BudgetDialogStart, ShowsTheStoredBudgetAndEnterKeepsIt)
@@ -185,18 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
                   12.345},
         StartCase{"DamagedFileShowsTwentyWithoutTellingAgain", britishLocale, "lots\r\n", "20.00",
                   20}),
-    [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // Leaving the dialog without OK, after typing another amount.
 struct LeaveCase {
     const char* name;
     void (*leave)(GetBudget& dialog);
 };
-
-void PrintTo(const LeaveCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class BudgetDialogLeave : public BudgetDialog, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -223,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         Qt::Key_Escape);
                                 }},
                       LeaveCase{"CloseBox", [](GetBudget& dialog) { dialog.close(); }}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // An amount typed under a locale, and what is stored.
 struct MarkCase {
@@ -232,11 +224,6 @@ struct MarkCase {
     const char* typed;
     const char* stored; // nullptr: refused, the dialog stays open
 };
-
-void PrintTo(const MarkCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class BudgetDialogDecimalMark : public BudgetDialog,
                                 public ::testing::WithParamInterface<MarkCase> {};
@@ -265,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"GermanJustAboveHighest", germanLocale, "200,5", nullptr},
                       MarkCase{"FrenchComma", frenchLocale, "12,5", " 12.5 \r\n"},
                       MarkCase{"BritishPoint", britishLocale, "12.5", " 12.5 \r\n"}),
-    [](const ::testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // The prompt ends in the locale's whole currency symbol, wherever the locale puts it.
 struct PromptCase {
@@ -273,11 +260,6 @@ struct PromptCase {
     QLocale locale;
     const char* symbol;
 };
-
-void PrintTo(const PromptCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class BudgetDialogPrompt : public BudgetDialog, public ::testing::WithParamInterface<PromptCase> {};
 
@@ -295,9 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, BudgetDialogPrompt,
                                            PromptCase{"CTakenAsBritish", QLocale::c(), "£"},
                                            PromptCase{"German", germanLocale, "€"},
                                            PromptCase{"French", frenchLocale, "€"}),
-                         [](const ::testing::TestParamInfo<PromptCase>& info) {
-                             return info.param.name;
-                         });
+                         test::caseNames);
 
 TEST(GetBudgetWriteFailure, TellsWhichFileAndClosesWithBudgetUnchanged)
 {

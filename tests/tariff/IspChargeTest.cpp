@@ -1,4 +1,5 @@
 #include "tariff/IspCharge.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,8 @@ struct IspCase {
     double charge;
 };
 
-void PrintTo(const IspCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class IspChargeRule : public ::testing::TestWithParam<IspCase> {};
 
@@ -38,9 +37,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultPlan, IspChargeRule,
                                            IspCase{"UnlimitedWithinLimit", 59940, 59940, 5},
                                            IspCase{"UnlimitedExceeded", 59940, 59941, 6.85},
                                            IspCase{"NothingIncluded", 0, 1, 6.85}),
-                         [](const ::testing::TestParamInfo<IspCase>& info) {
-                             return info.param.name;
-                         });
+                         test::caseNames);
 
 } // namespace
 } // namespace dialtaly

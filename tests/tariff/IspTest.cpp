@@ -2,6 +2,7 @@
 #include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "ui/EntryNote.h"
@@ -90,10 +91,8 @@ struct ShownCase {
     const char* shown[4];
 };
 
-void PrintTo(const ShownCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class IspShown : public IspEditor, public ::testing::WithParamInterface<ShownCase> {};
 
@@ -112,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"WholePoundsGetTwoDecimals", "12,10\r\n.5,20\r\n", {"10", "12.00", "20", "0.50"}},
         ShownCase{"NothingShowsEmpty", "0,0\r\n1.85,0\r\n", {"", "", "", "1.85"}},
         ShownCase{"FractionalHours", "5,2.5\r\n1,999\r\n", {"2.5", "5.00", "999", "1.00"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // A plan file with values longer than their boxes: all four show whole, and OK writes the
 // file's numbers back unchanged.
@@ -142,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Isp, IspLongValues,
                                            ShownCase{"RateOfFourDecimals",
                                                      " 5 , 5 \r\n .1255 , 999 \r\n",
                                                      {"5", "5.00", "999", "0.1255"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 TEST_F(IspEditor, TypingKeepsTheBoxLimitAfterALongValue)
 {
@@ -158,11 +157,6 @@ struct TypedCase {
     const char* typed;
     bool accepted;
 };
-
-void PrintTo(const TypedCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
 
 class IspTypedText : public IspEditor, public ::testing::WithParamInterface<TypedCase> {};
 
@@ -195,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"Minus", "-5", false}, TypedCase{"Currency", "\u00a35", false},
                       TypedCase{"BlanksAround", " 7 ", true}, TypedCase{"Comma", "1,5", false},
                       TypedCase{"Exponent", "1e1", false}, TypedCase{"TwoPoints", "1..", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST_F(IspEditor, BackspaceStillDeletes)
 {
@@ -233,11 +227,6 @@ struct OkCase {
     const char* saved; // nullptr: refused, the file is left alone
 };
 
-void PrintTo(const OkCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
-
 class IspOk : public IspEditor, public ::testing::WithParamInterface<OkCase> {};
 
 TEST_P(IspOk, ChecksFeeAndRate)
@@ -272,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OkCase{"EmptyFeeIsZero", "", "1.85", " 0 , 5 \r\n 1.85 , 999 \r\n"},
                       OkCase{"SeveralPointsAreRefused", "1.2.3", ".5", nullptr},
                       OkCase{"FractionsBelowOne", ".25", "0.5", " .25 , 5 \r\n .5 , 999 \r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST_F(IspEditor, UnchangedDefaultsAreWrittenSpaced)
 {
@@ -358,11 +347,6 @@ struct MoneyCase {
     const char16_t* example;
 };
 
-void PrintTo(const MoneyCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
-
 class IspMoney : public IspEditor, public ::testing::WithParamInterface<MoneyCase> {};
 
 TEST_P(IspMoney, ShowsTheLocalesCurrency)
@@ -401,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
                   u"a fixed fee of 5\u00a0CHF and get 5 hours free, then anything over that is "
                   u"1.85\u00a0CHF per hour.",
                   u"5  hours            CHF5.00  fixed cost\n999  hours  @  CHF1.85  per hour"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST_F(IspEditor, CancelWritesNothing)
 {
@@ -466,11 +450,6 @@ struct DamagedPlanCase {
     bool replace;
 };
 
-void PrintTo(const DamagedPlanCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
-
 class DamagedPlan : public IspEditor, public ::testing::WithParamInterface<DamagedPlanCase> {};
 
 TEST_P(DamagedPlan, IsOfferedForReplacement)
@@ -506,6 +485,6 @@ INSTANTIATE_TEST_SUITE_P(Isp, DamagedPlan,
                                            DamagedPlanCase{"NotNumbersDeclined", "five,five\r\n",
                                                            false},
                                            DamagedPlanCase{"MissingReplaced", nullptr, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tariff/Isp.h"
 #include "tariff/TariffFiles.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
@@ -126,18 +127,8 @@ const EntryCase Entries[] = {
     {"Letters", u"abc", {no, no, no, no, no}, nullptr},
 };
 
-void PrintTo(const LocaleCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-void PrintTo(const BoxCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-void PrintTo(const EntryCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 using NumberEntryCase = std::tuple<BoxCase, EntryCase, LocaleCase>;
 
@@ -308,11 +299,6 @@ const ShownCase ShownFiles[] = {
      {{"Text2(0)", u"2#5"}, {"Text2(2)", u"12#345"}, {"Text2(1)", u"999"}, {"Text2(3)", u"1#80"}}},
     {"Budget", Dialog::Budget, " 12.5 \r\n", {{"Text1", u"12#50"}}},
 };
-
-void PrintTo(const ShownCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 using ShownFileCase = std::tuple<ShownCase, LocaleCase>;
 

@@ -6,6 +6,7 @@
 #include "tariff/Isp.h"
 #include "tariff/TariffFiles.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
@@ -48,10 +49,8 @@ struct DialogCase {
     QLocale locale = british;
 };
 
-void PrintTo(const DialogCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 std::unique_ptr<QDialog> openCharges(const DataDir& dir, Questions& questions,
                                      const Regional& regional)
@@ -267,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"GetBudget", &openBudget, QSize(3360, 2685), true, nullptr, nullptr, false},
         DialogCase{"GetBudgetSwiss", &openBudget, QSize(3360, 2685), true, nullptr, nullptr, false,
                    swiss}),
-    [](const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+    test::caseNames);
 
 } // namespace
 } // namespace dialtaly

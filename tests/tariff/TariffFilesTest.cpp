@@ -1,5 +1,6 @@
 #include "tariff/TariffFiles.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
@@ -37,10 +38,8 @@ struct WriteCase {
     QByteArray planAfter;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 void writeMissing(TariffFiles& files)
 {
@@ -102,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                   customTariff, defaultPlan()},
         WriteCase{"RestoreLeavesThePlanAlone", &restoreAllButPlan, customTariff, customPlan,
                   defaultTariff(), customPlan}),
-    [](const ::testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
+    test::caseNames);
 
 // A writer whose directory has gone: each file is named to the user with what it means.
 struct FailedWriteCase {
@@ -112,11 +111,6 @@ struct FailedWriteCase {
     const char* middle; // from the path to the reason,
     const char* after;  // and from the reason on
 };
-
-void PrintTo(const FailedWriteCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class TariffFilesWriteFails : public ::testing::TestWithParam<FailedWriteCase> {};
 
@@ -153,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedWriteCase{"Restore", &restoreBoth,
                                       "The default charges could not be written to \"",
                                       "\": ", "."}),
-    [](const ::testing::TestParamInfo<FailedWriteCase>& info) { return info.param.name; });
+    test::caseNames);
 
 } // namespace
 } // namespace dialtaly

@@ -1,6 +1,7 @@
 #include "tariff/TariffStore.h"
 #include "tariff/TariffFiles.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RateCase{"wednesday_midnight", QDateTime(wednesday, QTime(0, 0)), 0.0165},
                       RateCase{"saturday_noon", QDateTime(saturday, QTime(12, 0)), 0.01},
                       RateCase{"saturday_late", QDateTime(saturday, QTime(23, 59)), 0.01}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST(RateInForce, LastApplyingRowWinsWhateverTheOrder)
 {
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedTariffFiles,
                                            DamagedCase{"plan_cut_short", "ISPcost.txt", "5,5\r\n"},
                                            DamagedCase{"plan_non_numeric", "ISPcost.txt",
                                                        "5,five\r\n1.85,999\r\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 TEST(DamagedTariffFiles, ReplacingKeepsTheDamagedFileAside)
 {
@@ -223,10 +224,8 @@ struct ValueCase {
     const char* reason; // part of the reason; nullptr when the file loads
 };
 
-void PrintTo(const ValueCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class FileValues : public ::testing::TestWithParam<ValueCase> {};
 
@@ -291,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"HoursInfinite", "ISPcost.txt", "5,5", "5,1e999", "number 2 of 4"},
         ValueCase{"RateOverTheEditor", "ISPcost.txt", "1.85,999", "51,999", "number 3 of 4"},
         ValueCase{"RateHoursPastTheBox", "ISPcost.txt", "1.85,999", "1.85,1e308", "number 4 of 4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // A start as typed into the telephone charges editor: four digits of a time of day, or
 // nothing. Anything else would be read as some other number of minutes past midnight.
@@ -300,11 +299,6 @@ struct EntryCase {
     QString typed;
     std::optional<qint16> start;
 };
-
-void PrintTo(const EntryCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class StartEntryText : public ::testing::TestWithParam<EntryCase> {};
 
@@ -328,6 +322,6 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"Letters", "ab", std::nullopt},
         EntryCase{"OtherDigits", QString::fromUtf8("\u0660\u0668\u0660\u0660"), std::nullopt},
         EntryCase{"FullWidthDigits", QString::fromUtf8("\uFF10\uFF18\uFF10\uFF10"), std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ui/Look.h"
+#include "CaseName.h"
 
 #include <QPalette>
 #include <gtest/gtest.h>
@@ -16,10 +17,8 @@ struct RatioCase {
     double ratio;
 };
 
-void PrintTo(const RatioCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class ContrastRatio : public ::testing::TestWithParam<RatioCase> {};
 
@@ -38,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RatioCase{"WhiteOnMidGrey", Qt::white, QColor(128, 128, 128), 3.95},
                       RatioCase{"NavyOnDarkGrey", QColor(0, 0, 128), QColor(53, 53, 53), 1.31},
                       RatioCase{"RedOnWhite", QColor(255, 0, 0), Qt::white, 4.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 struct ReadableCase {
     const char* name;
@@ -47,11 +46,6 @@ struct ReadableCase {
     double ratio;
     bool unchanged;
 };
-
-void PrintTo(const ReadableCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class ReadableOn : public ::testing::TestWithParam<ReadableCase> {};
 
@@ -82,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadableCase{"RedOnDimGrey", QColor(255, 0, 0), QColor(80, 80, 80), 4.5, false},
         ReadableCase{"YellowOnWhite", QColor(255, 255, 0), Qt::white, 4.5, false},
         ReadableCase{"GreenOnBlack", QColor(0, 255, 0), Qt::black, 7.0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // Where no mixture reaches the ratio, the best there is: white or black.
 TEST(ReadableOnFallback, GivesTheExtremeThatStandsOutMost)
@@ -103,11 +97,6 @@ struct DarkCase {
     QColor window;
     QColor text;
 };
-
-void PrintTo(const DarkCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class DarkColours : public ::testing::TestWithParam<DarkCase> {
 protected:
@@ -146,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DarkCase{"Grey", QColor(96, 96, 96), Qt::white},
                       DarkCase{"Navy", QColor(30, 30, 60), QColor(220, 220, 230)},
                       DarkCase{"Aubergine", QColor(48, 10, 36), QColor(238, 238, 236)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // A light palette keeps the program's colours, whatever its shade.
 TEST(LightColours, AreTheProgramsOwn)

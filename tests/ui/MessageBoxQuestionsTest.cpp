@@ -1,4 +1,5 @@
 #include "ui/MessageBoxQuestions.h"
+#include "CaseName.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,10 +25,8 @@ struct DefaultCase {
     bool enterAnswers;
 };
 
-void PrintTo(const DefaultCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class DefaultButton : public ::testing::TestWithParam<DefaultCase> {};
 
@@ -63,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Questions, DefaultButton,
                          ::testing::Values(DefaultCase{"YesUnlessSaid", std::nullopt, true},
                                            DefaultCase{"Yes", QuestionDefault::Yes, true},
                                            DefaultCase{"No", QuestionDefault::No, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 // An address the desktop would not open stands in a field the user can copy it from: read
 // only, selected whole, with the focus, so that Ctrl+C takes it at once; Enter closes.
@@ -113,11 +112,6 @@ struct IconCase {
     void (*tell)(Questions&);
     bool information;
 };
-
-void PrintTo(const IconCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class MessageIcon : public ::testing::TestWithParam<IconCase> {};
 
@@ -169,6 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{"InformCopyable",
                                [](Questions& q) { q.informCopyable("Title", "Text", "/a/b"); },
                                true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 } // namespace

@@ -45,10 +45,8 @@ struct OwnFileCase {
     std::function<QString(const TempDataDir& own, const TempDataDir& elsewhere)> target;
 };
 
-void PrintTo(const OwnFileCase& c, std::ostream* out)
-{
-    *out << c.what;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class OwnFile : public SavePictureTest, public ::testing::WithParamInterface<OwnFileCase> {};
 
@@ -82,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       QFile::link(own.path(QStringLiteral("TelCost.txt")), link);
                                       return link;
                                   }}),
-    [](const auto& info) { return test::caseName(info.param.what); });
+    test::caseNames);
 
 TEST_F(SavePictureTest, WritesThePictureElsewhereAndSaysWhere)
 {
@@ -104,11 +102,6 @@ struct LinkNowhereCase {
     const char* what;
     std::function<QString(const TempDataDir& own)> pointsAt;
 };
-
-void PrintTo(const LinkNowhereCase& c, std::ostream* out)
-{
-    *out << c.what;
-}
 
 class LinkNowhere : public SavePictureTest,
                     public ::testing::WithParamInterface<LinkNowhereCase> {};
@@ -139,6 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](const TempDataDir& own) {
                                           return own.path(QStringLiteral("gone/chart.png"));
                                       }}),
-    [](const auto& info) { return test::caseName(info.param.what); });
+    test::caseNames);
 
 } // namespace

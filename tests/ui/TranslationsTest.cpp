@@ -1,6 +1,8 @@
 // The translations are complete: every text lupdate finds in the sources is in each .ts file,
 // translated and finished, with the same placeholders, and nothing else is there. A new text
 // without its translations fails here.
+#include "CaseName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -9,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -185,7 +188,7 @@ TEST_P(TranslationFile, HoldsEveryTextOfTheSourcesAndNoOther)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::Values("de", "fr", "it"),
-                         [](const auto& info) { return info.param; });
+                         dialtaly::test::caseNames);
 
 // A file in the folder that the build does not know of would never reach the program.
 TEST(TranslationFolder, HoldsTheBuiltLanguagesOnly)

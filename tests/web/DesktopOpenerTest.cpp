@@ -3,6 +3,7 @@
 #include "web/DesktopOpener.h"
 #include "web/Manual.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/DataDir.h"
@@ -91,10 +92,8 @@ struct StatusCase {
     const char* reason; // empty when opened
 };
 
-void PrintTo(const StatusCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class ExitStatus : public DesktopOpenerTest, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -116,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "xdg-open found no program set up to open it"},
                       StatusCase{"ActionFailed", 4, "the program xdg-open chose could not open it"},
                       StatusCase{"Other", 9, "xdg-open ended with status 9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST_F(DesktopOpenerTest, AnAddressNoProgramTakesIsToldWithTheAddressToCopy)
 {
@@ -157,11 +156,6 @@ struct ManualCase {
     bool ownWindow;
 };
 
-void PrintTo(const ManualCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
 class ManualViewer : public DesktopOpenerTest, public ::testing::WithParamInterface<ManualCase> {};
 
 // Without a viewer for the manual, F1 still shows it, in the program's own window.
@@ -184,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(XdgOpen, ManualViewer,
                          ::testing::Values(ManualCase{"Opened", "exit 0", false},
                                            ManualCase{"NoMethodAvailable", "exit 3", true},
                                            ManualCase{"Killed", "kill -9 $$", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 // An xdg-open that waits on the browser it started counts as opened once it has run a while;
 // what it does after that is not told.

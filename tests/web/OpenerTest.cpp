@@ -1,5 +1,6 @@
 #include "web/Opener.h"
 
+#include "CaseName.h"
 #include "RecordingOpener.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
@@ -22,10 +23,8 @@ struct AddressCase {
     QByteArray opened; // what reaches the opener; empty when the address must be refused
 };
 
-void PrintTo(const AddressCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class AddressTest : public ::testing::TestWithParam<AddressCase> {};
 
@@ -104,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"MailLinkAttachQuestionMarkEncoded",
                     "mailto:a@example.org%3Fattach=/etc/passwd", ""},
         AddressCase{"MailLinkWithoutAddressAttaching", "mailto:?attach=/etc/passwd", ""}),
-    [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST(OpenAddressOrTell, TellsWhyARefusedAddressWasNotOpened)
 {
@@ -137,11 +136,6 @@ struct UntakenCase {
     QString copyable;
     const char* says;
 };
-
-void PrintTo(const UntakenCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class UntakenAddress : public ::testing::TestWithParam<UntakenCase> {};
 
@@ -180,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "No mail program"},
                       UntakenCase{"MailLinkWithSubject", "mailto:someone@example.org?subject=Hello",
                                   "someone@example.org", "No mail program"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // The program's own data directory is the one local address it opens, and only through
 // openDataFolder: the same address from the user or a file is still refused.

@@ -1,5 +1,6 @@
 #include "web/Upgrades.h"
 
+#include "CaseName.h"
 #include "RecordingOpener.h"
 #include "ScriptedQuestions.h"
 
@@ -63,10 +64,8 @@ struct HoverCase {
     bool mailLit;
 };
 
-void PrintTo(const HoverCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class UpgradesHover : public UpgradesDialog, public ::testing::WithParamInterface<HoverCase> {};
 
@@ -92,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Frame1", "Label4", "Frame1", "Label3"},
                                 true,
                                 false}),
-    [](const ::testing::TestParamInfo<HoverCase>& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST_F(UpgradesDialog, ClickingTheLinksOpensTheWebSiteAndAMailToTheAuthor)
 {

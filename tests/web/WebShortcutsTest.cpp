@@ -2,6 +2,7 @@
 
 #include "web/Opener.h"
 
+#include "CaseName.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
@@ -72,10 +73,8 @@ struct ShortFileCase {
     QStringList expected; // the ten texts in file order
 };
 
-void PrintTo(const ShortFileCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class WebShortcutsLines : public ::testing::TestWithParam<ShortFileCase> {};
 
@@ -118,9 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LinesBeyondTheTenAreIgnored",
             "A\r\na.org\r\nB\r\nb.org\r\nC\r\nc.org\r\nD\r\nd.org\r\nE\r\ne.org\r\nF\r\nf.org\r\n",
             10, TenTexts}),
-    [](const ::testing::TestParamInfo<ShortFileCase>& info) {
-        return std::string(info.param.name);
-    });
+    test::caseNames);
 
 TEST(WebShortcutsFile, AShortFileIsReportedOnceAndLeftAsItIs)
 {

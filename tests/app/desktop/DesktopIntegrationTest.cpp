@@ -2,6 +2,7 @@
 // before, an alert goes to the tray's balloon once there is a tray, and the tray's items are
 // passed on as the integration's own signals.
 #include "app/desktop/DesktopIntegration.h"
+#include "CaseName.h"
 #include "app/desktop/CallTray.h"
 #include "app/desktop/DesktopNotifier.h"
 
@@ -68,10 +69,8 @@ struct ItemCase {
     void (DesktopIntegration::*signal)();
 };
 
-void PrintTo(const ItemCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class TrayItem : public DesktopIntegrationTest, public ::testing::WithParamInterface<ItemCase> {};
 
@@ -101,6 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemCase{"TrayShow", &DesktopIntegration::showRequested},
                       ItemCase{"TrayExit", &DesktopIntegration::exitRequested},
                       ItemCase{"AClickOnTheIcon", &DesktopIntegration::toggleRequested}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/desktop/DesktopIntegration.h"
 #include "app/desktop/TrayWatch.h"
 
+#include "CaseName.h"
 #include "MainHarness.h"
 #include "PrivateBus.h"
 
@@ -108,10 +109,8 @@ struct AlertCase {
     uchar urgency;
 };
 
-void PrintTo(const AlertCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class AlertToService : public DesktopNotifierTest,
                        public ::testing::WithParamInterface<AlertCase> {};
@@ -146,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Budget, AlertToService,
                                            AlertCase{"SpentWithoutTray", true, false, 2},
                                            AlertCase{"NearWithTray", false, true, 1},
                                            AlertCase{"SpentWithTray", true, true, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 // "Spent" takes the place of the 80% alert still on screen, rather than piling up.
 TEST_F(DesktopNotifierTest, TheNextAlertReplacesTheLast)
@@ -195,11 +194,6 @@ struct PictureCase {
     const char* name;
     bool installed;
 };
-
-void PrintTo(const PictureCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class PictureWithTheAlert : public DesktopNotifierTest,
                             public ::testing::WithParamInterface<PictureCase> {};
@@ -253,18 +247,13 @@ TEST_P(PictureWithTheAlert, GoesWhereNoInstalledIconHasItsName)
 INSTANTIATE_TEST_SUITE_P(Icon, PictureWithTheAlert,
                          ::testing::Values(PictureCase{"BuiltCopy", false},
                                            PictureCase{"InstalledCopy", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 struct WithdrawCase {
     const char* name;
     bool sent;        // an alert went out first
     bool answerFirst; // and its id came back before it was withdrawn
 };
-
-void PrintTo(const WithdrawCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class WithdrawAlert : public DesktopNotifierTest,
                       public ::testing::WithParamInterface<WithdrawCase> {};
@@ -298,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Budget, WithdrawAlert,
                          ::testing::Values(WithdrawCase{"AfterItsIdCame", true, true},
                                            WithdrawCase{"BeforeItsIdCame", true, false},
                                            WithdrawCase{"NothingShown", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 // The whole program: a running call spends the budget, is not recorded, and the
 // notification that stays on screen until dismissed is taken off.

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(SessionEnd, SessionDies,
                                            SessionDeathCase{"Logout", true, false},
                                            SessionDeathCase{"FastLogoutWhileAsked", false, true},
                                            SessionDeathCase{"LogoutWhileAsked", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 TEST_F(SessionEnd, AnOrdinaryCloseStillAsksToRecordTheCall)
 {
@@ -414,10 +414,8 @@ struct HeldLockCase {
     SingleInstance::Claim claim;
 };
 
-void PrintTo(const HeldLockCase& row, std::ostream* out)
-{
-    *out << row.description;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class HeldLock : public OneCopyPerFolder, public ::testing::WithParamInterface<HeldLockCase> {};
 
@@ -452,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeldLock,
                                                         SingleInstance::Claim::Interrupted},
                                            HeldLockCase{"a stopped copy's socket, a signal", true,
                                                         true, SingleInstance::Claim::Interrupted}),
-                         [](const auto& info) { return caseName(info.param.description); });
+                         test::caseNames);
 
 // Idle connections beyond the few held are closed, so they cannot use up the program's files
 // and a real request still gets through.
@@ -731,11 +729,6 @@ struct NoSocketCase {
     const char* secondSays; // nullptr: it raises the first and ends
 };
 
-void PrintTo(const NoSocketCase& row, std::ostream* out)
-{
-    *out << row.description;
-}
-
 const char* const AlreadyRunning = "Dialtaly is already running with its files in";
 
 class NoSocket : public RealProgram, public ::testing::WithParamInterface<NoSocketCase> {};
@@ -834,6 +827,6 @@ INSTANTIATE_TEST_SUITE_P(
                          ASSERT_TRUE(QFile::link(runtime.path("elsewhere"), socket));
                      },
                      "is taken by a link", AlreadyRunning}),
-    [](const auto& info) { return caseName(info.param.description); });
+    test::caseNames);
 
 } // namespace

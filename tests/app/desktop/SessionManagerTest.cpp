@@ -5,6 +5,7 @@
 #include "RuntimeDir.h"
 #include "TempDataDir.h"
 
+#include "CaseName.h"
 #include "log/AccessLog.h"
 
 #include <QByteArray>
@@ -387,10 +388,8 @@ struct SessionCase {
     Then then;
 };
 
-void PrintTo(const SessionCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class UnderASessionManager : public ::testing::TestWithParam<SessionCase> {
 protected:
@@ -517,6 +516,6 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"FastLogout", SmSaveLocal, true, SmInteractStyleNone, true, false, Then::Die},
         SessionCase{"FastLogoutWhileAsked", SmSaveLocal, true, SmInteractStyleNone, true, true,
                     Then::Die}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 } // namespace

@@ -2,6 +2,7 @@
 // fake clock and scripted answers and no window.
 #include "OwnersHarness.h"
 
+#include "CaseName.h"
 #include "app/owners/CallSession.h"
 #include "log/LogRecord.h"
 
@@ -119,7 +120,7 @@ TEST_P(Recovery, ALeftCallIsOfferedBeforeTheHeartbeatStarts)
 INSTANTIATE_TEST_SUITE_P(CallSession, Recovery,
                          ::testing::Values(RecoveryCase{"Yes", true, true},
                                            RecoveryCase{"No", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 TEST_F(CallSessionTest, EndingNowStopsAndKeepsTheCallWithoutAQuestion)
 {
@@ -168,7 +169,7 @@ TEST_P(QuestionClosedByTheEnd, KeepsTheStoppedCallForTheNextStart)
 INSTANTIATE_TEST_SUITE_P(CallSession, QuestionClosedByTheEnd,
                          ::testing::Values(ClosedQuestionCase{"ThenNo", false},
                                            ClosedQuestionCase{"ThenYes", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 struct SessionSaveCase {
     const char* name;
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(CallSession, SessionManagerSave,
                                            SessionSaveCase{"RunningThenNo", false, false},
                                            SessionSaveCase{"AskedThenYes", true, true},
                                            SessionSaveCase{"AskedThenNo", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 TEST_F(CallSessionTest, TheUpdateIntervalSetsTheHeartbeat)
 {
@@ -271,6 +272,6 @@ INSTANTIATE_TEST_SUITE_P(Table, AutosaveInterval,
                                            IntervalCase{"EditUpdate2", 2},
                                            IntervalCase{"EditUpdate5", 5},
                                            IntervalCase{"EditUpdate10", 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 } // namespace

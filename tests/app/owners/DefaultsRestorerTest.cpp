@@ -3,6 +3,7 @@
 #include "OwnersHarness.h"
 #include "RecordingOpener.h"
 
+#include "CaseName.h"
 #include "app/owners/CallSession.h"
 #include "app/owners/DefaultsRestorer.h"
 #include "app/owners/GoMenuSites.h"
@@ -87,10 +88,8 @@ struct RestoreCase {
     bool olderCopies = false; // every file has a ".before-defaults" copy from before
 };
 
-void PrintTo(const RestoreCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class RestoreDefaults : public DefaultsRestorerTest,
                         public ::testing::WithParamInterface<RestoreCase> {};
@@ -199,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     true,
                     true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // A file whose copy cannot be kept is left as it is, and the user learns which and why; the
 // others are restored all the same.

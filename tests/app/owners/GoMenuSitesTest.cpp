@@ -3,6 +3,7 @@
 #include "OwnersHarness.h"
 #include "RecordingOpener.h"
 
+#include "CaseName.h"
 #include "app/owners/GoMenuSites.h"
 #include "web/WebShortcuts.h"
 
@@ -53,10 +54,8 @@ struct AddressCase {
     bool told;
 };
 
-void PrintTo(const AddressCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class GoMenuAddress : public GoMenuSitesTest, public ::testing::WithParamInterface<AddressCase> {};
 
@@ -93,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"AnUnsafeOneIsRefused", "file:///etc/passwd", true, nullptr,
                                   true},
                       AddressCase{"AnEmptyOneIsRefused", "", true, nullptr, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // A site refused leaves the others as they were.
 TEST_F(GoMenuSitesTest, AnUnsafeShortcutIsRefusedAndTheUserTold)

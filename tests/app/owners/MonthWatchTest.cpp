@@ -3,6 +3,7 @@
 // the month turns at the first tick of a new one, and the pace is worked out once a minute.
 #include "OwnersHarness.h"
 
+#include "CaseName.h"
 #include "app/owners/MonthWatch.h"
 #include "log/AccessLog.h"
 #include "log/LogRecord.h"
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"WholeLastLineWithoutItsEnd",
                 "£0.40   07:10  Wednesday, November 26 1997    00:10:00"},
         LogCase{"TornLastLine", "£0.40   07:10  Wednesday, November 26 1997    00:10:0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST_F(MonthWatchTest, TheLogIsNotReadAgainForTheCallsOwnLine)
 {

@@ -1,5 +1,6 @@
 #include "app/owners/Preferences.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,8 @@ struct FileCase {
     int updateSeconds;
 };
 
-void PrintTo(const FileCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class PreferencesFile : public ::testing::TestWithParam<FileCase> {};
 
@@ -71,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"OneLineWithoutLineEnd", "Clock=24", true, 1},
                       FileCase{"EmptyFile", "", false, 1},
                       FileCase{"NotText", QByteArray("\0\xff\xfe\x01", 4), false, 1}),
-    [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST(Preferences, EveryChoiceIsWrittenAndReadBack)
 {

@@ -1,5 +1,6 @@
 #include "app/owners/WindowPlace.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"beyond_any_screen", "Left=99999999999\r\nTop=20\r\n",
                                 std::nullopt},
                       ParseCase{"empty", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 struct ScreenCase {
     const char* name;
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"below_the_second_screen", QRect(2500, 1020, 430, 320), false},
                       ScreenCase{"right_of_everything", QRect(3300, 100, 430, 320), false},
                       ScreenCase{"a_screen_since_removed", QRect(-1500, 40, 430, 320), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // A window of a size beside a main window's frame, on one screen's available area.
 struct BesideCase {
@@ -89,10 +90,8 @@ struct BesideCase {
     QPoint placed;
 };
 
-void PrintTo(const BesideCase& entry, std::ostream* out)
-{
-    *out << entry.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class PlaceBeside : public ::testing::TestWithParam<BesideCase> {};
 
@@ -136,6 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  secondScreen, QPoint(2410, 100)},
                       BesideCase{"main_window_off_the_screens_left", QRect(-500, 100, 424, 324),
                                  overview, wide, QPoint(0, 100)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "MainHarness.h"
 #include "ScreenTestMain.h"
 
+#include "CaseName.h"
 #include "extras/YearOverviewWindow.h"
 
 #include <QApplication>
@@ -35,10 +36,8 @@ struct BesideCase {
     Side side;
 };
 
-void PrintTo(const BesideCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class Beside : public ::testing::TestWithParam<BesideCase>, public MainHarness {
 protected:
@@ -97,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Places, Beside,
                                            BesideCase{"AtTheRightEdge", 1, 100, Side::Left},
                                            BesideCase{"InTheMiddle", 0.5, 100, Side::Over},
                                            BesideCase{"LowDown", 0, 800, Side::Right}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 class Overview : public ::testing::Test, public MainHarness {};
 

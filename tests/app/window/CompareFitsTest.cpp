@@ -5,6 +5,7 @@
 #include "MainHarness.h"
 #include "ScreenTestMain.h"
 
+#include "CaseName.h"
 #include "common/NumberText.h"
 #include "extras/TariffComparisonWindow.h"
 #include "log/LogRecord.h"
@@ -33,10 +34,8 @@ struct Place {
     double down;   // and from its top (0) to its bottom (1)
 };
 
-void PrintTo(const Place& place, std::ostream* out)
-{
-    *out << place.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class CompareFits : public ::testing::TestWithParam<Place>, public MainHarness {
 protected:
@@ -94,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Places, CompareFits,
                          ::testing::Values(Place{"TopLeft", 0, 0}, Place{"TopRight", 1, 0},
                                            Place{"Middle", 0.5, 0.5}, Place{"BottomLeft", 0, 1},
                                            Place{"BottomRight", 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 } // namespace
 

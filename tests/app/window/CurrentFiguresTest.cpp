@@ -152,10 +152,8 @@ struct ListingCase {
     const char* ispLine;
 };
 
-void PrintTo(const ListingCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class ListingFollowsTheFile : public CurrentFigures,
                               public ::testing::WithParamInterface<ListingCase> {};
@@ -221,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "00:01:00\r\n");
                     },
                     ThreeCalls, DefaultIsp}),
-    [](const auto& info) { return caseName(info.param.name); });
+    test::caseNames);
 
 // Everything a figure window shows, as text: its series' names and values and its months.
 QString chartText(const QChart* chart)
@@ -259,11 +257,6 @@ struct EditCase {
     bool changesYearOverview;
     const char* ispFileBefore = nullptr; // what "ISPcost.txt" holds at the start
 };
-
-void PrintTo(const EditCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class WindowFollows : public CurrentFigures,
                       public ::testing::WithParamInterface<std::tuple<EditCase, Figures>> {

@@ -4,6 +4,7 @@
 // texts need; a translation's longer words must fit the same room.
 #include "MainHarness.h"
 
+#include "CaseName.h"
 #include "ui/Language.h"
 #include "ui/Twips.h"
 
@@ -35,10 +36,8 @@ struct FontCase {
     int points;
 };
 
-void PrintTo(const FontCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 // A font, and a language ("" for English).
 using FitCase = std::tuple<FontCase, const char*>;

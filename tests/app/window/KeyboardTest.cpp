@@ -1,6 +1,7 @@
 // Everything reachable from the keyboard, and named for a screen reader.
 #include "MainHarness.h"
 
+#include "CaseName.h"
 #include "tariff/Isp.h"
 #include "tariff/TariffFiles.h"
 #include "ui/Mnemonics.h"
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         MnemonicCase{"an_ampersand_from_a_file_is_shown", {"AT&T", "A&B"}, {"&AT&&T", "A&&&B"}},
         MnemonicCase{"nothing_left_to_take", {"ab", "ba", "a"}, {"&ab", "&ba", "a"}},
         MnemonicCase{"an_empty_item", {"", "Exit"}, {"", "&Exit"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 class Keyboard : public ::testing::Test, public MainHarness {
 public:
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        return t.window->WindowViews().Current() ==
                                               Views::View::ThisMonth;
                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 // The controls Tab visits, in order, starting from the first one focused.
 QStringList tabOrder(QWidget* window, int steps)

@@ -4,6 +4,7 @@
 #include "DialogDriver.h"
 #include "MainHarness.h"
 
+#include "CaseName.h"
 #include "log/LogPanel.h"
 #include "ui/Mnemonics.h"
 #include "ui/Twips.h"
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuItemCase{"HelpUpgrade", "Help", "Upgrades + Contacts  ", true, false},
                       MenuItemCase{"HelpQuorrel", "Help", "Go to Dialtaly website", true, false},
                       MenuItemCase{"HelpAbout", "Help", "About Dialtaly...  ", true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 struct PlaceCase {
     const char* name;
@@ -124,10 +125,8 @@ struct PlaceCase {
     bool onTop;  // a click at its centre reaches it (not under a green bar)
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class ControlPlaces : public MainTest, public ::testing::WithParamInterface<PlaceCase> {};
 
@@ -178,13 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"Shape1", {3600, 1860, 2175, 135}, false},
                       PlaceCase{"Shape2", {3600, 1860, 1635, 135}, true},
                       PlaceCase{"Label2", {3540, 2160, 2355, 180}, true}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        name.erase(std::remove_if(name.begin(), name.end(),
-                                  [](unsigned char ch) { return !std::isalnum(ch); }),
-                   name.end());
-        return name;
-    });
+    test::caseNames);
 
 TEST_F(MainTest, MenusInOrderWithTheirSeparators)
 {
@@ -796,11 +789,6 @@ struct ViewCase {
     bool startButtonReachable;
 };
 
-void PrintTo(const ViewCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class FocusInEachView : public MainFocusTest, public ::testing::WithParamInterface<ViewCase> {};
 
 TEST_P(FocusInEachView, TabReachesOnlyControlsInSight)
@@ -823,7 +811,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewCase{"LogPanelOpen", {"FileLoad"}, false},
                       ViewCase{"LogPanelClosedAgain", {"FileLoad", "FileClose"}, true},
                       ViewCase{"LogPanelClosedByThisCall", {"FileLoad", "WindowSmall"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 class FocusUnderTheLogPanel : public MainFocusTest, public ::testing::WithParamInterface<bool> {};
 

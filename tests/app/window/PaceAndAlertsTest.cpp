@@ -1,5 +1,6 @@
 // The budget bar's even-pace mark and month-end estimate, and the budget alerts, in the
 // running program.
+#include "CaseName.h"
 #include "MainHarness.h"
 
 #include <QApplication>
@@ -49,10 +50,8 @@ struct PaceCase {
     const char* estimate;
 };
 
-void PrintTo(const PaceCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class PaceMark : public PaceAndAlertsTest, public ::testing::WithParamInterface<PaceCase> {};
 

@@ -4,6 +4,7 @@
 #include "Contrast.h"
 #include "MainHarness.h"
 
+#include "CaseName.h"
 #include "app/window/ThisMonthPanel.h"
 #include "extras/YearOverviewWindow.h"
 #include "net/FollowConnectionDialog.h"
@@ -213,10 +214,8 @@ struct WindowCase {
     QWidget* (*open)(WindowsFixture&);
 };
 
-void PrintTo(const WindowCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 const WindowCase Windows[] = {
     {"ThisMonth", openThisMonth},
@@ -350,11 +349,6 @@ struct PaletteCase {
     QPalette (*openedUnder)();
 };
 
-void PrintTo(const PaletteCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 const PaletteCase Palettes[] = {
     {"Light", lightPalette, lightPalette},
     {"Dark", dark, dark},
@@ -436,8 +430,7 @@ TEST_P(PaletteRoundTrip, BringsBackTheLightColoursExactly)
     EXPECT_EQ(colourSnapshot(opened), light);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PaletteRoundTrip, ::testing::ValuesIn(Windows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, PaletteRoundTrip, ::testing::ValuesIn(Windows), test::caseNames);
 
 struct LightColourCase {
     const char* name;
@@ -446,11 +439,6 @@ struct LightColourCase {
     QPalette::ColorRole role;
     QColor colour;
 };
-
-void PrintTo(const LightColourCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 const QColor Navy(0, 0, 128);
 
@@ -495,7 +483,6 @@ TEST_P(LightPalette, KeepsTheProgramsColours)
     EXPECT_EQ(widget->palette().color(c.role).name(), c.colour.name());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LightPalette, ::testing::ValuesIn(LightColours),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, LightPalette, ::testing::ValuesIn(LightColours), test::caseNames);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/window/ThisMonthPanel.h"
 
+#include "CaseName.h"
 #include "log/MonthFigures.h"
 #include "ui/Twips.h"
 
@@ -48,10 +49,8 @@ struct BarCase {
     int budgetBar;
 };
 
-void PrintTo(const BarCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class ThisMonthPanelBars : public ThisMonthPanelTest,
                            public ::testing::WithParamInterface<BarCase> {};
@@ -90,6 +89,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ThisMonthPanelBars,
                                            BarCase{"BudgetSpent", 2175, 0},
                                            BarCase{"NeitherLeft", 0, 0},
                                            BarCase{"Slivers", 15, 15}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseNames);
 
 } // namespace

@@ -1,6 +1,7 @@
 // File > Year overview and File > Export access log, as the main window offers them.
 #include "MainHarness.h"
 
+#include "CaseName.h"
 #include "extras/YearOverviewWindow.h"
 #include "ui/SaveFileChooser.h"
 
@@ -77,10 +78,8 @@ struct ExportCase {
     bool pressLoad = true; // after choosing the month; otherwise the viewer lists another
 };
 
-void PrintTo(const ExportCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class ExportMonth : public YearAndExport, public ::testing::WithParamInterface<ExportCase> {};
 
@@ -128,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Dialtaly-1996-12.csv", "1996-12-26,14:05:00,720,1.20"},
                       ExportCase{"typed_over_the_listed_may", true, 5, true, "May",
                                  "Dialtaly-1997-05.csv", "1997-05-05,10:00:00,300,0.50"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::caseNames);
 
 TEST_F(YearAndExport, EveryYearOfTheMonthIsExportedAndNonCallsAreCounted)
 {
