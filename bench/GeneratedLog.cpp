@@ -1,7 +1,6 @@
 #include "GeneratedLog.h"
 
-#include "common/NumberText.h"
-#include "log/LogRecord.h"
+#include "LogLines.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -11,12 +10,6 @@
 #include <map>
 
 namespace dialtaly::bench {
-
-const Regional& british()
-{
-    static const Regional regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    return regional;
-}
 
 QTemporaryDir& tempDir()
 {
@@ -36,13 +29,12 @@ void writeLog(const QString& path, qint64 lines, quint32 seed,
         const double cost = random.bounded(5, 2500) / 100.0;
         const QDate date = day(random);
         const int seconds = random.bounded(10, 4 * 3600);
-        const QString duration = twoDigit(seconds / 3600) + QLatin1Char(':') +
-                                 twoDigit(seconds / 60 % 60) + QLatin1Char(':') +
-                                 twoDigit(seconds % 60);
-        block += LogRecordBytes(
-            {padRight(british().currencyText(cost), 8),
-             padRight(british().shortTime(QTime(random.bounded(24), random.bounded(60))), 7),
-             padRight(british().longDate(date), 30), duration});
+        block += test::LogLine()
+                     .cost(cost)
+                     .start(QTime(random.bounded(24), random.bounded(60)))
+                     .date(date)
+                     .duration(seconds)
+                     .bytes();
         if (block.size() > (1 << 20)) {
             file.write(block);
             block.clear();

@@ -2,7 +2,7 @@
 // run, and the baseline that only reads such a file and counts its lines.
 #pragma once
 
-#include "common/Regional.h"
+#include "Locales.h"
 
 #include <QDate>
 #include <QRandomGenerator>
@@ -15,7 +15,7 @@ namespace dialtaly::bench {
 
 inline const QDate Today(2025, 4, 15);
 
-const Regional& british();
+using test::british;
 
 // Where the logs are written, kept for the whole run.
 QTemporaryDir& tempDir();

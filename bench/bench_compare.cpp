@@ -2,9 +2,9 @@
 // afresh under two tariffs. The logs are in the page cache after the first pass, so this
 // measures the reading and the pricing, not the disk.
 #include "GeneratedLog.h"
+#include "LogLines.h"
 
 #include "common/DataDir.h"
-#include "common/NumberText.h"
 #include "log/LogRecord.h"
 #include "log/TariffComparison.h"
 #include "tariff/TariffStore.h"
@@ -34,13 +34,12 @@ const QTemporaryDir& yearOfLogs(qint64 callsPerMonth)
         QByteArray bytes;
         for (qint64 i = 0; i < callsPerMonth; ++i) {
             const int seconds = random.bounded(10, 4 * 3600);
-            bytes += LogRecordBytes(
-                {padRight(british().currencyText(random.bounded(5, 2500) / 100.0), 8),
-                 padRight(british().shortTime(QTime(random.bounded(24), random.bounded(60))), 7),
-                 padRight(british().longDate(month.addDays(random.bounded(month.daysInMonth()))),
-                          30),
-                 twoDigit(seconds / 3600) + QLatin1Char(':') + twoDigit(seconds / 60 % 60) +
-                     QLatin1Char(':') + twoDigit(seconds % 60)});
+            bytes += test::LogLine()
+                         .cost(random.bounded(5, 2500) / 100.0)
+                         .start(QTime(random.bounded(24), random.bounded(60)))
+                         .date(month.addDays(random.bounded(month.daysInMonth())))
+                         .duration(seconds)
+                         .bytes();
         }
         QFile file(dir.filePath(LogFileName(month.month())));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

@@ -1,4 +1,5 @@
 // One tick of a running call, and the month's pace and budget worked out again at each tick.
+#include "Locales.h"
 #include "common/Clock.h"
 #include "common/Regional.h"
 #include "log/MonthPace.h"
@@ -28,7 +29,7 @@ void BM_TickOfARunningCall(benchmark::State& state)
 {
     SteppingClock clock;
     const dialtaly::TariffStore tariffs;
-    const dialtaly::Regional regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const dialtaly::Regional regional = dialtaly::test::british();
     dialtaly::CallMeter meter(clock, tariffs, regional);
     meter.StartCall();
     for (auto _ : state) {
@@ -44,7 +45,7 @@ void BM_PaceAndBudgetOfATick(benchmark::State& state)
 {
     SteppingClock clock;
     const dialtaly::TariffStore tariffs;
-    const dialtaly::Regional regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const dialtaly::Regional regional = dialtaly::test::british();
     dialtaly::LogSums sums;
     sums.tel = 9.5;
     sums.seconds = 4 * 3600;

@@ -1,6 +1,7 @@
 // Start-up to the shown main window on the offscreen platform, beside an empty
 // QMainWindow shown in the same run. Each iteration starts in a fresh data directory after
 // the first run has written the default files, as a user's normal start does.
+#include "Locales.h"
 #include "app/window/Main.h"
 #include "common/Clock.h"
 #include "common/DataDir.h"
@@ -38,7 +39,7 @@ void BM_DialtalyStartUpShown(benchmark::State& state)
     QTemporaryDir temp;
     const dialtaly::DataDir dir(temp.path());
     const dialtaly::SystemClock clock;
-    const dialtaly::Regional regional(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const dialtaly::Regional regional = dialtaly::test::british();
     dialtaly::SilentQuestions questions;
     NoOpener opener;
     {

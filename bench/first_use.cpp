@@ -7,6 +7,7 @@
 #include "extras/ExtrasLoader.h"
 #include "log/YearFigures.h"
 
+#include "Locales.h"
 #include "common/Questions.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
         month.charges.isp = 5;
         month.charges.total = month.charges.tel + month.charges.isp;
     }
-    const dialtaly::Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    const dialtaly::Regional regional = dialtaly::test::british();
     QElapsedTimer timer;
     timer.start();
     QString error;

@@ -1,6 +1,6 @@
 #include "FuzzTargets.h"
 
-#include "common/NumberText.h"
+#include "LogLines.h"
 #include "common/Regional.h"
 #include "log/LogRecord.h"
 
@@ -95,17 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const quint64 choice = in.number();
     const Regional& regional = writerLocale(choice);
     const double pounds = static_cast<double>(pence) / 100;
-    LogFields fields;
-    fields.cost = padRight(regional.currencyText(pounds), 8);
-    fields.startTime = padRight(regional.shortTime(QTime(static_cast<int>((choice >> 8) % 24),
-                                                         static_cast<int>((choice >> 16) % 60))),
-                                7);
-    fields.startDate = padRight(in.text(), 30);
-    const auto h = static_cast<qint64>(hours);
-    const auto m = static_cast<qint64>(minutes);
-    const auto s = static_cast<qint64>(seconds);
-    fields.duration = twoDigit(h) + QLatin1Char(':') + twoDigit(m) + QLatin1Char(':') + twoDigit(s);
-    const qint64 total = h * 3600 + m * 60 + s;
+    const qint64 total = static_cast<qint64>(hours * 3600 + minutes * 60 + seconds);
+    const LogFields fields = test::LogLine(regional)
+                                 .cost(pounds)
+                                 .start(QTime(static_cast<int>((choice >> 8) % 24),
+                                              static_cast<int>((choice >> 16) % 60)))
+                                 .date(in.text())
+                                 .duration(total)
+                                 .fields();
     const QString line = LogRecord(fields);
     for (const auto& record : {ParseLogRecord(line), ParseLogRecordUtf8(LogRecordBytes(fields))})
         if (!record || record->cost != pounds || record->seconds != total)

@@ -1,5 +1,6 @@
 #include "FuzzTargets.h"
 
+#include "Locales.h"
 #include "common/Regional.h"
 
 #include <QLocale>
@@ -9,10 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const dialtaly::Regional regionals[] = {
-        dialtaly::Regional(QLocale(QLocale::English, QLocale::UnitedKingdom)),
-        dialtaly::Regional(QLocale(QLocale::German, QLocale::Germany)),
-        dialtaly::Regional(QLocale(QLocale::French, QLocale::France)),
-        dialtaly::Regional(QLocale(QLocale::German, QLocale::Switzerland)),
+        dialtaly::test::british(),
+        dialtaly::test::german(),
+        dialtaly::Regional(dialtaly::test::frenchLocale()),
+        dialtaly::Regional(dialtaly::test::swissLocale()),
     };
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

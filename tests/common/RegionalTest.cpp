@@ -1,5 +1,6 @@
 #include "common/Regional.h"
 #include "CaseName.h"
+#include "Locales.h"
 #include "common/Clock.h"
 
 #include <QTimeZone>
@@ -13,7 +14,7 @@ using namespace dialtaly;
 
 namespace {
 
-const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+const Regional british = test::british();
 
 TEST(Regional, CurrencyTextIsSymbolFirstWithTwoDecimals)
 {
@@ -45,20 +46,13 @@ TEST_P(CurrencySymbol, IsTheLocales)
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, CurrencySymbol,
-    ::testing::Values(
-        SymbolCase{"British", QLocale(QLocale::English, QLocale::UnitedKingdom), u"£"},
-        SymbolCase{"CTakenAsBritish", QLocale::c(), u"£"},
-        SymbolCase{"American", QLocale(QLocale::English, QLocale::UnitedStates), u"$"},
-        SymbolCase{"GermanAfterTheNumber", QLocale(QLocale::German, QLocale::Germany), u"€"},
-        SymbolCase{"FrenchAfterTheNumber", QLocale(QLocale::French, QLocale::France), u"€"},
-        SymbolCase{"SwissOfThreeLetters", QLocale(QLocale::German, QLocale::Switzerland), u"CHF"}),
+    ::testing::Values(SymbolCase{"British", test::britishLocale(), u"£"},
+                      SymbolCase{"CTakenAsBritish", QLocale::c(), u"£"},
+                      SymbolCase{"American", test::americanLocale(), u"$"},
+                      SymbolCase{"GermanAfterTheNumber", test::germanLocale(), u"€"},
+                      SymbolCase{"FrenchAfterTheNumber", test::frenchLocale(), u"€"},
+                      SymbolCase{"SwissOfThreeLetters", test::swissLocale(), u"CHF"}),
     test::caseNames);
-
-const QLocale britishLocale(QLocale::English, QLocale::UnitedKingdom);
-const QLocale americanLocale(QLocale::English, QLocale::UnitedStates);
-const QLocale germanLocale(QLocale::German, QLocale::Germany);
-const QLocale frenchLocale(QLocale::French, QLocale::France);
-const QLocale swissLocale(QLocale::German, QLocale::Switzerland);
 
 // A text typed into a box under a locale, and the number read from it.
 struct TypedCase {
@@ -87,61 +81,64 @@ constexpr std::nullopt_t refused = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(
     Locales, TypedNumber,
     ::testing::Values(
-        TypedCase{"BritishPoint", britishLocale, u"1.70", 1.7},
-        TypedCase{"BritishCommaBeforeTwoDigitsIsNoDecimal", britishLocale, u"1,70", refused},
-        TypedCase{"BritishLeadingComma", britishLocale, u",5", refused},
-        TypedCase{"BritishThousands", britishLocale, u"1,234.5", 1234.5},
-        TypedCase{"BritishThousandsWithoutFraction", britishLocale, u"12,345", 12345},
-        TypedCase{"BritishGermanThousands", britishLocale, u"1.234,5", refused},
-        TypedCase{"BritishGroupOfFour", britishLocale, u"1,2345", refused},
-        TypedCase{"BritishTwoPoints", britishLocale, u"1.2.3", refused},
-        TypedCase{"BritishLeadingPoint", britishLocale, u".5", 0.5},
-        TypedCase{"BritishTrailingPoint", britishLocale, u"5.", 5},
-        TypedCase{"BritishBlankInside", britishLocale, u"1 2", refused},
-        TypedCase{"AmericanPoint", americanLocale, u"1.70", 1.7},
-        TypedCase{"AmericanComma", americanLocale, u"1,70", refused},
-        TypedCase{"GermanComma", germanLocale, u"1,70", 1.7},
-        TypedCase{"GermanPoint", germanLocale, u"1.70", 1.7},
-        TypedCase{"GermanLeadingComma", germanLocale, u",5", 0.5},
-        TypedCase{"GermanThousands", germanLocale, u"1.234,5", 1234.5},
-        TypedCase{"GermanPointBeforeThreeDigitsReadsTwoWays", germanLocale, u"1.234", refused},
-        TypedCase{"GermanZeroPointThreeDigits", germanLocale, u"0.125", 0.125},
-        TypedCase{"GermanPointBeforeFourDigits", germanLocale, u"1.2345", 1.2345},
-        TypedCase{"GermanMillions", germanLocale, u"1.234.567", 1234567},
-        TypedCase{"GermanMisplacedPoint", germanLocale, u"12.34,5", refused},
-        TypedCase{"GermanTwoCommas", germanLocale, u"1,2,3", refused},
-        TypedCase{"GermanPointAfterComma", germanLocale, u"1,234.5", refused},
-        TypedCase{"GermanSpaceIsNoGroup", germanLocale, u"1 234,5", refused},
-        TypedCase{"FrenchComma", frenchLocale, u"1,70", 1.7},
-        TypedCase{"FrenchPoint", frenchLocale, u"1.70", 1.7},
-        TypedCase{"FrenchLeadingComma", frenchLocale, u",5", 0.5},
-        TypedCase{"FrenchNarrowNoBreakSpace", frenchLocale, u"1\u202f234,5", 1234.5},
-        TypedCase{"FrenchNoBreakSpace", frenchLocale, u"1\u00a0234,5", 1234.5},
-        TypedCase{"FrenchSpace", frenchLocale, u"1 234,5", 1234.5},
-        TypedCase{"FrenchSpaceBeforeTwoDigits", frenchLocale, u"1 23,5", refused},
-        TypedCase{"FrenchGermanThousands", frenchLocale, u"1.234,5", refused},
-        TypedCase{"FrenchPointBeforeThreeDigitsReadsTwoWays", frenchLocale, u"1.234", refused},
-        TypedCase{"FrenchPointsAreNoGroups", frenchLocale, u"1.234.567", refused},
-        TypedCase{"SwissApostrophe", swissLocale, u"1\u2019234.5", 1234.5},
-        TypedCase{"SwissTypedApostrophe", swissLocale, u"1'234.5", 1234.5},
-        TypedCase{"SwissTypedApostropheMillions", swissLocale, u"1'234\u2019567", 1234567},
-        TypedCase{"SwissTypedApostropheBeforeTwoDigits", swissLocale, u"1'23.5", refused},
-        TypedCase{"SwissTypedApostropheInTheDecimals", swissLocale, u"1.234'5", refused},
-        TypedCase{"BritishApostropheIsNoGroup", britishLocale, u"1'234", refused},
-        TypedCase{"GermanApostropheIsNoGroup", germanLocale, u"1'234", refused},
-        TypedCase{"SwissComma", swissLocale, u"1,70", refused},
-        TypedCase{"ExponentBritish", britishLocale, u"1e3", refused},
-        TypedCase{"ExponentGerman", germanLocale, u"1e3", refused},
-        TypedCase{"LettersBritish", britishLocale, u"abc", refused},
-        TypedCase{"LettersAfterDigits", germanLocale, u"12p", refused},
-        TypedCase{"Minus", britishLocale, u"-5", refused},
-        TypedCase{"Plus", germanLocale, u"+5", refused},
-        TypedCase{"CurrencySymbol", britishLocale, u"\u00a35", refused},
-        TypedCase{"PointAlone", britishLocale, u".", refused},
-        TypedCase{"CommaAlone", germanLocale, u",", refused},
-        TypedCase{"NothingIsZero", germanLocale, u"", 0},
-        TypedCase{"BlanksAroundAreSkipped", frenchLocale, u" \t7,5 ", 7.5},
-        TypedCase{"LeadingZeros", britishLocale, u"007", 7},
+        TypedCase{"BritishPoint", test::britishLocale(), u"1.70", 1.7},
+        TypedCase{"BritishCommaBeforeTwoDigitsIsNoDecimal", test::britishLocale(), u"1,70",
+                  refused},
+        TypedCase{"BritishLeadingComma", test::britishLocale(), u",5", refused},
+        TypedCase{"BritishThousands", test::britishLocale(), u"1,234.5", 1234.5},
+        TypedCase{"BritishThousandsWithoutFraction", test::britishLocale(), u"12,345", 12345},
+        TypedCase{"BritishGermanThousands", test::britishLocale(), u"1.234,5", refused},
+        TypedCase{"BritishGroupOfFour", test::britishLocale(), u"1,2345", refused},
+        TypedCase{"BritishTwoPoints", test::britishLocale(), u"1.2.3", refused},
+        TypedCase{"BritishLeadingPoint", test::britishLocale(), u".5", 0.5},
+        TypedCase{"BritishTrailingPoint", test::britishLocale(), u"5.", 5},
+        TypedCase{"BritishBlankInside", test::britishLocale(), u"1 2", refused},
+        TypedCase{"AmericanPoint", test::americanLocale(), u"1.70", 1.7},
+        TypedCase{"AmericanComma", test::americanLocale(), u"1,70", refused},
+        TypedCase{"GermanComma", test::germanLocale(), u"1,70", 1.7},
+        TypedCase{"GermanPoint", test::germanLocale(), u"1.70", 1.7},
+        TypedCase{"GermanLeadingComma", test::germanLocale(), u",5", 0.5},
+        TypedCase{"GermanThousands", test::germanLocale(), u"1.234,5", 1234.5},
+        TypedCase{"GermanPointBeforeThreeDigitsReadsTwoWays", test::germanLocale(), u"1.234",
+                  refused},
+        TypedCase{"GermanZeroPointThreeDigits", test::germanLocale(), u"0.125", 0.125},
+        TypedCase{"GermanPointBeforeFourDigits", test::germanLocale(), u"1.2345", 1.2345},
+        TypedCase{"GermanMillions", test::germanLocale(), u"1.234.567", 1234567},
+        TypedCase{"GermanMisplacedPoint", test::germanLocale(), u"12.34,5", refused},
+        TypedCase{"GermanTwoCommas", test::germanLocale(), u"1,2,3", refused},
+        TypedCase{"GermanPointAfterComma", test::germanLocale(), u"1,234.5", refused},
+        TypedCase{"GermanSpaceIsNoGroup", test::germanLocale(), u"1 234,5", refused},
+        TypedCase{"FrenchComma", test::frenchLocale(), u"1,70", 1.7},
+        TypedCase{"FrenchPoint", test::frenchLocale(), u"1.70", 1.7},
+        TypedCase{"FrenchLeadingComma", test::frenchLocale(), u",5", 0.5},
+        TypedCase{"FrenchNarrowNoBreakSpace", test::frenchLocale(), u"1\u202f234,5", 1234.5},
+        TypedCase{"FrenchNoBreakSpace", test::frenchLocale(), u"1\u00a0234,5", 1234.5},
+        TypedCase{"FrenchSpace", test::frenchLocale(), u"1 234,5", 1234.5},
+        TypedCase{"FrenchSpaceBeforeTwoDigits", test::frenchLocale(), u"1 23,5", refused},
+        TypedCase{"FrenchGermanThousands", test::frenchLocale(), u"1.234,5", refused},
+        TypedCase{"FrenchPointBeforeThreeDigitsReadsTwoWays", test::frenchLocale(), u"1.234",
+                  refused},
+        TypedCase{"FrenchPointsAreNoGroups", test::frenchLocale(), u"1.234.567", refused},
+        TypedCase{"SwissApostrophe", test::swissLocale(), u"1\u2019234.5", 1234.5},
+        TypedCase{"SwissTypedApostrophe", test::swissLocale(), u"1'234.5", 1234.5},
+        TypedCase{"SwissTypedApostropheMillions", test::swissLocale(), u"1'234\u2019567", 1234567},
+        TypedCase{"SwissTypedApostropheBeforeTwoDigits", test::swissLocale(), u"1'23.5", refused},
+        TypedCase{"SwissTypedApostropheInTheDecimals", test::swissLocale(), u"1.234'5", refused},
+        TypedCase{"BritishApostropheIsNoGroup", test::britishLocale(), u"1'234", refused},
+        TypedCase{"GermanApostropheIsNoGroup", test::germanLocale(), u"1'234", refused},
+        TypedCase{"SwissComma", test::swissLocale(), u"1,70", refused},
+        TypedCase{"ExponentBritish", test::britishLocale(), u"1e3", refused},
+        TypedCase{"ExponentGerman", test::germanLocale(), u"1e3", refused},
+        TypedCase{"LettersBritish", test::britishLocale(), u"abc", refused},
+        TypedCase{"LettersAfterDigits", test::germanLocale(), u"12p", refused},
+        TypedCase{"Minus", test::britishLocale(), u"-5", refused},
+        TypedCase{"Plus", test::germanLocale(), u"+5", refused},
+        TypedCase{"CurrencySymbol", test::britishLocale(), u"\u00a35", refused},
+        TypedCase{"PointAlone", test::britishLocale(), u".", refused},
+        TypedCase{"CommaAlone", test::germanLocale(), u",", refused},
+        TypedCase{"NothingIsZero", test::germanLocale(), u"", 0},
+        TypedCase{"BlanksAroundAreSkipped", test::frenchLocale(), u" \t7,5 ", 7.5},
+        TypedCase{"LeadingZeros", test::britishLocale(), u"007", 7},
         TypedCase{"CTakesPoint", QLocale::c(), u"2.5", 2.5}),
     test::caseNames);
 
@@ -150,7 +147,8 @@ TEST(Regional, EntryFormsReadBackExactly)
 {
     const double values[] = {0, 0.5, 1.65, 1.7, 5, 12.345, 0.1255, 0.00001, 99999, 1234.5};
     for (const QLocale& locale :
-         {britishLocale, americanLocale, germanLocale, frenchLocale, swissLocale}) {
+         {test::britishLocale(), test::americanLocale(), test::germanLocale(), test::frenchLocale(),
+          test::swissLocale()}) {
         const Regional regional(locale);
         for (const double value : values) {
             SCOPED_TRACE(locale.name().toStdString() + " " + std::to_string(value));
@@ -163,8 +161,8 @@ TEST(Regional, EntryFormsReadBackExactly)
 // Shown with the locale's decimal separator and no group separators or exponent.
 TEST(Regional, EntryFormsUseTheDecimalSeparatorAlone)
 {
-    const Regional german(germanLocale);
-    const Regional french(frenchLocale);
+    const Regional german = test::german();
+    const Regional french(test::frenchLocale());
     EXPECT_EQ(german.entryForm(1.65), u"1,65");
     EXPECT_EQ(german.entryForm(5), u"5");
     EXPECT_EQ(german.entryForm(0.00001), u"0,00001");
@@ -188,7 +186,7 @@ TEST(Regional, TimeAndDateForms)
     EXPECT_EQ(british.longDate(QDate(1997, 11, 25)), u"Tuesday, November 25 1997");
     EXPECT_EQ(british.longDate(QDate(1997, 9, 24)), u"Wednesday, September 24 1997");
     EXPECT_EQ(british.monthName(3), u"March");
-    EXPECT_EQ(Regional(QLocale(QLocale::German, QLocale::Germany)).monthName(3), u"M\u00e4rz");
+    EXPECT_EQ(test::german().monthName(3), u"M\u00e4rz");
     EXPECT_EQ(hhmmNumber(QTime(7, 59)), 759);
 }
 
@@ -197,8 +195,7 @@ TEST(Regional, CLocaleBecomesBritish)
     const QLocale effective = Regional::effectiveLocale(QLocale::c());
     EXPECT_EQ(effective.language(), QLocale::English);
     EXPECT_EQ(effective.territory(), QLocale::UnitedKingdom);
-    EXPECT_EQ(Regional::effectiveLocale(QLocale(QLocale::French, QLocale::France)).language(),
-              QLocale::French);
+    EXPECT_EQ(Regional::effectiveLocale(test::frenchLocale()).language(), QLocale::French);
 }
 
 TEST(Clock, DayIndexStartsOnSunday)

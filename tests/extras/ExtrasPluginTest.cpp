@@ -6,6 +6,7 @@
 #include "extras/YearOverviewWindow.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
@@ -39,7 +40,7 @@ struct ModuleFixture {
 
     ExtrasPlugin plugin;
     ScriptedQuestions questions;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     TariffStore current;
     TempDataDir data;
     std::unique_ptr<QWidget> main = std::make_unique<QWidget>();

@@ -3,6 +3,7 @@
 #include "log/LogPanel.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "PrivateCups.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
@@ -172,7 +173,7 @@ protected:
     TempDataDir data;
     ScriptedQuestions questions;
     TariffStore tariffs;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     LogPanel panel{data.dir(), regional, tariffs, questions};
 };
 

@@ -1,6 +1,7 @@
 #include "extras/TariffComparisonWindow.h"
 
 #include "FiguresShown.h"
+#include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
@@ -35,7 +36,7 @@ const QDate Today(2026, 1, 15);
 
 QByteArray callLine(const QString& cost, const QDateTime& start, const QString& duration)
 {
-    const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const Regional british = test::british();
     return LogRecordBytes({padRight(cost, 8),
                            padRight(start.time().toString(QStringLiteral("HH:mm")), 7),
                            padRight(british.longDate(start.date()), 30), duration});
@@ -80,7 +81,7 @@ protected:
     TempDataDir offers;
     QString chosen;
     ScriptedQuestions questions;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     TariffStore current;
     TariffComparisonWindow window{data.dir(), current, regional, questions};
 };

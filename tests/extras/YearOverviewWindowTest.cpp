@@ -1,5 +1,6 @@
 #include "extras/YearOverviewWindow.h"
 
+#include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
@@ -56,7 +57,7 @@ QLineSeries* lineNamed(QChart* chart, const QString& start)
 class YearOverviewWindowTest : public ::testing::Test {
 protected:
     ScriptedQuestions questions;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     YearOverviewWindow window{questions};
     TempDataDir folder;
 };

@@ -4,6 +4,7 @@
 #include "CaseName.h"
 #include "FakeClock.h"
 #include "Locales.h"
+#include "LogLines.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "app/owners/Preferences.h"
@@ -334,12 +335,12 @@ const SampleCall SampleCalls[] = {
 
 QByteArray lineOf(const SampleCall& call)
 {
-    LogFields fields;
-    fields.cost = padRight(QString::fromUtf8(call.cost), 8);
-    fields.startTime = padRight(QString::fromLatin1(call.time), 7);
-    fields.startDate = padRight(british().longDate(call.date), 30);
-    fields.duration = QString::fromLatin1(call.duration);
-    return LogRecordBytes(fields);
+    return test::LogLine()
+        .cost(call.cost)
+        .start(call.time)
+        .date(call.date)
+        .duration(call.duration)
+        .bytes();
 }
 
 struct Sums {

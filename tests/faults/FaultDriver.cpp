@@ -8,6 +8,7 @@
 //   RESULT: ok|failed|silent    what the operation reported; silent when it reports nothing
 // Usage: FaultDriver <scenario> <data directory>. Run under the fault shim by the fault table.
 #include "FakeClock.h"
+#include "Locales.h"
 #include "MenuTrigger.h"
 #include "RecordingOpener.h"
 #include "app/owners/LeftoverFiles.h"
@@ -69,7 +70,7 @@ struct Context {
     DataDir dir;
     PrintingQuestions questions;
     test::FakeClock clock{Now};
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
 };
 
 void result(bool ok)

@@ -6,6 +6,8 @@
 // being claimed, and what the user did must still be there to try again. The calls' writes
 // are also cut short by a crash at each of those operations (a write half done): the next
 // start must then leave every call in the log once.
+#include "Locales.h"
+#include "LogLines.h"
 #include "TempDataDir.h"
 #include "app/owners/RestoreDefaults.h"
 #include "common/LogFields.h"
@@ -40,13 +42,12 @@ const QString Recording = QStringLiteral("recording.txt");
 
 QByteArray callLine(const QString& cost, const QString& duration, const QTime& start = QTime(10, 0))
 {
-    const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    LogFields fields;
-    fields.startTime = padRight(british.shortTime(start), 7);
-    fields.startDate = padRight(british.longDate(QDate(2025, 3, 12)), 30);
-    fields.cost = padRight(cost, 8);
-    fields.duration = duration;
-    return LogRecordBytes(fields);
+    return test::LogLine()
+        .cost(cost)
+        .start(start)
+        .date(QDate(2025, 3, 12))
+        .duration(duration)
+        .bytes();
 }
 
 // The last autosave of the call before it stopped (or before the crash).

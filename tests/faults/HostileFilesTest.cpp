@@ -5,6 +5,7 @@
 //
 // Nothing here writes through the links: a write would replace the device for a root user.
 #include "FakeClock.h"
+#include "Locales.h"
 #include "RecordingOpener.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
@@ -97,7 +98,7 @@ struct Scene {
     ScriptedQuestions questions;
     FakeClock clock{Today};
     RecordingOpener opener;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     QStringList shown; // messages a reader hands back for its caller to show
 
     QStringList messages() const

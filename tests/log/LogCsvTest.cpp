@@ -1,6 +1,8 @@
 #include "log/LogCsv.h"
 
 #include "CaseName.h"
+#include "Locales.h"
+#include "LogLines.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -111,15 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"not_ascii", "£0.56 €", "£0.56 €"}),
     test::caseNames);
 
-// A log line as the recorder writes it under regional.
-QByteArray lineIn(const Regional& regional, double cost, const QDateTime& start,
-                  const char* duration)
-{
-    return LogRecordBytes(
-        {padRight(regional.currencyText(cost), 8), padRight(regional.shortTime(start.time()), 7),
-         padRight(regional.longDate(start.date()), 30), QString::fromLatin1(duration)});
-}
-
 class CsvInLocale : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()))); }
@@ -135,21 +128,45 @@ TEST_P(CsvInLocale, EveryCallWithIsoDateWholeSecondsAndAPointInTheCost)
 {
     const QLocale locale{QString::fromLatin1(GetParam())};
     const Regional regional(locale);
-    const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const Regional british = test::british();
     QByteArray log;
-    log += lineIn(regional, 0.56, QDateTime(QDate(1997, 11, 26), QTime(14, 5)), "00:05:23");
+    log += test::LogLine(regional)
+               .cost(0.56)
+               .start(QDateTime(QDate(1997, 11, 26), QTime(14, 5)))
+               .duration("00:05:23")
+               .bytes();
     log += "garbage\r\n";
-    log += lineIn(regional, 1234.5, QDateTime(QDate(2025, 11, 3), QTime(9, 0)), "01:00:00");
+    log += test::LogLine(regional)
+               .cost(1234.5)
+               .start(QDateTime(QDate(2025, 11, 3), QTime(9, 0)))
+               .duration("01:00:00")
+               .bytes();
     log += "\r\n";
     // Started before midnight on the last day of October, recorded when it ended in November.
-    log += lineIn(regional, 0.05, QDateTime(QDate(2025, 10, 31), QTime(23, 58)), "00:04:00");
+    log += test::LogLine(regional)
+               .cost(0.05)
+               .start(QDateTime(QDate(2025, 10, 31), QTime(23, 58)))
+               .duration("00:04:00")
+               .bytes();
     // A two-day call from 30 October: November has a 30th, but the name says October.
-    log += lineIn(regional, 75, QDateTime(QDate(2025, 10, 30), QTime(8, 0)), "48:00:07");
+    log += test::LogLine(regional)
+               .cost(75)
+               .start(QDateTime(QDate(2025, 10, 30), QTime(8, 0)))
+               .duration("48:00:07")
+               .bytes();
     // Written by a British copy before the language changed.
-    log += lineIn(british, 2.1, QDateTime(QDate(2024, 11, 5), QTime(0, 1)), "00:00:59");
+    log += test::LogLine(british)
+               .cost(2.1)
+               .start(QDateTime(QDate(2024, 11, 5), QTime(0, 1)))
+               .duration("00:00:59")
+               .bytes();
     // Torn by a crash inside its seconds: not a call.
-    log +=
-        lineIn(regional, 0.05, QDateTime(QDate(2025, 11, 6), QTime(7, 0)), "00:01:00").chopped(3);
+    log += test::LogLine(regional)
+               .cost(0.05)
+               .start(QDateTime(QDate(2025, 11, 6), QTime(7, 0)))
+               .duration("00:01:00")
+               .bytes()
+               .chopped(3);
 
     const LogCsv csv = logAsCsv(log, 11, locale);
     EXPECT_EQ(csv.calls, 5);
@@ -169,8 +186,11 @@ TEST_P(CsvInLocale, TheLocalesOwnNumberFormIsNeverUsed)
     // The test is only worth its salt where the locale writes money differently.
     const QLocale locale{QString::fromLatin1(GetParam())};
     const Regional regional(locale);
-    const QByteArray log =
-        lineIn(regional, 1234.56, QDateTime(QDate(2025, 11, 3), QTime(9, 0)), "00:00:01");
+    const QByteArray log = test::LogLine(regional)
+                               .cost(1234.56)
+                               .start(QDateTime(QDate(2025, 11, 3), QTime(9, 0)))
+                               .duration("00:00:01")
+                               .bytes();
     const LogCsv csv = logAsCsv(log, 11, locale);
     EXPECT_TRUE(csv.text.endsWith(",1234.56\r\n")) << csv.text.toStdString();
     EXPECT_FALSE(csv.text.contains(regional.currencySymbol().toUtf8()));
@@ -188,10 +208,14 @@ class CsvLineEnds : public ::testing::TestWithParam<EndsCase> {};
 
 TEST_P(CsvLineEnds, AnyLineEndAndALastLineWithoutOne)
 {
-    const Regional british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const Regional british = test::british();
     QByteArray log;
     for (int day = 1; day <= 3; ++day)
-        log += lineIn(british, day, QDateTime(QDate(2025, 11, day), QTime(10, 0)), "00:00:10")
+        log += test::LogLine(british)
+                   .cost(day)
+                   .start(QDateTime(QDate(2025, 11, day), QTime(10, 0)))
+                   .duration("00:00:10")
+                   .bytes()
                    .chopped(2) +
                GetParam().end;
     log.chop(static_cast<qsizetype>(qstrlen(GetParam().end))); // the last line has none
@@ -223,8 +247,7 @@ TEST_P(CsvDates, MonthFromItsNameInAnyLanguageElseFromTheLog)
     const DateCase& c = GetParam();
     const QByteArray line =
         "£0.05   14:05  " + padRight(QString::fromUtf8(c.date), 30).toUtf8() + " 00:01:00\r\n";
-    const LogCsv csv =
-        logAsCsv(line, c.logMonth, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const LogCsv csv = logAsCsv(line, c.logMonth, test::britishLocale());
     ASSERT_EQ(csv.calls, 1);
     const std::optional<Rows> rows = readCsv(csv.text);
     ASSERT_TRUE(rows.has_value());
@@ -260,8 +283,7 @@ TEST(CsvExport, WritesTheFileWhole)
     const QString target = data.path("out.csv");
     LogCsv csv;
     const IoResult result =
-        exportLogCsv(data.path(LogFileName(11)), 11,
-                     QLocale(QLocale::English, QLocale::UnitedKingdom), target, &csv);
+        exportLogCsv(data.path(LogFileName(11)), 11, test::britishLocale(), target, &csv);
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(csv.calls, 1);
     EXPECT_EQ(csv.notCalls, 1);
@@ -274,7 +296,7 @@ TEST(CsvExport, AFailureIsToldAndLeavesNoFile)
     TempDataDir data;
     data.write(LogFileName(11), "£0.56   14:05  Wednesday, November 26 1997   00:05:23\r\n");
     data.write("a file", "x");
-    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale british = test::britishLocale();
     struct Row {
         const char* name;
         QString log;

@@ -4,6 +4,8 @@
 #include "log/LogDate.h"
 
 #include "CaseName.h"
+#include "Locales.h"
+#include "LogLines.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -38,10 +40,10 @@ using dialtaly::test::operator<<;
 // neighbour's language (Croatian "listopad" is October, Polish and Czech November) or hold
 // digits (Japanese "12月").
 const Language Languages[] = {
-    {"en", QLocale(QLocale::English, QLocale::UnitedKingdom)},
-    {"de", QLocale(QLocale::German, QLocale::Germany)},
-    {"fr", QLocale(QLocale::French, QLocale::France)},
-    {"it", QLocale(QLocale::Italian, QLocale::Italy)},
+    {"en", test::britishLocale()},
+    {"de", test::germanLocale()},
+    {"fr", test::frenchLocale()},
+    {"it", test::italianLocale()},
     {"es", QLocale(QLocale::Spanish, QLocale::Spain)},
     {"nl", QLocale(QLocale::Dutch, QLocale::Netherlands)},
     {"pl", QLocale(QLocale::Polish, QLocale::Poland)},
@@ -58,14 +60,6 @@ IspPlan defaultPlan()
     return TariffStore().Plan();
 }
 
-// The line Dialtaly writes for a call under the writer's settings.
-QByteArray lineOf(const Regional& writer, double cost, const QDateTime& start, const char* duration)
-{
-    return LogRecordBytes(
-        {padRight(writer.currencyText(cost), 8), padRight(writer.shortTime(start.time()), 7),
-         padRight(writer.longDate(start.date()), 30), QString::fromLatin1(duration)});
-}
-
 using WrittenRead = std::tuple<Language, Language>;
 
 class WrittenAndRead : public ::testing::TestWithParam<WrittenRead> {};
@@ -76,10 +70,21 @@ TEST_P(WrittenAndRead, JanuarysLogCountsLastDecembersLateCall)
 {
     const Regional writer(std::get<0>(GetParam()).locale);
     const Regional reader(std::get<1>(GetParam()).locale);
-    const QByteArray log =
-        lineOf(writer, 0.25, QDateTime(QDate(2026, 12, 31), QTime(23, 58)), "00:15:00") +
-        lineOf(writer, 1.00, QDateTime(QDate(2026, 1, 15), QTime(10, 0)), "00:10:00") +
-        lineOf(writer, 0.50, QDateTime(QDate(2027, 1, 2), QTime(9, 0)), "00:05:00");
+    const QByteArray log = test::LogLine(writer)
+                               .cost(0.25)
+                               .start(QDateTime(QDate(2026, 12, 31), QTime(23, 58)))
+                               .duration("00:15:00")
+                               .bytes() +
+                           test::LogLine(writer)
+                               .cost(1.00)
+                               .start(QDateTime(QDate(2026, 1, 15), QTime(10, 0)))
+                               .duration("00:10:00")
+                               .bytes() +
+                           test::LogLine(writer)
+                               .cost(0.50)
+                               .start(QDateTime(QDate(2027, 1, 2), QTime(9, 0)))
+                               .duration("00:05:00")
+                               .bytes();
     TempDataDir data;
     data.write(LogFileName(1), log);
     const QDate today(2027, 1, 5);
@@ -115,7 +120,11 @@ TEST_P(WrittenAndRead, EveryMonthIsReadByItsName)
     const QLocale reader = std::get<1>(GetParam()).locale;
     for (int month = 1; month <= 12; ++month) {
         const QDate date(2026, month, 28);
-        const QByteArray line = lineOf(writer, 0.05, QDateTime(date, QTime(14, 5)), "00:01:00");
+        const QByteArray line = test::LogLine(writer)
+                                    .cost(0.05)
+                                    .start(QDateTime(date, QTime(14, 5)))
+                                    .duration("00:01:00")
+                                    .bytes();
         SCOPED_TRACE(line.toStdString());
         EXPECT_EQ(LogLineDate(LogLineText(line), month % 12 + 1, reader), date);
     }
@@ -144,8 +153,7 @@ TEST_P(DateField, IsReadAsTheDateItIs)
     const FieldCase& c = GetParam();
     const QString line = QStringLiteral("£0.05   14:05  ") + QString::fromUtf8(c.field) +
                          QStringLiteral("   00:01:00");
-    EXPECT_EQ(LogLineDate(line, c.logMonth, QLocale(QLocale::English, QLocale::UnitedKingdom)),
-              c.date);
+    EXPECT_EQ(LogLineDate(line, c.logMonth, test::britishLocale()), c.date);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include "log/LogListModel.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -54,7 +55,7 @@ protected:
 
     TempDataDir data;
     IspPlan plan = TariffStore().Plan();
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     LogSums sums;
     LogListModel model;
 };

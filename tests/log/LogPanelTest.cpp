@@ -2,6 +2,7 @@
 #include "log/LogListModel.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
@@ -61,7 +62,7 @@ protected:
     TempDataDir data;
     ScriptedQuestions questions;
     TariffStore tariffs; // the default plan: £5 with 5 hours, then £1.85 an hour
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     LogPanel panel{data.dir(), regional, tariffs, questions};
 };
 
@@ -92,7 +93,7 @@ TEST(LogPanelControls, AreMadeWhenThePanelIsFirstShown)
     TempDataDir data;
     ScriptedQuestions questions;
     TariffStore tariffs;
-    const Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    const Regional regional = test::british();
     QWidget window;
     LogPanel panel(data.dir(), regional, tariffs, questions, &window,
                    LogPanel::Controls::WhenShown);
@@ -254,14 +255,11 @@ TEST_P(MonthNamesTest, AreTheLocalesAndChooseTheLogByNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     LogPanel, MonthNamesTest,
-    ::testing::Values(MonthNamesCase{"British", QLocale(QLocale::English, QLocale::UnitedKingdom),
-                                     u"January", u"March", u"December"},
-                      MonthNamesCase{"American", QLocale(QLocale::English, QLocale::UnitedStates),
-                                     u"January", u"March", u"December"},
-                      MonthNamesCase{"German", QLocale(QLocale::German, QLocale::Germany),
-                                     u"Januar", u"M\u00e4rz", u"Dezember"},
-                      MonthNamesCase{"French", QLocale(QLocale::French, QLocale::France),
-                                     u"janvier", u"mars", u"d\u00e9cembre"}),
+    ::testing::Values(
+        MonthNamesCase{"British", test::britishLocale(), u"January", u"March", u"December"},
+        MonthNamesCase{"American", test::americanLocale(), u"January", u"March", u"December"},
+        MonthNamesCase{"German", test::germanLocale(), u"Januar", u"M\u00e4rz", u"Dezember"},
+        MonthNamesCase{"French", test::frenchLocale(), u"janvier", u"mars", u"d\u00e9cembre"}),
     test::caseNames);
 
 // Older copies wrote single-byte (Windows-1252) lines, "£" as the byte A3; a German one wrote

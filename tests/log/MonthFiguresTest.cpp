@@ -1,5 +1,6 @@
 #include "log/MonthFigures.h"
 #include "Locales.h"
+#include "LogLines.h"
 
 #include "CaseName.h"
 #include "TempDataDir.h"
@@ -54,9 +55,12 @@ QByteArray logOf(const std::vector<Call>& calls)
 {
     QByteArray bytes;
     for (const Call& call : calls)
-        bytes += LogRecordBytes({padRight(british().currencyText(call.cost), 8),
-                                 QStringLiteral("14:05  "), padRight(british().longDate(Today), 30),
-                                 QString::fromLatin1(call.duration)});
+        bytes += test::LogLine()
+                     .cost(call.cost)
+                     .start("14:05")
+                     .date(Today)
+                     .duration(call.duration)
+                     .bytes();
     return bytes;
 }
 
@@ -300,24 +304,35 @@ INSTANTIATE_TEST_SUITE_P(
 // whose date names no year.
 TEST(MonthSummary, EarlierYearsOfTheMonthAreLeftOut)
 {
-    const auto line = [](const char* cost, const QDate& date, const char* duration) {
-        return LogRecordBytes({padRight(QString::fromUtf8(cost), 8), QStringLiteral("14:05  "),
-                               padRight(british().longDate(date), 30),
-                               QString::fromLatin1(duration)});
-    };
     QByteArray log;
-    log += line("\xC2\xA3"
-                "1.00",
-                QDate(2024, 4, 2), "01:00:00"); // quick reading
-    log += line("\xC2\xA3"
-                "1,000.00",
-                QDate(2024, 4, 3), "10:00:00"); // general reading
-    log += line("\xC2\xA3"
-                "0.50",
-                QDate(2025, 4, 2), "00:10:00");
-    log += line("\xC2\xA3"
-                "1,000.00",
-                QDate(2025, 4, 3), "00:20:00");
+    log += test::LogLine()
+               .cost("\xC2\xA3"
+                     "1.00")
+               .start("14:05")
+               .date(QDate(2024, 4, 2))
+               .duration("01:00:00")
+               .bytes(); // quick reading
+    log += test::LogLine()
+               .cost("\xC2\xA3"
+                     "1,000.00")
+               .start("14:05")
+               .date(QDate(2024, 4, 3))
+               .duration("10:00:00")
+               .bytes(); // general reading
+    log += test::LogLine()
+               .cost("\xC2\xA3"
+                     "0.50")
+               .start("14:05")
+               .date(QDate(2025, 4, 2))
+               .duration("00:10:00")
+               .bytes();
+    log += test::LogLine()
+               .cost("\xC2\xA3"
+                     "1,000.00")
+               .start("14:05")
+               .date(QDate(2025, 4, 3))
+               .duration("00:20:00")
+               .bytes();
     log += "\xC2\xA3"
            "0.25   14:05  added by hand   00:05:00\r\n"; // no year: counted
     TempDataDir data;
@@ -430,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Costs written under a locale with a decimal comma add up to what they say.
 TEST(MonthSummary, GermanLogAddsUpInAnyLocale)
 {
-    const Regional german{QLocale(QLocale::German, QLocale::Germany)};
+    const Regional german = test::german();
     QByteArray log;
     for (const double cost : {0.56, 1234.5, 0.05})
         log += LogRecordBytes({padRight(german.currencyText(cost), 8), QStringLiteral("14:05  "),
@@ -671,10 +686,10 @@ QByteArray generatedLog(quint32 seed, const QDate& today)
     QRandomGenerator random(seed);
     static const std::vector<Regional> writers = {
         british(),
-        Regional(QLocale(QLocale::English, QLocale::UnitedStates)),
-        Regional(QLocale(QLocale::German, QLocale::Germany)),
-        Regional(QLocale(QLocale::French, QLocale::France)),
-        Regional(QLocale(QLocale::Italian, QLocale::Italy)),
+        Regional(test::americanLocale()),
+        test::german(),
+        Regional(test::frenchLocale()),
+        Regional(test::italianLocale()),
         Regional(QLocale(QLocale::Spanish, QLocale::Spain)),
         Regional(QLocale(QLocale::Dutch, QLocale::Netherlands)),
         Regional(QLocale(QLocale::Polish, QLocale::Poland)),
@@ -702,14 +717,13 @@ QByteArray generatedLog(quint32 seed, const QDate& today)
             const QDate date = QDate(year, 1 + random.bounded(12), 1).addDays(random.bounded(31));
             const double cost = random.bounded(random.bounded(30) == 0 ? 500000 : 100000) / 100.0;
             const int seconds = random.bounded(1, 4 * 3600);
-            line =
-                LogRecordBytes(
-                    {padRight(writer.currencyText(cost), 8),
-                     padRight(writer.shortTime(QTime(random.bounded(24), random.bounded(60))), 7),
-                     padRight(writer.longDate(date), 30),
-                     twoDigit(seconds / 3600) + QLatin1Char(':') + twoDigit(seconds / 60 % 60) +
-                         QLatin1Char(':') + twoDigit(seconds % 60)})
-                    .chopped(2);
+            line = test::LogLine(writer)
+                       .cost(cost)
+                       .start(QTime(random.bounded(24), random.bounded(60)))
+                       .date(date)
+                       .duration(seconds)
+                       .bytes()
+                       .chopped(2);
             if (random.bounded(30) == 0) {
                 // Damage: a byte changed, dropped or the line cut short; or the older one-byte
                 // pound sign.

@@ -4,6 +4,7 @@
 #include "TempDataDir.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "common/Clock.h"
 #include "common/Regional.h"
 #include "tariff/TariffStore.h"
@@ -20,7 +21,7 @@ using namespace dialtaly::test;
 
 namespace {
 
-const Regional British{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+const Regional British = test::british();
 
 IspPlan plan(double fee, double includedMinutes, double hourlyRate)
 {
@@ -146,14 +147,13 @@ TEST(MonthPace, WordsInTheUsersMoney)
         const char* estimateWords;
     };
     for (const Row& row : std::vector<Row>{
-             {QLocale(QLocale::English, QLocale::UnitedStates),
-              "By today an even pace would have spent $10.00 of $20.00",
+             {test::americanLocale(), "By today an even pace would have spent $10.00 of $20.00",
               "Month-end estimate at this pace: $20.25 (telephone $6.00, ISP $14.25)"},
-             {QLocale(QLocale::German, QLocale::Germany),
+             {test::germanLocale(),
               "By today an even pace would have spent 10,00\u00a0€ of 20,00\u00a0€",
               "Month-end estimate at this pace: 20,25\u00a0€ (telephone 6,00\u00a0€, ISP "
               "14,25\u00a0€)"},
-             {QLocale(QLocale::French, QLocale::France),
+             {test::frenchLocale(),
               "By today an even pace would have spent 10,00\u00a0€ of 20,00\u00a0€",
               "Month-end estimate at this pace: 20,25\u00a0€ (telephone 6,00\u00a0€, ISP "
               "14,25\u00a0€)"},
@@ -280,7 +280,7 @@ TEST(BudgetAlerts, SayTheFiguresInTheUsersMoney)
               u"80% of this month's budget is spent: £16.40 of £20.00");
     EXPECT_EQ(alertText(BudgetLevel::Spent, 20.45, 20, British),
               u"This month's budget is spent: £20.45 of £20.00");
-    const Regional german{QLocale(QLocale::German, QLocale::Germany)};
+    const Regional german = test::german();
     EXPECT_EQ(alertText(BudgetLevel::Near, 16.4, 20, german),
               u"80% of this month's budget is spent: 16,40\u00a0€ of 20,00\u00a0€");
 }

@@ -1,5 +1,6 @@
 #include "log/TariffComparison.h"
 #include "Locales.h"
+#include "LogLines.h"
 
 #include "CaseName.h"
 #include "TempDataDir.h"
@@ -43,10 +44,7 @@ QByteArray logOf(const std::vector<Call>& calls)
 {
     QByteArray bytes;
     for (const Call& call : calls)
-        bytes += LogRecordBytes({padRight(call.cost, 8),
-                                 padRight(call.start.time().toString(QStringLiteral("HH:mm")), 7),
-                                 padRight(british().longDate(call.start.date()), 30),
-                                 QString::fromLatin1(call.duration)});
+        bytes += test::LogLine().cost(call.cost).start(call.start).duration(call.duration).bytes();
     return bytes;
 }
 
@@ -424,7 +422,7 @@ TEST(TariffComparison, DatesAFieldAsEachLineIsRead)
                                    "\xA3"
                                    "0.60   " +
                                    field);
-    const Regional french(QLocale(QLocale::French, QLocale::France));
+    const Regional french(test::frenchLocale());
     const TariffComparison comparison =
         compareTariffs(data.dir(), Today, TariffStore(), flatTariff(), french);
     const ComparedMonth& january = comparison.months[11];

@@ -1,5 +1,6 @@
 #include "log/YearFigures.h"
 #include "Locales.h"
+#include "LogLines.h"
 
 #include "TempDataDir.h"
 #include "common/NumberText.h"
@@ -44,9 +45,12 @@ QByteArray logOf(const std::vector<Call>& calls)
 {
     QByteArray bytes;
     for (const Call& call : calls)
-        bytes += LogRecordBytes(
-            {padRight(british().currencyText(call.cost), 8), QStringLiteral("21:05  "),
-             padRight(british().longDate(call.date), 30), QString::fromLatin1(call.duration)});
+        bytes += test::LogLine()
+                     .cost(call.cost)
+                     .start("21:05")
+                     .date(call.date)
+                     .duration(call.duration)
+                     .bytes();
     return bytes;
 }
 

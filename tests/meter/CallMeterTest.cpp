@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "FakeClock.h"
 #include "LocalZone.h"
+#include "Locales.h"
 #include "common/Clock.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -38,7 +39,7 @@ protected:
 
     FakeClock clock{QDateTime(wednesday, QTime(7, 50))};
     TariffStore tariffs; // the default tariff
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     CallMeter meter{clock, tariffs, regional};
 };
 
@@ -116,7 +117,7 @@ TEST_P(GapBetweenTicks, IsPricedBandByBand)
     const GapCase& c = GetParam();
     FakeClock clock(c.start);
     TariffStore tariffs; // weekdays 1.65p, 3.95p from 08:00, 1.65p from 18:00; weekends 1p
-    const Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    const Regional regional = test::british();
     CallMeter ticked(clock, tariffs, regional);
     CallMeter stopped(clock, tariffs, regional);
     ticked.StartCall();
@@ -380,10 +381,9 @@ TEST_P(CallMeterLine, HoldsTheCostAndDurationShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, CallMeterLine,
-    ::testing::Values(
-        LineCase{"British", QLocale(QLocale::English, QLocale::UnitedKingdom), u"£0.56   "},
-        LineCase{"German", QLocale(QLocale::German, QLocale::Germany), u"0,56\u00a0€  "},
-        LineCase{"French", QLocale(QLocale::French, QLocale::France), u"0,56\u00a0€  "}),
+    ::testing::Values(LineCase{"British", test::britishLocale(), u"£0.56   "},
+                      LineCase{"German", test::germanLocale(), u"0,56\u00a0€  "},
+                      LineCase{"French", test::frenchLocale(), u"0,56\u00a0€  "}),
     test::caseNames);
 
 // The rate beside the money, as the locale writes numbers.
@@ -414,22 +414,18 @@ TEST_P(CallMeterRate, IsWrittenAsTheLocaleWritesNumbers)
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, CallMeterRate,
-    ::testing::Values(
-        RateCase{"British", QLocale(QLocale::English, QLocale::UnitedKingdom),
-                 u"Call costs 1.65p a minute", u"Call costs .5p a minute",
-                 u"Call costs 10p a minute"},
-        RateCase{"American", QLocale(QLocale::English, QLocale::UnitedStates),
-                 u"Call costs 1.65p a minute", u"Call costs .5p a minute",
-                 u"Call costs 10p a minute"},
-        RateCase{"German", QLocale(QLocale::German, QLocale::Germany), u"Call costs 1,65p a minute",
-                 u"Call costs 0,5p a minute", u"Call costs 10p a minute"},
-        RateCase{"French", QLocale(QLocale::French, QLocale::France), u"Call costs 1,65p a minute",
-                 u"Call costs 0,5p a minute", u"Call costs 10p a minute"},
-        RateCase{"Italian", QLocale(QLocale::Italian, QLocale::Italy), u"Call costs 1,65p a minute",
-                 u"Call costs 0,5p a minute", u"Call costs 10p a minute"},
-        RateCase{"Swiss", QLocale(QLocale::German, QLocale::Switzerland),
-                 u"Call costs 1.65p a minute", u"Call costs .5p a minute",
-                 u"Call costs 10p a minute"}),
+    ::testing::Values(RateCase{"British", test::britishLocale(), u"Call costs 1.65p a minute",
+                               u"Call costs .5p a minute", u"Call costs 10p a minute"},
+                      RateCase{"American", test::americanLocale(), u"Call costs 1.65p a minute",
+                               u"Call costs .5p a minute", u"Call costs 10p a minute"},
+                      RateCase{"German", test::germanLocale(), u"Call costs 1,65p a minute",
+                               u"Call costs 0,5p a minute", u"Call costs 10p a minute"},
+                      RateCase{"French", test::frenchLocale(), u"Call costs 1,65p a minute",
+                               u"Call costs 0,5p a minute", u"Call costs 10p a minute"},
+                      RateCase{"Italian", test::italianLocale(), u"Call costs 1,65p a minute",
+                               u"Call costs 0,5p a minute", u"Call costs 10p a minute"},
+                      RateCase{"Swiss", test::swissLocale(), u"Call costs 1.65p a minute",
+                               u"Call costs .5p a minute", u"Call costs 10p a minute"}),
     test::caseNames);
 
 TEST(CallMeterDaylightSaving, CallAcrossTheAutumnChangeLastsWhatItReallyLasted)
@@ -439,7 +435,7 @@ TEST(CallMeterDaylightSaving, CallAcrossTheAutumnChangeLastsWhatItReallyLasted)
     // Sunday 25 October 2026: at 02:00 BST the clocks go back to 01:00 GMT.
     FakeClock clock(QDateTime(QDate(2026, 10, 25), QTime(0, 30), london));
     TariffStore tariffs;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     CallMeter meter(clock, tariffs, regional);
     meter.StartCall();
     clock.advance(2 * 3600); // wall clock shows 01:30 GMT
@@ -482,7 +478,7 @@ TEST_P(CallMeterInLondon, LastsWhatItReallyLastedAndNeverGoesBack)
     TelephoneTariffFile file = TelephoneTariffFile::defaults();
     file.band(1, 1) = {2, 200};
     tariffs.SetTelephoneTariff(file);
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     // No one sets the clock in these calls: the elapsed count goes as the system's does.
     const SystemClock clock(&systemNow, &systemNow);
     CallMeter meter(clock, tariffs, regional);

@@ -14,6 +14,7 @@
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
+#include "Locales.h"
 #include "common/Regional.h"
 #include "log/AccessLog.h"
 #include "log/MonthFigures.h"
@@ -72,7 +73,7 @@ public:
     FakeClock clock{QDateTime(QDate(1997, 11, 26), QTime(7, 50))};
     ScriptedQuestions questions;
     RecordingOpener opener;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     std::unique_ptr<Main> window;
 };
 

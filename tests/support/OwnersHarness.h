@@ -7,6 +7,7 @@
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 
+#include "Locales.h"
 #include "common/Regional.h"
 #include "tariff/TariffFiles.h"
 #include "tariff/TariffStore.h"
@@ -26,7 +27,7 @@ struct OwnersHarness {
     TempDataDir data;
     FakeClock clock;
     ScriptedQuestions questions;
-    Regional regional{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    Regional regional = test::british();
     TariffStore tariffs;
 };
 

@@ -3,6 +3,7 @@
 #include "tariff/TariffStore.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "ui/EntryNote.h"
@@ -24,7 +25,7 @@ using namespace dialtaly::test;
 
 namespace {
 
-const Regional british{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+const Regional british = test::british();
 
 QString startBox(int row)
 {

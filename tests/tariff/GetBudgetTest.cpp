@@ -123,10 +123,6 @@ TEST_F(GetBudgetTest, StoredBudgetShowsInTheMenuCaption)
     EXPECT_EQ(budgetCaption(budget, regional), QStringLiteral("Budget  (£12.50)"));
 }
 
-const QLocale britishLocale(QLocale::English, QLocale::UnitedKingdom);
-const QLocale germanLocale(QLocale::German, QLocale::Germany);
-const QLocale frenchLocale(QLocale::French, QLocale::France);
-
 // The budget dialog opened under a given locale on whatever "Budget.txt" holds.
 class BudgetDialog : public ::testing::Test {
 protected:
@@ -173,15 +169,16 @@ TEST_P(BudgetDialogStart, ShowsTheStoredBudgetAndEnterKeepsIt)
 INSTANTIATE_TEST_SUITE_P(
     Budgets, BudgetDialogStart,
     ::testing::Values(
-        StartCase{"NoFileShowsTwenty", britishLocale, nullptr, "20.00", 20},
-        StartCase{"Stored", britishLocale, " 35 \r\n", "35.00", 35},
-        StartCase{"StoredFraction", britishLocale, " 12.5 \r\n", "12.50", 12.5},
-        StartCase{"StoredFractionWithDecimalComma", germanLocale, " 12.5 \r\n", "12,50", 12.5},
-        StartCase{"LongerThanTheBox", britishLocale, " 12.345 \r\n", "12.345", 12.345},
-        StartCase{"LongerThanTheBoxWithDecimalComma", germanLocale, " 12.345 \r\n", "12,345",
-                  12.345},
-        StartCase{"DamagedFileShowsTwentyWithoutTellingAgain", britishLocale, "lots\r\n", "20.00",
-                  20}),
+        StartCase{"NoFileShowsTwenty", test::britishLocale(), nullptr, "20.00", 20},
+        StartCase{"Stored", test::britishLocale(), " 35 \r\n", "35.00", 35},
+        StartCase{"StoredFraction", test::britishLocale(), " 12.5 \r\n", "12.50", 12.5},
+        StartCase{"StoredFractionWithDecimalComma", test::germanLocale(), " 12.5 \r\n", "12,50",
+                  12.5},
+        StartCase{"LongerThanTheBox", test::britishLocale(), " 12.345 \r\n", "12.345", 12.345},
+        StartCase{"LongerThanTheBoxWithDecimalComma", test::germanLocale(), " 12.345 \r\n",
+                  "12,345", 12.345},
+        StartCase{"DamagedFileShowsTwentyWithoutTellingAgain", test::britishLocale(), "lots\r\n",
+                  "20.00", 20}),
     test::caseNames);
 
 // Leaving the dialog without OK, after typing another amount.
@@ -195,7 +192,7 @@ class BudgetDialogLeave : public BudgetDialog, public ::testing::WithParamInterf
 TEST_P(BudgetDialogLeave, KeepsTheBudget)
 {
     data.write(QStringLiteral("Budget.txt"), " 35 \r\n");
-    open(britishLocale);
+    open(test::britishLocale());
     amount()->selectAll();
     QTest::keyClicks(amount(), "50");
 
@@ -246,12 +243,12 @@ TEST_P(BudgetDialogDecimalMark, IsReadAsTheLocaleWritesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, BudgetDialogDecimalMark,
-    ::testing::Values(MarkCase{"GermanComma", germanLocale, "12,5", " 12.5 \r\n"},
-                      MarkCase{"GermanPoint", germanLocale, "12.5", " 12.5 \r\n"},
-                      MarkCase{"GermanBelowOne", germanLocale, "0,5", " .5 \r\n"},
-                      MarkCase{"GermanJustAboveHighest", germanLocale, "200,5", nullptr},
-                      MarkCase{"FrenchComma", frenchLocale, "12,5", " 12.5 \r\n"},
-                      MarkCase{"BritishPoint", britishLocale, "12.5", " 12.5 \r\n"}),
+    ::testing::Values(MarkCase{"GermanComma", test::germanLocale(), "12,5", " 12.5 \r\n"},
+                      MarkCase{"GermanPoint", test::germanLocale(), "12.5", " 12.5 \r\n"},
+                      MarkCase{"GermanBelowOne", test::germanLocale(), "0,5", " .5 \r\n"},
+                      MarkCase{"GermanJustAboveHighest", test::germanLocale(), "200,5", nullptr},
+                      MarkCase{"FrenchComma", test::frenchLocale(), "12,5", " 12.5 \r\n"},
+                      MarkCase{"BritishPoint", test::britishLocale(), "12.5", " 12.5 \r\n"}),
     test::caseNames);
 
 // The prompt ends in the locale's whole currency symbol, wherever the locale puts it.
@@ -273,10 +270,10 @@ TEST_P(BudgetDialogPrompt, EndsInTheCurrencySymbol)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, BudgetDialogPrompt,
-                         ::testing::Values(PromptCase{"British", britishLocale, "£"},
+                         ::testing::Values(PromptCase{"British", test::britishLocale(), "£"},
                                            PromptCase{"CTakenAsBritish", QLocale::c(), "£"},
-                                           PromptCase{"German", germanLocale, "€"},
-                                           PromptCase{"French", frenchLocale, "€"}),
+                                           PromptCase{"German", test::germanLocale(), "€"},
+                                           PromptCase{"French", test::frenchLocale(), "€"}),
                          test::caseNames);
 
 TEST(GetBudgetWriteFailure, TellsWhichFileAndClosesWithBudgetUnchanged)

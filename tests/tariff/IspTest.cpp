@@ -3,6 +3,7 @@
 #include "tariff/TariffStore.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "ui/EntryNote.h"
@@ -26,7 +27,7 @@ using namespace dialtaly::test;
 
 namespace {
 
-const Regional british{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+const Regional british = test::british();
 
 class IspEditor : public ::testing::Test {
 protected:
@@ -290,7 +291,7 @@ TEST_F(IspEditor, UnlimitedPlanIsStoredWithAnEmptySecondRow)
 TEST_F(IspEditor, CommaDecimalLocaleKeepsTheFeeItShows)
 {
     // The boxes show the locale's decimal comma and read it back as the same amount.
-    open(Regional(QLocale(QLocale::German, QLocale::Germany)));
+    open(test::german());
     EXPECT_EQ(boxes(), QStringList({"5", "5,00", "999", "1,85"}));
     click("Command1");
     EXPECT_EQ(data.read(IspPlanFileName), QByteArray(" 5 , 5 \r\n 1.85 , 999 \r\n"));
@@ -372,14 +373,14 @@ INSTANTIATE_TEST_SUITE_P(
     Isp, IspMoney,
     ::testing::Values(
         MoneyCase{"German",
-                  QLocale(QLocale::German, QLocale::Germany),
+                  test::germanLocale(),
                   {u"hours     €", u"hours @ €"},
                   u"999  hours           €9,80  fixed cost",
                   u"a fixed fee of 5\u00a0€ and get 5 hours free, then anything over that is "
                   u"1,85\u00a0€ per hour.",
                   u"5  hours            €5,00  fixed cost\n999  hours  @  €1,85  per hour"},
         MoneyCase{"Swiss",
-                  QLocale(QLocale::German, QLocale::Switzerland),
+                  test::swissLocale(),
                   {u"hours     CHF", u"hours @ CHF"},
                   u"999  hours           CHF9.80  fixed cost",
                   u"a fixed fee of 5\u00a0CHF and get 5 hours free, then anything over that is "

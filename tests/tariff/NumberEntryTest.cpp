@@ -9,6 +9,7 @@
 #include "tariff/TariffFiles.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
@@ -43,11 +44,9 @@ struct LocaleCase {
 };
 
 const LocaleCase Locales[] = {
-    {"British", QLocale(QLocale::English, QLocale::UnitedKingdom), u'.', 0},
-    {"American", QLocale(QLocale::English, QLocale::UnitedStates), u'.', 1},
-    {"German", QLocale(QLocale::German, QLocale::Germany), u',', 2},
-    {"French", QLocale(QLocale::French, QLocale::France), u',', 3},
-    {"Swiss", QLocale(QLocale::German, QLocale::Switzerland), u'.', 4},
+    {"British", test::britishLocale(), u'.', 0}, {"American", test::americanLocale(), u'.', 1},
+    {"German", test::germanLocale(), u',', 2},   {"French", test::frenchLocale(), u',', 3},
+    {"Swiss", test::swissLocale(), u'.', 4},
 };
 
 // A number box, the range it takes and the file it goes to.

@@ -7,6 +7,7 @@
 #include "tariff/TariffFiles.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
@@ -33,9 +34,9 @@ namespace {
 using test::ScriptedQuestions;
 using test::TempDataDir;
 
-const QLocale british(QLocale::English, QLocale::UnitedKingdom);
-const QLocale german(QLocale::German, QLocale::Germany);
-const QLocale swiss(QLocale::German, QLocale::Switzerland);
+const QLocale british = test::britishLocale();
+const QLocale german = test::germanLocale();
+const QLocale swiss = test::swissLocale();
 
 struct DialogCase {
     const char* name;

@@ -2,6 +2,7 @@
 #include "MainHarness.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "tariff/Isp.h"
 #include "tariff/TariffFiles.h"
 #include "ui/Mnemonics.h"
@@ -217,7 +218,7 @@ TEST(IspEditorKeys, EscClosesTheHelpPanelFirstAndOnlyThenTheEditor)
 {
     TempDataDir data;
     ScriptedQuestions questions;
-    const Regional british{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    const Regional british = test::british();
     ASSERT_TRUE(TariffFiles::WriteDefaultIspPlan(data.dir()).ok());
     ISP editor(data.dir(), questions, british);
     ASSERT_TRUE(editor.load());

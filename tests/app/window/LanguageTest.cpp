@@ -2,6 +2,7 @@
 // to its files stays as it is in English, byte for byte.
 #include "MainHarness.h"
 
+#include "Locales.h"
 #include "log/LogCsv.h"
 #include "ui/Language.h"
 
@@ -160,7 +161,7 @@ TEST(TranslatedFiles, AreByteForByteTheEnglishOnes)
 // Under German regional settings as well: the language changes nothing the files hold.
 TEST(TranslatedFiles, UnderGermanSettingsAreTheOnesWrittenInEnglish)
 {
-    const Regional german{QLocale(QLocale::German, QLocale::Germany)};
+    const Regional german = test::german();
     MainHarness english;
     english.regional = german;
     const std::map<QString, QByteArray> expected = filesAfterADay(english);

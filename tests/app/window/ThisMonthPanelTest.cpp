@@ -1,6 +1,7 @@
 #include "app/window/ThisMonthPanel.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "log/MonthFigures.h"
 #include "ui/Twips.h"
 
@@ -13,7 +14,7 @@ using namespace dialtaly;
 
 namespace {
 
-const Regional British{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+const Regional British = test::british();
 
 class ThisMonthPanelTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "MainHarness.h"
 
 #include "CaseName.h"
+#include "Locales.h"
 #include "extras/YearOverviewWindow.h"
 #include "ui/SaveFileChooser.h"
 
@@ -163,7 +164,7 @@ TEST_F(YearAndExport, AFailedWriteIsToldNotReportedAsDone)
 // messages name it as the viewer does.
 TEST_F(YearAndExport, TheMonthIsNamedAsTheViewerNamesIt)
 {
-    regional = Regional(QLocale(QLocale::German, QLocale::Germany));
+    regional = test::german();
     start();
     trigger("FileLoad");
     const int march = monthSelector()->findText(QStringLiteral("M\u00e4rz"));
