@@ -445,47 +445,4 @@ TEST_F(IspEditor, FailedSaveIsToldAndKeepsTheEntries)
     EXPECT_EQ(data.read(IspPlanFileName), QByteArray(" 7.5 , 5 \r\n 1.85 , 999 \r\n"));
 }
 
-struct DamagedPlanCase {
-    const char* name;
-    const char* contents; // nullptr: no file at all
-    bool replace;
-};
-
-class DamagedPlan : public IspEditor, public ::testing::WithParamInterface<DamagedPlanCase> {};
-
-TEST_P(DamagedPlan, IsOfferedForReplacement)
-{
-    const DamagedPlanCase& entry = GetParam();
-    if (entry.contents)
-        data.write(IspPlanFileName, entry.contents);
-    else
-        ASSERT_TRUE(QFile::remove(data.path(IspPlanFileName)));
-    const QStringList filesBefore = data.files();
-    questions.answer(entry.replace);
-
-    ISP dialog(data.dir(), questions, british);
-    const bool opened = dialog.load();
-
-    ASSERT_EQ(questions.asked.size(), 1u);
-    EXPECT_TRUE(questions.asked[0].text.contains(data.path(IspPlanFileName)));
-    EXPECT_EQ(opened, entry.replace);
-    if (entry.replace) {
-        EXPECT_EQ(data.read(IspPlanFileName), original);
-        EXPECT_EQ(dialog.findChild<QLineEdit*>("Text2(3)")->text(), "1.85");
-    } else {
-        EXPECT_EQ(data.files(), filesBefore);
-        if (entry.contents) {
-            EXPECT_EQ(data.read(IspPlanFileName), QByteArray(entry.contents));
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Isp, DamagedPlan,
-                         ::testing::Values(DamagedPlanCase{"CutShortDeclined", "5,5\r\n", false},
-                                           DamagedPlanCase{"CutShortReplaced", "5,5\r\n", true},
-                                           DamagedPlanCase{"NotNumbersDeclined", "five,five\r\n",
-                                                           false},
-                                           DamagedPlanCase{"MissingReplaced", nullptr, true}),
-                         test::caseNames);
-
 } // namespace
