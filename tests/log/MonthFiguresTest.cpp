@@ -304,35 +304,22 @@ INSTANTIATE_TEST_SUITE_P(
 // whose date names no year.
 TEST(MonthSummary, EarlierYearsOfTheMonthAreLeftOut)
 {
+    const auto line = [](const char* cost, const QDate& date, const char* duration) {
+        return test::LogLine().cost(cost).start("14:05").date(date).duration(duration).bytes();
+    };
     QByteArray log;
-    log += test::LogLine()
-               .cost("\xC2\xA3"
-                     "1.00")
-               .start("14:05")
-               .date(QDate(2024, 4, 2))
-               .duration("01:00:00")
-               .bytes(); // quick reading
-    log += test::LogLine()
-               .cost("\xC2\xA3"
-                     "1,000.00")
-               .start("14:05")
-               .date(QDate(2024, 4, 3))
-               .duration("10:00:00")
-               .bytes(); // general reading
-    log += test::LogLine()
-               .cost("\xC2\xA3"
-                     "0.50")
-               .start("14:05")
-               .date(QDate(2025, 4, 2))
-               .duration("00:10:00")
-               .bytes();
-    log += test::LogLine()
-               .cost("\xC2\xA3"
-                     "1,000.00")
-               .start("14:05")
-               .date(QDate(2025, 4, 3))
-               .duration("00:20:00")
-               .bytes();
+    log += line("\xC2\xA3"
+                "1.00",
+                QDate(2024, 4, 2), "01:00:00"); // quick reading
+    log += line("\xC2\xA3"
+                "1,000.00",
+                QDate(2024, 4, 3), "10:00:00"); // general reading
+    log += line("\xC2\xA3"
+                "0.50",
+                QDate(2025, 4, 2), "00:10:00");
+    log += line("\xC2\xA3"
+                "1,000.00",
+                QDate(2025, 4, 3), "00:20:00");
     log += "\xC2\xA3"
            "0.25   14:05  added by hand   00:05:00\r\n"; // no year: counted
     TempDataDir data;

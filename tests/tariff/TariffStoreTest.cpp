@@ -181,37 +181,54 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedTariffFiles,
                                                        "5,five\r\n1.85,999\r\n"}),
                          test::caseNames);
 
-TEST(DamagedTariffFiles, ReplacingKeepsTheDamagedFileAside)
+// The answer to the question about a damaged file, beside an intact other file: Yes puts the
+// defaults in its place and keeps it aside, No leaves it as it was; the store has the values
+// of what is then there.
+struct RepairCase {
+    const char* name;
+    const char* damagedFile;
+    IoResult (*writeOther)(const DataDir& dir);
+    const char* contents;
+    bool replace;
+    QByteArray (*expected)(); // the damaged file's contents afterwards
+    bool (*storeHolds)(const TariffStore& store);
+};
+
+class DamagedFileAnswer : public ::testing::TestWithParam<RepairCase> {};
+
+TEST_P(DamagedFileAnswer, ReplacesOrLeavesTheFile)
 {
+    const RepairCase& c = GetParam();
+    const QString damaged = QString::fromLatin1(c.damagedFile);
     TempDataDir data;
-    TariffFiles::WriteDefaultIspPlan(data.dir());
-    data.write("TelCost.txt", "9\r\n1,0\r\n");
+    c.writeOther(data.dir());
+    data.write(damaged, c.contents);
     TariffStore store;
     ScriptedQuestions questions;
-    questions.answer(true);
+    questions.answer(c.replace);
     TariffFiles(data.dir(), questions).LoadWithRepair(store);
     ASSERT_EQ(questions.asked.size(), 1u);
-    EXPECT_TRUE(questions.asked[0].text.contains("TelCost.txt"));
-    EXPECT_EQ(data.read("TelCost.txt"), defaultTariffBytes());
-    EXPECT_EQ(data.read("TelCost.txt.damaged"), QByteArray("9\r\n1,0\r\n"));
-    EXPECT_DOUBLE_EQ(store.MinCallCost(), 0.05);
+    EXPECT_TRUE(questions.asked[0].text.contains(damaged));
+    EXPECT_EQ(data.read(damaged), c.expected());
+    if (c.replace) {
+        EXPECT_EQ(data.read(damaged + ".damaged"), QByteArray(c.contents));
+    } else {
+        EXPECT_FALSE(data.exists(damaged + ".damaged"));
+    }
+    EXPECT_TRUE(c.storeHolds(store));
 }
 
-TEST(DamagedTariffFiles, DecliningLeavesTheFileUntouched)
-{
-    TempDataDir data;
-    TariffFiles::WriteDefaultTelephoneTariff(data.dir());
-    data.write("ISPcost.txt", "garbage");
-    TariffStore store;
-    ScriptedQuestions questions;
-    questions.answer(false);
-    TariffFiles(data.dir(), questions).LoadWithRepair(store);
-    ASSERT_EQ(questions.asked.size(), 1u);
-    EXPECT_TRUE(questions.asked[0].text.contains("ISPcost.txt"));
-    EXPECT_EQ(data.read("ISPcost.txt"), QByteArray("garbage"));
-    EXPECT_FALSE(data.exists("ISPcost.txt.damaged"));
-    EXPECT_DOUBLE_EQ(store.Plan().fee(), 5);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DamagedFileAnswer,
+    ::testing::Values(
+        RepairCase{"ReplacingKeepsTheDamagedFileAside", "TelCost.txt",
+                   &TariffFiles::WriteDefaultIspPlan, "9\r\n1,0\r\n", true, &defaultTariffBytes,
+                   [](const TariffStore& store) { return store.MinCallCost() == 0.05; }},
+        RepairCase{"DecliningLeavesTheFileUntouched", "ISPcost.txt",
+                   &TariffFiles::WriteDefaultTelephoneTariff, "garbage", false,
+                   [] { return QByteArray("garbage"); },
+                   [](const TariffStore& store) { return store.Plan().fee() == 5; }}),
+    test::caseNames);
 
 // A value the editors would refuse makes the file damaged, however it got there: the store
 // keeps what it held and the repair is offered with the reason. The editors' own limits
