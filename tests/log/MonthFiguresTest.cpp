@@ -359,9 +359,8 @@ class NewYear : public ::testing::TestWithParam<NewYearCase> {};
 TEST_P(NewYear, AMonthCountsTheCallsDatedAfterItsMonthAYearBefore)
 {
     const NewYearCase& c = GetParam();
-    const Regional regional{QLocale(c.language, c.language == QLocale::English
-                                                    ? QLocale::UnitedKingdom
-                                                    : QLocale::AnyTerritory)};
+    const Regional regional{c.language == QLocale::English ? test::britishLocale()
+                                                           : QLocale(c.language)};
     // One line read the quick way, one the general way (a cost over £999.99).
     const QByteArray date = padRight(QString::fromUtf8(c.line), 30).toUtf8();
     const QByteArray log = "\xC2\xA3"
@@ -756,8 +755,8 @@ class SameAsSimpleReading : public ::testing::TestWithParam<SameAsSimpleCase> {}
 TEST_P(SameAsSimpleReading, EveryGeneratedLog)
 {
     const SameAsSimpleCase& c = GetParam();
-    const QLocale locale(c.language, c.language == QLocale::English ? QLocale::UnitedKingdom
-                                                                    : QLocale::AnyTerritory);
+    const QLocale locale =
+        c.language == QLocale::English ? test::britishLocale() : QLocale(c.language);
     const QDate today = c.today.isValid() ? c.today : Today;
     const int year = c.today.isValid() ? c.today.year() : 0;
     const CountedCalls counted =
