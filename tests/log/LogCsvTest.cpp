@@ -130,42 +130,18 @@ TEST_P(CsvInLocale, EveryCallWithIsoDateWholeSecondsAndAPointInTheCost)
     const Regional regional(locale);
     const Regional british = test::british();
     QByteArray log;
-    log += test::LogLine(regional)
-               .cost(0.56)
-               .start(QDateTime(QDate(1997, 11, 26), QTime(14, 5)))
-               .duration("00:05:23")
-               .bytes();
+    log += test::logLine(regional, 0.56, QDateTime(QDate(1997, 11, 26), QTime(14, 5)), "00:05:23");
     log += "garbage\r\n";
-    log += test::LogLine(regional)
-               .cost(1234.5)
-               .start(QDateTime(QDate(2025, 11, 3), QTime(9, 0)))
-               .duration("01:00:00")
-               .bytes();
+    log += test::logLine(regional, 1234.5, QDateTime(QDate(2025, 11, 3), QTime(9, 0)), "01:00:00");
     log += "\r\n";
     // Started before midnight on the last day of October, recorded when it ended in November.
-    log += test::LogLine(regional)
-               .cost(0.05)
-               .start(QDateTime(QDate(2025, 10, 31), QTime(23, 58)))
-               .duration("00:04:00")
-               .bytes();
+    log += test::logLine(regional, 0.05, QDateTime(QDate(2025, 10, 31), QTime(23, 58)), "00:04:00");
     // A two-day call from 30 October: November has a 30th, but the name says October.
-    log += test::LogLine(regional)
-               .cost(75)
-               .start(QDateTime(QDate(2025, 10, 30), QTime(8, 0)))
-               .duration("48:00:07")
-               .bytes();
+    log += test::logLine(regional, 75, QDateTime(QDate(2025, 10, 30), QTime(8, 0)), "48:00:07");
     // Written by a British copy before the language changed.
-    log += test::LogLine(british)
-               .cost(2.1)
-               .start(QDateTime(QDate(2024, 11, 5), QTime(0, 1)))
-               .duration("00:00:59")
-               .bytes();
+    log += test::logLine(british, 2.1, QDateTime(QDate(2024, 11, 5), QTime(0, 1)), "00:00:59");
     // Torn by a crash inside its seconds: not a call.
-    log += test::LogLine(regional)
-               .cost(0.05)
-               .start(QDateTime(QDate(2025, 11, 6), QTime(7, 0)))
-               .duration("00:01:00")
-               .bytes()
+    log += test::logLine(regional, 0.05, QDateTime(QDate(2025, 11, 6), QTime(7, 0)), "00:01:00")
                .chopped(3);
 
     const LogCsv csv = logAsCsv(log, 11, locale);
@@ -186,11 +162,8 @@ TEST_P(CsvInLocale, TheLocalesOwnNumberFormIsNeverUsed)
     // The test is only worth its salt where the locale writes money differently.
     const QLocale locale{QString::fromLatin1(GetParam())};
     const Regional regional(locale);
-    const QByteArray log = test::LogLine(regional)
-                               .cost(1234.56)
-                               .start(QDateTime(QDate(2025, 11, 3), QTime(9, 0)))
-                               .duration("00:00:01")
-                               .bytes();
+    const QByteArray log =
+        test::logLine(regional, 1234.56, QDateTime(QDate(2025, 11, 3), QTime(9, 0)), "00:00:01");
     const LogCsv csv = logAsCsv(log, 11, locale);
     EXPECT_TRUE(csv.text.endsWith(",1234.56\r\n")) << csv.text.toStdString();
     EXPECT_FALSE(csv.text.contains(regional.currencySymbol().toUtf8()));
@@ -211,13 +184,10 @@ TEST_P(CsvLineEnds, AnyLineEndAndALastLineWithoutOne)
     const Regional british = test::british();
     QByteArray log;
     for (int day = 1; day <= 3; ++day)
-        log += test::LogLine(british)
-                   .cost(day)
-                   .start(QDateTime(QDate(2025, 11, day), QTime(10, 0)))
-                   .duration("00:00:10")
-                   .bytes()
-                   .chopped(2) +
-               GetParam().end;
+        log +=
+            test::logLine(british, day, QDateTime(QDate(2025, 11, day), QTime(10, 0)), "00:00:10")
+                .chopped(2) +
+            GetParam().end;
     log.chop(static_cast<qsizetype>(qstrlen(GetParam().end))); // the last line has none
     const LogCsv csv = logAsCsv(log, 11, british.locale());
     EXPECT_EQ(csv.calls, 3);

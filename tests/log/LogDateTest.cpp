@@ -70,21 +70,10 @@ TEST_P(WrittenAndRead, JanuarysLogCountsLastDecembersLateCall)
 {
     const Regional writer(std::get<0>(GetParam()).locale);
     const Regional reader(std::get<1>(GetParam()).locale);
-    const QByteArray log = test::LogLine(writer)
-                               .cost(0.25)
-                               .start(QDateTime(QDate(2026, 12, 31), QTime(23, 58)))
-                               .duration("00:15:00")
-                               .bytes() +
-                           test::LogLine(writer)
-                               .cost(1.00)
-                               .start(QDateTime(QDate(2026, 1, 15), QTime(10, 0)))
-                               .duration("00:10:00")
-                               .bytes() +
-                           test::LogLine(writer)
-                               .cost(0.50)
-                               .start(QDateTime(QDate(2027, 1, 2), QTime(9, 0)))
-                               .duration("00:05:00")
-                               .bytes();
+    const QByteArray log =
+        test::logLine(writer, 0.25, QDateTime(QDate(2026, 12, 31), QTime(23, 58)), "00:15:00") +
+        test::logLine(writer, 1.00, QDateTime(QDate(2026, 1, 15), QTime(10, 0)), "00:10:00") +
+        test::logLine(writer, 0.50, QDateTime(QDate(2027, 1, 2), QTime(9, 0)), "00:05:00");
     TempDataDir data;
     data.write(LogFileName(1), log);
     const QDate today(2027, 1, 5);
@@ -120,11 +109,8 @@ TEST_P(WrittenAndRead, EveryMonthIsReadByItsName)
     const QLocale reader = std::get<1>(GetParam()).locale;
     for (int month = 1; month <= 12; ++month) {
         const QDate date(2026, month, 28);
-        const QByteArray line = test::LogLine(writer)
-                                    .cost(0.05)
-                                    .start(QDateTime(date, QTime(14, 5)))
-                                    .duration("00:01:00")
-                                    .bytes();
+        const QByteArray line =
+            test::logLine(writer, 0.05, QDateTime(date, QTime(14, 5)), "00:01:00");
         SCOPED_TRACE(line.toStdString());
         EXPECT_EQ(LogLineDate(LogLineText(line), month % 12 + 1, reader), date);
     }

@@ -11,6 +11,12 @@ QString durationText(qint64 seconds)
            QLatin1Char(':') + twoDigit(seconds % 60);
 }
 
+QByteArray logLine(const Regional& regional, double cost, const QDateTime& start,
+                   const QString& duration)
+{
+    return LogLine(regional).cost(cost).start(start).duration(duration).bytes();
+}
+
 LogLine::LogLine(const Regional& regional) : m_regional(regional) {}
 
 LogLine& LogLine::cost(double pounds)

@@ -21,6 +21,11 @@ namespace dialtaly::test {
 // 3725 -> "01:02:05"; hours grow past two digits: 360323 -> "100:05:23".
 QString durationText(qint64 seconds);
 
+// The usual line: what a call of cost pounds, started at start, cost under regional, for a
+// duration as the log holds it ("00:05:23").
+QByteArray logLine(const Regional& regional, double cost, const QDateTime& start,
+                   const QString& duration);
+
 class LogLine {
 public:
     explicit LogLine(const Regional& regional = british());
