@@ -1,5 +1,6 @@
 #include "extras/YearOverviewWindow.h"
 
+#include "CaseName.h"
 #include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
@@ -156,10 +157,8 @@ struct MoneyScaleCase {
     const char* format;
 };
 
-void PrintTo(const MoneyScaleCase& c, std::ostream* os)
-{
-    *os << c.locale;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class MoneyScale : public ::testing::TestWithParam<MoneyScaleCase> {};
 
@@ -185,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, MoneyScale,
                                            MoneyScaleCase{"en_US", "$%.2f"},
                                            MoneyScaleCase{"de_DE", "%.2f\u00a0€"},
                                            MoneyScaleCase{"fr_FR", "%.2f\u00a0€"}),
-                         [](const auto& info) { return std::string(info.param.locale); });
+                         test::caseNames);
 
 TEST_F(YearOverviewWindowTest, SaveAsPngWritesThePictureWhereChosenAndSaysWhere)
 {

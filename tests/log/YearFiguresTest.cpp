@@ -2,6 +2,7 @@
 #include "Locales.h"
 #include "LogLines.h"
 
+#include "CaseName.h"
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
@@ -175,10 +176,8 @@ struct LabelCase {
     const char* january;
 };
 
-void PrintTo(const LabelCase& c, std::ostream* os)
-{
-    *os << c.locale;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class YearLabels : public ::testing::TestWithParam<LabelCase> {};
 
@@ -197,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, YearLabels,
                                            LabelCase{"en_US", "Mar 2025", "Jan 2026"},
                                            LabelCase{"de_DE", "März 2025", "Jan. 2026"},
                                            LabelCase{"fr_FR", "mars 2025", "janv. 2026"}),
-                         [](const auto& info) { return std::string(info.param.locale); });
+                         test::caseNames);
 
 } // namespace
 } // namespace dialtaly

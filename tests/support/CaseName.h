@@ -1,6 +1,6 @@
-// The names of a table's cases. A row names itself by its first member of `name`,
-// `description` or `what`; a table of plain strings by the string; a table of tuples by its
-// parts' names joined with "_".
+// The names of a table's cases. A row names itself by the first text member it has of
+// `name`, `description`, `what`, `locale`, `language` and `control`; a pair by its first; a
+// table of plain strings by the string; a table of tuples by its parts' names joined with "_".
 //
 //     INSTANTIATE_TEST_SUITE_P(Table, Suite, ::testing::ValuesIn(Cases), test::caseNames);
 //
@@ -46,42 +46,56 @@ inline std::string text(const QString& label)
     return label.toStdString();
 }
 
-template <typename Row, typename = void> struct HasName : std::false_type {
-};
-template <typename Row>
-struct HasName<Row, std::void_t<decltype(text(std::declval<const Row&>().name))>> : std::true_type {
-};
-template <typename Row, typename = void> struct HasDescription : std::false_type {
-};
-template <typename Row>
-struct HasDescription<Row, std::void_t<decltype(text(std::declval<const Row&>().description))>>
-    : std::true_type {
-};
-template <typename Row, typename = void> struct HasWhat : std::false_type {
-};
-template <typename Row>
-struct HasWhat<Row, std::void_t<decltype(text(std::declval<const Row&>().what))>> : std::true_type {
-};
+// Has_<member><Row>: whether Row has that member, holding text.
+#define DIALTALY_ROW_MEMBER_TEST(member)                                                           \
+    template <typename Row, typename = void> struct Has_##member : std::false_type {               \
+    };                                                                                             \
+    template <typename Row>                                                                        \
+    struct Has_##member<Row, std::void_t<decltype(text(std::declval<const Row&>().member))>>       \
+        : std::true_type {                                                                         \
+    };
+DIALTALY_ROW_MEMBER_TEST(name)
+DIALTALY_ROW_MEMBER_TEST(description)
+DIALTALY_ROW_MEMBER_TEST(what)
+DIALTALY_ROW_MEMBER_TEST(locale)
+DIALTALY_ROW_MEMBER_TEST(language)
+DIALTALY_ROW_MEMBER_TEST(control)
+#undef DIALTALY_ROW_MEMBER_TEST
 
 template <typename Row>
-constexpr bool isNamed = HasName<Row>::value || HasDescription<Row>::value || HasWhat<Row>::value;
+constexpr bool isNamed =
+    Has_name<Row>::value || Has_description<Row>::value || Has_what<Row>::value ||
+    Has_locale<Row>::value || Has_language<Row>::value || Has_control<Row>::value;
 
 template <typename T> struct IsTuple : std::false_type {
 };
 template <typename... T> struct IsTuple<std::tuple<T...>> : std::true_type {
 };
+template <typename T> struct IsPair : std::false_type {
+};
+template <typename First, typename Second>
+struct IsPair<std::pair<First, Second>> : std::true_type {
+};
 
 } // namespace rows
 
-// What a row, a string or a tuple of them is called, as written in the table.
+// What a row, a string, a pair or a tuple of them is called, as written in the table.
 template <typename Row> std::string rowLabel(const Row& row)
 {
-    if constexpr (rows::HasName<Row>::value) {
+    if constexpr (rows::Has_name<Row>::value) {
         return rows::text(row.name);
-    } else if constexpr (rows::HasDescription<Row>::value) {
+    } else if constexpr (rows::Has_description<Row>::value) {
         return rows::text(row.description);
-    } else if constexpr (rows::HasWhat<Row>::value) {
+    } else if constexpr (rows::Has_what<Row>::value) {
         return rows::text(row.what);
+    } else if constexpr (rows::Has_locale<Row>::value) {
+        return rows::text(row.locale);
+    } else if constexpr (rows::Has_language<Row>::value) {
+        return rows::text(row.language);
+    } else if constexpr (rows::Has_control<Row>::value) {
+        return rows::text(row.control);
+    } else if constexpr (rows::IsPair<Row>::value) {
+        return rowLabel(row.first);
     } else if constexpr (rows::IsTuple<Row>::value) {
         std::string joined;
         std::apply(

@@ -2,6 +2,7 @@
 // to its files stays as it is in English, byte for byte.
 #include "MainHarness.h"
 
+#include "CaseName.h"
 #include "Locales.h"
 #include "log/LogCsv.h"
 #include "ui/Language.h"
@@ -33,10 +34,8 @@ struct LanguageCase {
     const char* rate; // under the language's own regional settings
 };
 
-void PrintTo(const LanguageCase& c, std::ostream* os)
-{
-    *os << c.language;
-}
+// Failure messages name the rows.
+using dialtaly::test::operator<<;
 
 class Translated : public ::testing::TestWithParam<LanguageCase>, public MainHarness {
 protected:
@@ -119,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"it", "Avvia timer", "&File", "Q u e s t a  c h i a m a t a",
                                    " Tariffe telefoniche", "Annulla",
                                    "Tariffa: 1,65 cent. al minuto"}),
-    [](const auto& info) { return std::string(info.param.language); });
+    test::caseNames);
 
 // Every file of the data folder after a day's use: a call recorded, the clock set to 24
 // hours, the month exported as CSV.

@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateItems,
                                            std::pair{"EditUpdate5", 5000},
                                            std::pair{"EditUpdate10", 10000},
                                            std::pair{"EditUpdate1", 1000}),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         test::caseNames);
 
 // Without a browser the Go menu and the product site item tell so, with the address to copy.
 TEST_F(MainTest, AnAddressTheDesktopDoesNotTakeIsToldWithTheAddress)
