@@ -407,6 +407,16 @@ TEST(AccessLogMissingDirectory, FailingAutosaveIsToldOnceUntilItWorksAgain)
     EXPECT_EQ(questions.told.size(), 2u);
 }
 
+// A start-up on 2 April 2025 at 8:00 with a data folder of its own, for the tables of what
+// was left behind.
+template <typename Row> class StartUp : public ::testing::TestWithParam<Row> {
+protected:
+    TempDataDir data;
+    ScriptedQuestions questions;
+    FakeClock clock{QDateTime(QDate(2025, 4, 2), QTime(8, 0))};
+    AccessLog log{data.dir(), questions, clock};
+};
+
 struct RecoveryCase {
     const char* name;
     const char* autosave; // nullptr: no file
@@ -423,17 +433,13 @@ const char* const Call = "\xC2\xA3"
 const char* const Other = "\xC2\xA3"
                           "1.20   09:00  Tuesday, April 1 2025         00:40:00\r\n";
 
-class Recovery : public ::testing::TestWithParam<RecoveryCase> {};
+class Recovery : public StartUp<RecoveryCase> {};
 
 // A call left in "autosave.txt" by a crash in March, offered at a start-up in April.
 TEST_P(Recovery, OfferAtStartUp)
 {
     const RecoveryCase& c = GetParam();
-    TempDataDir data;
-    ScriptedQuestions questions;
     questions.answer(c.answer);
-    FakeClock clock(QDateTime(QDate(2025, 4, 2), QTime(8, 0)));
-    AccessLog log(data.dir(), questions, clock);
     if (c.autosave)
         data.write(Autosave, c.autosave);
     if (c.log)
@@ -508,17 +514,13 @@ struct WordingCase {
     const QString* question;
 };
 
-class RecoveryWording : public ::testing::TestWithParam<WordingCase> {};
+class RecoveryWording : public StartUp<WordingCase> {};
 
 // The question says whether the call was left by a crash or kept by the program after the
 // log could not be written; either way only the call's line goes into the log.
 TEST_P(RecoveryWording, SaysWhyTheCallWasLeft)
 {
-    TempDataDir data;
-    ScriptedQuestions questions;
     questions.answer(true);
-    FakeClock clock(QDateTime(QDate(2025, 4, 2), QTime(8, 0)));
-    AccessLog log(data.dir(), questions, clock);
     data.write(Autosave, GetParam().autosave);
 
     EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Recorded);
@@ -548,16 +550,12 @@ struct WhichCallCase {
     const char* cost;
 };
 
-class RecoveryQuestion : public ::testing::TestWithParam<WhichCallCase> {};
+class RecoveryQuestion : public StartUp<WhichCallCase> {};
 
 // The question names the call by its start, duration and cost as its line has them, in
 // whatever form the line was written.
 TEST_P(RecoveryQuestion, SaysWhichCallItIs)
 {
-    TempDataDir data;
-    ScriptedQuestions questions;
-    FakeClock clock(QDateTime(QDate(2025, 4, 2), QTime(8, 0)));
-    AccessLog log(data.dir(), questions, clock);
     data.write(Autosave, GetParam().line);
 
     EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Declined);
@@ -620,7 +618,7 @@ QByteArray noted(const char* call, const char* log, qsizetype sizeBefore)
     return call + RecordingNote(QString::fromLatin1(log), sizeBefore);
 }
 
-class LeftRecording : public ::testing::TestWithParam<LeftRecordingCase> {};
+class LeftRecording : public StartUp<LeftRecordingCase> {};
 
 // "recording.txt" is left when the program stopped while a call was being appended, after
 // the user had said Yes to it. Where its note says the line went, the log tells whether it
@@ -629,11 +627,7 @@ class LeftRecording : public ::testing::TestWithParam<LeftRecordingCase> {};
 TEST_P(LeftRecording, IsFinishedWhereItBeganOrOffered)
 {
     const LeftRecordingCase& c = GetParam();
-    TempDataDir data;
-    ScriptedQuestions questions;
     questions.answer(c.answer);
-    FakeClock clock(QDateTime(QDate(2025, 4, 2), QTime(8, 0)));
-    AccessLog log(data.dir(), questions, clock);
     data.write(Recording, c.recording);
     const QString march = QStringLiteral("DialtalyLog.3");
     const QString april = QStringLiteral("DialtalyLog.4");
@@ -792,17 +786,14 @@ const QByteArray CallTwo = utf8("\xC2\xA3"
                                 "0.07   10:00  Monday, December 1 2025       00:02:00\r\n");
 const QByteArray CallOneKept = CallOne + KeptAfterFailedWriteLine;
 
-class LinkedLeftFile : public ::testing::TestWithParam<LinkedLeftFileCase> {};
+class LinkedLeftFile : public StartUp<LinkedLeftFileCase> {};
 
 TEST_P(LinkedLeftFile, IsNeverWrittenThrough)
 {
     const LinkedLeftFileCase& c = GetParam();
-    TempDataDir data;
     TempDataDir outside;
-    ScriptedQuestions questions;
     questions.answer(true);
-    FakeClock clock(QDateTime(QDate(2025, 12, 1), QTime(11, 0)));
-    AccessLog log(data.dir(), questions, clock);
+    clock.set(QDateTime(QDate(2025, 12, 1), QTime(11, 0)));
     const QString logName = QStringLiteral("DialtalyLog.12");
     const QString target =
         c.targetOutside ? outside.path(QStringLiteral("elsewhere.txt")) : data.path(logName);
@@ -875,7 +866,7 @@ struct NotLeftCase {
     const char* toldReason;
 };
 
-class NotALeftCall : public ::testing::TestWithParam<NotLeftCase> {};
+class NotALeftCall : public StartUp<NotLeftCase> {};
 
 // What stands at a name, to see that it is left as it was.
 QString kindOf(const QString& path)
@@ -899,18 +890,15 @@ QString kindOf(const QString& path)
 TEST_P(NotALeftCall, IsNotOfferedAndLeftAsItIs)
 {
     const NotLeftCase& c = GetParam();
-    TempDataDir data;
     TempDataDir outside;
     const QString logName = QStringLiteral("DialtalyLog.12");
     data.write(logName, CallOne);
     const QString path = data.path(QString::fromLatin1(c.fileName));
     ASSERT_TRUE(c.make(data, outside, path));
     const QString before = kindOf(path);
-    ScriptedQuestions questions;
     questions.answer(true);
     questions.answer(true);
-    FakeClock clock(QDateTime(QDate(2025, 12, 1), QTime(11, 0)));
-    AccessLog log(data.dir(), questions, clock);
+    clock.set(QDateTime(QDate(2025, 12, 1), QTime(11, 0)));
 
     log.OfferRecovery();
 
