@@ -62,7 +62,7 @@ void BM_CompareTariffs(benchmark::State& state)
         tariff.band(day, 2) = {6, 900};
         tariff.band(day, 3) = {2.5, 1700};
     }
-    other.SetTelephoneTariff(tariff);
+    other.setTelephoneTariff(tariff);
     for (auto _ : state) {
         const TariffComparison comparison = compareTariffs(dir, Today, current, other, british());
         if (comparison.year.calls != 12 * state.range(0) || comparison.leftOut != 0)

@@ -54,10 +54,10 @@ void BM_PaceAndBudgetOfATick(benchmark::State& state)
     qint64 callSeconds = 0;
     for (auto _ : state) {
         clock.advance();
-        const dialtaly::MonthPace pace = dialtaly::monthPace(sums, tariffs.Plan(), 20, clock.now());
+        const dialtaly::MonthPace pace = dialtaly::monthPace(sums, tariffs.plan(), 20, clock.now());
         benchmark::DoNotOptimize(dialtaly::paceText(pace, 20, regional));
         benchmark::DoNotOptimize(dialtaly::estimateText(pace, regional));
-        const double total = dialtaly::totalWithCall(sums, tariffs.Plan(), 0.25, ++callSeconds);
+        const double total = dialtaly::totalWithCall(sums, tariffs.plan(), 0.25, ++callSeconds);
         benchmark::DoNotOptimize(alerts.update(total, 20));
     }
 }

@@ -98,7 +98,7 @@ void monthCost(benchmark::State& state, const QString& path)
         return;
     }
     const DataDir dir(tempDir().path());
-    const IspPlan plan = TariffStore().Plan();
+    const IspPlan plan = TariffStore().plan();
     for (auto _ : state) {
         const MonthFigures figures = MonthCost(dir, Today, plan, 20, british());
         if (!figures.problem.isEmpty())

@@ -44,11 +44,11 @@ void BM_DialtalyStartUpShown(benchmark::State& state)
     NoOpener opener;
     {
         dialtaly::Main first(dir, clock, questions, regional, opener);
-        first.StartUp(); // writes the default files once
+        first.startUp(); // writes the default files once
     }
     for (auto _ : state) {
         dialtaly::Main window(dir, clock, questions, regional, opener);
-        window.StartUp();
+        window.startUp();
         window.show();
         benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
     }

@@ -84,7 +84,7 @@ public:
         QFile::remove(monthLog);
         if (!QFile::link(log, monthLog))
             qFatal("cannot link the log");
-        panel.FillMonths(Today.month());
+        panel.fillMonths(Today.month());
         panel.show();
         if (!QTest::qWaitForWindowExposed(&panel))
             qFatal("the panel was not shown");
@@ -95,7 +95,7 @@ public:
     {
         // Scrolled by item, the bar's range and page cover every row once all are laid out.
         QScrollBar* bar = panel.findChild<QListView*>(QStringLiteral("List1"))->verticalScrollBar();
-        const int rows = panel.Model().rowCount();
+        const int rows = panel.model().rowCount();
         while (bar->maximum() + bar->pageStep() < rows)
             QCoreApplication::processEvents();
     }
@@ -122,11 +122,11 @@ void BM_ViewerOpen(benchmark::State& state)
     ShownPanel shown(path);
     for (auto _ : state) {
         shown.panel.LoadAccessLog();
-        if (shown.panel.Model().rowCount() != lines + 5)
+        if (shown.panel.model().rowCount() != lines + 5)
             state.SkipWithError("misread");
     }
     state.counters["bytes_per_line"] =
-        static_cast<double>(shown.panel.Model().heldBytes()) / static_cast<double>(lines);
+        static_cast<double>(shown.panel.model().heldBytes()) / static_cast<double>(lines);
     state.counters["heap_per_line"] = static_cast<double>(heap) / static_cast<double>(lines);
     state.SetItemsProcessed(state.iterations() * lines);
 }

@@ -76,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Any line: the file's reading agrees with the reading of the text the viewer shows for
     // it (UTF-8, or Windows-1252 where it is not valid UTF-8), and what they read is a call's
     // cost and duration.
-    const std::optional<ParsedLogRecord> fromBytes = ParseLogRecordUtf8(raw);
-    const std::optional<ParsedLogRecord> fromText = ParseLogRecord(LogLineText(raw));
+    const std::optional<ParsedLogRecord> fromBytes = parseLogRecordUtf8(raw);
+    const std::optional<ParsedLogRecord> fromText = ParseLogRecord(logLineText(raw));
     if (!same(fromBytes, fromText))
         __builtin_trap();
     for (const auto& record : {fromBytes, fromText})
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                  .duration(total)
                                  .fields();
     const QString line = LogRecord(fields);
-    for (const auto& record : {ParseLogRecord(line), ParseLogRecordUtf8(LogRecordBytes(fields))})
+    for (const auto& record : {ParseLogRecord(line), parseLogRecordUtf8(logRecordBytes(fields))})
         if (!record || record->cost != pounds || record->seconds != total)
             __builtin_trap();
     return 0;

@@ -107,16 +107,16 @@ int main(int argc, char** argv)
     DesktopOpener opener;
     NetlinkWatcher linkWatcher;
     Main window(dataDir, clock, questions, regional, opener);
-    window.FollowLinkWith(linkWatcher);
+    window.followLinkWith(linkWatcher);
     questions.setParent(&window);
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &Main::ComeToFront);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, &Main::comeToFront);
     // Every save the session manager asks for, whether a logout follows or not; its Die then
-    // quits the application, which ends the call (Main::EndSession).
-    answerSessionSaves(app, window, [&window] { window.SaveForSessionManager(); });
+    // quits the application, which ends the call (Main::endSession).
+    answerSessionSaves(app, window, [&window] { window.saveForSessionManager(); });
 
     QObject::disconnect(early);
     QObject::connect(&watcher, &SignalWatcher::received, &window, [&window, &instance](int) {
-        window.EndSession();
+        window.endSession();
         // A question left open would come back as if answered No once its loop is left,
         // and a No drops a stopped call; everything that matters is on disk now.
         if (QApplication::activeModalWidget()) {
@@ -129,9 +129,9 @@ int main(int argc, char** argv)
     // Before the start-up's recovery, which then offers a call carried over from the
     // program's folder.
     tellOfMovedDataDir(places, choice, AutosaveFileName, questions);
-    window.StartUp();
+    window.startUp();
     // A tray that starts after Dialtaly, as one may at login, gets the icon when it comes.
-    window.Desktop().useTrayWhenThere();
+    window.desktop().useTrayWhenThere();
     window.show();
     // Told once the window is there: this copy runs and meters all the same.
     if (claimed == SingleInstance::Claim::First && !instance.listening())

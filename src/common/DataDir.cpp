@@ -61,12 +61,12 @@ QStringList keptCallNames(const QString& dir, QDir::Filters filters)
 
 } // namespace
 
-QString KeptCallFileName(int number)
+QString keptCallFileName(int number)
 {
     return KeptCallPrefix + QString::number(number) + KeptCallSuffix;
 }
 
-int KeptCallNumber(const QString& name)
+int keptCallNumber(const QString& name)
 {
     if (!name.startsWith(KeptCallPrefix) || !name.endsWith(KeptCallSuffix))
         return 0;
@@ -80,13 +80,13 @@ int KeptCallNumber(const QString& name)
     return digits.toInt();
 }
 
-QStringList KeptCallFiles(const QString& dir)
+QStringList keptCallFiles(const QString& dir)
 {
     std::vector<std::pair<int, QString>> numbered;
     // Whatever stands at a kept call's name, so that the recovery can say why it is none.
     for (const QString& name :
          keptCallNames(dir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (const int number = KeptCallNumber(name))
+        if (const int number = keptCallNumber(name))
             numbered.emplace_back(number, dir + QLatin1Char('/') + name);
     std::sort(numbered.begin(), numbered.end());
     QStringList paths;
@@ -95,12 +95,12 @@ QStringList KeptCallFiles(const QString& dir)
     return paths;
 }
 
-int NextKeptCallNumber(const QString& dir)
+int nextKeptCallNumber(const QString& dir)
 {
     std::vector<int> taken;
     for (const QString& name :
          keptCallNames(dir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (const int number = KeptCallNumber(name))
+        if (const int number = keptCallNumber(name))
             taken.push_back(number);
     std::sort(taken.begin(), taken.end());
     if (taken.empty())
@@ -144,7 +144,7 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
     QStringList sources;
     if (QFileInfo::exists(waiting))
         sources << waiting;
-    sources << KeptCallFiles(places.programDir);
+    sources << keptCallFiles(places.programDir);
     // Only calls the program left: a link (to a log, say) or a second name of another file
     // would come over as a call of its own, to be recorded twice.
     sources.erase(std::remove_if(sources.begin(), sources.end(),
@@ -181,7 +181,7 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
             const QString target =
                 source == waiting
                     ? data.filePath(waitingCallFile)
-                    : data.filePath(KeptCallFileName(NextKeptCallNumber(choice.path)));
+                    : data.filePath(keptCallFileName(nextKeptCallNumber(choice.path)));
             if (copied.ok())
                 copied = writeOwnFileWhole(target, contents);
             if (!copied.ok()) {

@@ -59,16 +59,16 @@ private:
 // until a start offers it, oldest (lowest number) first. Numbers run from 1 to
 // MaxKeptCallNumber, nine digits: the names made and the names read are the same.
 constexpr int MaxKeptCallNumber = 999999999;
-QString KeptCallFileName(int number);
+QString keptCallFileName(int number);
 // The number in a kept call's file name; 0 for any other name.
-int KeptCallNumber(const QString& name);
+int keptCallNumber(const QString& name);
 // Whatever stands at a kept call's name in the folder (a file, a link, a folder...), lowest
 // number first.
-QStringList KeptCallFiles(const QString& dir);
+QStringList keptCallFiles(const QString& dir);
 // The number for the next kept call in the folder: after the last one, so that they are
 // offered in the order they were kept; once the numbers run out, the lowest one free. No
 // name in the folder is taken for it, whatever it is.
-int NextKeptCallNumber(const QString& dir);
+int nextKeptCallNumber(const QString& dir);
 
 // Records which program folder the user was told about, in the per-user folder.
 inline const QString MovedToldFileName = QStringLiteral(".program-folder-told");

@@ -17,14 +17,14 @@ namespace dialtaly {
 
 namespace {
 
-QString PrintTitle()
+QString printTitle()
 {
     return QCoreApplication::translate("LogPrinting", "Print log file");
 }
 
 QString documentName(const LogPanel& panel)
 {
-    const QString month = panel.TitleMonthName();
+    const QString month = panel.titleMonthName();
     return month.isEmpty() ? QStringLiteral("Access log")
                            : QStringLiteral("Access log for ") + month;
 }
@@ -56,7 +56,7 @@ void keepAsPdf(const QString& drawn, const LogPanel& panel, const DataDir& dataD
     if (result.ok())
         result = writeFileWhole(target, pdf);
     if (!result.ok()) {
-        questions.tell(PrintTitle(), QCoreApplication::translate(
+        questions.tell(printTitle(), QCoreApplication::translate(
                                          "LogPrinting", "%1 It could not be saved as %2 either: %3")
                                          .arg(notPrinted, target, result.error));
         return;
@@ -64,9 +64,9 @@ void keepAsPdf(const QString& drawn, const LogPanel& panel, const DataDir& dataD
     const QString text =
         notPrinted + QCoreApplication::translate("LogPrinting", " It was saved as:");
     if (warn)
-        questions.tellCopyable(PrintTitle(), text, target);
+        questions.tellCopyable(printTitle(), text, target);
     else
-        questions.informCopyable(PrintTitle(), text, target);
+        questions.informCopyable(printTitle(), text, target);
 }
 
 } // namespace
@@ -94,7 +94,7 @@ void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& q
                 ? QCoreApplication::translate("LogPrinting", "its listing could not be drawn")
                 : QCoreApplication::translate("LogPrinting", "no scratch folder (%1)")
                       .arg(scratch.errorString());
-        questions.tell(PrintTitle(),
+        questions.tell(printTitle(),
                        QCoreApplication::translate(
                            "LogPrinting", "The access log was neither printed nor saved: %1.")
                            .arg(why));
@@ -135,12 +135,12 @@ void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& q
                        .arg(chosen)
                        .arg(job.id);
     if (!job.waiting.isEmpty()) {
-        questions.tell(PrintTitle(),
+        questions.tell(printTitle(),
                        text + QCoreApplication::translate("LogPrinting", " It waits there, as %1.")
                                   .arg(job.waiting));
         return;
     }
-    questions.inform(PrintTitle(), text);
+    questions.inform(printTitle(), text);
 }
 
 void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& questions)

@@ -34,7 +34,7 @@ namespace dialtaly {
 
 namespace {
 
-QString Title()
+QString title()
 {
     return QCoreApplication::translate("CompareTariffs", "Compare tariffs");
 }
@@ -62,7 +62,7 @@ constexpr int FewestRows = 4;
 // Room kept for a title bar and borders where the main window's frame does not tell them.
 const QMargins LeastDecoration(4, 32, 4, 4);
 
-QStringList Headings()
+QStringList headings()
 {
     QStringList headings;
     for (const char* text : HeadingTexts)
@@ -120,7 +120,7 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
       m_compare(compareTariffs)
 {
     setObjectName(QStringLiteral("CompareTariffs"));
-    setWindowTitle(Title());
+    setWindowTitle(title());
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("CompareSummary"));
@@ -133,10 +133,10 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
     m_sources->setWordWrap(true);
     m_sources->setTextFormat(Qt::PlainText);
 
-    m_table = new QTableWidget(0, static_cast<int>(Headings().size()), this);
+    m_table = new QTableWidget(0, static_cast<int>(headings().size()), this);
     m_table->setObjectName(QStringLiteral("CompareTable"));
     // Each heading over two lines, so that the table fits the width of a small screen.
-    QStringList shown = Headings();
+    QStringList shown = headings();
     for (QString& heading : shown)
         if (const qsizetype blank = heading.indexOf(QLatin1Char(' ')); blank > 0)
             heading[blank] = QLatin1Char('\n');
@@ -170,16 +170,16 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
     QPushButton* tariff =
         button(QStringLiteral("CompareTelephone"),
                QCoreApplication::translate("CompareTariffs", "&Telephone tariff..."));
-    connect(tariff, &QPushButton::clicked, this, [this] { ChooseTelephoneTariff(); });
+    connect(tariff, &QPushButton::clicked, this, [this] { chooseTelephoneTariff(); });
     QPushButton* plan = button(QStringLiteral("CompareIsp"),
                                QCoreApplication::translate("CompareTariffs", "&ISP plan..."));
-    connect(plan, &QPushButton::clicked, this, [this] { ChooseIspPlan(); });
+    connect(plan, &QPushButton::clicked, this, [this] { chooseIspPlan(); });
     m_copy = button(QStringLiteral("CompareCopy"),
                     QCoreApplication::translate("CompareTariffs", "C&opy"));
-    connect(m_copy, &QPushButton::clicked, this, [this] { CopyTable(); });
+    connect(m_copy, &QPushButton::clicked, this, [this] { copyTable(); });
     m_save = button(QStringLiteral("CompareSavePng"),
                     QCoreApplication::translate("CompareTariffs", "&Save as PNG..."));
-    connect(m_save, &QPushButton::clicked, this, [this] { SaveAsPng(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { saveAsPng(); });
     QPushButton* close = button(QStringLiteral("CompareClose"),
                                 QCoreApplication::translate("CompareTariffs", "&Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -198,7 +198,7 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
     layout->addWidget(m_view);
     layout->addWidget(m_notes);
     layout->addLayout(buttons);
-    ShowSources();
+    showSources();
 }
 
 TariffComparisonWindow::~TariffComparisonWindow()
@@ -210,7 +210,7 @@ TariffComparisonWindow::~TariffComparisonWindow()
     }
 }
 
-void TariffComparisonWindow::Compare(const QDate& today)
+void TariffComparisonWindow::compare(const QDate& today)
 {
     m_today = today;
     if (m_worker) {
@@ -218,24 +218,24 @@ void TariffComparisonWindow::Compare(const QDate& today)
         m_again = true;
         return;
     }
-    StartWork();
+    startWork();
 }
 
-void TariffComparisonWindow::StartWork()
+void TariffComparisonWindow::startWork()
 {
     m_again = false;
     // The side without a file of its own follows the one in use, as it is now.
     TariffStore other = m_current;
     if (m_otherTariff)
-        other.SetTelephoneTariff(*m_otherTariff);
+        other.setTelephoneTariff(*m_otherTariff);
     if (m_otherPlan)
-        other.SetIspPlan(*m_otherPlan);
+        other.setIspPlan(*m_otherPlan);
     m_work.reset(new Work{m_compare, m_dir, m_today, m_current, other, m_regional, {false}, {}});
     m_worker = QThread::create([work = m_work] {
         work->figures = work->compare(work->dir, work->today, work->current, work->other,
                                       work->regional, &work->stop);
     });
-    connect(m_worker, &QThread::finished, this, &TariffComparisonWindow::WorkDone);
+    connect(m_worker, &QThread::finished, this, &TariffComparisonWindow::workDone);
     m_summary->setText(QCoreApplication::translate("CompareTariffs", "Working out the figures..."));
     m_copy->setEnabled(false);
     m_save->setEnabled(false);
@@ -243,34 +243,34 @@ void TariffComparisonWindow::StartWork()
     m_worker->start();
 }
 
-void TariffComparisonWindow::WorkDone()
+void TariffComparisonWindow::workDone()
 {
     m_worker->wait();
     delete m_worker;
     m_worker = nullptr;
     const std::shared_ptr<Work> work = std::move(m_work);
     if (m_again) {
-        StartWork();
+        startWork();
         return;
     }
     m_figures = std::move(work->figures);
     unsetCursor();
     m_copy->setEnabled(true);
     m_save->setEnabled(true);
-    ShowFigures();
-    FitScreen();
-    KeepOnScreen();
+    showFigures();
+    fitScreen();
+    keepOnScreen();
     // Compared anew after each change the user makes, it tells only of what was not told before.
     for (const QString& problem : m_figures.problems)
         if (!m_toldProblems.contains(problem))
             m_questions.tell(
-                Title(), problem + QCoreApplication::translate("CompareTariffs",
+                title(), problem + QCoreApplication::translate("CompareTariffs",
                                                                "\n\nIts month shows no calls."));
     m_toldProblems = m_figures.problems;
-    emit FiguresShown();
+    emit figuresShown();
 }
 
-void TariffComparisonWindow::KeepOnScreen()
+void TariffComparisonWindow::keepOnScreen()
 {
     if (!isVisible())
         return;
@@ -284,7 +284,7 @@ void TariffComparisonWindow::KeepOnScreen()
         move(to);
 }
 
-void TariffComparisonWindow::ShowFigures()
+void TariffComparisonWindow::showFigures()
 {
     m_summary->setText(comparisonSummary(m_figures, m_regional));
     m_table->setRowCount(0);
@@ -364,7 +364,7 @@ void TariffComparisonWindow::ShowFigures()
     m_notes->setText(notes);
 }
 
-void TariffComparisonWindow::FitScreen()
+void TariffComparisonWindow::fitScreen()
 {
     // The whole table, and no taller: more room goes to the chart.
     const int frame = 2 * m_table->frameWidth();
@@ -408,7 +408,7 @@ void TariffComparisonWindow::FitScreen()
     layout()->activate();
 }
 
-void TariffComparisonWindow::ShowSources()
+void TariffComparisonWindow::showSources()
 {
     const auto source = [](const QString& path) {
         return path.isEmpty() ? QCoreApplication::translate("CompareTariffs", "the one in use")
@@ -420,59 +420,59 @@ void TariffComparisonWindow::ShowSources()
             .arg(source(m_otherTariffPath), source(m_otherPlanPath)));
 }
 
-bool TariffComparisonWindow::ChooseTelephoneTariff()
+bool TariffComparisonWindow::chooseTelephoneTariff()
 {
     const QString path = m_choose(
         this, QCoreApplication::translate("CompareTariffs", "Choose a telephone tariff"),
         m_otherTariffPath.isEmpty() ? documentsFolder() : m_otherTariffPath,
         QCoreApplication::translate("CompareTariffs", "Telephone tariffs (*.txt);;All files (*)"));
-    return !path.isEmpty() && UseTelephoneTariff(path);
+    return !path.isEmpty() && useTelephoneTariff(path);
 }
 
-bool TariffComparisonWindow::ChooseIspPlan()
+bool TariffComparisonWindow::chooseIspPlan()
 {
     const QString path =
         m_choose(this, QCoreApplication::translate("CompareTariffs", "Choose an ISP plan"),
                  m_otherPlanPath.isEmpty() ? documentsFolder() : m_otherPlanPath,
                  QCoreApplication::translate("CompareTariffs", "ISP plans (*.txt);;All files (*)"));
-    return !path.isEmpty() && UseIspPlan(path);
+    return !path.isEmpty() && useIspPlan(path);
 }
 
-bool TariffComparisonWindow::UseTelephoneTariff(const QString& path)
+bool TariffComparisonWindow::useTelephoneTariff(const QString& path)
 {
     QString problem;
     std::optional<TelephoneTariffFile> tariff = readOtherTelephoneTariff(path, &problem);
     if (!tariff) {
-        m_questions.tell(Title(), problem);
+        m_questions.tell(title(), problem);
         return false;
     }
     m_otherTariff = std::move(tariff);
     m_otherTariffPath = path;
-    ShowSources();
+    showSources();
     if (m_today.isValid())
-        Compare(m_today);
+        compare(m_today);
     return true;
 }
 
-bool TariffComparisonWindow::UseIspPlan(const QString& path)
+bool TariffComparisonWindow::useIspPlan(const QString& path)
 {
     QString problem;
     std::optional<IspPlanFile> plan = readOtherIspPlan(path, &problem);
     if (!plan) {
-        m_questions.tell(Title(), problem);
+        m_questions.tell(title(), problem);
         return false;
     }
     m_otherPlan = std::move(plan);
     m_otherPlanPath = path;
-    ShowSources();
+    showSources();
     if (m_today.isValid())
-        Compare(m_today);
+        compare(m_today);
     return true;
 }
 
-QString TariffComparisonWindow::TableText() const
+QString TariffComparisonWindow::tableText() const
 {
-    QStringList lines{Headings().join(QLatin1Char('\t'))};
+    QStringList lines{headings().join(QLatin1Char('\t'))};
     for (int row = 0; row < m_table->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < m_table->columnCount(); ++column)
@@ -482,22 +482,22 @@ QString TariffComparisonWindow::TableText() const
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void TariffComparisonWindow::CopyTable() const
+void TariffComparisonWindow::copyTable() const
 {
-    QApplication::clipboard()->setText(TableText());
+    QApplication::clipboard()->setText(tableText());
 }
 
-QChart* TariffComparisonWindow::Chart() const
+QChart* TariffComparisonWindow::chart() const
 {
     return m_view->chart();
 }
 
-QString TariffComparisonWindow::SaveAsPng()
+QString TariffComparisonWindow::saveAsPng()
 {
     const QString name = QStringLiteral("Dialtaly-compare-%1.png")
                              .arg(m_today.isValid() ? m_today.toString(QStringLiteral("yyyy-MM"))
                                                     : QStringLiteral("tariffs"));
-    return savePictureAsPng(*m_view, m_chooseSave, m_questions, {Title(), name, m_dir.path()});
+    return savePictureAsPng(*m_view, m_chooseSave, m_questions, {title(), name, m_dir.path()});
 }
 
 void TariffComparisonWindow::keyPressEvent(QKeyEvent* event)

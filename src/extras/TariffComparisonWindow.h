@@ -46,70 +46,70 @@ public:
 
     // Where "Telephone tariff..." and "ISP plan..." ask for the file; the open dialog unless a
     // test sets another.
-    void SetFileChooser(OpenFileChooser choose) { m_choose = std::move(choose); }
+    void setFileChooser(OpenFileChooser choose) { m_choose = std::move(choose); }
     // Where "Save as PNG..." asks for the file; the save dialog unless a test sets another.
-    void SetSaveFileChooser(SaveFileChooser choose) { m_chooseSave = std::move(choose); }
+    void setSaveFileChooser(SaveFileChooser choose) { m_chooseSave = std::move(choose); }
     // What works the figures out on the worker thread: compareTariffs unless a test sets
     // another.
     using Comparer = std::function<TariffComparison(
         const DataDir& dir, const QDate& today, const TariffStore& current,
         const TariffStore& other, const Regional& regional, const std::atomic<bool>* stop)>;
-    void SetComparer(Comparer compare) { m_compare = std::move(compare); }
+    void setComparer(Comparer compare) { m_compare = std::move(compare); }
 
     // Works the figures out anew for the twelve months up to today's, with the tariff and plan
     // in use as they are now. The logs are read on a thread of its own, so that the program
     // goes on meantime; the window says it is working until FiguresShown. Asked again while
     // it works, the work in hand is stopped and begun afresh.
-    void Compare(const QDate& today);
-    bool Working() const { return m_worker != nullptr; }
+    void compare(const QDate& today);
+    bool working() const { return m_worker != nullptr; }
 
     // Asks for a file, then reads it as the alternative; a file that is not one is refused
     // with a message naming it, and the alternative stays as it was. True when one was read.
-    bool ChooseTelephoneTariff();
-    bool ChooseIspPlan();
-    bool UseTelephoneTariff(const QString& path);
-    bool UseIspPlan(const QString& path);
+    bool chooseTelephoneTariff();
+    bool chooseIspPlan();
+    bool useTelephoneTariff(const QString& path);
+    bool useIspPlan(const QString& path);
 
     // The table as tab-separated lines, with its heading, for a spreadsheet.
-    QString TableText() const;
-    void CopyTable() const;
+    QString tableText() const;
+    void copyTable() const;
     // Asks where, then writes the chart as a PNG picture, and tells the user where it went or
     // why it did not. The path written; empty when nothing was.
-    QString SaveAsPng();
+    QString saveAsPng();
 
     // The chart: each shown month's total under both offers, side by side.
-    QChart* Chart() const;
+    QChart* chart() const;
 
     // The figures last shown.
-    const TariffComparison& Figures() const { return m_figures; }
+    const TariffComparison& figures() const { return m_figures; }
 
 signals:
     // The figures Compare asked for are shown.
-    void FiguresShown();
+    void figuresShown();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // What the program reaches through the module's interface.
-    void compareTo(const QDate& today) override { Compare(today); }
+    void compareTo(const QDate& today) override { compare(today); }
     void setFileChoosers(OpenFileChooser open, SaveFileChooser save) override
     {
-        SetFileChooser(std::move(open));
-        SetSaveFileChooser(std::move(save));
+        setFileChooser(std::move(open));
+        setSaveFileChooser(std::move(save));
     }
     QWidget& widget() override { return *this; }
 
     struct Work;
-    void StartWork();
-    void WorkDone();
+    void startWork();
+    void workDone();
     // Moves the window back onto its screen where figures that came after it was placed made
     // it larger.
-    void KeepOnScreen();
-    void ShowFigures();
-    void ShowSources();
+    void keepOnScreen();
+    void showFigures();
+    void showSources();
     // Sizes the table and chart so that the window fits the screen of the main window.
-    void FitScreen();
+    void fitScreen();
 
     DataDir m_dir;
     const TariffStore& m_current;

@@ -23,29 +23,29 @@
 
 namespace dialtaly {
 
-QString YearOverviewWindow::TelephoneName()
+QString YearOverviewWindow::telephoneName()
 {
     return QCoreApplication::translate("YearOverview", "Telephone");
 }
 
-QString YearOverviewWindow::IspName()
+QString YearOverviewWindow::ispName()
 {
     return QCoreApplication::translate("YearOverview", "ISP");
 }
 
-QString YearOverviewWindow::BudgetName()
+QString YearOverviewWindow::budgetName()
 {
     return QCoreApplication::translate("YearOverview", "Budget");
 }
 
-QString YearOverviewWindow::HoursName()
+QString YearOverviewWindow::hoursName()
 {
     return QCoreApplication::translate("YearOverview", "Hours online");
 }
 
 namespace {
 
-QString Title()
+QString title()
 {
     return QCoreApplication::translate("YearOverview", "Year overview");
 }
@@ -90,7 +90,7 @@ void dressChart(QChart* chart, const QPalette& palette)
         auto* line = qobject_cast<QLineSeries*>(series);
         if (!line)
             continue;
-        const bool budget = line->name().startsWith(YearOverviewWindow::BudgetName());
+        const bool budget = line->name().startsWith(YearOverviewWindow::budgetName());
         QColor colour = budget ? QColor(Qt::red) : QColor(0, 0, 128);
         if (dark) {
             colour = budget ? QColor(255, 80, 80) : QColor(150, 180, 255);
@@ -121,7 +121,7 @@ YearOverviewWindow::YearOverviewWindow(Questions& questions, QWidget* parent)
     : QWidget(parent, Qt::Window), m_questions(questions), m_choose(saveFileDialog())
 {
     setObjectName(QStringLiteral("YearOverview"));
-    setWindowTitle(Title());
+    setWindowTitle(title());
 
     m_view = new QChartView(new QChart, this);
     m_view->setObjectName(QStringLiteral("YearChart"));
@@ -133,7 +133,7 @@ YearOverviewWindow::YearOverviewWindow(Questions& questions, QWidget* parent)
     auto* save =
         new QPushButton(QCoreApplication::translate("YearOverview", "&Save as PNG..."), this);
     save->setObjectName(QStringLiteral("SavePng"));
-    connect(save, &QPushButton::clicked, this, [this] { SaveAsPng(); });
+    connect(save, &QPushButton::clicked, this, [this] { saveAsPng(); });
     auto* close = new QPushButton(QCoreApplication::translate("YearOverview", "&Close"), this);
     close->setObjectName(QStringLiteral("CloseYear"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -146,15 +146,15 @@ YearOverviewWindow::YearOverviewWindow(Questions& questions, QWidget* parent)
     layout->addWidget(m_view);
     layout->addLayout(buttons);
 
-    followPalette(this, [this] { dressChart(Chart(), paletteFor(this)); });
+    followPalette(this, [this] { dressChart(chart(), paletteFor(this)); });
 }
 
-QChart* YearOverviewWindow::Chart() const
+QChart* YearOverviewWindow::chart() const
 {
     return m_view->chart();
 }
 
-void YearOverviewWindow::ShowFigures(const YearFigures& figures, double budget,
+void YearOverviewWindow::showFigures(const YearFigures& figures, double budget,
                                      const Regional& regional)
 {
     auto* chart = new QChart;
@@ -164,10 +164,10 @@ void YearOverviewWindow::ShowFigures(const YearFigures& figures, double budget,
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    auto* telephone = new QBarSet(TelephoneName());
-    auto* isp = new QBarSet(IspName());
+    auto* telephone = new QBarSet(telephoneName());
+    auto* isp = new QBarSet(ispName());
     auto* hours = new QLineSeries;
-    hours->setName(HoursName());
+    hours->setName(hoursName());
     hours->setPointsVisible(true);
     QStringList labels;
     qreal highestTotal = budget;
@@ -202,7 +202,7 @@ void YearOverviewWindow::ShowFigures(const YearFigures& figures, double budget,
     if (budget > 0) {
         // Across the whole width: the categories lie at 0 to 11, each half a step wide.
         auto* line = new QLineSeries;
-        line->setName(BudgetName() + QStringLiteral(" (") + regional.currencyText(budget) +
+        line->setName(budgetName() + QStringLiteral(" (") + regional.currencyText(budget) +
                       QLatin1Char(')'));
         line->append(-0.5, budget);
         line->append(static_cast<qreal>(figures.months.size()) - 0.5, budget);
@@ -212,7 +212,7 @@ void YearOverviewWindow::ShowFigures(const YearFigures& figures, double budget,
     }
 
     chart->addSeries(hours);
-    QValueAxis* time = scale(highestHours, QStringLiteral("%.1f"), HoursName());
+    QValueAxis* time = scale(highestHours, QStringLiteral("%.1f"), hoursName());
     chart->addAxis(time, Qt::AlignRight);
     hours->attachAxis(months);
     hours->attachAxis(time);
@@ -231,7 +231,7 @@ void YearOverviewWindow::ShowFigures(const YearFigures& figures, double budget,
     for (const QString& problem : figures.problems)
         if (!m_toldProblems.contains(problem))
             m_questions.tell(
-                Title(), problem + QCoreApplication::translate("YearOverview",
+                title(), problem + QCoreApplication::translate("YearOverview",
                                                                "\n\nIts month shows no calls."));
     m_toldProblems = figures.problems;
 }
@@ -246,9 +246,9 @@ void YearOverviewWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-QString YearOverviewWindow::SaveAsPng()
+QString YearOverviewWindow::saveAsPng()
 {
-    return savePictureAsPng(*m_view, m_choose, m_questions, {Title(), m_pictureName, m_ownFolder});
+    return savePictureAsPng(*m_view, m_choose, m_questions, {title(), m_pictureName, m_ownFolder});
 }
 
 } // namespace dialtaly

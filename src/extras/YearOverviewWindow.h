@@ -29,33 +29,28 @@ public:
 
     // Draws the figures anew, the budget as a line across them (none for a budget of 0), and
     // tells of each log that could not be read, unless the figures shown last told of it.
-    void ShowFigures(const YearFigures& figures, double budget, const Regional& regional);
+    void showFigures(const YearFigures& figures, double budget, const Regional& regional) override;
 
     // Where "Save as PNG..." asks for the file; the save dialog unless a test sets another.
-    void SetFileChooser(SaveFileChooser choose) { m_choose = std::move(choose); }
+    void setFileChooser(SaveFileChooser choose) override { m_choose = std::move(choose); }
     // Asks where, then writes the chart as a PNG picture whole, and tells the user where it
     // went or why it did not; never over a file of the folder the figures were read from.
     // The path written; empty when nothing was.
-    QString SaveAsPng();
+    QString saveAsPng();
 
-    QChart* Chart() const;
+    QChart* chart() const;
 
     // The series' names, in the user's language.
-    static QString TelephoneName();
-    static QString IspName();
-    static QString BudgetName();
-    static QString HoursName();
+    static QString telephoneName();
+    static QString ispName();
+    static QString budgetName();
+    static QString hoursName();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // What the program reaches through the module's interface.
-    void showFigures(const YearFigures& figures, double budget, const Regional& regional) override
-    {
-        ShowFigures(figures, budget, regional);
-    }
-    void setFileChooser(SaveFileChooser choose) override { SetFileChooser(std::move(choose)); }
     QWidget& widget() override { return *this; }
 
     Questions& m_questions;

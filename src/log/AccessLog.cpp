@@ -113,7 +113,7 @@ bool holdsAnotherCall(QByteArray rest)
 {
     while (!rest.isEmpty()) {
         auto [line, next] = firstLineAndRest(rest);
-        if (!line.isEmpty() && ParseLogRecordUtf8(line))
+        if (!line.isEmpty() && parseLogRecordUtf8(line))
             return true;
         rest = next;
     }
@@ -124,7 +124,7 @@ bool holdsAnotherCall(QByteArray rest)
 // line has them. Empty when the line cannot be cut so.
 QString callInWords(const QByteArray& line)
 {
-    const QString text = LogLineText(line).trimmed();
+    const QString text = logLineText(line).trimmed();
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     const qsizetype durationStart = text.lastIndexOf(QLatin1Char(' ')) + 1;
     if (colon < 1 || durationStart <= colon + 3)
@@ -144,7 +144,7 @@ QString callInWords(const QByteArray& line)
 
 } // namespace
 
-QByteArray RecordingNote(const QString& logName, qint64 sizeBefore)
+QByteArray recordingNote(const QString& logName, qint64 sizeBefore)
 {
     return NoteStart + logName.toLatin1() + NoteMiddle + QByteArray::number(sizeBefore) + "\r\n";
 }
@@ -154,37 +154,37 @@ AccessLog::AccessLog(const DataDir& dir, Questions& questions, const Clock& cloc
 {
 }
 
-QString AccessLog::LogPathForToday() const
+QString AccessLog::logPathForToday() const
 {
     return m_dir.filePath(LogFileName(m_clock.now().date().month()));
 }
 
-IoResult AccessLog::WriteAutosave(const QByteArray& line)
+IoResult AccessLog::writeAutosave(const QByteArray& line)
 {
     return writeOwnFileWhole(m_dir.filePath(AutosaveFileName), line);
 }
 
-void AccessLog::TellProblem(const QString& text)
+void AccessLog::tellProblem(const QString& text)
 {
     m_questions.tell(ProblemTitle, text);
 }
 
-void AccessLog::TellNotOffered(const QString& path, const QString& reason)
+void AccessLog::tellNotOffered(const QString& path, const QString& reason)
 {
-    TellProblem(QCoreApplication::translate(
+    tellProblem(QCoreApplication::translate(
                     "AccessLog", "\"%1\" is not a call that Dialtaly kept: %2.\n\nIt is not "
                                  "offered for the access log, and the file is left as it is.")
                     .arg(shown(path), reason));
 }
 
-bool AccessLog::KeepQuietly(const LogFields& call)
+bool AccessLog::keepQuietly(const LogFields& call)
 {
-    return WriteAutosave(LogRecordBytes(call)).ok();
+    return writeAutosave(logRecordBytes(call)).ok();
 }
 
 bool AccessLog::Autosave(const LogFields& call)
 {
-    const IoResult result = WriteAutosave(LogRecordBytes(call));
+    const IoResult result = writeAutosave(logRecordBytes(call));
     if (result.ok()) {
         m_autosaveFailureTold = false;
         return true;
@@ -192,7 +192,7 @@ bool AccessLog::Autosave(const LogFields& call)
     // Set before telling: ticks go on while the message is open.
     if (!m_autosaveFailureTold) {
         m_autosaveFailureTold = true;
-        TellProblem(QCoreApplication::translate(
+        tellProblem(QCoreApplication::translate(
                         "AccessLog", "The call in progress could not be saved to \"%1\":\n%2\n\n"
                                      "If Dialtaly stops unexpectedly, this call cannot be "
                                      "recovered. Saving is tried again at every autosave.")
@@ -201,19 +201,19 @@ bool AccessLog::Autosave(const LogFields& call)
     return false;
 }
 
-bool AccessLog::KeepStoppedCall(const LogFields& call)
+bool AccessLog::keepStoppedCall(const LogFields& call)
 {
-    const IoResult result = WriteAutosave(LogRecordBytes(call));
+    const IoResult result = writeAutosave(logRecordBytes(call));
     if (result.ok())
         return true;
-    TellProblem(QCoreApplication::translate(
+    tellProblem(QCoreApplication::translate(
                     "AccessLog", "The stopped call could not be saved to \"%1\":\n%2\n\n"
                                  "If Dialtaly stops before the call is recorded, it is lost.")
                     .arg(shown(m_dir.filePath(AutosaveFileName)), result.error));
     return false;
 }
 
-bool AccessLog::Holds(const QString& path, const QByteArray& record) const
+bool AccessLog::holds(const QString& path, const QByteArray& record) const
 {
     // A link or a second name holds nothing of the program's, whatever it reads as.
     QFile file;
@@ -223,13 +223,13 @@ bool AccessLog::Holds(const QString& path, const QByteArray& record) const
     return firstLineAndRest(file.read(LeftFileReadLimit)).first == withoutLineEnd(record);
 }
 
-QString AccessLog::KeepAside(const QString& path, const QByteArray& record)
+QString AccessLog::keepAside(const QString& path, const QByteArray& record)
 {
-    if (!Holds(path, record))
+    if (!holds(path, record))
         return QString();
-    if (KeptCallNumber(QFileInfo(path).fileName()) > 0)
+    if (keptCallNumber(QFileInfo(path).fileName()) > 0)
         return path;
-    const QString keptPath = m_dir.filePath(KeptCallFileName(NextKeptCallNumber(m_dir.path())));
+    const QString keptPath = m_dir.filePath(keptCallFileName(nextKeptCallNumber(m_dir.path())));
     if (!renameOver(path, keptPath).ok())
         return path;
     // The note of a recording no longer applies; this says why the call is here. Should it
@@ -238,21 +238,21 @@ QString AccessLog::KeepAside(const QString& path, const QByteArray& record)
     return keptPath;
 }
 
-AccessLog::Appending AccessLog::AppendRecorded(const QString& source, const QByteArray& record,
+AccessLog::Appending AccessLog::appendRecorded(const QString& source, const QByteArray& record,
                                                const QString& logPath)
 {
     const QString recording = m_dir.filePath(RecordingFileName);
     if (source != recording && present(recording)) {
-        const IoResult settled = SettleRecording();
+        const IoResult settled = settleRecording();
         if (!settled.ok())
             return {
                 IoResult::failure(
                     QCoreApplication::translate(
                         "AccessLog", "\"%1\", left by an earlier call, could not be settled: %2")
                         .arg(shown(recording), settled.error)),
-                KeepAside(source, record)};
+                keepAside(source, record)};
     }
-    const QByteArray note = RecordingNote(QFileInfo(logPath).fileName(), QFileInfo(logPath).size());
+    const QByteArray note = recordingNote(QFileInfo(logPath).fileName(), QFileInfo(logPath).size());
     // The source was only read: a link there is replaced, never written through (it may
     // point at a log, or out of the data folder).
     IoResult step = writeOwnFileWhole(source, record + note);
@@ -268,19 +268,19 @@ AccessLog::Appending AccessLog::AppendRecorded(const QString& source, const QByt
                                          .arg(shown(source), shown(recording), step.error));
     }
     if (!step.ok())
-        return {step, KeepAside(source, record)};
+        return {step, keepAside(source, record)};
     const IoResult appended = appendDurably(logPath, record, true);
     if (!appended.ok()) {
         // A failed append is cut back off; should a part of it have stayed all the same, the
         // recording is left to finish it (the next start, or the next call's recording).
         const LeftCall left{recording, withoutLineEnd(record), note};
-        const bool begun = ProgressOf(left).state != Progress::NotBegun;
-        return {appended, begun ? recording : KeepAside(recording, record)};
+        const bool begun = progressOf(left).state != Progress::NotBegun;
+        return {appended, begun ? recording : keepAside(recording, record)};
     }
     // Should this fail, the note tells the next start that the line is in the log.
     const IoResult removed = removeFile(recording);
     if (!removed.ok())
-        TellProblem(QCoreApplication::translate(
+        tellProblem(QCoreApplication::translate(
                         "AccessLog", "The call was added to the access log, but \"%1\" could not "
                                      "be removed:\n%2")
                         .arg(shown(recording), removed.error));
@@ -289,10 +289,10 @@ AccessLog::Appending AccessLog::AppendRecorded(const QString& source, const QByt
 
 bool AccessLog::RecordCall(const LogFields& call)
 {
-    const QByteArray record = LogRecordBytes(call);
-    const QString logPath = LogPathForToday();
+    const QByteArray record = logRecordBytes(call);
+    const QString logPath = logPathForToday();
     const QString autosavePath = m_dir.filePath(AutosaveFileName);
-    const Appending appending = AppendRecorded(autosavePath, record, logPath);
+    const Appending appending = appendRecorded(autosavePath, record, logPath);
     if (appending.result.ok())
         return true;
     QString error = appending.result.error;
@@ -304,7 +304,7 @@ bool AccessLog::RecordCall(const LogFields& call)
             // An earlier line of this call, left there, must not be offered again.
             const IoResult removed = removeFile(autosavePath);
             if (!removed.ok())
-                TellProblem(QCoreApplication::translate(
+                tellProblem(QCoreApplication::translate(
                                 "AccessLog", "The call was added to the access log, but an "
                                              "earlier copy of it in \"%1\" could not be removed:\n"
                                              "%2\n\nAnswer No when Dialtaly offers it at its "
@@ -314,7 +314,7 @@ bool AccessLog::RecordCall(const LogFields& call)
         }
         error = appended.error;
     }
-    TellProblem(
+    tellProblem(
         QCoreApplication::translate("AccessLog",
                                     "The call could not be added to the access log \"%1\":\n%2\n\n")
             .arg(shown(logPath), error) +
@@ -334,16 +334,16 @@ bool AccessLog::DiscardAutosave()
     const IoResult removed = removeFile(m_dir.filePath(AutosaveFileName));
     if (removed.ok())
         return true;
-    TellProblem(QCoreApplication::translate(
+    tellProblem(QCoreApplication::translate(
                     "AccessLog", "\"%1\" could not be removed:\n%2\n\n"
                                  "Dialtaly will offer to record this call at its next start.")
                     .arg(shown(m_dir.filePath(AutosaveFileName)), removed.error));
     return false;
 }
 
-bool AccessLog::OfferToRecord(const LogFields& call, const std::function<bool()>& ended)
+bool AccessLog::offerToRecord(const LogFields& call, const std::function<bool()>& ended)
 {
-    KeepStoppedCall(call);
+    keepStoppedCall(call);
     const bool yes = m_questions.askYesNo(
         QCoreApplication::translate("AccessLog", "Record this call?"),
         QCoreApplication::translate("AccessLog", " Do you want to add this \n\r call to "
@@ -357,7 +357,7 @@ bool AccessLog::OfferToRecord(const LogFields& call, const std::function<bool()>
     return false;
 }
 
-bool AccessLog::IsLastLineOf(const QString& logPath, const QByteArray& line) const
+bool AccessLog::isLastLineOf(const QString& logPath, const QByteArray& line) const
 {
     QFile log;
     if (!openForReading(logPath, log).ok())
@@ -374,7 +374,7 @@ bool AccessLog::IsLastLineOf(const QString& logPath, const QByteArray& line) con
     return before == 0 ? from == 0 : isLineEnd(tail.at(before - 1));
 }
 
-qsizetype AccessLog::TornStartOf(const QString& logPath, const QByteArray& record) const
+qsizetype AccessLog::tornStartOf(const QString& logPath, const QByteArray& record) const
 {
     QFile log;
     if (!openForReading(logPath, log).ok())
@@ -396,7 +396,7 @@ qsizetype AccessLog::TornStartOf(const QString& logPath, const QByteArray& recor
     return record.startsWith(piece) ? piece.size() : 0;
 }
 
-std::optional<AccessLog::LeftCall> AccessLog::ReadLeftCall(const QString& path,
+std::optional<AccessLog::LeftCall> AccessLog::readLeftCall(const QString& path,
                                                            RecoveryOutcome* problem)
 {
     QByteArray contents;
@@ -405,14 +405,14 @@ std::optional<AccessLog::LeftCall> AccessLog::ReadLeftCall(const QString& path,
         bool notOwn = false;
         const IoResult opened = openOwnForReading(path, file, &notOwn);
         if (notOwn) {
-            TellNotOffered(path, opened.error);
+            tellNotOffered(path, opened.error);
             *problem = RecoveryOutcome::NotOffered;
             return std::nullopt;
         }
         if (opened.ok())
             contents = file.read(LeftFileReadLimit);
         if (!opened.ok() || file.error() != QFileDevice::NoError) {
-            TellProblem(QCoreApplication::translate(
+            tellProblem(QCoreApplication::translate(
                             "AccessLog", "\"%1\", which holds a call that was not recorded, could "
                                          "not be read:\n%2\n\nThe file is left in place.")
                             .arg(shown(path), opened.ok() ? file.errorString() : opened.error));
@@ -421,9 +421,9 @@ std::optional<AccessLog::LeftCall> AccessLog::ReadLeftCall(const QString& path,
         }
     }
     auto [line, rest] = firstLineAndRest(contents);
-    if (line.isEmpty() || !ParseLogRecordUtf8(line)) {
+    if (line.isEmpty() || !parseLogRecordUtf8(line)) {
         const IoResult removed = removeFile(path);
-        TellProblem(QCoreApplication::translate(
+        tellProblem(QCoreApplication::translate(
                         "AccessLog", "\"%1\" was left by a call that was not recorded, but it is "
                                      "damaged and holds no call to add to the access log.\n\n")
                         .arg(shown(path)) +
@@ -435,7 +435,7 @@ std::optional<AccessLog::LeftCall> AccessLog::ReadLeftCall(const QString& path,
         return std::nullopt;
     }
     if (holdsAnotherCall(rest)) {
-        TellNotOffered(path,
+        tellNotOffered(path,
                        QCoreApplication::translate(
                            "AccessLog", "it holds more than one call, as an access log does"));
         *problem = RecoveryOutcome::NotOffered;
@@ -444,7 +444,7 @@ std::optional<AccessLog::LeftCall> AccessLog::ReadLeftCall(const QString& path,
     return LeftCall{path, line, rest};
 }
 
-AccessLog::Progress AccessLog::ProgressOf(const LeftCall& recording) const
+AccessLog::Progress AccessLog::progressOf(const LeftCall& recording) const
 {
     const QByteArray record = recording.line + "\r\n";
     Progress progress;
@@ -452,10 +452,10 @@ AccessLog::Progress AccessLog::ProgressOf(const LeftCall& recording) const
     const std::optional<NotedPlace> place = parseNote(recording.rest);
     if (!place) {
         // Its note damaged from outside: the line was recorded if it ends today's log.
-        progress.logPath = LogPathForToday();
-        progress.written = TornStartOf(progress.logPath, record);
+        progress.logPath = logPathForToday();
+        progress.written = tornStartOf(progress.logPath, record);
         progress.state = progress.written > 0                             ? Progress::Torn
-                         : IsLastLineOf(progress.logPath, recording.line) ? Progress::Whole
+                         : isLastLineOf(progress.logPath, recording.line) ? Progress::Whole
                                                                           : Progress::NotBegun;
         return progress;
     }
@@ -489,7 +489,7 @@ AccessLog::Progress AccessLog::ProgressOf(const LeftCall& recording) const
     return progress;
 }
 
-IoResult AccessLog::FinishRecording(const Progress& progress)
+IoResult AccessLog::finishRecording(const Progress& progress)
 {
     if (progress.state == Progress::Torn) {
         const IoResult appended =
@@ -500,12 +500,12 @@ IoResult AccessLog::FinishRecording(const Progress& progress)
     const QString recording = m_dir.filePath(RecordingFileName);
     const IoResult removed = removeFile(recording);
     if (!removed.ok())
-        TellProblem(QCoreApplication::translate("AccessLog", "\"%1\" could not be removed:\n%2")
+        tellProblem(QCoreApplication::translate("AccessLog", "\"%1\" could not be removed:\n%2")
                         .arg(shown(recording), removed.error));
     return IoResult::success();
 }
 
-IoResult AccessLog::SettleRecording()
+IoResult AccessLog::settleRecording()
 {
     const QString recording = m_dir.filePath(RecordingFileName);
     // A link is no recording of the program's: the new recording replaces it, never what it
@@ -524,19 +524,19 @@ IoResult AccessLog::SettleRecording()
             return IoResult::failure(file.errorString());
     }
     const auto [line, rest] = firstLineAndRest(contents);
-    if (line.isEmpty() || !ParseLogRecordUtf8(line))
+    if (line.isEmpty() || !parseLogRecordUtf8(line))
         return IoResult::failure(QCoreApplication::translate("AccessLog", "it holds no call"));
-    const Progress progress = ProgressOf({recording, line, rest});
+    const Progress progress = progressOf({recording, line, rest});
     if (progress.state != Progress::NotBegun)
-        return FinishRecording(progress);
+        return finishRecording(progress);
     // Never added to the log: kept for the next start, like any call that could not be.
-    if (KeepAside(recording, line + "\r\n") == recording)
+    if (keepAside(recording, line + "\r\n") == recording)
         return IoResult::failure(
             QCoreApplication::translate("AccessLog", "it could not be moved aside"));
     return IoResult::success();
 }
 
-RecoveryOutcome AccessLog::OfferLeftCall(const LeftCall& left, bool kept)
+RecoveryOutcome AccessLog::offerLeftCall(const LeftCall& left, bool kept)
 {
     const bool keptAfterFailedWrite =
         kept || withoutLineEnd(left.rest) == withoutLineEnd(KeptAfterFailedWriteLine);
@@ -550,15 +550,15 @@ RecoveryOutcome AccessLog::OfferLeftCall(const LeftCall& left, bool kept)
     if (!yes) {
         const IoResult removed = removeFile(left.path);
         if (!removed.ok())
-            TellProblem(QCoreApplication::translate("AccessLog", "\"%1\" could not be removed:\n%2")
+            tellProblem(QCoreApplication::translate("AccessLog", "\"%1\" could not be removed:\n%2")
                             .arg(shown(left.path), removed.error));
         return RecoveryOutcome::Declined;
     }
-    const QString logPath = LogPathForToday();
-    const Appending appending = AppendRecorded(left.path, left.line + "\r\n", logPath);
+    const QString logPath = logPathForToday();
+    const Appending appending = appendRecorded(left.path, left.line + "\r\n", logPath);
     if (appending.result.ok())
         return RecoveryOutcome::Recorded;
-    TellProblem(QCoreApplication::translate(
+    tellProblem(QCoreApplication::translate(
                     "AccessLog", "The call could not be added to the access log \"%1\":\n%2\n\n")
                     .arg(shown(logPath), appending.result.error) +
                 (appending.keptIn.isEmpty()
@@ -571,20 +571,20 @@ RecoveryOutcome AccessLog::OfferLeftCall(const LeftCall& left, bool kept)
     return RecoveryOutcome::Failed;
 }
 
-RecoveryOutcome AccessLog::RecoverRecording()
+RecoveryOutcome AccessLog::recoverRecording()
 {
     RecoveryOutcome problem = RecoveryOutcome::Failed;
-    const std::optional<LeftCall> left = ReadLeftCall(m_dir.filePath(RecordingFileName), &problem);
+    const std::optional<LeftCall> left = readLeftCall(m_dir.filePath(RecordingFileName), &problem);
     if (!left)
         return problem;
-    const Progress progress = ProgressOf(*left);
+    const Progress progress = progressOf(*left);
     if (progress.state == Progress::NotBegun)
-        return OfferLeftCall(*left, false);
+        return offerLeftCall(*left, false);
     // Recorded when the program stopped, or part way: the user had said Yes to it.
-    const IoResult finished = FinishRecording(progress);
+    const IoResult finished = finishRecording(progress);
     if (finished.ok())
         return RecoveryOutcome::AlreadyRecorded;
-    TellProblem(QCoreApplication::translate(
+    tellProblem(QCoreApplication::translate(
                     "AccessLog", "The call that was being added to the access log \"%1\" when "
                                  "Dialtaly stopped could not be finished:\n%2\n\nIt is kept in "
                                  "\"%3\", and Dialtaly tries again at its next start.")
@@ -596,16 +596,16 @@ RecoveryOutcome AccessLog::OfferRecovery()
 {
     std::vector<RecoveryOutcome> outcomes;
     if (present(m_dir.filePath(RecordingFileName)))
-        outcomes.push_back(RecoverRecording());
+        outcomes.push_back(recoverRecording());
     // Kept calls are older than a call left in "autosave.txt": offered first.
-    QStringList left = KeptCallFiles(m_dir.path());
+    QStringList left = keptCallFiles(m_dir.path());
     const QString autosavePath = m_dir.filePath(AutosaveFileName);
     if (present(autosavePath))
         left << autosavePath;
     for (const QString& path : left) {
         RecoveryOutcome problem = RecoveryOutcome::Failed;
-        const std::optional<LeftCall> call = ReadLeftCall(path, &problem);
-        outcomes.push_back(call ? OfferLeftCall(*call, path != autosavePath) : problem);
+        const std::optional<LeftCall> call = readLeftCall(path, &problem);
+        outcomes.push_back(call ? offerLeftCall(*call, path != autosavePath) : problem);
     }
     for (const RecoveryOutcome outcome :
          {RecoveryOutcome::Recorded, RecoveryOutcome::AlreadyRecorded, RecoveryOutcome::Failed,

@@ -39,7 +39,7 @@ inline const QByteArray KeptAfterFailedWriteLine =
 
 // The line that follows the call's in "recording.txt": the log it is appended to, and that
 // log's size before the append.
-QByteArray RecordingNote(const QString& logName, qint64 sizeBefore);
+QByteArray recordingNote(const QString& logName, qint64 sizeBefore);
 
 enum class RecoveryOutcome {
     NothingLeft,     // no call left behind
@@ -67,11 +67,11 @@ public:
     // Right after the call is stopped, before asking whether to record it: the final line
     // goes to "autosave.txt", so a crash while the question is open still leaves the call
     // for recovery. A failure is told. True when written.
-    bool KeepStoppedCall(const LogFields& call);
+    bool keepStoppedCall(const LogFields& call);
 
     // The session ends or the program is told to end: the call's line goes to "autosave.txt"
     // for the next start to offer. No one can answer a message then, so none is shown.
-    bool KeepQuietly(const LogFields& call);
+    bool keepQuietly(const LogFields& call);
 
     // On Yes: appends the call's line to the log of today's month, by way of
     // "recording.txt". True when the call is in the log (refresh the month figures then).
@@ -87,7 +87,7 @@ public:
     // once the question is over, that the program is ending (a logout came while it was
     // open), the answer counts for nothing: the call stays in "autosave.txt" for the next
     // start to offer.
-    bool OfferToRecord(const LogFields& call, const std::function<bool()>& ended = {});
+    bool offerToRecord(const LogFields& call, const std::function<bool()>& ended = {});
 
     // Last step of start-up: settles a "recording.txt" (its line reached the log: removed
     // quietly; it did not: offered) and offers to append each kept call, then a call left
@@ -99,7 +99,7 @@ public:
     // NotOffered that one of them had.
     RecoveryOutcome OfferRecovery();
 
-    QString LogPathForToday() const;
+    QString logPathForToday() const;
 
 private:
     // A call left in a file: its line without the line end, and what followed that line.
@@ -120,37 +120,37 @@ private:
         QString keptIn;  // otherwise the file that holds the call now; empty when none does
     };
 
-    IoResult WriteAutosave(const QByteArray& line);
-    void TellProblem(const QString& text);
-    void TellNotOffered(const QString& path, const QString& reason);
+    IoResult writeAutosave(const QByteArray& line);
+    void tellProblem(const QString& text);
+    void tellNotOffered(const QString& path, const QString& reason);
 
     // Appends record to the log at logPath by way of "recording.txt": source (which holds
     // the call) is rewritten with the record and a note of the log's size, renamed to
     // "recording.txt" (unless it is that file), the record appended, and the file removed.
     // Killed at any point, the call is left in source or in the recording file.
-    Appending AppendRecorded(const QString& source, const QByteArray& record,
+    Appending appendRecorded(const QString& source, const QByteArray& record,
                              const QString& logPath);
     // A "recording.txt" found before a new call is recorded: finished, or set aside when
     // its line never reached the log. Never written over before that.
-    IoResult SettleRecording();
+    IoResult settleRecording();
     // Moves the file that holds record out of the way of later calls, to a new
     // "kept-call-N.txt"; where the call is now, or empty when the file does not hold it.
-    QString KeepAside(const QString& path, const QByteArray& record);
-    bool Holds(const QString& path, const QByteArray& record) const;
+    QString keepAside(const QString& path, const QByteArray& record);
+    bool holds(const QString& path, const QByteArray& record) const;
 
     // Reads a left file; nothing when it could not be read (told) or held no call (told and
     // removed), with the outcome in *problem.
-    std::optional<LeftCall> ReadLeftCall(const QString& path, RecoveryOutcome* problem);
-    Progress ProgressOf(const LeftCall& recording) const;
+    std::optional<LeftCall> readLeftCall(const QString& path, RecoveryOutcome* problem);
+    Progress progressOf(const LeftCall& recording) const;
     // Writes the rest of a torn line and removes "recording.txt".
-    IoResult FinishRecording(const Progress& progress);
-    RecoveryOutcome RecoverRecording();
-    RecoveryOutcome OfferLeftCall(const LeftCall& left, bool kept);
+    IoResult finishRecording(const Progress& progress);
+    RecoveryOutcome recoverRecording();
+    RecoveryOutcome offerLeftCall(const LeftCall& left, bool kept);
 
-    bool IsLastLineOf(const QString& logPath, const QByteArray& line) const;
+    bool isLastLineOf(const QString& logPath, const QByteArray& line) const;
     // How many bytes of record end the log as a last line without its line end: what a
     // crash while record was being appended leaves. 0 when the log does not end so.
-    qsizetype TornStartOf(const QString& logPath, const QByteArray& record) const;
+    qsizetype tornStartOf(const QString& logPath, const QByteArray& record) const;
 
     DataDir m_dir;
     Questions& m_questions;

@@ -95,7 +95,7 @@ struct OtherLine {
 Q_NEVER_INLINE inline OtherLine readOtherLine(CountedCalls& counted, const char* data,
                                               qsizetype size)
 {
-    const std::optional<ParsedLogRecord> record = ParseLogRecordUtf8(QByteArrayView(data, size));
+    const std::optional<ParsedLogRecord> record = parseLogRecordUtf8(QByteArrayView(data, size));
     if (!record || record->seconds > LongestCallSeconds)
         return {};
     const int year = counted.year();

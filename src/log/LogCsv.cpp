@@ -16,8 +16,8 @@ namespace {
 void addRow(LogCsv* csv, QStringView line, const ParsedLogRecord& call, int month,
             const QLocale& locale)
 {
-    const QString start = LogLineStartTime(line);
-    const QDate day = LogLineDate(line, month, locale);
+    const QString start = logLineStartTime(line);
+    const QDate day = logLineDate(line, month, locale);
     const QString date = day.isValid() ? day.toString(Qt::ISODate) : QString();
     const QString row = csvField(date) + QLatin1Char(',') + csvField(start) + QLatin1Char(',') +
                         QString::number(call.seconds) + QLatin1Char(',') +
@@ -28,12 +28,12 @@ void addRow(LogCsv* csv, QStringView line, const ParsedLogRecord& call, int mont
 
 void addLine(LogCsv* csv, QByteArrayView bytes, int month, const QLocale& locale)
 {
-    const std::optional<ParsedLogRecord> call = ParseLogRecordUtf8(bytes);
+    const std::optional<ParsedLogRecord> call = parseLogRecordUtf8(bytes);
     if (!call) {
         ++csv->notCalls;
         return;
     }
-    addRow(csv, LogLineText(bytes), *call, month, locale);
+    addRow(csv, logLineText(bytes), *call, month, locale);
 }
 
 } // namespace

@@ -301,13 +301,13 @@ QStringView trimmedEnd(QStringView line)
 
 } // namespace
 
-QString LogLineStartTime(QStringView line)
+QString logLineStartTime(QStringView line)
 {
     const qsizetype firstColon = line.indexOf(QLatin1Char(':'));
     return firstColon >= 0 ? startTimeOf(line, firstColon) : QString();
 }
 
-QDate LogLineDate(QStringView line, int logMonth, const QLocale& locale)
+QDate logLineDate(QStringView line, int logMonth, const QLocale& locale)
 {
     line = trimmedEnd(line);
     const qsizetype firstColon = line.indexOf(QLatin1Char(':'));
@@ -350,7 +350,7 @@ bool CountedCalls::laterMonthOfYearBefore(QByteArrayView line)
 
 bool CountedCalls::laterMonth(QByteArrayView line) const
 {
-    const QDate day = LogLineDate(LogLineText(line), m_month, m_locale);
+    const QDate day = logLineDate(logLineText(line), m_month, m_locale);
     return day.isValid() && day.year() == m_year - 1 && day.month() > m_month;
 }
 

@@ -15,7 +15,7 @@ namespace dialtaly {
 
 // "HH:mm:ss" from the start time "hh:mm" around the line's first colon; empty when that
 // is no time.
-QString LogLineStartTime(QStringView line);
+QString logLineStartTime(QStringView line);
 
 // The start date of a line of the log of logMonth (1..12): the field between the start time
 // and the duration, "Wednesday, November 26 1997" in the language the line was written in.
@@ -24,7 +24,7 @@ QString LogLineStartTime(QStringView line);
 // means two months in two languages is told by the weekday's name); where no language names
 // it, it is the log's own month, or the month before for a day the log's month does not have.
 // Invalid when the field has no year or day, or names a month without that day.
-QDate LogLineDate(QStringView line, int logMonth, const QLocale& locale);
+QDate logLineDate(QStringView line, int logMonth, const QLocale& locale);
 
 // Which calls of a month's log count in that month of one year. A log holds its month of
 // every year, and a call keeps its start date in the log of the month it was recorded in: one

@@ -14,7 +14,7 @@ namespace dialtaly {
 
 namespace {
 
-QString Title()
+QString title()
 {
     return QCoreApplication::translate("LogExport", "Export access log");
 }
@@ -43,20 +43,20 @@ QString exportMonthLog(QWidget* parent, const DataDir& dir, int month, const QDa
 {
     const QString logPath = dir.filePath(LogFileName(month));
     if (!dir.exists(LogFileName(month))) {
-        questions.tell(Title(), QCoreApplication::translate(
+        questions.tell(title(), QCoreApplication::translate(
                                     "LogExport", "There is no access log for %1 to export.")
                                     .arg(regional.monthName(month)));
         return {};
     }
     const QString suggested = QDir(documentsFolder()).filePath(csvExportFileName(month, today));
     const QString target =
-        choose(parent, Title(), suggested,
+        choose(parent, title(), suggested,
                QCoreApplication::translate("LogExport", "CSV files (*.csv);;All files (*)"));
     if (target.isEmpty())
         return {};
     // Written whole over the chosen name, which must not be the log being read.
     if (sameFile(target, logPath)) {
-        questions.tell(Title(), QCoreApplication::translate(
+        questions.tell(title(), QCoreApplication::translate(
                                     "LogExport", "The access log cannot be exported over itself. "
                                                  "Choose another name for the CSV file."));
         return {};
@@ -65,7 +65,7 @@ QString exportMonthLog(QWidget* parent, const DataDir& dir, int month, const QDa
     LogCsv csv;
     const IoResult result = exportLogCsv(logPath, month, regional.locale(), target, &csv);
     if (!result.ok()) {
-        questions.tell(Title(),
+        questions.tell(title(),
                        QCoreApplication::translate(
                            "LogExport", "The access log for %1 was not exported to \"%2\": "
                                         "%3.")
@@ -86,7 +86,7 @@ QString exportMonthLog(QWidget* parent, const DataDir& dir, int month, const QDa
         text += QCoreApplication::translate("LogExport",
                                             "\n\n%1 lines were not calls and were left out.")
                     .arg(csv.notCalls);
-    questions.informCopyable(Title(), text, target);
+    questions.informCopyable(title(), text, target);
     return target;
 }
 

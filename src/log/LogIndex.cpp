@@ -130,7 +130,7 @@ QByteArray LogIndex::lineBytes(qsizetype i) const
 
 QString LogIndex::lineText(qsizetype i) const
 {
-    return LogLineText(lineBytes(i));
+    return logLineText(lineBytes(i));
 }
 
 void LogIndex::forEachLine(const std::function<void(const QString&)>& use) const
@@ -151,7 +151,7 @@ void LogIndex::forEachLine(const std::function<void(const QString&)>& use) const
         const qint64 got = qBound<qint64>(0, blockStart + blockBytes - start, wanted);
         const QByteArrayView raw(block.constData() + (start - blockStart),
                                  static_cast<qsizetype>(got));
-        use(LogLineText(withoutLineEnd(cutToShow(raw, length))));
+        use(logLineText(withoutLineEnd(cutToShow(raw, length))));
     }
 }
 

@@ -92,18 +92,18 @@ LogPanel::LogPanel(const DataDir& dataDir, const Regional& regional, const Tarif
     m_model = new LogListModel(this);
     hide();
     if (controls == Controls::Now)
-        BuildControls();
+        buildControls();
 }
 
 void LogPanel::setVisible(bool visible)
 {
     // Made before the panel shows, so that they show with it.
     if (visible)
-        BuildControls();
+        buildControls();
     QFrame::setVisible(visible);
 }
 
-void LogPanel::BuildControls()
+void LogPanel::buildControls()
 {
     if (m_monthSelector)
         return;
@@ -119,7 +119,7 @@ void LogPanel::BuildControls()
     QObject::disconnect(m_monthSelector->lineEdit(), &QLineEdit::editingFinished, m_monthSelector,
                         nullptr);
     connect(m_monthSelector->lineEdit(), &QLineEdit::textEdited, this,
-            &LogPanel::KeepTypedTextUnselected);
+            &LogPanel::keepTypedTextUnselected);
     // A month chosen from the list is listed at once: what is printed, exported or deleted
     // is always the month on show, and a choice left unloaded would make that unclear.
     connect(m_monthSelector, &QComboBox::activated, this, &LogPanel::LoadAccessLog);
@@ -165,10 +165,10 @@ void LogPanel::BuildControls()
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    FillMonths(m_currentMonth);
+    fillMonths(m_currentMonth);
 }
 
-void LogPanel::FillMonths(int currentMonth)
+void LogPanel::fillMonths(int currentMonth)
 {
     m_currentMonth = currentMonth;
     if (!m_monthSelector)
@@ -180,14 +180,14 @@ void LogPanel::FillMonths(int currentMonth)
                                                                              : -1);
 }
 
-int LogPanel::SelectedMonthIndex() const
+int LogPanel::selectedMonthIndex() const
 {
     if (!m_monthSelector)
         return m_currentMonth >= 1 && m_currentMonth <= 12 ? m_currentMonth - 1 : -1;
     return m_monthSelector->currentIndex();
 }
 
-QString LogPanel::TitleMonthName() const
+QString LogPanel::titleMonthName() const
 {
     const int index = m_listedMonthIndex;
     if (index < 0 || index >= 12)
@@ -195,12 +195,12 @@ QString LogPanel::TitleMonthName() const
     return m_regional.monthName(index + 1);
 }
 
-QStringList LogPanel::Lines() const
+QStringList LogPanel::lines() const
 {
     return m_model->allRows();
 }
 
-void LogPanel::KeepTypedTextUnselected(const QString& text)
+void LogPanel::keepTypedTextUnselected(const QString& text)
 {
     if (m_monthSelector->currentIndex() < 0)
         return;
@@ -211,7 +211,7 @@ void LogPanel::KeepTypedTextUnselected(const QString& text)
     edit->setCursorPosition(cursor);
 }
 
-void LogPanel::ClearList()
+void LogPanel::clearList()
 {
     m_model->clear();
     QCoreApplication::processEvents();
@@ -219,10 +219,10 @@ void LogPanel::ClearList()
 
 void LogPanel::LoadAccessLog()
 {
-    const int index = SelectedMonthIndex();
+    const int index = selectedMonthIndex();
     if (index < 0 || m_busy)
         return;
-    ListMonth(index);
+    listMonth(index);
 }
 
 bool LogPanel::FileStamp::operator==(const FileStamp& other) const
@@ -231,7 +231,7 @@ bool LogPanel::FileStamp::operator==(const FileStamp& other) const
            size == other.size && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
 }
 
-LogPanel::FileStamp LogPanel::StampOf(const QString& path)
+LogPanel::FileStamp LogPanel::stampOf(const QString& path)
 {
     struct stat status = {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
@@ -249,7 +249,7 @@ LogPanel::FileStamp LogPanel::StampOf(const QString& path)
     return stamp;
 }
 
-void LogPanel::Refresh()
+void LogPanel::refresh()
 {
     if (m_listedMonthIndex < 0)
         return;
@@ -257,35 +257,35 @@ void LogPanel::Refresh()
         m_refreshWhenDone = true;
         return;
     }
-    if (StampOf(m_dataDir.filePath(LogFileName(m_listedMonthIndex + 1))) != m_listedFile) {
-        ListMonth(m_listedMonthIndex);
+    if (stampOf(m_dataDir.filePath(LogFileName(m_listedMonthIndex + 1))) != m_listedFile) {
+        listMonth(m_listedMonthIndex);
         return;
     }
     if (!m_listedSummed)
         return;
-    QStringList summary = LogSummary(m_listedSums, m_tariffs.Plan(), m_regional);
+    QStringList summary = LogSummary(m_listedSums, m_tariffs.plan(), m_regional);
     if (summary != m_model->summary())
         m_model->setSummary(std::move(summary));
 }
 
-void LogPanel::ListMonth(int index)
+void LogPanel::listMonth(int index)
 {
     m_busy = true;
     m_listedMonthIndex = index;
     m_listedSums = {};
     m_listedSummed = false;
-    ClearList();
+    clearList();
     const auto done = [this] {
         m_busy = false;
         if (m_refreshWhenDone) {
             m_refreshWhenDone = false;
-            Refresh();
+            refresh();
         }
     };
 
     const QString path = m_dataDir.filePath(LogFileName(index + 1));
     // Taken before the file is read: a change made while it is read lists it again.
-    m_listedFile = StampOf(path);
+    m_listedFile = stampOf(path);
     if (!QFile::exists(path)) {
         done();
         return;
@@ -316,7 +316,7 @@ void LogPanel::ListMonth(int index)
 
     m_listedSums = sums;
     m_listedSummed = true;
-    m_model->setListing(std::move(log), LogSummary(sums, m_tariffs.Plan(), m_regional));
+    m_model->setListing(std::move(log), LogSummary(sums, m_tariffs.plan(), m_regional));
     QCoreApplication::processEvents();
     done();
 }
@@ -333,7 +333,7 @@ bool trashCanBeMade()
 
 } // namespace
 
-void LogPanel::DeleteListedMonth()
+void LogPanel::deleteListedMonth()
 {
     const int index = m_listedMonthIndex;
     if (index < 0 || m_busy)
@@ -349,7 +349,7 @@ void LogPanel::DeleteListedMonth()
         return;
     m_busy = true;
     m_listedMonthIndex = index;
-    ClearList();
+    clearList();
     // What is listed now is no file: where the file stays, it is listed again on the next
     // refresh.
     m_listedFile = {};
@@ -375,7 +375,7 @@ void LogPanel::DeleteListedMonth()
                 .arg(path, removed.error));
         return;
     }
-    emit LogDeleted(index + 1);
+    emit logDeleted(index + 1);
     // Done as asked, and undoable: no warning.
     if (!inTrash.isEmpty())
         m_questions.inform(
@@ -401,7 +401,7 @@ bool LogPanel::PrintList(QPagedPaintDevice& printer)
     page.setFont(title);
     page.print({});
     page.print({});
-    const QString month = TitleMonthName();
+    const QString month = titleMonthName();
     //: The printed listing's heading; the blanks in front indent it.
     page.print(month.isEmpty()
                    ? QCoreApplication::translate("LogPanel", "      Access log")

@@ -37,15 +37,15 @@ public:
 
     // Puts the twelve month names into the selector, in the regional language, and selects
     // currentMonth (1..12). The log listed is chosen by the month's number, never its name.
-    void FillMonths(int currentMonth);
+    void fillMonths(int currentMonth);
 
     // 0..11 for the month chosen in the selector; -1 when none is (the user typed into it).
-    int SelectedMonthIndex() const;
+    int selectedMonthIndex() const;
     // 0..11 for the month whose lines were last listed; -1 before any.
-    int ListedMonthIndex() const { return m_listedMonthIndex; }
+    int listedMonthIndex() const { return m_listedMonthIndex; }
     // The month the printout is titled with: the one whose lines are on show; empty before
     // any is listed.
-    QString TitleMonthName() const;
+    QString titleMonthName() const;
 
     // Lists the selected month's log followed by its summary (LogSummary). The log stays in
     // its file: it is read once, to index its lines and sum them, and each line is read again
@@ -54,23 +54,23 @@ public:
     // Keeps the listing the file's and the plan's as they are now: lists the month on show
     // again when its file has changed since it was read, and its summary when the ISP plan
     // has. Nothing when the listing is current or no month was listed.
-    void Refresh();
+    void refresh();
     // Asks, then removes the listed month's log file and empties the list; nothing before a
     // month is listed.
-    void DeleteListedMonth();
+    void deleteListedMonth();
     // Draws the listing onto the printer's pages, its log lines read from the file; false when
     // drawing could not be started or ended. The printer's own state is the caller's to ask.
     bool PrintList(QPagedPaintDevice& printer);
 
     // The lines on show, summary included, every one read now: for tests and short listings.
-    QStringList Lines() const;
+    QStringList lines() const;
 
     // The list's rows, for tests and benchmarks.
-    const LogListModel& Model() const { return *m_model; }
+    const LogListModel& model() const { return *m_model; }
 
 signals:
     // The log of this month (1..12) is gone.
-    void LogDeleted(int month);
+    void logDeleted(int month);
 
 private:
     // What the listed file was when it was read; any change to the file changes one of these.
@@ -85,12 +85,12 @@ private:
         bool operator==(const FileStamp& other) const;
         bool operator!=(const FileStamp& other) const { return !(*this == other); }
     };
-    static FileStamp StampOf(const QString& path);
+    static FileStamp stampOf(const QString& path);
 
-    void BuildControls();
-    void ListMonth(int index);
-    void ClearList();
-    void KeepTypedTextUnselected(const QString& text);
+    void buildControls();
+    void listMonth(int index);
+    void clearList();
+    void keepTypedTextUnselected(const QString& text);
 
     DataDir m_dataDir;
     Regional m_regional;

@@ -306,7 +306,7 @@ QString LogRecord(const LogFields& fields)
            QStringLiteral("\r\n");
 }
 
-QByteArray LogRecordBytes(const LogFields& fields)
+QByteArray logRecordBytes(const LogFields& fields)
 {
     return LogRecord(fields).toUtf8();
 }
@@ -316,7 +316,7 @@ std::optional<ParsedLogRecord> ParseLogRecord(QStringView line)
     return parseLine(line.utf16(), line.size());
 }
 
-std::optional<ParsedLogRecord> ParseLogRecordUtf8(QByteArrayView line)
+std::optional<ParsedLogRecord> parseLogRecordUtf8(QByteArrayView line)
 {
     usual::Reading reading;
     if (usual::readLine(line.data(), line.size(), &reading))
@@ -325,7 +325,7 @@ std::optional<ParsedLogRecord> ParseLogRecordUtf8(QByteArrayView line)
     return parseLine(line.data(), line.size());
 }
 
-QString LogLineText(QByteArrayView line)
+QString logLineText(QByteArrayView line)
 {
     if (line.isValidUtf8())
         return QString::fromUtf8(line);

@@ -23,7 +23,7 @@ QString LogFileName(int month);
 // one blank so that the line still reads back to the same cost and duration.
 QString LogRecord(const LogFields& fields);
 // The same line as the log files hold it (UTF-8).
-QByteArray LogRecordBytes(const LogFields& fields);
+QByteArray logRecordBytes(const LogFields& fields);
 
 // No call lasts longer than the longest month: the figures take a line of a longer duration
 // (999999999:59:59, say) for damage, a line that is no call, and leave it out. Pricing such a
@@ -50,11 +50,11 @@ struct ParsedLogRecord {
 std::optional<ParsedLogRecord> ParseLogRecord(QStringView line);
 // The same for a line as the file holds it: UTF-8, or Windows-1252 where it is not valid
 // UTF-8 (older copies wrote that).
-std::optional<ParsedLogRecord> ParseLogRecordUtf8(QByteArrayView line);
+std::optional<ParsedLogRecord> parseLogRecordUtf8(QByteArrayView line);
 
 // The text of a log line as the file holds it, for showing and printing: UTF-8 when the
 // bytes are valid UTF-8, else Windows-1252, in which older copies wrote "£" as one byte.
-QString LogLineText(QByteArrayView line);
+QString logLineText(QByteArrayView line);
 
 // Whether a log's last line, found without its line end, holds its whole record: it ends
 // in the two digits of the duration's seconds (blanks or a CR after them allowed). A crash

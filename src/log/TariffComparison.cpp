@@ -93,7 +93,7 @@ public:
         // Stopped, the rest of the file is only read through.
         if (m_stop && m_stop->load(std::memory_order_relaxed))
             return;
-        const std::optional<ParsedLogRecord> record = ParseLogRecordUtf8(line);
+        const std::optional<ParsedLogRecord> record = parseLogRecordUtf8(line);
         if (!record || record->seconds > LongestCallSeconds) {
             ++*m_leftOut;
             return;
@@ -130,13 +130,13 @@ private:
         const bool plainDuration = std::all_of(duration.begin(), duration.end(),
                                                [](char c) { return c > ' ' && c < 0x7F; });
         if (field.isEmpty() || !plainDuration)
-            return LogLineDate(LogLineText(line), m_logMonth, m_locale);
+            return logLineDate(logLineText(line), m_logMonth, m_locale);
         QHash<QByteArray, QDate>& dates = m_dates[!isAscii(field) && !line.isValidUtf8() ? 1 : 0];
         // A key over the line's own bytes, for the look-up alone.
         const QByteArray key = QByteArray::fromRawData(field.data(), field.size());
         if (const auto found = dates.constFind(key); found != dates.constEnd())
             return *found;
-        const QDate date = LogLineDate(LogLineText(line), m_logMonth, m_locale);
+        const QDate date = logLineDate(logLineText(line), m_logMonth, m_locale);
         dates.insert(field.toByteArray(), date);
         return date;
     }
@@ -254,8 +254,8 @@ TariffComparison compareTariffs(const DataDir& dir, const QDate& today, const Ta
         ComparedMonth& month = comparison.months[i];
         month.shown = true;
         month.minutes = RoundUpMinutes(month.seconds);
-        month.current.isp = IspCharge(current.Plan(), month.minutes);
-        month.other.isp = IspCharge(other.Plan(), month.minutes);
+        month.current.isp = IspCharge(current.plan(), month.minutes);
+        month.other.isp = IspCharge(other.plan(), month.minutes);
         addInto(&comparison.year, month);
     }
     comparison.year.shown = true;

@@ -45,13 +45,13 @@ QString CallMeter::RateLabel(double rate, const Regional& regional)
         .arg(rateNumber(rate * 100, regional.locale()));
 }
 
-QString CallMeter::TimeText(const QDateTime& moment) const
+QString CallMeter::timeText(const QDateTime& moment) const
 {
     return m_twentyFourHour ? m_regional.shortTime(moment.time())
                             : m_regional.mediumTime(moment.time());
 }
 
-void CallMeter::LookUpRate()
+void CallMeter::lookUpRate()
 {
     if (const std::optional<double> rate = m_tariffs.RateInForce(m_clock.now()))
         m_currentRate = *rate;
@@ -62,7 +62,7 @@ void CallMeter::StartCall()
 {
     const QDateTime now = m_clock.now();
     m_stopText.clear();
-    m_startText = TimeText(now);
+    m_startText = timeText(now);
     m_logFields.startTime = padRight(m_regional.shortTime(now.time()), 7);
     m_logFields.startDate = padRight(m_regional.longDate(now.date()), 30);
     m_callCost = 0;
@@ -78,10 +78,10 @@ void CallMeter::StartCall()
     m_updatedSeconds = 0;
     m_updatedAt = now;
     m_online = true;
-    Update(now);
+    update(now);
 }
 
-qint64 CallMeter::ElapsedSeconds() const
+qint64 CallMeter::elapsedSeconds() const
 {
     return std::max<qint64>(0, (m_clock.elapsedMsecs() - m_startElapsed) / 1000);
 }
@@ -94,7 +94,7 @@ bool CallMeter::Tick()
     m_tickCounter = (m_tickCounter + 1) % 60;
     if (!m_online)
         return false;
-    Update(now);
+    update(now);
     // The spacing of the last two ticks tells when the next comes: with it a minute would
     // pass without an autosave, so one is due now.
     const qint64 elapsed = m_clock.elapsedMsecs();
@@ -106,13 +106,13 @@ bool CallMeter::Tick()
     return true;
 }
 
-void CallMeter::CatchUp()
+void CallMeter::catchUp()
 {
     if (m_online)
-        Update(m_clock.now());
+        update(m_clock.now());
 }
 
-void CallMeter::ChangeRate(double rate, qint64 elapsed)
+void CallMeter::changeRate(double rate, qint64 elapsed)
 {
     if (rate == m_currentRate)
         return;
@@ -122,9 +122,9 @@ void CallMeter::ChangeRate(double rate, qint64 elapsed)
     m_rateText = RateLabel(m_currentRate, m_regional);
 }
 
-void CallMeter::Update(const QDateTime& now)
+void CallMeter::update(const QDateTime& now)
 {
-    const qint64 elapsed = ElapsedSeconds();
+    const qint64 elapsed = elapsedSeconds();
     // The seconds since the last update lie on the wall clock from where it stood then; a band
     // starts only where a minute does, so each minute begun in between is looked at, and a
     // machine that slept through a band (or two, or a day) pays each at its rate. How long it
@@ -133,10 +133,10 @@ void CallMeter::Update(const QDateTime& now)
         const qint64 toNextMinute = 60 - m_updatedAt.time().second();
         for (qint64 at = m_updatedSeconds + toNextMinute; at < elapsed; at += 60) {
             const QDateTime moment = m_updatedAt.addSecs(at - m_updatedSeconds);
-            ChangeRate(m_tariffs.RateInForce(moment).value_or(0.0), at);
+            changeRate(m_tariffs.RateInForce(moment).value_or(0.0), at);
         }
     }
-    ChangeRate(m_tariffs.RateInForce(now).value_or(0.0), elapsed);
+    changeRate(m_tariffs.RateInForce(now).value_or(0.0), elapsed);
     m_updatedSeconds = std::max(m_updatedSeconds, elapsed);
     m_updatedAt = now;
     const qint64 segment = elapsed - m_secondsAtChange;
@@ -156,9 +156,9 @@ void CallMeter::StopCall()
 {
     const QDateTime now = m_clock.now();
     if (m_online)
-        Update(now);
+        update(now);
     m_online = false;
-    m_stopText = TimeText(now);
+    m_stopText = timeText(now);
 }
 
 } // namespace dialtaly

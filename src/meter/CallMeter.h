@@ -25,11 +25,11 @@ public:
     // locale writes a point before the decimals and in the locale's form elsewhere.
     static QString RateLabel(double rate, const Regional& regional);
 
-    void SetTwentyFourHour(bool on) { m_twentyFourHour = on; }
-    bool TwentyFourHour() const { return m_twentyFourHour; }
+    void setTwentyFourHour(bool on) { m_twentyFourHour = on; }
+    bool twentyFourHour() const { return m_twentyFourHour; }
 
     // Takes the rate in force now, if a band applies (start-up).
-    void LookUpRate();
+    void lookUpRate();
     // Fills the call's line at once (no time, the minimum charge), for the autosave that
     // starts the call.
     void StartCall();
@@ -38,36 +38,36 @@ public:
     // the update interval.
     bool Tick();
     // Brings cost and duration up to this moment, the call running on.
-    void CatchUp();
+    void catchUp();
     // Brings cost and duration up to this moment, then ends the call.
     void StopCall();
 
-    bool Online() const { return m_online; }
+    bool online() const { return m_online; }
     int TickCounter() const { return m_tickCounter; }
     double CurrentRate() const { return m_currentRate; }
     double CallCost() const { return m_callCost; }
     // Whole seconds the call had lasted when its cost was last brought up to date.
-    qint64 CallSeconds() const { return m_callSeconds; }
+    qint64 callSeconds() const { return m_callSeconds; }
     qint64 SecondsAtChange() const { return m_secondsAtChange; }
     double CostBeforeChange() const { return m_costBeforeChange; }
 
-    const QString& ClockText() const { return m_clockText; }
-    const QString& StartText() const { return m_startText; }
-    const QString& StopText() const { return m_stopText; }
-    const QString& DurationText() const { return m_durationText; }
-    const QString& CostText() const { return m_costText; }
-    const QString& RateText() const { return m_rateText; }
+    const QString& clockText() const { return m_clockText; }
+    const QString& startText() const { return m_startText; }
+    const QString& stopText() const { return m_stopText; }
+    const QString& durationText() const { return m_durationText; }
+    const QString& costText() const { return m_costText; }
+    const QString& rateText() const { return m_rateText; }
     // Start time and date are filled at Start; cost and duration each time they are brought
     // up to date (Tick, StopCall), so the line always holds the cost and duration shown.
-    const LogFields& CallFields() const { return m_logFields; }
+    const LogFields& callFields() const { return m_logFields; }
 
 private:
-    void Update(const QDateTime& now);
+    void update(const QDateTime& now);
     // Books the running segment up to elapsed seconds at the old rate when rate differs.
-    void ChangeRate(double rate, qint64 elapsed);
+    void changeRate(double rate, qint64 elapsed);
     // Whole seconds since the start, on the elapsed count.
-    qint64 ElapsedSeconds() const;
-    QString TimeText(const QDateTime& moment) const;
+    qint64 elapsedSeconds() const;
+    QString timeText(const QDateTime& moment) const;
 
     const Clock& m_clock;
     const TariffStore& m_tariffs;

@@ -53,7 +53,7 @@ CallPrice::CallPrice(const TariffStore& tariff) : m_minimum(tariff.MinCallCost()
         // one RateInForce gives, the last applying band in the day's order (none: nothing).
         std::vector<int> minutes{0};
         for (int row = 0; row < RowsPerDay; ++row)
-            if (const int minute = firstMinuteReaching(tariff.Band(day, row).start); minute > 0)
+            if (const int minute = firstMinuteReaching(tariff.band(day, row).start); minute > 0)
                 minutes.push_back(minute);
         std::sort(minutes.begin(), minutes.end());
         minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
@@ -61,9 +61,9 @@ CallPrice::CallPrice(const TariffStore& tariff) : m_minimum(tariff.MinCallCost()
         for (const int minute : minutes) {
             double rate = 0;
             for (int row = 0; row < RowsPerDay; ++row) {
-                const int from = firstMinuteReaching(tariff.Band(day, row).start);
+                const int from = firstMinuteReaching(tariff.band(day, row).start);
                 if (from >= 0 && from <= minute)
-                    rate = tariff.Band(day, row).rate;
+                    rate = tariff.band(day, row).rate;
             }
             if (changes.empty() || changes.back().rate != rate)
                 changes.push_back({minute * 60, rate});

@@ -137,7 +137,7 @@ void Charges::build()
 bool Charges::load()
 {
     const std::optional<TelephoneTariffFile> file =
-        TariffFiles(m_dir, m_questions).LoadForEditor<TelephoneTariffFile>();
+        TariffFiles(m_dir, m_questions).loadForEditor<TelephoneTariffFile>();
     if (!file)
         return false;
     m_tariff = *file;

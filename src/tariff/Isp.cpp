@@ -161,7 +161,7 @@ void ISP::build()
 bool ISP::load()
 {
     const std::optional<IspPlanFile> plan =
-        TariffFiles(m_dir, m_questions).LoadForEditor<IspPlanFile>();
+        TariffFiles(m_dir, m_questions).loadForEditor<IspPlanFile>();
     if (!plan)
         return false;
     showPlan(*plan);

@@ -23,9 +23,9 @@ const std::array<FileKind, 2>& fileKinds()
 {
     static const std::array<FileKind, 2> kinds = {{
         {TelephoneTariffFileName, QT_TRANSLATE_NOOP("TariffFiles", "telephone charges"),
-         &TariffFiles::WriteDefaultTelephoneTariff, &TariffStore::LoadTelephoneTariff},
+         &TariffFiles::WriteDefaultTelephoneTariff, &TariffStore::loadTelephoneTariff},
         {IspPlanFileName, QT_TRANSLATE_NOOP("TariffFiles", "ISP charges"),
-         &TariffFiles::WriteDefaultIspPlan, &TariffStore::LoadIspPlan},
+         &TariffFiles::WriteDefaultIspPlan, &TariffStore::loadIspPlan},
     }};
     return kinds;
 }
@@ -64,7 +64,7 @@ IoResult TariffFiles::WriteDefaultIspPlan(const DataDir& dir)
                           IspPlanFile::defaults().serialize(NumberStyle::Compact));
 }
 
-void TariffFiles::WriteMissingDefaults()
+void TariffFiles::writeMissingDefaults()
 {
     for (const FileKind& kind : fileKinds()) {
         if (m_dir.exists(kind.name))
@@ -80,7 +80,7 @@ void TariffFiles::WriteMissingDefaults()
     }
 }
 
-void TariffFiles::WriteDefaults(const QStringList& leftAlone)
+void TariffFiles::writeDefaults(const QStringList& leftAlone)
 {
     for (const FileKind& kind : fileKinds()) {
         if (leftAlone.contains(kind.name))
@@ -95,7 +95,7 @@ void TariffFiles::WriteDefaults(const QStringList& leftAlone)
     }
 }
 
-bool TariffFiles::OfferRepair(const TariffLoadError& error)
+bool TariffFiles::offerRepair(const TariffLoadError& error)
 {
     const FileKind& kind = kindOf(error.fileName);
     const QString path = m_dir.filePath(error.fileName);
@@ -130,10 +130,10 @@ bool TariffFiles::OfferRepair(const TariffLoadError& error)
     return true;
 }
 
-void TariffFiles::LoadWithRepair(TariffStore& store)
+void TariffFiles::loadWithRepair(TariffStore& store)
 {
     for (const TariffLoadError& error : store.LoadTariffs(m_dir)) {
-        if (!OfferRepair(error))
+        if (!offerRepair(error))
             continue;
         const std::optional<TariffLoadError> again = (store.*kindOf(error.fileName).load)(m_dir);
         if (again)
@@ -145,17 +145,17 @@ void TariffFiles::LoadWithRepair(TariffStore& store)
 }
 
 // The editor opens on the defaults just written rather than reading them back.
-template <typename File> std::optional<File> TariffFiles::LoadForEditor()
+template <typename File> std::optional<File> TariffFiles::loadForEditor()
 {
     QString reason;
     if (std::optional<File> file = File::read(m_dir, &reason))
         return file;
-    if (!OfferRepair({fileNameOf<File>(), reason}))
+    if (!offerRepair({fileNameOf<File>(), reason}))
         return std::nullopt;
     return File::defaults();
 }
 
-template std::optional<TelephoneTariffFile> TariffFiles::LoadForEditor<TelephoneTariffFile>();
-template std::optional<IspPlanFile> TariffFiles::LoadForEditor<IspPlanFile>();
+template std::optional<TelephoneTariffFile> TariffFiles::loadForEditor<TelephoneTariffFile>();
+template std::optional<IspPlanFile> TariffFiles::loadForEditor<IspPlanFile>();
 
 } // namespace dialtaly

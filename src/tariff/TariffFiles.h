@@ -27,25 +27,25 @@ public:
 
     // First start: writes the defaults of each file that is not there. A file that cannot be
     // written is told of, and the store meters with its own defaults meanwhile.
-    void WriteMissingDefaults();
+    void writeMissingDefaults();
 
     // Restore defaults: writes the defaults over both files, except those named in
     // leftAlone (their copy could not be kept). A file that cannot be written is told of.
-    void WriteDefaults(const QStringList& leftAlone);
+    void writeDefaults(const QStringList& leftAlone);
 
     // Loads the store. For each file that cannot be read, tells the user which and why and
     // offers to replace it with the defaults, keeping the damaged one under another name.
     // Declined, the store keeps what it held for that file.
-    void LoadWithRepair(TariffStore& store);
+    void loadWithRepair(TariffStore& store);
 
     // An editor's copy of a file (TelephoneTariffFile or IspPlanFile). A file that cannot
     // be read is offered for replacement as at start-up: replaced, the copy holds the
     // defaults; otherwise there is none, and the editor must not open.
-    template <typename File> std::optional<File> LoadForEditor();
+    template <typename File> std::optional<File> loadForEditor();
 
     // Tells the user which file cannot be read and why, and offers to replace it with the
     // defaults, keeping the damaged file under another name. True when it was replaced.
-    bool OfferRepair(const TariffLoadError& error);
+    bool offerRepair(const TariffLoadError& error);
 
 private:
     DataDir m_dir;

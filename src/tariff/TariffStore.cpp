@@ -8,11 +8,11 @@ namespace dialtaly {
 
 TariffStore::TariffStore()
 {
-    SetTelephoneTariff(TelephoneTariffFile::defaults());
-    SetIspPlan(IspPlanFile::defaults());
+    setTelephoneTariff(TelephoneTariffFile::defaults());
+    setIspPlan(IspPlanFile::defaults());
 }
 
-void TariffStore::SetTelephoneTariff(const TelephoneTariffFile& file)
+void TariffStore::setTelephoneTariff(const TelephoneTariffFile& file)
 {
     m_minCallCost = file.minimumPence / 100;
     for (int day = 1; day <= DaysPerWeek; ++day)
@@ -23,38 +23,38 @@ void TariffStore::SetTelephoneTariff(const TelephoneTariffFile& file)
         }
 }
 
-void TariffStore::SetIspPlan(const IspPlanFile& file)
+void TariffStore::setIspPlan(const IspPlanFile& file)
 {
     for (size_t row = 0; row < 2; ++row)
         m_plan.rows[row] = {file.rows[row].pounds, file.rows[row].hours * 60};
 }
 
-std::optional<TariffLoadError> TariffStore::LoadTelephoneTariff(const DataDir& dir)
+std::optional<TariffLoadError> TariffStore::loadTelephoneTariff(const DataDir& dir)
 {
     QString reason;
     const std::optional<TelephoneTariffFile> file = TelephoneTariffFile::read(dir, &reason);
     if (!file)
         return TariffLoadError{TelephoneTariffFileName, reason};
-    SetTelephoneTariff(*file);
+    setTelephoneTariff(*file);
     return std::nullopt;
 }
 
-std::optional<TariffLoadError> TariffStore::LoadIspPlan(const DataDir& dir)
+std::optional<TariffLoadError> TariffStore::loadIspPlan(const DataDir& dir)
 {
     QString reason;
     const std::optional<IspPlanFile> file = IspPlanFile::read(dir, &reason);
     if (!file)
         return TariffLoadError{IspPlanFileName, reason};
-    SetIspPlan(*file);
+    setIspPlan(*file);
     return std::nullopt;
 }
 
 std::vector<TariffLoadError> TariffStore::LoadTariffs(const DataDir& dir)
 {
     std::vector<TariffLoadError> errors;
-    if (auto error = LoadTelephoneTariff(dir))
+    if (auto error = loadTelephoneTariff(dir))
         errors.push_back(*error);
-    if (auto error = LoadIspPlan(dir))
+    if (auto error = loadIspPlan(dir))
         errors.push_back(*error);
     return errors;
 }

@@ -50,21 +50,21 @@ public:
     // Reads both files; a file that cannot be read leaves its part of the store as it was
     // and is named in the result.
     std::vector<TariffLoadError> LoadTariffs(const DataDir& dir);
-    std::optional<TariffLoadError> LoadTelephoneTariff(const DataDir& dir);
-    std::optional<TariffLoadError> LoadIspPlan(const DataDir& dir);
+    std::optional<TariffLoadError> loadTelephoneTariff(const DataDir& dir);
+    std::optional<TariffLoadError> loadIspPlan(const DataDir& dir);
 
-    void SetTelephoneTariff(const TelephoneTariffFile& file);
-    void SetIspPlan(const IspPlanFile& file);
+    void setTelephoneTariff(const TelephoneTariffFile& file);
+    void setIspPlan(const IspPlanFile& file);
 
     // The rate of the last applying band of the moment's weekday, if any applies.
     std::optional<double> RateInForce(const QDateTime& now) const;
 
     double MinCallCost() const { return m_minCallCost; }
-    const RateBand& Band(int dayIndex, int row) const
+    const RateBand& band(int dayIndex, int row) const
     {
         return m_bands[static_cast<size_t>(dayIndex - 1)][static_cast<size_t>(row)];
     }
-    const IspPlan& Plan() const { return m_plan; }
+    const IspPlan& plan() const { return m_plan; }
 
 private:
     double m_minCallCost = 0;

@@ -17,7 +17,7 @@ namespace dialtaly {
 
 namespace {
 
-QString Title()
+QString title()
 {
     return QCoreApplication::translate("WebList", "Go website list");
 }
@@ -110,7 +110,7 @@ void weblist::loadFile()
     QByteArray contents;
     const IoResult read = readWholeFile(path, &contents, MaxWebSitesFileBytes);
     if (!read.ok())
-        m_questions.tell(Title(), QCoreApplication::translate(
+        m_questions.tell(title(), QCoreApplication::translate(
                                       "WebList", "The web site list \"%1\" could not be read: %2.\n"
                                                  "The boxes start empty; OK saves what you enter.")
                                       .arg(path, read.error));
@@ -133,7 +133,7 @@ void weblist::saveAndClose()
 {
     const IoResult saved = saveWebShortcuts(m_dir, shortcuts());
     if (!saved.ok()) {
-        m_questions.tell(Title(),
+        m_questions.tell(title(),
                          QCoreApplication::translate(
                              "WebList", "The web site list \"%1\" could not be saved: %2.\n"
                                         "Nothing was changed; your entries are still in "

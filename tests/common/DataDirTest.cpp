@@ -278,11 +278,11 @@ TEST_F(Moved, KeptCallsWaitWithTheAutosaveAndFailTogether)
 TEST(KeptCallNames, NumberReadsBackOnlyWhatIsMade)
 {
     for (const int number : {1, 2, 10, 999999999})
-        EXPECT_EQ(KeptCallNumber(KeptCallFileName(number)), number);
+        EXPECT_EQ(keptCallNumber(keptCallFileName(number)), number);
     for (const char* name :
          {"kept-call-0.txt", "kept-call-01.txt", "kept-call-.txt", "kept-call-1000000000.txt",
           "kept-call-1.txt.AbCdEf", "kept-call-1a.txt", "autosave.txt"})
-        EXPECT_EQ(KeptCallNumber(QString::fromLatin1(name)), 0) << name;
+        EXPECT_EQ(keptCallNumber(QString::fromLatin1(name)), 0) << name;
 }
 
 struct NextNumberCase {
@@ -298,13 +298,13 @@ TEST_P(NextKeptCall, FollowsTheLastAndIsAlwaysOneThatIsRead)
 {
     TempDataDir data;
     for (const int number : GetParam().files)
-        data.write(KeptCallFileName(number), "call\r\n");
+        data.write(keptCallFileName(number), "call\r\n");
     for (const int number : GetParam().folders)
-        ASSERT_TRUE(QDir().mkdir(data.path(KeptCallFileName(number))));
-    const int next = NextKeptCallNumber(data.dir().path());
+        ASSERT_TRUE(QDir().mkdir(data.path(keptCallFileName(number))));
+    const int next = nextKeptCallNumber(data.dir().path());
     EXPECT_EQ(next, GetParam().next);
-    EXPECT_EQ(KeptCallNumber(KeptCallFileName(next)), next);
-    EXPECT_FALSE(QFileInfo::exists(data.path(KeptCallFileName(next))));
+    EXPECT_EQ(keptCallNumber(keptCallFileName(next)), next);
+    EXPECT_FALSE(QFileInfo::exists(data.path(keptCallFileName(next))));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -65,8 +65,8 @@ protected:
     // The window, taking its module from folder as the program takes it from its own place.
     void startWithModuleIn(const QString& folder)
     {
-        create().SetExtrasFolder(folder);
-        window->StartUp();
+        create().setExtrasFolder(folder);
+        window->startUp();
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(ExtrasModule, AModuleThatCrashesAsItIsLoadedCostsTheRunningCallNoTime)
     const QTemporaryDir folder;
     ASSERT_TRUE(copyFile(QStringLiteral(DIALTALY_CRASHING_EXTRAS), folder.filePath(ModuleName)));
     startWithModuleIn(folder.path());
-    window->Session().Start();
+    window->session().start();
     clock.advance(53);
 
     // Forked, not started afresh: the crash happens on this test's data folder.

@@ -57,9 +57,9 @@ TEST_F(ModuleChoosers, TheComparisonReadsWithTheOpenChooserAndSavesWithTheSaveCh
     auto* window = qobject_cast<TariffComparisonWindow*>(&view->widget());
     ASSERT_NE(window, nullptr);
 
-    EXPECT_FALSE(window->ChooseTelephoneTariff());
-    EXPECT_TRUE(window->SaveAsPng().isEmpty());
-    EXPECT_FALSE(window->ChooseIspPlan());
+    EXPECT_FALSE(window->chooseTelephoneTariff());
+    EXPECT_TRUE(window->saveAsPng().isEmpty());
+    EXPECT_FALSE(window->chooseIspPlan());
     EXPECT_EQ(asked, QStringList(
                          {QStringLiteral("open"), QStringLiteral("save"), QStringLiteral("open")}));
 }
@@ -72,7 +72,7 @@ TEST_F(ModuleChoosers, TheYearOverviewSavesWithTheChooserSet)
     auto* window = qobject_cast<YearOverviewWindow*>(&view->widget());
     ASSERT_NE(window, nullptr);
 
-    EXPECT_TRUE(window->SaveAsPng().isEmpty());
+    EXPECT_TRUE(window->saveAsPng().isEmpty());
     EXPECT_EQ(asked, QStringList({QStringLiteral("save")}));
 }
 

@@ -145,7 +145,7 @@ protected:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-        panel.FillMonths(3);
+        panel.fillMonths(3);
         data.write(
             QStringLiteral("DialtalyLog.3"),
             (call("£0.05", "00:05:23") + "\r\n" + call("£1.20", "00:40:00") + "\r\n").toUtf8());
@@ -164,7 +164,7 @@ protected:
     QStringList expectedBody() const
     {
         QStringList body{Header, PrintedRule};
-        for (const QString& line : panel.Lines())
+        for (const QString& line : panel.lines())
             body.append(QStringLiteral("    ") + line);
         return body;
     }
@@ -180,7 +180,7 @@ protected:
 TEST_F(PrintTest, TitleHeaderRuleAndEveryLineWithFourBlanks)
 {
     panel.LoadAccessLog();
-    ASSERT_EQ(panel.Lines().size(), 7);
+    ASSERT_EQ(panel.lines().size(), 7);
     const PdfText printed = print();
     ASSERT_EQ(printed.pages.size(), 1);
     const QStringList lines = printed.pages[0];
@@ -202,7 +202,7 @@ TEST_F(PrintTest, LinesEndedByACrAlonePrintEachOnItsOwnLine)
     data.write(QStringLiteral("DialtalyLog.3"),
                (call("£0.05", "00:05:23") + "\r" + call("£1.20", "00:40:00") + "\r").toUtf8());
     panel.LoadAccessLog();
-    ASSERT_EQ(panel.Lines().size(), 7);
+    ASSERT_EQ(panel.lines().size(), 7);
     const PdfText printed = print();
     ASSERT_EQ(printed.pages.size(), 1);
     expectSameLines(printed.pages[0].mid(1), expectedBody());
@@ -219,7 +219,7 @@ TEST_F(PrintTest, ALongListingGoesOnOverSeveralPagesWithoutLosingALine)
                "\r\n";
     data.write(QStringLiteral("DialtalyLog.3"), log);
     panel.LoadAccessLog();
-    ASSERT_EQ(panel.Lines().size(), 155);
+    ASSERT_EQ(panel.lines().size(), 155);
 
     const PdfText printed = print();
     EXPECT_GE(printed.pages.size(), 3);

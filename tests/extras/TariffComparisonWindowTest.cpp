@@ -37,7 +37,7 @@ const QDate Today(2026, 1, 15);
 QByteArray callLine(const QString& cost, const QDateTime& start, const QString& duration)
 {
     const Regional british = test::british();
-    return LogRecordBytes({padRight(cost, 8),
+    return logRecordBytes({padRight(cost, 8),
                            padRight(start.time().toString(QStringLiteral("HH:mm")), 7),
                            padRight(british.longDate(start.date()), 30), duration});
 }
@@ -60,7 +60,7 @@ protected:
         data.write(QStringLiteral("ISPcost.txt"), "5,5\r\n1.85,999\r\n");
         offers.write(QStringLiteral("plan.txt"), "8,20\r\n1,999\r\n");
         offers.write(QStringLiteral("broken.txt"), "8,twenty\r\n");
-        window.SetFileChooser(
+        window.setFileChooser(
             [this](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
     }
 
@@ -88,7 +88,7 @@ protected:
 
 TEST_F(TariffComparisonWindowTest, ComparesTheOfferInUseWithItselfUntilAFileIsChosen)
 {
-    window.Compare(Today);
+    window.compare(Today);
     ASSERT_TRUE(figuresShown(window));
     EXPECT_EQ(summary(),
               QStringLiteral("Over the last 12 months the alternative would have cost the same."));
@@ -102,15 +102,15 @@ TEST_F(TariffComparisonWindowTest, ComparesTheOfferInUseWithItselfUntilAFileIsCh
 
 TEST_F(TariffComparisonWindowTest, ChosenPlanIsComparedAndCopiedAsTabSeparatedRows)
 {
-    window.Compare(Today);
+    window.compare(Today);
     ASSERT_TRUE(figuresShown(window));
     chosen = offers.path(QStringLiteral("plan.txt"));
-    ASSERT_TRUE(window.ChooseIspPlan());
+    ASSERT_TRUE(window.chooseIspPlan());
     ASSERT_TRUE(figuresShown(window));
     EXPECT_EQ(summary(), QStringLiteral("Over the last 12 months the alternative would have cost "
                                         "£3.25 less (12.6 %)."));
 
-    window.CopyTable();
+    window.copyTable();
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 5); // heading, two months, the year, and the last line's end
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Month\tCalls\tTime online\t")));
@@ -121,13 +121,13 @@ TEST_F(TariffComparisonWindowTest, ChosenPlanIsComparedAndCopiedAsTabSeparatedRo
 
 TEST_F(TariffComparisonWindowTest, DamagedFileIsRefusedByNameAndTheAlternativeStays)
 {
-    window.Compare(Today);
+    window.compare(Today);
     ASSERT_TRUE(figuresShown(window));
     chosen = offers.path(QStringLiteral("broken.txt"));
-    EXPECT_FALSE(window.ChooseIspPlan());
+    EXPECT_FALSE(window.chooseIspPlan());
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(chosen));
-    EXPECT_DOUBLE_EQ(window.Figures().year.difference(), 0);
+    EXPECT_DOUBLE_EQ(window.figures().year.difference(), 0);
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("CompareSources"))
                     ->text()
                     .contains(QStringLiteral("ISP plan: the one in use")));
@@ -136,15 +136,15 @@ TEST_F(TariffComparisonWindowTest, DamagedFileIsRefusedByNameAndTheAlternativeSt
 TEST_F(TariffComparisonWindowTest, LeavesTheUsersFilesAsTheyWere)
 {
     const std::map<QString, QByteArray> before = userFiles();
-    window.Compare(Today);
+    window.compare(Today);
     ASSERT_TRUE(figuresShown(window));
     chosen = offers.path(QStringLiteral("plan.txt"));
-    ASSERT_TRUE(window.ChooseIspPlan());
+    ASSERT_TRUE(window.chooseIspPlan());
     ASSERT_TRUE(figuresShown(window));
     chosen = data.path(QStringLiteral("TelCost.txt"));
-    ASSERT_TRUE(window.ChooseTelephoneTariff());
+    ASSERT_TRUE(window.chooseTelephoneTariff());
     ASSERT_TRUE(figuresShown(window));
-    window.CopyTable();
+    window.copyTable();
     EXPECT_EQ(userFiles(), before);
 }
 
@@ -154,7 +154,7 @@ TEST_F(TariffComparisonWindowTest, LeavesTheUsersFilesAsTheyWere)
 TEST_F(TariffComparisonWindowTest, FiguresComeWhileTheEventLoopGoesOn)
 {
     QSemaphore held;
-    window.SetComparer([&held](const DataDir& dir, const QDate& today, const TariffStore& now,
+    window.setComparer([&held](const DataDir& dir, const QDate& today, const TariffStore& now,
                                const TariffStore& other, const Regional& regional,
                                const std::atomic<bool>* stop) {
         // A bound only for a window that would wait for its figures itself.
@@ -162,7 +162,7 @@ TEST_F(TariffComparisonWindowTest, FiguresComeWhileTheEventLoopGoesOn)
         return compareTariffs(dir, today, now, other, regional, stop);
     });
     auto* copy = window.findChild<QPushButton*>(QStringLiteral("CompareCopy"));
-    window.Compare(Today);
+    window.compare(Today);
     EXPECT_EQ(summary(), QStringLiteral("Working out the figures..."));
     EXPECT_FALSE(copy->isEnabled());
     bool served = false;
@@ -172,7 +172,7 @@ TEST_F(TariffComparisonWindowTest, FiguresComeWhileTheEventLoopGoesOn)
     });
     ASSERT_TRUE(figuresShown(window));
     EXPECT_TRUE(served);
-    EXPECT_EQ(window.Figures().year.calls, 2);
+    EXPECT_EQ(window.figures().year.calls, 2);
     EXPECT_EQ(summary(),
               QStringLiteral("Over the last 12 months the alternative would have cost the same."));
     EXPECT_TRUE(copy->isEnabled());
@@ -193,12 +193,12 @@ TariffComparisonWindow::Comparer untilStopped(std::atomic<int>* stopped)
 TEST_F(TariffComparisonWindowTest, AskedAgainWhileWorkingItStopsAndWorksTheNewOfferOut)
 {
     std::atomic<int> stopped{0};
-    window.SetComparer(untilStopped(&stopped));
-    window.Compare(Today);
-    window.SetComparer(compareTariffs);
+    window.setComparer(untilStopped(&stopped));
+    window.compare(Today);
+    window.setComparer(compareTariffs);
     chosen = offers.path(QStringLiteral("plan.txt"));
-    ASSERT_TRUE(window.ChooseIspPlan());
-    QSignalSpy shown(&window, &TariffComparisonWindow::FiguresShown);
+    ASSERT_TRUE(window.chooseIspPlan());
+    QSignalSpy shown(&window, &TariffComparisonWindow::figuresShown);
     ASSERT_TRUE(figuresShown(window));
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(shown.size(), 1);
@@ -214,10 +214,10 @@ TEST_F(TariffComparisonWindowTest, ClosedWhileWorkingItStopsTheWork)
     QPointer<TariffComparisonWindow> closing =
         new TariffComparisonWindow(data.dir(), current, regional, questions);
     closing->setAttribute(Qt::WA_DeleteOnClose);
-    closing->SetComparer(untilStopped(&stopped));
+    closing->setComparer(untilStopped(&stopped));
     closing->show();
-    closing->Compare(Today);
-    ASSERT_TRUE(closing->Working());
+    closing->compare(Today);
+    ASSERT_TRUE(closing->working());
     closing->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull());
@@ -232,16 +232,16 @@ namespace {
 // chosen, never over one of the user's files.
 TEST_F(TariffComparisonWindowTest, ChartOfBothTotalsSavedAsPngButNeverOverAUsersFile)
 {
-    window.Compare(Today);
+    window.compare(Today);
     ASSERT_TRUE(figuresShown(window));
     chosen = offers.path(QStringLiteral("plan.txt"));
-    ASSERT_TRUE(window.ChooseIspPlan());
+    ASSERT_TRUE(window.chooseIspPlan());
     ASSERT_TRUE(figuresShown(window));
     QString target;
-    window.SetSaveFileChooser(
+    window.setSaveFileChooser(
         [&target](QWidget*, const QString&, const QString&, const QString&) { return target; });
 
-    QChart* chart = window.Chart();
+    QChart* chart = window.chart();
     ASSERT_EQ(chart->series().size(), 1);
     auto* bars = qobject_cast<QBarSeries*>(chart->series()[0]);
     ASSERT_NE(bars, nullptr);
@@ -253,13 +253,13 @@ TEST_F(TariffComparisonWindowTest, ChartOfBothTotalsSavedAsPngButNeverOverAUsers
     const std::map<QString, QByteArray> before = userFiles();
     for (const QString& own : {QStringLiteral("ISPcost.txt"), LogFileName(1)}) {
         target = data.path(own);
-        EXPECT_TRUE(window.SaveAsPng().isEmpty()) << own.toStdString();
+        EXPECT_TRUE(window.saveAsPng().isEmpty()) << own.toStdString();
     }
     EXPECT_EQ(userFiles(), before);
     ASSERT_EQ(questions.told.size(), 2u);
 
     target = offers.path(QStringLiteral("chart.png"));
-    EXPECT_EQ(window.SaveAsPng(), target);
+    EXPECT_EQ(window.saveAsPng(), target);
     EXPECT_TRUE(offers.read(QStringLiteral("chart.png")).startsWith("\x89PNG"));
 }
 

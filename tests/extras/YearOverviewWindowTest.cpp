@@ -65,7 +65,7 @@ protected:
 
 TEST_F(YearOverviewWindowTest, StackedCostsHoursAndTheBudgetLine)
 {
-    window.ShowFigures(someYear(regional), 20, regional);
+    window.showFigures(someYear(regional), 20, regional);
     QChart* chart = window.findChild<QChartView*>()->chart();
     ASSERT_NE(chart, nullptr);
 
@@ -77,8 +77,8 @@ TEST_F(YearOverviewWindowTest, StackedCostsHoursAndTheBudgetLine)
     ASSERT_EQ(costs->count(), 2);
     QBarSet* tel = costs->barSets()[0];
     QBarSet* isp = costs->barSets()[1];
-    EXPECT_EQ(tel->label(), YearOverviewWindow::TelephoneName());
-    EXPECT_EQ(isp->label(), YearOverviewWindow::IspName());
+    EXPECT_EQ(tel->label(), YearOverviewWindow::telephoneName());
+    EXPECT_EQ(isp->label(), YearOverviewWindow::ispName());
     ASSERT_EQ(tel->count(), 12);
     ASSERT_EQ(isp->count(), 12);
     for (int i = 0; i < 12; ++i) {
@@ -93,7 +93,7 @@ TEST_F(YearOverviewWindowTest, StackedCostsHoursAndTheBudgetLine)
     EXPECT_EQ(months->categories().back(), u"Jan<br>2026");
 
     // No point for the months before the program was in use.
-    QLineSeries* hours = lineNamed(chart, YearOverviewWindow::HoursName());
+    QLineSeries* hours = lineNamed(chart, YearOverviewWindow::hoursName());
     ASSERT_NE(hours, nullptr);
     ASSERT_EQ(hours->count(), 8);
     for (int n = 0; n < 8; ++n) {
@@ -106,7 +106,7 @@ TEST_F(YearOverviewWindowTest, StackedCostsHoursAndTheBudgetLine)
     ASSERT_EQ(hourAxes.size(), 2);
     EXPECT_FALSE(costAxes.contains(hourAxes[0]) && costAxes.contains(hourAxes[1]));
 
-    QLineSeries* budget = lineNamed(chart, YearOverviewWindow::BudgetName());
+    QLineSeries* budget = lineNamed(chart, YearOverviewWindow::budgetName());
     ASSERT_NE(budget, nullptr);
     EXPECT_EQ(budget->name(), u"Budget (£20.00)");
     ASSERT_EQ(budget->count(), 2);
@@ -119,7 +119,7 @@ TEST_F(YearOverviewWindowTest, StackedCostsHoursAndTheBudgetLine)
 // Esc closes the window from wherever the focus is in it; other keys leave it open.
 TEST_F(YearOverviewWindowTest, EscCloses)
 {
-    window.ShowFigures(someYear(regional), 20, regional);
+    window.showFigures(someYear(regional), 20, regional);
     window.show();
     auto* save = window.findChild<QPushButton*>(QStringLiteral("SavePng"));
     ASSERT_NE(save, nullptr);
@@ -137,12 +137,12 @@ TEST_F(YearOverviewWindowTest, EscCloses)
 
 TEST_F(YearOverviewWindowTest, ShowingAgainReplacesTheFiguresAndNoBudgetDrawsNoLine)
 {
-    window.ShowFigures(someYear(regional), 20, regional);
+    window.showFigures(someYear(regional), 20, regional);
     YearFigures later = someYear(regional);
     later.months.back().charges.tel = 9;
-    window.ShowFigures(later, 0, regional);
-    QChart* chart = window.Chart();
-    EXPECT_EQ(lineNamed(chart, YearOverviewWindow::BudgetName()), nullptr);
+    window.showFigures(later, 0, regional);
+    QChart* chart = window.chart();
+    EXPECT_EQ(lineNamed(chart, YearOverviewWindow::budgetName()), nullptr);
     int bars = 0;
     for (QAbstractSeries* series : chart->series())
         if (auto* costs = qobject_cast<QStackedBarSeries*>(series)) {
@@ -169,8 +169,8 @@ TEST_P(MoneyScale, InTheUsersCurrency)
     ScriptedQuestions questions;
     const Regional regional{QLocale(QString::fromLatin1(GetParam().locale))};
     YearOverviewWindow window(questions);
-    window.ShowFigures(someYear(regional), 20, regional);
-    QChart* chart = window.Chart();
+    window.showFigures(someYear(regional), 20, regional);
+    QChart* chart = window.chart();
     EXPECT_TRUE(chart->localizeNumbers());
     EXPECT_EQ(chart->locale(), regional.locale());
     auto* money = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
@@ -188,11 +188,11 @@ INSTANTIATE_TEST_SUITE_P(Locales, MoneyScale,
 
 TEST_F(YearOverviewWindowTest, SaveAsPngWritesThePictureWhereChosenAndSaysWhere)
 {
-    window.ShowFigures(someYear(regional), 20, regional);
+    window.showFigures(someYear(regional), 20, regional);
     window.resize(800, 500);
     QString suggested;
     const QString target = folder.path("chart.png");
-    window.SetFileChooser([&](QWidget*, const QString&, const QString& path, const QString&) {
+    window.setFileChooser([&](QWidget*, const QString&, const QString& path, const QString&) {
         suggested = path;
         return target;
     });
@@ -209,12 +209,12 @@ TEST_F(YearOverviewWindowTest, SaveAsPngWritesThePictureWhereChosenAndSaysWhere)
 
 TEST_F(YearOverviewWindowTest, ASaveThatFailsIsToldAndACancelDoesNothing)
 {
-    window.ShowFigures(someYear(regional), 20, regional);
+    window.showFigures(someYear(regional), 20, regional);
     folder.write("a file", "x");
     QString answer = folder.path("a file") + QStringLiteral("/chart.png");
-    window.SetFileChooser(
+    window.setFileChooser(
         [&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
-    EXPECT_TRUE(window.SaveAsPng().isEmpty());
+    EXPECT_TRUE(window.saveAsPng().isEmpty());
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].copyable.isEmpty());
     EXPECT_TRUE(questions.told[0].text.contains(answer)) << questions.told[0].text.toStdString();
@@ -222,7 +222,7 @@ TEST_F(YearOverviewWindowTest, ASaveThatFailsIsToldAndACancelDoesNothing)
     EXPECT_FALSE(questions.told[0].information);
 
     answer.clear();
-    EXPECT_TRUE(window.SaveAsPng().isEmpty());
+    EXPECT_TRUE(window.saveAsPng().isEmpty());
     EXPECT_EQ(questions.told.size(), 1u);
 }
 
@@ -232,11 +232,11 @@ TEST_F(YearOverviewWindowTest, SaveAsPngLeavesTheProgramsOwnFilesAlone)
     folder.write(LogFileName(1), "a call\r\n");
     YearFigures figures = someYear(regional);
     figures.folder = folder.dir().path();
-    window.ShowFigures(figures, 20, regional);
-    window.SetFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+    window.showFigures(figures, 20, regional);
+    window.setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
         return folder.path(LogFileName(1));
     });
-    EXPECT_TRUE(window.SaveAsPng().isEmpty());
+    EXPECT_TRUE(window.saveAsPng().isEmpty());
     EXPECT_EQ(folder.read(LogFileName(1)), "a call\r\n");
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(u"one of Dialtaly's own files"));
@@ -246,7 +246,7 @@ TEST_F(YearOverviewWindowTest, ALogThatCouldNotBeReadIsTold)
 {
     YearFigures figures = someYear(regional);
     figures.problems << QStringLiteral("The access log \"x\" could not be read: broken");
-    window.ShowFigures(figures, 20, regional);
+    window.showFigures(figures, 20, regional);
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.startsWith(figures.problems[0]));
 }

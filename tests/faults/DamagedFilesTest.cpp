@@ -127,14 +127,14 @@ QString tariffValues(const TariffStore& store)
     QStringList values{QString::number(store.MinCallCost())};
     for (int day = 1; day <= DaysPerWeek; ++day)
         for (int row = 0; row < RowsPerDay; ++row)
-            values << QString::number(store.Band(day, row).start) + QLatin1Char('@') +
-                          QString::number(store.Band(day, row).rate);
+            values << QString::number(store.band(day, row).start) + QLatin1Char('@') +
+                          QString::number(store.band(day, row).rate);
     return values.join(QLatin1Char(' '));
 }
 
 QString planValues(const TariffStore& store)
 {
-    const IspPlan& plan = store.Plan();
+    const IspPlan& plan = store.plan();
     return QStringLiteral("%1 %2 %3")
         .arg(plan.fee())
         .arg(plan.includedMinutes())
@@ -185,7 +185,7 @@ public:
 
         ScriptedQuestions questions; // declines the repair
         TariffStore repaired;
-        TariffFiles(data.dir(), questions).LoadWithRepair(repaired);
+        TariffFiles(data.dir(), questions).loadWithRepair(repaired);
         EXPECT_EQ(askedAbout(questions, fileName()), error.has_value());
         EXPECT_EQ(questions.asked.size(), error ? 1u : 0u);
         EXPECT_EQ(data.read(fileName()), contents) << "changed without asking";
@@ -194,7 +194,7 @@ public:
 private:
     std::optional<TariffLoadError> load(TariffStore& store) const
     {
-        return m_telephone ? store.LoadTelephoneTariff(data.dir()) : store.LoadIspPlan(data.dir());
+        return m_telephone ? store.loadTelephoneTariff(data.dir()) : store.loadIspPlan(data.dir());
     }
     QString values(const TariffStore& store) const
     {
@@ -353,7 +353,7 @@ class LogFileKind : public FileKind {
 public:
     LogFileKind() : m_panel(data.dir(), m_regional, m_tariffs, m_questions)
     {
-        m_panel.FillMonths(3);
+        m_panel.fillMonths(3);
     }
     QString fileName() const override { return LogFileName(3); }
     QByteArray sample() const override
@@ -375,13 +375,13 @@ public:
         EXPECT_EQ(sums.lines - sums.unreadable, expected.calls);
 
         const MonthFigures figures =
-            MonthCost(data.dir(), QDate(2025, 3, 20), m_tariffs.Plan(), 20, m_regional);
+            MonthCost(data.dir(), QDate(2025, 3, 20), m_tariffs.plan(), 20, m_regional);
         EXPECT_TRUE(figures.problem.isEmpty());
         EXPECT_NEAR(figures.totals.tel, expected.tel, 1e-9);
 
         // The viewer lists every line as the file holds it, and sums as the month does.
         m_panel.LoadAccessLog();
-        QStringList listed = m_panel.Lines();
+        QStringList listed = m_panel.lines();
         ASSERT_GE(listed.size(), 5);
         const QStringList summary = listed.mid(listed.size() - 5);
         listed = listed.mid(0, listed.size() - 5);
@@ -389,7 +389,7 @@ public:
         expectedSums.tel = expected.tel;
         expectedSums.seconds = expected.seconds;
         expectedSums.calls = expected.calls;
-        EXPECT_EQ(summary, LogSummary(expectedSums, m_tariffs.Plan(), m_regional));
+        EXPECT_EQ(summary, LogSummary(expectedSums, m_tariffs.plan(), m_regional));
         EXPECT_EQ(listed.size(), linesIn(contents));
         EXPECT_TRUE(m_questions.told.empty());
         // Every sample call is of this year, so the month's panel and the viewer's summary
@@ -449,7 +449,7 @@ private:
             for (const auto& [line, ended] : linesOf(stretch)) {
                 if (!ended && !isWholeLastLine(line))
                     continue;
-                if (const auto record = ParseLogRecordUtf8(line)) {
+                if (const auto record = parseLogRecordUtf8(line)) {
                     sums.tel += record->cost;
                     sums.seconds += record->seconds;
                     ++sums.calls;
@@ -502,7 +502,7 @@ public:
             const QByteArray added = logAfter.mid(logBefore.size());
             EXPECT_TRUE(added.endsWith("\r\n"));
             EXPECT_EQ(added.count('\n'), 1) << "more than one line added";
-            EXPECT_TRUE(ParseLogRecordUtf8(added.chopped(2)).has_value());
+            EXPECT_TRUE(parseLogRecordUtf8(added.chopped(2)).has_value());
             EXPECT_EQ(questions.asked.size(), 1u);
             // What is recorded is the file's first line. Cut short, it is the sample's
             // line less its last digit at most: the file is written whole, so only damage
@@ -549,7 +549,7 @@ TEST(TornAppend, NextStartFinishesTheLine)
                                             << kept << " bytes of the append were written");
             TempDataDir data;
             data.write(LogFileName(3), earlier + appended.left(kept));
-            data.write(RecordingFileName, call + RecordingNote(LogFileName(3), earlier.size()));
+            data.write(RecordingFileName, call + recordingNote(LogFileName(3), earlier.size()));
             ScriptedQuestions questions;
             questions.answer(true);
             FakeClock clock(QDateTime(QDate(2025, 3, 12), QTime(12, 0)));

@@ -136,7 +136,7 @@ void autosave(Context& c)
 void record(Context& c)
 {
     AccessLog log(c.dir, c.questions, c.clock);
-    result(log.OfferToRecord(callFields(c.regional)));
+    result(log.offerToRecord(callFields(c.regional)));
 }
 
 // Two calls in one session: the first as "record" stops it, then a second, autosaved,
@@ -144,7 +144,7 @@ void record(Context& c)
 void recordTwo(Context& c)
 {
     AccessLog log(c.dir, c.questions, c.clock);
-    log.OfferToRecord(callFields(c.regional));
+    log.offerToRecord(callFields(c.regional));
     c.clock.advance(2 * 60);
     LogFields second = callFields(c.regional);
     second.startTime = padRight(c.regional.shortTime(QTime(10, 33)), 7);
@@ -153,7 +153,7 @@ void recordTwo(Context& c)
     log.Autosave(second);
     second.cost = padRight(QStringLiteral("£0.07"), 8);
     second.duration = QStringLiteral("00:02:00");
-    log.OfferToRecord(second);
+    log.offerToRecord(second);
     PrintingQuestions::print(QStringLiteral("RESULT: silent"));
 }
 
@@ -244,7 +244,7 @@ void settings(Context& c)
 
 void firstStart(Context& c)
 {
-    withMainWindow(c, [](Main& window) { window.StartUp(); });
+    withMainWindow(c, [](Main& window) { window.startUp(); });
 }
 
 void restoreDefaults(Context& c)
@@ -255,20 +255,20 @@ void restoreDefaults(Context& c)
 // The tariff files' owner on its own, as start-up and Restore defaults call it.
 void missingDefaults(Context& c)
 {
-    TariffFiles(c.dir, c.questions).WriteMissingDefaults();
+    TariffFiles(c.dir, c.questions).writeMissingDefaults();
     PrintingQuestions::print(QStringLiteral("RESULT: silent"));
 }
 
 void tariffDefaults(Context& c)
 {
-    TariffFiles(c.dir, c.questions).WriteDefaults({});
+    TariffFiles(c.dir, c.questions).writeDefaults({});
     PrintingQuestions::print(QStringLiteral("RESULT: silent"));
 }
 
 void repair(Context& c)
 {
     TariffStore store;
-    TariffFiles(c.dir, c.questions).LoadWithRepair(store);
+    TariffFiles(c.dir, c.questions).loadWithRepair(store);
     PrintingQuestions::print(QStringLiteral("RESULT: silent"));
 }
 

@@ -167,7 +167,7 @@ const std::vector<Scenario>& scenarios()
     const Call second{secondCall(), secondCallAutosaved()};
     const Call left{earlierAutosave(), earlierAutosave()};
     const Call kept{keptCall(), keptCall()};
-    const QByteArray recordedNote = RecordingNote(MarchLog, earlierCalls().size());
+    const QByteArray recordedNote = recordingNote(MarchLog, earlierCalls().size());
     static const std::vector<Scenario> all = {
         {"autosave", "autosave", {{Autosave, earlierAutosave()}}, {{Autosave}}, {}, {}, true},
         {"first_autosave", "autosave", {}, {{Autosave}}, {}, {}, true},
@@ -238,7 +238,7 @@ const std::vector<Scenario>& scenarios()
         {"recovery_of_every_kind",
          "recovery",
          {{Recording, recordedCall() + recordedNote},
-          {KeptCallFileName(1), keptCall() + KeptAfterFailedWriteLine},
+          {keptCallFileName(1), keptCall() + KeptAfterFailedWriteLine},
           {Autosave, earlierAutosave()},
           {MarchLog, earlierCalls() + recordedCall().left(17)}},
          {{MarchLog}},

@@ -135,13 +135,13 @@ TEST_P(StartUpMeets, AnOddFileAndTellsOfIt)
     ASSERT_TRUE(makeOdd(scene.data.path(fileName), oddity));
 
     Main window(scene.data.dir(), scene.clock, scene.questions, scene.regional, scene.opener);
-    window.StartUp();
+    window.startUp();
 
     expectToldAbout(scene, fileName, oddity);
     EXPECT_TRUE(stillOdd(scene.data.path(fileName), oddity));
     // The program goes on with what it has.
-    EXPECT_TRUE(window.Session().Timer()->isActive());
-    EXPECT_EQ(window.Tariffs().MinCallCost(), 0.05);
+    EXPECT_TRUE(window.session().timer()->isActive());
+    EXPECT_EQ(window.tariffs().MinCallCost(), 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,11 +168,11 @@ TEST(HostileFiles, StartUpWithEveryFileAFifoTellsOfEachAndGoesOn)
         ASSERT_TRUE(makeOdd(scene.data.path(name), Oddity::Fifo));
 
     Main window(scene.data.dir(), scene.clock, scene.questions, scene.regional, scene.opener);
-    window.StartUp();
+    window.startUp();
 
     for (const QString& name : names)
         expectToldAbout(scene, name, Oddity::Fifo);
-    EXPECT_TRUE(window.Session().Timer()->isActive());
+    EXPECT_TRUE(window.session().timer()->isActive());
 }
 
 // Where the window was left is not worth a message: an odd "Window.ini" is passed over.
@@ -184,8 +184,8 @@ TEST_P(WindowPlaceMeets, AnOddFileAndPassesItOver)
     ASSERT_TRUE(makeOdd(scene.data.path(WindowPlaceFileName), GetParam()));
     EXPECT_FALSE(readWindowPlace(scene.data.dir()).has_value());
     Main window(scene.data.dir(), scene.clock, scene.questions, scene.regional, scene.opener);
-    window.StartUp();
-    EXPECT_TRUE(window.Session().Timer()->isActive());
+    window.startUp();
+    EXPECT_TRUE(window.session().timer()->isActive());
     EXPECT_TRUE(stillOdd(scene.data.path(WindowPlaceFileName), GetParam()));
 }
 
@@ -238,15 +238,15 @@ const ReaderCase ReaderCases[] = {
      [](Scene& scene) {
          TariffStore tariffs;
          LogPanel panel(scene.data.dir(), scene.regional, tariffs, scene.questions);
-         panel.FillMonths(3);
+         panel.fillMonths(3);
          panel.LoadAccessLog();
-         EXPECT_TRUE(panel.Lines().isEmpty());
+         EXPECT_TRUE(panel.lines().isEmpty());
      }},
     {"MonthFigures", "DialtalyLog.3",
      [](Scene& scene) {
          TariffStore tariffs;
          const MonthFigures figures =
-             MonthCost(scene.data.dir(), Today.date(), tariffs.Plan(), 20, scene.regional);
+             MonthCost(scene.data.dir(), Today.date(), tariffs.plan(), 20, scene.regional);
          scene.shown << figures.problem;
          EXPECT_EQ(figures.totals.minutes, 0);
      }},
@@ -255,15 +255,15 @@ const ReaderCase ReaderCases[] = {
          AccessLog log(scene.data.dir(), scene.questions, scene.clock);
          EXPECT_FALSE(log.RecordCall(sampleCall()));
          // Kept for the next start to offer.
-         EXPECT_TRUE(scene.data.read(KeptCallFileName(1)).startsWith(LogRecordBytes(sampleCall())));
+         EXPECT_TRUE(scene.data.read(keptCallFileName(1)).startsWith(logRecordBytes(sampleCall())));
      }},
     {"RecoveryIntoTheLog", "DialtalyLog.3",
      [](Scene& scene) {
-         scene.data.write(AutosaveFileName, LogRecordBytes(sampleCall()));
+         scene.data.write(AutosaveFileName, logRecordBytes(sampleCall()));
          scene.questions.answer(true);
          AccessLog log(scene.data.dir(), scene.questions, scene.clock);
          EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Failed);
-         EXPECT_TRUE(scene.data.read(KeptCallFileName(1)).startsWith(LogRecordBytes(sampleCall())));
+         EXPECT_TRUE(scene.data.read(keptCallFileName(1)).startsWith(logRecordBytes(sampleCall())));
      }},
     {"RecoveryOfTheAutosave", "autosave.txt",
      [](Scene& scene) {

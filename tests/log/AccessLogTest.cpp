@@ -132,9 +132,9 @@ TEST_F(AccessLogTest, LogWithTornLastLineGetsTheCallOnALineOfItsOwn)
 
     ASSERT_TRUE(log.RecordCall(call));
 
-    const QByteArray line = LogRecordBytes(call);
+    const QByteArray line = logRecordBytes(call);
     EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.1")), torn + "\r\n" + line);
-    EXPECT_TRUE(ParseLogRecordUtf8(line).has_value());
+    EXPECT_TRUE(parseLogRecordUtf8(line).has_value());
 }
 
 TEST_F(AccessLogTest, AutosaveWritesTheCallsSingleLineWhole)
@@ -198,7 +198,7 @@ TEST_P(StoppedCall, IsKeptUntilTheAnswerThenRecordedOrDropped)
     clock.advance(15 * 60);
 
     const bool recorded =
-        log.OfferToRecord(callAt(start, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
+        log.offerToRecord(callAt(start, QStringLiteral("£0.19"), QStringLiteral("00:15:00")));
 
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, QStringLiteral("Record this call?"));
@@ -233,13 +233,13 @@ TEST_F(AccessLogTest, AnUnwritableLogKeepsTheCallForTheNextStart)
     questions.answer(true);
     const LogFields call = callAt(clock.now(), QStringLiteral("£0.19"), QStringLiteral("00:15:00"));
 
-    EXPECT_FALSE(log.OfferToRecord(call));
+    EXPECT_FALSE(log.offerToRecord(call));
 
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("DialtalyLog.1")));
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("not an ordinary file")));
     EXPECT_TRUE(questions.told[0].text.contains(KeptCall1));
-    const QByteArray line = LogRecordBytes(call);
+    const QByteArray line = logRecordBytes(call);
     EXPECT_EQ(data.read(KeptCall1), line + KeptAfterFailedWriteLine);
     EXPECT_EQ(data.files(), (QStringList{QStringLiteral("DialtalyLog.1"), KeptCall1}));
 
@@ -265,7 +265,7 @@ TEST_F(AccessLogTest, RecordingWithoutEarlierAutosaveStillKeepsTheCallOnFailure)
 
     EXPECT_FALSE(log.RecordCall(call));
 
-    EXPECT_EQ(data.read(KeptCall1), LogRecordBytes(call) + KeptAfterFailedWriteLine);
+    EXPECT_EQ(data.read(KeptCall1), logRecordBytes(call) + KeptAfterFailedWriteLine);
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(QStringLiteral("will be offered again")));
 }
@@ -285,17 +285,17 @@ TEST_F(AccessLogTest, KeptCallsSurviveTheCallsAfterThem)
     questions.answer(true);
 
     ASSERT_TRUE(log.Autosave(first));
-    EXPECT_FALSE(log.OfferToRecord(first));
+    EXPECT_FALSE(log.offerToRecord(first));
     ASSERT_TRUE(log.Autosave(second));
-    EXPECT_FALSE(log.OfferToRecord(second));
+    EXPECT_FALSE(log.offerToRecord(second));
     // Room again: the third call goes into the log, past the two kept ones.
     ASSERT_TRUE(QFile::remove(data.path(logName)));
     ASSERT_TRUE(log.Autosave(third));
-    EXPECT_TRUE(log.OfferToRecord(third));
+    EXPECT_TRUE(log.offerToRecord(third));
 
-    EXPECT_EQ(data.read(KeptCall1), LogRecordBytes(first) + KeptAfterFailedWriteLine);
-    EXPECT_EQ(data.read(KeptCallFileName(2)), LogRecordBytes(second) + KeptAfterFailedWriteLine);
-    EXPECT_EQ(data.read(logName), LogRecordBytes(third));
+    EXPECT_EQ(data.read(KeptCall1), logRecordBytes(first) + KeptAfterFailedWriteLine);
+    EXPECT_EQ(data.read(keptCallFileName(2)), logRecordBytes(second) + KeptAfterFailedWriteLine);
+    EXPECT_EQ(data.read(logName), logRecordBytes(third));
 
     ScriptedQuestions nextStart;
     nextStart.answer(true);
@@ -308,7 +308,7 @@ TEST_F(AccessLogTest, KeptCallsSurviveTheCallsAfterThem)
     EXPECT_EQ(nextStart.asked[1].text, askedAbout(KeptCallQuestion, "Friday, January 31 2025",
                                                   "23:55", "00:02:00", "£0.07"));
     EXPECT_EQ(data.read(logName),
-              LogRecordBytes(third) + LogRecordBytes(first) + LogRecordBytes(second));
+              logRecordBytes(third) + logRecordBytes(first) + logRecordBytes(second));
     EXPECT_EQ(data.files(), QStringList{logName});
 }
 
@@ -321,8 +321,8 @@ TEST_F(AccessLogTest, AKeptCallAfterTheLastNumberIsOfferedToo)
         callAt(clock.now(), QStringLiteral("£0.05"), QStringLiteral("00:01:00"));
     const LogFields second =
         callAt(clock.now(), QStringLiteral("£0.07"), QStringLiteral("00:02:00"));
-    data.write(KeptCallFileName(MaxKeptCallNumber),
-               LogRecordBytes(first) + KeptAfterFailedWriteLine);
+    data.write(keptCallFileName(MaxKeptCallNumber),
+               logRecordBytes(first) + KeptAfterFailedWriteLine);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), data.path(logName)));
     EXPECT_FALSE(log.RecordCall(second));
     ASSERT_TRUE(QFile::remove(data.path(logName)));
@@ -333,7 +333,7 @@ TEST_F(AccessLogTest, AKeptCallAfterTheLastNumberIsOfferedToo)
     AccessLog restarted(data.dir(), nextStart, clock);
     EXPECT_EQ(restarted.OfferRecovery(), RecoveryOutcome::Recorded);
     EXPECT_EQ(nextStart.asked.size(), 2u);
-    EXPECT_EQ(data.read(logName), LogRecordBytes(second) + LogRecordBytes(first));
+    EXPECT_EQ(data.read(logName), logRecordBytes(second) + logRecordBytes(first));
     EXPECT_EQ(data.files(), QStringList{logName});
 }
 
@@ -342,13 +342,13 @@ TEST_F(AccessLogTest, AKeptCallAfterTheLastNumberIsOfferedToo)
 TEST_F(AccessLogTest, ASecondCallWithTheSameLineIsNeitherDroppedNorTakenForTheFirst)
 {
     const LogFields call = callAt(clock.now(), QStringLiteral("£0.05"), QStringLiteral("00:00:20"));
-    const QByteArray line = LogRecordBytes(call);
+    const QByteArray line = logRecordBytes(call);
     const QString logName = QStringLiteral("DialtalyLog.1");
     questions.answer(true);
     questions.answer(true);
 
-    ASSERT_TRUE(log.OfferToRecord(call));
-    ASSERT_TRUE(log.OfferToRecord(call));
+    ASSERT_TRUE(log.offerToRecord(call));
+    ASSERT_TRUE(log.offerToRecord(call));
     EXPECT_EQ(data.read(logName), line + line);
 
     // A third such call, autosaved when the program stopped.
@@ -370,7 +370,7 @@ TEST(AccessLogMissingDirectory, EveryWriteFailureIsToldWithFileAndReason)
     FakeClock clock;
     AccessLog log(gone, questions, clock);
 
-    EXPECT_FALSE(log.OfferToRecord(
+    EXPECT_FALSE(log.offerToRecord(
         callAt(clock.now(), QStringLiteral("£0.19"), QStringLiteral("00:15:00"))));
 
     // The stopped call could not be kept, then not recorded: two messages, neither
@@ -615,7 +615,7 @@ struct LeftRecordingCase {
 
 QByteArray noted(const char* call, const char* log, qsizetype sizeBefore)
 {
-    return call + RecordingNote(QString::fromLatin1(log), sizeBefore);
+    return call + recordingNote(QString::fromLatin1(log), sizeBefore);
 }
 
 class LeftRecording : public StartUp<LeftRecordingCase> {};
@@ -837,7 +837,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkedLeftFileCase{"RecordingLinkedOutside",
                            "recording.txt",
                            true,
-                           CallOne + RecordingNote(QStringLiteral("DialtalyLog.12"), 0),
+                           CallOne + recordingNote(QStringLiteral("DialtalyLog.12"), 0),
                            LinkStep::RecordCall,
                            CallTwo,
                            {}},
@@ -910,7 +910,7 @@ TEST_P(NotALeftCall, IsNotOfferedAndLeftAsItIs)
     EXPECT_TRUE(questions.told[0].text.contains(QLatin1String(c.toldReason)))
         << questions.told[0].text.toStdString();
     // Nothing is made of it either.
-    EXPECT_FALSE(data.exists(KeptCallFileName(2)));
+    EXPECT_FALSE(data.exists(keptCallFileName(2)));
     if (path != data.path(Recording)) {
         EXPECT_FALSE(data.exists(Recording));
     }
@@ -989,9 +989,9 @@ TEST(NotALeftCall, ALinkToAKeptCallDoesNotOfferItAgain)
 {
     TempDataDir data;
     data.write(KeptCall1, CallOneKept);
-    ASSERT_TRUE(QFile::link(data.path(KeptCall1), data.path(KeptCallFileName(2))));
+    ASSERT_TRUE(QFile::link(data.path(KeptCall1), data.path(keptCallFileName(2))));
     ASSERT_EQ(::link(QFile::encodeName(data.path(KeptCall1)).constData(),
-                     QFile::encodeName(data.path(KeptCallFileName(3))).constData()),
+                     QFile::encodeName(data.path(keptCallFileName(3))).constData()),
               0);
     ScriptedQuestions questions;
     questions.answer(true);
@@ -1009,7 +1009,7 @@ TEST(NotALeftCall, ALinkToAKeptCallDoesNotOfferItAgain)
     EXPECT_EQ(data.read(KeptCall1), CallOneKept);
 
     // Once it has its one name again, it is offered, once.
-    ASSERT_TRUE(QFile::remove(data.path(KeptCallFileName(3))));
+    ASSERT_TRUE(QFile::remove(data.path(keptCallFileName(3))));
     ScriptedQuestions nextStart;
     nextStart.answer(true);
     nextStart.answer(true);
@@ -1017,7 +1017,7 @@ TEST(NotALeftCall, ALinkToAKeptCallDoesNotOfferItAgain)
     EXPECT_EQ(restarted.OfferRecovery(), RecoveryOutcome::Recorded);
     EXPECT_EQ(nextStart.asked.size(), 1u);
     EXPECT_EQ(data.read(QStringLiteral("DialtalyLog.12")), CallOne);
-    EXPECT_TRUE(QFileInfo(data.path(KeptCallFileName(2))).isSymLink());
+    EXPECT_TRUE(QFileInfo(data.path(keptCallFileName(2))).isSymLink());
 }
 
 // Autosaving replaces the file whole: killed at any moment, the writer leaves the old

@@ -57,7 +57,7 @@ const Language Languages[] = {
 
 IspPlan defaultPlan()
 {
-    return TariffStore().Plan();
+    return TariffStore().plan();
 }
 
 using WrittenRead = std::tuple<Language, Language>;
@@ -112,7 +112,7 @@ TEST_P(WrittenAndRead, EveryMonthIsReadByItsName)
         const QByteArray line =
             test::logLine(writer, 0.05, QDateTime(date, QTime(14, 5)), "00:01:00");
         SCOPED_TRACE(line.toStdString());
-        EXPECT_EQ(LogLineDate(LogLineText(line), month % 12 + 1, reader), date);
+        EXPECT_EQ(logLineDate(logLineText(line), month % 12 + 1, reader), date);
     }
 }
 
@@ -139,7 +139,7 @@ TEST_P(DateField, IsReadAsTheDateItIs)
     const FieldCase& c = GetParam();
     const QString line = QStringLiteral("£0.05   14:05  ") + QString::fromUtf8(c.field) +
                          QStringLiteral("   00:01:00");
-    EXPECT_EQ(LogLineDate(line, c.logMonth, test::britishLocale()), c.date);
+    EXPECT_EQ(logLineDate(line, c.logMonth, test::britishLocale()), c.date);
 }
 
 INSTANTIATE_TEST_SUITE_P(

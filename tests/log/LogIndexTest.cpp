@@ -80,7 +80,7 @@ protected:
         index.forEachLine([&](const QString& text) {
             ASSERT_LT(i, index.lineCount());
             EXPECT_EQ(text,
-                      LogLineText(lines[static_cast<size_t>(i)].left(LogIndex::MaxShownLineBytes)))
+                      logLineText(lines[static_cast<size_t>(i)].left(LogIndex::MaxShownLineBytes)))
                 << "line " << i;
             ++i;
         });

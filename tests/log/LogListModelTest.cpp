@@ -54,7 +54,7 @@ protected:
     QStringList summary() const { return LogSummary(sums, plan, regional); }
 
     TempDataDir data;
-    IspPlan plan = TariffStore().Plan();
+    IspPlan plan = TariffStore().plan();
     Regional regional = test::british();
     LogSums sums;
     LogListModel model;

@@ -45,7 +45,7 @@ QByteArray fileOf(const QStringList& lines, const char* lineEnd = "\r\n")
 
 class LogPanelTest : public ::testing::Test {
 protected:
-    void SetUp() override { panel.FillMonths(3); }
+    void SetUp() override { panel.fillMonths(3); }
 
     void writeLog(int month, const QByteArray& contents)
     {
@@ -82,7 +82,7 @@ TEST_F(LogPanelTest, TheMainWindowFindsTheControlsByName)
               u" Cost   Time   Date                          Duration");
     EXPECT_NE(panel.findChild<QListView*>(QStringLiteral("List1")), nullptr);
 
-    panel.FillMonths(3); // filled again: still twelve
+    panel.fillMonths(3); // filled again: still twelve
     EXPECT_EQ(selector()->count(), 12);
 }
 
@@ -97,16 +97,16 @@ TEST(LogPanelControls, AreMadeWhenThePanelIsFirstShown)
     QWidget window;
     LogPanel panel(data.dir(), regional, tariffs, questions, &window,
                    LogPanel::Controls::WhenShown);
-    panel.FillMonths(5);
+    panel.fillMonths(5);
     EXPECT_EQ(panel.findChild<QComboBox*>(QStringLiteral("Combo1")), nullptr);
     EXPECT_EQ(panel.findChild<QListView*>(QStringLiteral("List1")), nullptr);
-    EXPECT_EQ(panel.SelectedMonthIndex(), 4);
+    EXPECT_EQ(panel.selectedMonthIndex(), 4);
 
     data.write(QStringLiteral("DialtalyLog.5"), fileOf({call("£0.05", "00:00:10")}));
     panel.LoadAccessLog();
-    ASSERT_FALSE(panel.Lines().isEmpty());
-    EXPECT_EQ(panel.Lines().first(), call("£0.05", "00:00:10"));
-    EXPECT_EQ(panel.TitleMonthName(), u"May");
+    ASSERT_FALSE(panel.lines().isEmpty());
+    EXPECT_EQ(panel.lines().first(), call("£0.05", "00:00:10"));
+    EXPECT_EQ(panel.titleMonthName(), u"May");
 
     window.show();
     EXPECT_EQ(panel.findChild<QComboBox*>(QStringLiteral("Combo1")), nullptr) << "still hidden";
@@ -119,7 +119,7 @@ TEST(LogPanelControls, AreMadeWhenThePanelIsFirstShown)
     auto* list = panel.findChild<QListView*>(QStringLiteral("List1"));
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
-    EXPECT_EQ(list->model()->rowCount(), panel.Model().rowCount());
+    EXPECT_EQ(list->model()->rowCount(), panel.model().rowCount());
 }
 
 struct ListingCase {
@@ -137,7 +137,7 @@ TEST_P(ListingTest, ListsTheLinesThenTheSummary)
 {
     writeLog(3, fileOf(GetParam().fileLines));
     clickLoad();
-    EXPECT_EQ(panel.Lines(), GetParam().fileLines + QStringList{Rule} + GetParam().summary);
+    EXPECT_EQ(panel.lines(), GetParam().fileLines + QStringList{Rule} + GetParam().summary);
     EXPECT_TRUE(questions.told.empty());
 }
 
@@ -181,7 +181,7 @@ TEST_P(LineEndTest, LinesAreListedWithoutTheirEnds)
 {
     writeLog(3, GetParam().contents);
     panel.LoadAccessLog();
-    const QStringList lines = panel.Lines();
+    const QStringList lines = panel.lines();
     ASSERT_EQ(lines.size(), 2 + 5);
     EXPECT_EQ(lines[0], call("£0.05", "00:05:23"));
     EXPECT_EQ(lines[1], call("£1.20", "00:40:00"));
@@ -203,12 +203,12 @@ TEST_F(LogPanelTest, EachMonthOfTheSelectorHasItsOwnFile)
     writeLog(12, fileOf({call("£0.12", "00:00:10")}));
     choose(1);
     clickLoad();
-    ASSERT_FALSE(panel.Lines().isEmpty());
-    EXPECT_EQ(panel.Lines().first(), call("£0.01", "00:00:10"));
+    ASSERT_FALSE(panel.lines().isEmpty());
+    EXPECT_EQ(panel.lines().first(), call("£0.01", "00:00:10"));
     choose(12);
     clickLoad();
-    ASSERT_FALSE(panel.Lines().isEmpty());
-    EXPECT_EQ(panel.Lines().first(), call("£0.12", "00:00:10"));
+    ASSERT_FALSE(panel.lines().isEmpty());
+    EXPECT_EQ(panel.lines().first(), call("£0.12", "00:00:10"));
 }
 
 // The selector names the months as the regional settings do, standing alone; the month
@@ -231,7 +231,7 @@ TEST_P(MonthNamesTest, AreTheLocalesAndChooseTheLogByNumber)
     TariffStore tariffs;
     const Regional regional(row.locale);
     LogPanel panel(data.dir(), regional, tariffs, questions);
-    panel.FillMonths(12);
+    panel.fillMonths(12);
     auto* selector = panel.findChild<QComboBox*>(QStringLiteral("Combo1"));
     ASSERT_EQ(selector->count(), 12);
     EXPECT_EQ(selector->itemText(0), row.january);
@@ -244,11 +244,11 @@ TEST_P(MonthNamesTest, AreTheLocalesAndChooseTheLogByNumber)
     ASSERT_EQ(march, 2);
     selector->setCurrentIndex(march);
     QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
-    ASSERT_FALSE(panel.Lines().isEmpty());
-    EXPECT_EQ(panel.Lines().first(), call("£0.03", "00:00:10"));
-    EXPECT_EQ(panel.TitleMonthName(), row.march);
+    ASSERT_FALSE(panel.lines().isEmpty());
+    EXPECT_EQ(panel.lines().first(), call("£0.03", "00:00:10"));
+    EXPECT_EQ(panel.titleMonthName(), row.march);
 
-    panel.DeleteListedMonth(); // answered No
+    panel.deleteListedMonth(); // answered No
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(questions.asked[0].text.contains(QString::fromUtf16(row.march)));
 }
@@ -271,21 +271,21 @@ TEST_F(LogPanelTest, OlderAndForeignLinesShowAndAddUpAsWritten)
     log += call(QString::fromUtf8("1.234,50\xC2\xA0\xE2\x82\xAC"), "00:40:00").toUtf8() + "\r\n";
     writeLog(3, log);
     clickLoad();
-    ASSERT_EQ(panel.Lines().size(), 7);
-    EXPECT_EQ(panel.Lines()[0], call("£0.05", "00:05:23"));
-    EXPECT_EQ(panel.Lines()[1],
+    ASSERT_EQ(panel.lines().size(), 7);
+    EXPECT_EQ(panel.lines()[0], call("£0.05", "00:05:23"));
+    EXPECT_EQ(panel.lines()[1],
               call(QString::fromUtf8("1.234,50\xC2\xA0\xE2\x82\xAC"), "00:40:00"));
-    EXPECT_EQ(panel.Lines()[4], u"  Tel cost: £1,234.55    (2 calls)");
+    EXPECT_EQ(panel.lines()[4], u"  Tel cost: £1,234.55    (2 calls)");
 }
 
 TEST_F(LogPanelTest, MonthWithoutAFileShowsAnEmptyListWithoutSummary)
 {
     writeLog(3, fileOf(exampleLines));
     clickLoad();
-    ASSERT_FALSE(panel.Lines().isEmpty());
+    ASSERT_FALSE(panel.lines().isEmpty());
     choose(4);
     clickLoad();
-    EXPECT_TRUE(panel.Lines().isEmpty());
+    EXPECT_TRUE(panel.lines().isEmpty());
     EXPECT_TRUE(questions.told.empty());
 }
 
@@ -293,12 +293,12 @@ TEST_F(LogPanelTest, SummaryUsesThePlanInForceWhenLoading)
 {
     IspPlanFile plan;
     plan.rows = {IspPlanRow{10, 0.5}, IspPlanRow{2, 999}}; // £10 with 30 minutes, £2 an hour
-    tariffs.SetIspPlan(plan);
+    tariffs.setIspPlan(plan);
     writeLog(3, fileOf(exampleLines));
     panel.LoadAccessLog();
-    ASSERT_EQ(panel.Lines().size(), 7);
-    EXPECT_EQ(panel.Lines()[5], u"  ISP cost: £12.00");
-    EXPECT_EQ(panel.Lines()[6], u"Total cost: £13.25");
+    ASSERT_EQ(panel.lines().size(), 7);
+    EXPECT_EQ(panel.lines()[5], u"  ISP cost: £12.00");
+    EXPECT_EQ(panel.lines()[6], u"Total cost: £13.25");
 }
 
 TEST_F(LogPanelTest, AHundredThousandLinesAreAllListedAndSummed)
@@ -306,7 +306,7 @@ TEST_F(LogPanelTest, AHundredThousandLinesAreAllListedAndSummed)
     const QByteArray line = call("£0.05", "00:01:00").toUtf8() + "\r\n";
     writeLog(3, line.repeated(100000));
     panel.LoadAccessLog();
-    const QStringList lines = panel.Lines();
+    const QStringList lines = panel.lines();
     ASSERT_EQ(lines.size(), 100000 + 5);
     EXPECT_EQ(lines[99999], call("£0.05", "00:01:00"));
     EXPECT_EQ(lines.mid(100001),
@@ -319,30 +319,30 @@ TEST_F(LogPanelTest, ACallRecordedWhileTheListIsShownAppearsOnTheNextLoad)
 {
     writeLog(3, fileOf({exampleLines[0]}));
     clickLoad();
-    const QStringList before = panel.Lines();
+    const QStringList before = panel.lines();
     ASSERT_EQ(before.size(), 1 + 5);
     const QString path = data.path(QStringLiteral("DialtalyLog.3"));
     ASSERT_TRUE(appendDurably(path, fileOf({exampleLines[1]}), true).ok());
-    EXPECT_EQ(panel.Lines(), before);
+    EXPECT_EQ(panel.lines(), before);
     auto* list = panel.findChild<QListView*>(QStringLiteral("List1"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->model()->rowCount(), 1 + 5);
     EXPECT_EQ(list->model()->data(list->model()->index(0, 0)).toString(), exampleLines[0]);
 
     clickLoad();
-    EXPECT_EQ(panel.Lines().mid(0, 2), exampleLines);
-    EXPECT_EQ(panel.Lines()[4], u"  Tel cost: £1.25    (2 calls)");
+    EXPECT_EQ(panel.lines().mid(0, 2), exampleLines);
+    EXPECT_EQ(panel.lines()[4], u"  Tel cost: £1.25    (2 calls)");
 }
 
 TEST_F(LogPanelTest, AFileRemovedWhileTheListIsShownKeepsItsListing)
 {
     writeLog(3, fileOf(exampleLines));
     clickLoad();
-    const QStringList before = panel.Lines();
+    const QStringList before = panel.lines();
     ASSERT_TRUE(QFile::remove(data.path(QStringLiteral("DialtalyLog.3"))));
-    EXPECT_EQ(panel.Lines(), before);
+    EXPECT_EQ(panel.lines(), before);
     clickLoad();
-    EXPECT_TRUE(panel.Lines().isEmpty());
+    EXPECT_TRUE(panel.lines().isEmpty());
     EXPECT_TRUE(questions.told.empty());
 }
 
@@ -350,7 +350,7 @@ TEST_F(LogPanelTest, UnreadableFileIsToldAndListsNothing)
 {
     QDir(data.dir().path()).mkdir(QStringLiteral("DialtalyLog.3"));
     panel.LoadAccessLog();
-    EXPECT_TRUE(panel.Lines().isEmpty());
+    EXPECT_TRUE(panel.lines().isEmpty());
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("DialtalyLog.3"))));
 }
@@ -364,7 +364,7 @@ TEST_P(TypedMonthTest, LoadDoesNothingAndDeleteNamesTheMonthOnShow)
     writeLog(4, fileOf({call("£0.04", "00:04:00")}));
     choose(4);
     clickLoad();
-    const QStringList aprilLines = panel.Lines();
+    const QStringList aprilLines = panel.lines();
 
     selector()->lineEdit()->selectAll();
     QTest::keyClicks(selector(), QString::fromUtf8(GetParam()));
@@ -373,8 +373,8 @@ TEST_P(TypedMonthTest, LoadDoesNothingAndDeleteNamesTheMonthOnShow)
     EXPECT_EQ(selector()->currentText(), QString::fromUtf8(GetParam()));
 
     clickLoad();
-    EXPECT_EQ(panel.Lines(), aprilLines);
-    panel.DeleteListedMonth(); // answered No
+    EXPECT_EQ(panel.lines(), aprilLines);
+    panel.deleteListedMonth(); // answered No
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].text, u"Are you sure you want to delete \n\rApril's access log?");
     EXPECT_TRUE(data.exists(QStringLiteral("DialtalyLog.3")));
@@ -393,7 +393,7 @@ TEST_F(LogPanelTest, ChoosingFromTheListAfterTypingSelectsAgain)
     choose(5);
     EXPECT_EQ(selector()->currentText(), u"May");
     clickLoad();
-    EXPECT_EQ(panel.Lines().size(), 7);
+    EXPECT_EQ(panel.lines().size(), 7);
 }
 
 enum class Trash { Usable, None };
@@ -448,16 +448,16 @@ TEST_P(DeleteTest, AsksFirstThenMovesToTheTrashOrRemoves)
     const QByteArray contents = fileOf(exampleLines);
     writeLog(3, contents);
     panel.LoadAccessLog();
-    const QStringList listed = panel.Lines();
+    const QStringList listed = panel.lines();
     questions.answer(GetParam().answer);
-    panel.DeleteListedMonth();
+    panel.deleteListedMonth();
 
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, u"Delete Log");
     EXPECT_EQ(questions.asked[0].text, u"Are you sure you want to delete \n\rMarch's access log?");
     EXPECT_EQ(questions.asked[0].defaultButton, QuestionDefault::No);
     EXPECT_EQ(data.exists(QStringLiteral("DialtalyLog.3")), !GetParam().answer);
-    EXPECT_EQ(panel.Lines(), GetParam().answer ? QStringList{} : listed);
+    EXPECT_EQ(panel.lines(), GetParam().answer ? QStringList{} : listed);
     const bool trashed = GetParam().answer && GetParam().trash == Trash::Usable;
     QFile inTrash(home.trashed(QStringLiteral("DialtalyLog.3")));
     EXPECT_EQ(inTrash.exists(), trashed);
@@ -485,7 +485,7 @@ INSTANTIATE_TEST_SUITE_P(LogPanel, DeleteTest,
 TEST_F(LogPanelTest, NothingListedNothingToDelete)
 {
     questions.answer(true);
-    panel.DeleteListedMonth();
+    panel.deleteListedMonth();
     EXPECT_TRUE(questions.asked.empty());
 }
 
@@ -493,7 +493,7 @@ TEST_F(LogPanelTest, DeletingAMonthWithoutAFileIsQuiet)
 {
     panel.LoadAccessLog();
     questions.answer(true);
-    panel.DeleteListedMonth();
+    panel.deleteListedMonth();
     EXPECT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(questions.told.empty());
 }
@@ -506,7 +506,7 @@ TEST_F(LogPanelTest, AFailedDeleteIsTold)
     panel.LoadAccessLog(); // told that it cannot be read
     questions.told.clear();
     questions.answer(true);
-    panel.DeleteListedMonth();
+    panel.deleteListedMonth();
     EXPECT_TRUE(data.exists(QStringLiteral("DialtalyLog.3")));
     ASSERT_EQ(questions.told.size(), 1u);
     EXPECT_EQ(questions.told[0].title, u"Delete Log");

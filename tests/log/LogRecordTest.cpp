@@ -38,7 +38,7 @@ TEST(LogRecordLine, ExampleCallIsLaidOutColumnByColumn)
     EXPECT_EQ(line.mid(15, 30), QStringLiteral("Wednesday, November 25 1997   "));
     EXPECT_EQ(line.mid(45), QStringLiteral("00:05:23\r\n"));
     // The file holds it in UTF-8: the pound sign is two bytes there.
-    EXPECT_EQ(LogRecordBytes(fields),
+    EXPECT_EQ(logRecordBytes(fields),
               QByteArray("\xC2\xA3"
                          "0.05   14:05  Wednesday, November 25 1997   00:05:23\r\n"));
 }
@@ -85,7 +85,7 @@ TEST_P(LogRecordRoundTrip, ReaderGetsBackCostAndDuration)
     for (const bool asBytes : {false, true}) {
         SCOPED_TRACE(asBytes ? "UTF-8 bytes" : "QString");
         const std::optional<ParsedLogRecord> parsed =
-            asBytes ? ParseLogRecordUtf8(line.toUtf8()) : ParseLogRecord(line);
+            asBytes ? parseLogRecordUtf8(line.toUtf8()) : ParseLogRecord(line);
         ASSERT_TRUE(parsed.has_value()) << line.toStdString();
         EXPECT_DOUBLE_EQ(parsed->cost, c.cost) << line.toStdString();
         EXPECT_EQ(parsed->seconds, c.seconds) << line.toStdString();
@@ -142,7 +142,7 @@ TEST_P(ParseReadable, CostAndDuration)
     const ParseCase& c = GetParam();
     const QByteArray bytes(c.line);
     const std::optional<ParsedLogRecord> fromText = ParseLogRecord(QString::fromUtf8(bytes));
-    const std::optional<ParsedLogRecord> fromBytes = ParseLogRecordUtf8(bytes);
+    const std::optional<ParsedLogRecord> fromBytes = parseLogRecordUtf8(bytes);
     ASSERT_TRUE(fromText.has_value());
     ASSERT_TRUE(fromBytes.has_value());
     EXPECT_DOUBLE_EQ(fromText->cost, c.cost);
@@ -233,10 +233,10 @@ TEST_P(ParseUnreadable, GivesNothing)
 {
     const QByteArray bytes(GetParam().line);
     EXPECT_FALSE(ParseLogRecord(QString::fromUtf8(bytes)).has_value());
-    EXPECT_FALSE(ParseLogRecordUtf8(bytes).has_value());
+    EXPECT_FALSE(parseLogRecordUtf8(bytes).has_value());
     // The same text at the start of a larger buffer: the reader stays inside the line.
     const QByteArray padded = bytes + QByteArray(" 12:34:56\r\n");
-    EXPECT_FALSE(ParseLogRecordUtf8(QByteArrayView(padded.constData(), bytes.size())).has_value());
+    EXPECT_FALSE(parseLogRecordUtf8(QByteArrayView(padded.constData(), bytes.size())).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                  regional.longDate(QDate(2026, 12, 13)), QStringLiteral("00:05:23"));
     const QString line = LogRecord(fields);
     const std::optional<ParsedLogRecord> text = ParseLogRecord(line);
-    const std::optional<ParsedLogRecord> bytes = ParseLogRecordUtf8(LogRecordBytes(fields));
+    const std::optional<ParsedLogRecord> bytes = parseLogRecordUtf8(logRecordBytes(fields));
     if (text && bytes && text->cost == pounds && bytes->cost == pounds && text->seconds == 323 &&
         bytes->seconds == 323 && text->year == 2026 && bytes->year == 2026)
         return ::testing::AssertionSuccess();
@@ -338,7 +338,7 @@ TEST(LogRecordInLocale, BritishLinesReadTheSameUnderAnyLocale)
     for (const char* name : {"de_DE", "fr_FR", "ar_EG"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         const std::optional<ParsedLogRecord> call =
-            ParseLogRecordUtf8("\xC2\xA3"
+            parseLogRecordUtf8("\xC2\xA3"
                                "1,234.50 14:05  Wednesday, November 25 1997   00:05:23\r\n");
         ASSERT_TRUE(call.has_value());
         EXPECT_EQ(call->cost, 1234.5) << name;
@@ -358,7 +358,7 @@ TEST_P(LogRecordYear, IsTheLastFourDigitsOfTheDate)
 {
     const QByteArray bytes(GetParam().line);
     const std::optional<ParsedLogRecord> fromText = ParseLogRecord(QString::fromUtf8(bytes));
-    const std::optional<ParsedLogRecord> fromBytes = ParseLogRecordUtf8(bytes);
+    const std::optional<ParsedLogRecord> fromBytes = parseLogRecordUtf8(bytes);
     ASSERT_TRUE(fromText.has_value());
     ASSERT_TRUE(fromBytes.has_value());
     EXPECT_EQ(fromText->year, GetParam().year);
@@ -396,22 +396,22 @@ TEST(LogLineText, OlderSingleByteLinesShowTheirPoundSign)
     // Older copies wrote Windows-1252: "£" is the byte A3, "€" the byte 80.
     const QByteArray older("\xA3"
                            "0.05   14:05  Wednesday, November 25 1997   00:05:23");
-    EXPECT_EQ(LogLineText(older),
+    EXPECT_EQ(logLineText(older),
               QStringLiteral("£0.05   14:05  Wednesday, November 25 1997   00:05:23"));
-    EXPECT_EQ(LogLineText("\x80"
+    EXPECT_EQ(logLineText("\x80"
                           "1,50"),
               QStringLiteral("€1,50"));
     // Valid UTF-8 is read as such, even where Windows-1252 would also give text.
-    EXPECT_EQ(LogLineText("\xC2\xA3"
+    EXPECT_EQ(logLineText("\xC2\xA3"
                           "0.05"),
               QStringLiteral("£0.05"));
-    const std::optional<ParsedLogRecord> call = ParseLogRecordUtf8(older);
+    const std::optional<ParsedLogRecord> call = parseLogRecordUtf8(older);
     ASSERT_TRUE(call.has_value());
     EXPECT_EQ(call->cost, 0.05);
     EXPECT_EQ(call->seconds, 323);
     EXPECT_EQ(call->year, 1997);
     const std::optional<ParsedLogRecord> euro =
-        ParseLogRecordUtf8("\x80"
+        parseLogRecordUtf8("\x80"
                            "1.234,50 14:05  Mittwoch, November 25 1997 \xE4  00:05:23");
     ASSERT_TRUE(euro.has_value());
     EXPECT_EQ(euro->cost, 1234.5);

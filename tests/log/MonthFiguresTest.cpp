@@ -434,7 +434,7 @@ TEST(MonthSummary, GermanLogAddsUpInAnyLocale)
     const Regional german = test::german();
     QByteArray log;
     for (const double cost : {0.56, 1234.5, 0.05})
-        log += LogRecordBytes({padRight(german.currencyText(cost), 8), QStringLiteral("14:05  "),
+        log += logRecordBytes({padRight(german.currencyText(cost), 8), QStringLiteral("14:05  "),
                                padRight(german.longDate(Today), 30), QStringLiteral("00:10:00")});
     ASSERT_TRUE(log.startsWith("0,56\xC2\xA0\xE2\x82\xAC"));
     TempDataDir data;
@@ -624,7 +624,7 @@ SimpleSums readSimply(const QByteArray& log, int year, int month, const QLocale&
     SimpleSums sums;
     const auto take = [&](QByteArrayView line) {
         ++sums.lines;
-        const QString text = LogLineText(line);
+        const QString text = logLineText(line);
         const std::optional<ParsedLogRecord> record = ParseLogRecord(text);
         if (!record) {
             ++sums.unreadable;
@@ -632,7 +632,7 @@ SimpleSums readSimply(const QByteArray& log, int year, int month, const QLocale&
         }
         bool counts = year == 0 || record->year == 0 || record->year == year;
         if (!counts && record->year == year - 1) {
-            const QDate day = LogLineDate(text, month, locale);
+            const QDate day = logLineDate(text, month, locale);
             counts = day.isValid() && day.year() == year - 1 && day.month() > month;
         }
         if (!counts) {

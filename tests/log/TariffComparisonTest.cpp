@@ -61,7 +61,7 @@ TariffStore flatTariff()
     for (int day = 1; day <= DaysPerWeek; ++day)
         file.band(day, 0) = {2, 0};
     TariffStore store;
-    store.SetTelephoneTariff(file);
+    store.setTelephoneTariff(file);
     return store;
 }
 
@@ -162,7 +162,7 @@ TEST(TariffComparison, IncludedHoursOfThePlanMakeTheDifference)
     IspPlanFile plan;
     plan.rows[0] = {8, 20};
     plan.rows[1] = {1, 999};
-    other.SetIspPlan(plan);
+    other.setIspPlan(plan);
 
     const TariffComparison comparison =
         compareTariffs(data.dir(), Today, TariffStore(), other, british());

@@ -47,7 +47,7 @@ TEST_P(UsualLogLine, ReadsAsTheGeneralReaderDoes)
     EXPECT_EQ(usual::readLine(line.constData(), line.size(), &reading), c.quick);
 
     const std::optional<ParsedLogRecord> general = ParseLogRecord(QString::fromUtf8(line));
-    const std::optional<ParsedLogRecord> bytes = ParseLogRecordUtf8(line);
+    const std::optional<ParsedLogRecord> bytes = parseLogRecordUtf8(line);
     ASSERT_EQ(general.has_value(), c.pounds.has_value());
     ASSERT_EQ(bytes.has_value(), c.pounds.has_value());
     if (!c.pounds)

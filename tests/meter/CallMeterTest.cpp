@@ -22,7 +22,7 @@ const QDate wednesday(1997, 11, 26);
 
 bool ParsesAsACall(const LogFields& fields)
 {
-    return ParseLogRecordUtf8(LogRecordBytes(fields)).has_value();
+    return parseLogRecordUtf8(logRecordBytes(fields)).has_value();
 }
 
 class CallMeterTest : public ::testing::Test {
@@ -48,26 +48,26 @@ TEST_F(CallMeterTest, ShortCallShowsTheMinimumCharge)
     meter.StartCall();
     tickUntil(QTime(7, 52));
     EXPECT_NEAR(meter.CallCost(), 0.05, 1e-12);
-    EXPECT_EQ(meter.CostText(), u"£0.05");
-    EXPECT_EQ(meter.DurationText(), u"00:02:00");
+    EXPECT_EQ(meter.costText(), u"£0.05");
+    EXPECT_EQ(meter.durationText(), u"00:02:00");
     meter.StopCall();
-    EXPECT_FALSE(meter.Online());
-    EXPECT_EQ(meter.StopText(), u"07:52 AM");
+    EXPECT_FALSE(meter.online());
+    EXPECT_EQ(meter.stopText(), u"07:52 AM");
 }
 
 TEST_F(CallMeterTest, RateChangeAtEightIsBookedAtTheFirstTickAfterIt)
 {
     meter.StartCall();
-    EXPECT_EQ(meter.RateText(), u"Call costs 1.65p a minute");
+    EXPECT_EQ(meter.rateText(), u"Call costs 1.65p a minute");
     tickUntil(QTime(8, 0));
     EXPECT_DOUBLE_EQ(meter.CurrentRate(), 0.0395);
     EXPECT_EQ(meter.SecondsAtChange(), 600);
     EXPECT_NEAR(meter.CostBeforeChange(), 0.165, 1e-12);
-    EXPECT_EQ(meter.RateText(), u"Call costs 3.95p a minute");
+    EXPECT_EQ(meter.rateText(), u"Call costs 3.95p a minute");
     tickUntil(QTime(8, 10));
     EXPECT_NEAR(meter.CallCost(), 0.56, 1e-9);
-    EXPECT_EQ(meter.CostText(), u"£0.56");
-    EXPECT_EQ(meter.DurationText(), u"00:20:00");
+    EXPECT_EQ(meter.costText(), u"£0.56");
+    EXPECT_EQ(meter.durationText(), u"00:20:00");
 }
 
 TEST_F(CallMeterTest, CallAcrossTwoChanges)
@@ -75,9 +75,9 @@ TEST_F(CallMeterTest, CallAcrossTwoChanges)
     meter.StartCall();
     tickUntil(QTime(18, 10));
     EXPECT_NEAR(meter.CallCost(), 24.03, 1e-9);
-    EXPECT_EQ(meter.CostText(), u"£24.03");
-    EXPECT_EQ(meter.DurationText(), u"10:20:00");
-    EXPECT_EQ(meter.RateText(), u"Call costs 1.65p a minute");
+    EXPECT_EQ(meter.costText(), u"£24.03");
+    EXPECT_EQ(meter.durationText(), u"10:20:00");
+    EXPECT_EQ(meter.rateText(), u"Call costs 1.65p a minute");
 }
 
 // With a ten-second interval the change is noticed at the tick after it, but booked where
@@ -128,9 +128,9 @@ TEST_P(GapBetweenTicks, IsPricedBandByBand)
     stopped.StopCall();
     for (const CallMeter* meter : {&ticked, &stopped}) {
         EXPECT_NEAR(meter->CallCost(), c.pounds, 1e-9);
-        EXPECT_EQ(meter->CostText(), c.cost);
-        EXPECT_EQ(meter->DurationText(), c.duration);
-        EXPECT_EQ(meter->CallFields().cost, padRight(QString::fromUtf16(c.cost), 8));
+        EXPECT_EQ(meter->costText(), c.cost);
+        EXPECT_EQ(meter->durationText(), c.duration);
+        EXPECT_EQ(meter->callFields().cost, padRight(QString::fromUtf16(c.cost), 8));
         EXPECT_DOUBLE_EQ(meter->CurrentRate(), c.rateAfter);
     }
 }
@@ -171,7 +171,7 @@ TEST_F(CallMeterTest, DurationGoesPastNinetyNineHours)
     meter.StartCall();
     clock.advance(100 * 3600 + 5);
     meter.Tick();
-    EXPECT_EQ(meter.DurationText(), u"100:00:05");
+    EXPECT_EQ(meter.durationText(), u"100:00:05");
 }
 
 TEST_F(CallMeterTest, StopBeforeTheFirstTickShowsThisCallNotThePrevious)
@@ -179,16 +179,16 @@ TEST_F(CallMeterTest, StopBeforeTheFirstTickShowsThisCallNotThePrevious)
     meter.StartCall();
     tickUntil(QTime(8, 10));
     meter.StopCall();
-    ASSERT_EQ(meter.CostText(), u"£0.56");
+    ASSERT_EQ(meter.costText(), u"£0.56");
 
     meter.StartCall();
     clock.advance(3);
     meter.StopCall();
-    EXPECT_EQ(meter.CostText(), u"£0.05");
-    EXPECT_EQ(meter.DurationText(), u"00:00:03");
+    EXPECT_EQ(meter.costText(), u"£0.05");
+    EXPECT_EQ(meter.durationText(), u"00:00:03");
     // and the line to record is this call's too
-    EXPECT_EQ(meter.CallFields().cost, u"£0.05   ");
-    EXPECT_EQ(meter.CallFields().duration, u"00:00:03");
+    EXPECT_EQ(meter.callFields().cost, u"£0.05   ");
+    EXPECT_EQ(meter.callFields().duration, u"00:00:03");
 }
 
 TEST_F(CallMeterTest, StopCatchesUpTheSecondsSinceTheLastTick)
@@ -198,7 +198,7 @@ TEST_F(CallMeterTest, StopCatchesUpTheSecondsSinceTheLastTick)
     clock.advance(9);
     const int ticks = meter.TickCounter();
     meter.StopCall();
-    EXPECT_EQ(meter.DurationText(), u"00:30:09");
+    EXPECT_EQ(meter.durationText(), u"00:30:09");
     EXPECT_NEAR(meter.CallCost(), 0.165 + 0.0395 * (20 * 60 + 9) / 60, 1e-9);
     EXPECT_EQ(meter.TickCounter(), ticks);
 }
@@ -207,16 +207,16 @@ TEST_F(CallMeterTest, StartFillsTheLogFieldsInTwentyFourHourTime)
 {
     clock.set(QDateTime(wednesday, QTime(14, 5, 9)));
     meter.StartCall();
-    EXPECT_EQ(meter.StartText(), u"02:05 PM");
-    EXPECT_TRUE(meter.StopText().isEmpty());
-    EXPECT_EQ(meter.CallFields().startTime, u"14:05  ");
-    EXPECT_EQ(meter.CallFields().startDate, u"Wednesday, November 26 1997   ");
-    EXPECT_EQ(meter.CallFields().startDate.size(), 30);
-    meter.SetTwentyFourHour(true);
+    EXPECT_EQ(meter.startText(), u"02:05 PM");
+    EXPECT_TRUE(meter.stopText().isEmpty());
+    EXPECT_EQ(meter.callFields().startTime, u"14:05  ");
+    EXPECT_EQ(meter.callFields().startDate, u"Wednesday, November 26 1997   ");
+    EXPECT_EQ(meter.callFields().startDate.size(), 30);
+    meter.setTwentyFourHour(true);
     meter.Tick();
-    EXPECT_EQ(meter.ClockText(), u"14:05:09");
+    EXPECT_EQ(meter.clockText(), u"14:05:09");
     meter.StopCall();
-    EXPECT_EQ(meter.StopText(), u"14:05");
+    EXPECT_EQ(meter.stopText(), u"14:05");
 }
 
 TEST_F(CallMeterTest, IdleTicksCountButNeverAutosave)
@@ -233,9 +233,9 @@ TEST_F(CallMeterTest, IdleTicksCountButNeverAutosave)
 TEST_F(CallMeterTest, StartFillsTheLineForTheFirstAutosave)
 {
     meter.StartCall();
-    EXPECT_EQ(meter.CallFields().duration, u"00:00:00");
-    EXPECT_EQ(meter.CallFields().cost, u"£0.05   "); // the minimum
-    EXPECT_EQ(meter.DurationText(), u"00:00:00");
+    EXPECT_EQ(meter.callFields().duration, u"00:00:00");
+    EXPECT_EQ(meter.callFields().cost, u"£0.05   "); // the minimum
+    EXPECT_EQ(meter.durationText(), u"00:00:00");
 }
 
 class AutosavePacing : public CallMeterTest, public ::testing::WithParamInterface<int> {};
@@ -296,17 +296,17 @@ TEST_P(ClockSetDuringACall, DurationAndCostGoOnFromWhereTheyWere)
         clock.advance(1);
         meter.Tick();
         const qint64 shown =
-            QTime(0, 0).secsTo(QTime::fromString(meter.DurationText(), u"hh:mm:ss"));
-        ASSERT_EQ(shown, lastSeconds + 1) << meter.DurationText().toStdString();
+            QTime(0, 0).secsTo(QTime::fromString(meter.durationText(), u"hh:mm:ss"));
+        ASSERT_EQ(shown, lastSeconds + 1) << meter.durationText().toStdString();
         ASSERT_GE(meter.CallCost(), lastCost);
         lastSeconds = shown;
         lastCost = meter.CallCost();
     }
     clock.advance(30);
     meter.StopCall();
-    EXPECT_EQ(meter.DurationText(), u"00:15:30");
-    EXPECT_EQ(meter.CallFields().duration, u"00:15:30");
-    EXPECT_TRUE(ParsesAsACall(meter.CallFields()));
+    EXPECT_EQ(meter.durationText(), u"00:15:30");
+    EXPECT_EQ(meter.callFields().duration, u"00:15:30");
+    EXPECT_TRUE(ParsesAsACall(meter.callFields()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ClockSetDuringACall,
@@ -331,17 +331,17 @@ TEST_F(CallMeterTest, ClockSetBackIntoACheaperBandKeepsTheCostSoFar)
     }
     // The first second after the change is booked at the rate it began at, as at any change.
     EXPECT_NEAR(meter.CallCost(), 0.56 + 0.0395 / 60 + 0.0165 * 599 / 60, 1e-9);
-    EXPECT_EQ(meter.DurationText(), u"00:30:00");
+    EXPECT_EQ(meter.durationText(), u"00:30:00");
 }
 
 TEST_F(CallMeterTest, NoBandAtStartKeepsTheStaleRateUntilTheFirstTick)
 {
     TelephoneTariffFile file = TelephoneTariffFile::defaults();
     file.band(4, 0) = {1.65, 600};
-    tariffs.SetTelephoneTariff(file);
+    tariffs.setTelephoneTariff(file);
     clock.set(QDateTime(wednesday, QTime(5, 0)));
-    meter.LookUpRate();
-    EXPECT_EQ(meter.RateText(), u"Call costs 0p a minute");
+    meter.lookUpRate();
+    EXPECT_EQ(meter.rateText(), u"Call costs 0p a minute");
     meter.StartCall();
     EXPECT_DOUBLE_EQ(meter.CurrentRate(), 0);
     clock.advance(60);
@@ -371,12 +371,12 @@ TEST_P(CallMeterLine, HoldsTheCostAndDurationShown)
         clock.advance(1);
         meter.Tick();
     }
-    EXPECT_EQ(meter.CallFields().cost, GetParam().cost);
-    EXPECT_EQ(meter.CallFields().duration, u"00:20:00");
-    EXPECT_EQ(meter.CallFields().startTime, u"07:50  ");
+    EXPECT_EQ(meter.callFields().cost, GetParam().cost);
+    EXPECT_EQ(meter.callFields().duration, u"00:20:00");
+    EXPECT_EQ(meter.callFields().startTime, u"07:50  ");
     clock.advance(30);
     meter.StopCall();
-    EXPECT_EQ(meter.CallFields().duration, u"00:20:30");
+    EXPECT_EQ(meter.callFields().duration, u"00:20:30");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -404,10 +404,10 @@ TEST_P(CallMeterRate, IsWrittenAsTheLocaleWritesNumbers)
     TariffStore tariffs;
     const Regional regional{c.locale};
     CallMeter meter{clock, tariffs, regional};
-    meter.LookUpRate();
-    EXPECT_EQ(meter.RateText(), QString::fromUtf16(c.running));
+    meter.lookUpRate();
+    EXPECT_EQ(meter.rateText(), QString::fromUtf16(c.running));
     meter.StartCall();
-    EXPECT_EQ(meter.RateText(), QString::fromUtf16(c.running));
+    EXPECT_EQ(meter.rateText(), QString::fromUtf16(c.running));
     EXPECT_EQ(CallMeter::RateLabel(0.005, regional), QString::fromUtf16(c.belowOne));
     EXPECT_EQ(CallMeter::RateLabel(0.1, regional), QString::fromUtf16(c.tenPence));
 }
@@ -441,7 +441,7 @@ TEST(CallMeterDaylightSaving, CallAcrossTheAutumnChangeLastsWhatItReallyLasted)
     clock.advance(2 * 3600); // wall clock shows 01:30 GMT
     ASSERT_EQ(clock.now().time(), QTime(1, 30));
     meter.Tick();
-    EXPECT_EQ(meter.DurationText(), u"02:00:00");
+    EXPECT_EQ(meter.durationText(), u"02:00:00");
     EXPECT_NEAR(meter.CallCost(), 1.20, 1e-9); // Sunday: 1p a minute
 }
 
@@ -477,7 +477,7 @@ TEST_P(CallMeterInLondon, LastsWhatItReallyLastedAndNeverGoesBack)
     // Sunday: 1p a minute, 2p from 02:00 on the wall clock.
     TelephoneTariffFile file = TelephoneTariffFile::defaults();
     file.band(1, 1) = {2, 200};
-    tariffs.SetTelephoneTariff(file);
+    tariffs.setTelephoneTariff(file);
     Regional regional = test::british();
     // No one sets the clock in these calls: the elapsed count goes as the system's does.
     const SystemClock clock(&systemNow, &systemNow);
@@ -490,12 +490,12 @@ TEST_P(CallMeterInLondon, LastsWhatItReallyLastedAndNeverGoesBack)
         systemMillis += 1000;
         meter.Tick();
         const qint64 shown =
-            QTime(0, 0).secsTo(QTime::fromString(meter.DurationText(), u"hh:mm:ss"));
+            QTime(0, 0).secsTo(QTime::fromString(meter.durationText(), u"hh:mm:ss"));
         ASSERT_EQ(shown, last + 1) << "at " << systemMillis;
         last = shown;
     }
     meter.StopCall();
-    EXPECT_EQ(meter.DurationText(), QString::fromLatin1(call.duration));
+    EXPECT_EQ(meter.durationText(), QString::fromLatin1(call.duration));
     EXPECT_NEAR(meter.CallCost(), call.cost, 1e-9);
 }
 

@@ -48,14 +48,14 @@ protected:
     }
     Main& start()
     {
-        create().FollowLinkWith(link);
-        window->StartUp();
+        create().followLinkWith(link);
+        window->startUp();
         settle();
         return *window;
     }
     // What the event loop has queued runs, as it would once the current event is done.
     static void settle() { QCoreApplication::processEvents(); }
-    bool online() const { return window->Session().Meter().Online(); }
+    bool online() const { return window->session().meter().online(); }
     int recordQuestions() const
     {
         int count = 0;
@@ -203,7 +203,7 @@ TEST_F(FollowMain, LinkUpWhileAskingStartsTheNextCallAfterTheAnswer)
     link.links[Ppp0] = true;
     start();
     tickFor(125);
-    const QByteArray stopped = LogRecordBytes(window->Session().Meter().CallFields());
+    const QByteArray stopped = logRecordBytes(window->session().meter().callFields());
     bool checked = false;
     questions.onAsk = [&](const Asked& asked) {
         if (asked.title != RecordQuestion)
@@ -222,7 +222,7 @@ TEST_F(FollowMain, LinkUpWhileAskingStartsTheNextCallAfterTheAnswer)
     EXPECT_TRUE(data.read(LogFileName(3)).contains(stopped));
     settle();
     EXPECT_TRUE(online());
-    EXPECT_EQ(data.read(AutosaveFileName), LogRecordBytes(window->Session().Meter().CallFields()));
+    EXPECT_EQ(data.read(AutosaveFileName), logRecordBytes(window->session().meter().callFields()));
 }
 
 TEST_F(FollowMain, LinkUpAndDownAgainWhileAskingStartsNothing)
@@ -249,13 +249,13 @@ TEST_F(FollowMain, LinkUpWhileAskingAfterAStopByHand)
 {
     switchOnInFile();
     start();
-    window->Session().Start();
+    window->session().start();
     questions.onAsk = [&](const Asked&) {
         link.set(Ppp0, true);
         settle();
         EXPECT_FALSE(online());
     };
-    window->Session().Stop();
+    window->session().stop();
     settle();
     EXPECT_TRUE(online());
 }
@@ -331,15 +331,15 @@ TEST_F(FollowMain, WatcherThatCannotWatchIsTold)
 TEST_F(FollowMain, MenuItemFollowsTheBudgetAndStaysEnabledDuringACall)
 {
     start();
-    QAction* item = window->Action(QStringLiteral("EditFollowConnection"));
+    QAction* item = window->action(QStringLiteral("EditFollowConnection"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(shownText(item->text()), QStringLiteral("Follow connection..."));
     EXPECT_TRUE(item->text().contains(QLatin1Char('&'))) << "no mnemonic";
     auto* edit = window->menuBar()->findChild<QMenu*>(QStringLiteral("Edit"));
     ASSERT_NE(edit, nullptr);
     const QList<QAction*> items = edit->actions();
-    EXPECT_EQ(items.indexOf(item), items.indexOf(window->Action(QStringLiteral("EditBudget"))) + 1);
-    window->Session().Start();
+    EXPECT_EQ(items.indexOf(item), items.indexOf(window->action(QStringLiteral("EditBudget"))) + 1);
+    window->session().start();
     EXPECT_TRUE(item->isEnabled());
 }
 

@@ -60,8 +60,8 @@ protected:
 
     Main& start()
     {
-        create().FollowLinkWith(watcher);
-        window->StartUp();
+        create().followLinkWith(watcher);
+        window->startUp();
         QCoreApplication::processEvents();
         return *window;
     }
@@ -76,7 +76,7 @@ protected:
             // The watcher's news, then the start or stop that it queued.
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
-            if (window->Session().Meter().Online() == wanted)
+            if (window->session().meter().online() == wanted)
                 return true;
             const qint64 left = WaitMsecs - waited.elapsed();
             if (left <= 0)
@@ -95,7 +95,7 @@ TEST_F(LinkInNamespace, CallStartsAndStopsWithTheInterface)
 {
     start();
     EXPECT_TRUE(questions.told.empty());
-    EXPECT_FALSE(window->Session().Meter().Online());
+    EXPECT_FALSE(window->session().meter().online());
 
     // A veth's state follows its peer's: the peer is up throughout.
     ip({"link", "add", "ppp0", "type", "veth", "peer", "name", "peer0"});
@@ -131,7 +131,7 @@ TEST_F(LinkInNamespace, InterfaceUpBeforeTheStartStartsACall)
     ip({"link", "add", "wwan0", "type", "veth", "peer", "name", "peer1"});
     ip({"link", "delete", "wwan0"});
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window->Session().Meter().Online());
+    EXPECT_TRUE(window->session().meter().online());
     EXPECT_TRUE(questions.asked.empty());
 }
 

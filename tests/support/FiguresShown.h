@@ -10,9 +10,9 @@ namespace dialtaly::test {
 
 inline ::testing::AssertionResult figuresShown(TariffComparisonWindow& window)
 {
-    if (!window.Working())
+    if (!window.working())
         return ::testing::AssertionFailure() << "the window is not working the figures out";
-    QSignalSpy shown(&window, &TariffComparisonWindow::FiguresShown);
+    QSignalSpy shown(&window, &TariffComparisonWindow::figuresShown);
     // A bound for a hung worker only: a few lines of log take milliseconds.
     if (!shown.wait(30000))
         return ::testing::AssertionFailure() << "no figures came";
@@ -22,7 +22,7 @@ inline ::testing::AssertionResult figuresShown(TariffComparisonWindow& window)
 // Waits for the figures when the window is working them out; at once when it is not.
 inline ::testing::AssertionResult settled(TariffComparisonWindow& window)
 {
-    return window.Working() ? figuresShown(window) : ::testing::AssertionSuccess();
+    return window.working() ? figuresShown(window) : ::testing::AssertionSuccess();
 }
 
 } // namespace dialtaly::test

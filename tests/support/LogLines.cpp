@@ -86,7 +86,7 @@ LogLine& LogLine::duration(const char* asWritten)
 
 QByteArray LogLine::bytes() const
 {
-    return LogRecordBytes(m_fields);
+    return logRecordBytes(m_fields);
 }
 
 QString LogLine::text() const

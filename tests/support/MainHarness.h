@@ -44,7 +44,7 @@ public:
     }
     Main& start()
     {
-        create().StartUp();
+        create().startUp();
         return *window;
     }
     // Time passes a second at a time, the timer ticking each second.
@@ -52,7 +52,7 @@ public:
     {
         for (int i = 0; i < seconds; ++i) {
             clock.advance(1);
-            window->Session().Tick();
+            window->session().Tick();
         }
     }
     // Every test reaches a menu item through this, as a user would: it must be there and
@@ -64,7 +64,7 @@ public:
     }
     QAction* item(const char* name) const
     {
-        QAction* found = window->Action(QString::fromLatin1(name));
+        QAction* found = window->action(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }

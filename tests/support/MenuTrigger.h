@@ -12,7 +12,7 @@ namespace dialtaly::test {
 // False, and nothing done, when the window has no enabled item of that name.
 inline bool triggerEnabledItem(const Main& window, const QString& objectName)
 {
-    QAction* item = window.Action(objectName);
+    QAction* item = window.action(objectName);
     if (!item || !item->isEnabled())
         return false;
     item->trigger();

@@ -20,8 +20,8 @@ struct OwnersHarness {
     OwnersHarness()
     {
         TariffFiles files(data.dir(), questions);
-        files.WriteMissingDefaults();
-        files.LoadWithRepair(tariffs);
+        files.writeMissingDefaults();
+        files.loadWithRepair(tariffs);
     }
 
     TempDataDir data;

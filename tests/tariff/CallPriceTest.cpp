@@ -38,7 +38,7 @@ TariffStore otherTariff()
     file.band(7, 0) = {3, 0};
     file.band(7, 1) = {0, -1};
     TariffStore store;
-    store.SetTelephoneTariff(file);
+    store.setTelephoneTariff(file);
     return store;
 }
 
@@ -125,7 +125,7 @@ TEST(CallPrice, AgreesWithTheRateInForceAtEveryMinuteOfTheWeek)
     }
     file.band(1, 1) = {0, -1}; // Sunday starts with no band in force: free
     TariffStore store;
-    store.SetTelephoneTariff(file);
+    store.setTelephoneTariff(file);
     const CallPrice price(store);
     const QDateTime monday(QDate(2026, 12, 14), QTime(0, 0));
     for (int minute = 0; minute < 7 * 24 * 60; ++minute) {
@@ -175,7 +175,7 @@ TariffStore awkwardTariff()
         file.band(day, 3) = {2, 2359};
     }
     TariffStore store;
-    store.SetTelephoneTariff(file);
+    store.setTelephoneTariff(file);
     return store;
 }
 
@@ -229,7 +229,7 @@ TariffStore busyTariff()
         file.band(day, 5) = {8.5, 2359};
     }
     TariffStore store;
-    store.SetTelephoneTariff(file);
+    store.setTelephoneTariff(file);
     return store;
 }
 

@@ -147,12 +147,12 @@ TEST_F(ChargesEditor, SavingUnchangedDefaultsRewritesThemSpaced)
 
     TariffStore fromEditor;
     TariffStore fromDefaults;
-    ASSERT_FALSE(fromEditor.LoadTelephoneTariff(data.dir()).has_value());
+    ASSERT_FALSE(fromEditor.loadTelephoneTariff(data.dir()).has_value());
     EXPECT_DOUBLE_EQ(fromEditor.MinCallCost(), fromDefaults.MinCallCost());
     for (int day = 1; day <= DaysPerWeek; ++day)
         for (int row = 0; row < RowsPerDay; ++row) {
-            EXPECT_EQ(fromEditor.Band(day, row).start, fromDefaults.Band(day, row).start);
-            EXPECT_DOUBLE_EQ(fromEditor.Band(day, row).rate, fromDefaults.Band(day, row).rate);
+            EXPECT_EQ(fromEditor.band(day, row).start, fromDefaults.band(day, row).start);
+            EXPECT_DOUBLE_EQ(fromEditor.band(day, row).rate, fromDefaults.band(day, row).rate);
         }
     EXPECT_TRUE(questions.told.empty());
 }

@@ -282,10 +282,10 @@ TEST_F(IspEditor, UnlimitedPlanIsStoredWithAnEmptySecondRow)
     EXPECT_EQ(data.read(IspPlanFileName), QByteArray(" 9.8 , 999 \r\n 0 , 0 \r\n"));
 
     TariffStore store;
-    ASSERT_FALSE(store.LoadIspPlan(data.dir()).has_value());
-    EXPECT_DOUBLE_EQ(store.Plan().includedMinutes(), UNLIMITED_MINUTES);
-    EXPECT_DOUBLE_EQ(store.Plan().fee(), 9.8);
-    EXPECT_DOUBLE_EQ(store.Plan().hourlyRate(), 0);
+    ASSERT_FALSE(store.loadIspPlan(data.dir()).has_value());
+    EXPECT_DOUBLE_EQ(store.plan().includedMinutes(), UNLIMITED_MINUTES);
+    EXPECT_DOUBLE_EQ(store.plan().fee(), 9.8);
+    EXPECT_DOUBLE_EQ(store.plan().hourlyRate(), 0);
 }
 
 TEST_F(IspEditor, CommaDecimalLocaleKeepsTheFeeItShows)

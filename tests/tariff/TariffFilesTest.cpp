@@ -43,22 +43,22 @@ using dialtaly::test::operator<<;
 
 void writeMissing(TariffFiles& files)
 {
-    files.WriteMissingDefaults();
+    files.writeMissingDefaults();
 }
 
 void restoreBoth(TariffFiles& files)
 {
-    files.WriteDefaults({});
+    files.writeDefaults({});
 }
 
 void restoreAllButTariff(TariffFiles& files)
 {
-    files.WriteDefaults({TelephoneTariffFileName});
+    files.writeDefaults({TelephoneTariffFileName});
 }
 
 void restoreAllButPlan(TariffFiles& files)
 {
-    files.WriteDefaults({IspPlanFileName});
+    files.writeDefaults({IspPlanFileName});
 }
 
 class TariffFilesWrite : public ::testing::TestWithParam<WriteCase> {};

@@ -46,13 +46,13 @@ TEST(TariffStore, LoadsTheDefaultsIntoPounds)
     TariffStore store;
     ASSERT_TRUE(store.LoadTariffs(data.dir()).empty());
     EXPECT_DOUBLE_EQ(store.MinCallCost(), 0.05);
-    EXPECT_EQ(store.Band(2, 1).start, 800);
-    EXPECT_DOUBLE_EQ(store.Band(2, 1).rate, 0.0395);
-    EXPECT_EQ(store.Band(1, 1).start, -1);
-    EXPECT_DOUBLE_EQ(store.Plan().fee(), 5);
-    EXPECT_DOUBLE_EQ(store.Plan().includedMinutes(), 300);
-    EXPECT_DOUBLE_EQ(store.Plan().hourlyRate(), 1.85);
-    EXPECT_DOUBLE_EQ(store.Plan().rows[1].minutes, 999 * 60);
+    EXPECT_EQ(store.band(2, 1).start, 800);
+    EXPECT_DOUBLE_EQ(store.band(2, 1).rate, 0.0395);
+    EXPECT_EQ(store.band(1, 1).start, -1);
+    EXPECT_DOUBLE_EQ(store.plan().fee(), 5);
+    EXPECT_DOUBLE_EQ(store.plan().includedMinutes(), 300);
+    EXPECT_DOUBLE_EQ(store.plan().hourlyRate(), 1.85);
+    EXPECT_DOUBLE_EQ(store.plan().rows[1].minutes, 999 * 60);
 }
 
 TEST(TariffStore, SpacedFileLoadsToTheSameValuesAsTheCompactDefaults)
@@ -126,12 +126,12 @@ TEST(RateInForce, LastApplyingRowWinsWhateverTheOrder)
     file.band(4, 1) = {2, 1800};
     file.band(4, 2) = {3, 800};
     TariffStore store;
-    store.SetTelephoneTariff(file);
+    store.setTelephoneTariff(file);
     EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(19, 0))), 0.03);
     EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(7, 0))), 0.01);
 
     file.band(4, 3) = {9, 875}; // not a real time: compared as a plain number
-    store.SetTelephoneTariff(file);
+    store.setTelephoneTariff(file);
     EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(8, 59))), 0.03);
     EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(9, 0))), 0.09);
 }
@@ -141,7 +141,7 @@ TEST(RateInForce, NoRowAppliesBeforeALateFirstStart)
     TelephoneTariffFile file = TelephoneTariffFile::defaults();
     file.band(4, 0) = {1.65, 600};
     TariffStore store;
-    store.SetTelephoneTariff(file);
+    store.setTelephoneTariff(file);
     EXPECT_FALSE(store.RateInForce(QDateTime(wednesday, QTime(5, 59))).has_value());
     EXPECT_DOUBLE_EQ(*store.RateInForce(QDateTime(wednesday, QTime(6, 0))), 0.0165);
 }
@@ -166,7 +166,7 @@ TEST_P(DamagedTariffFiles, AreReportedAndLeaveTheStoreAsItWas)
     EXPECT_EQ(errors[0].fileName, QString::fromLatin1(GetParam().file));
     EXPECT_FALSE(errors[0].reason.isEmpty());
     EXPECT_DOUBLE_EQ(store.MinCallCost(), 0.05);
-    EXPECT_DOUBLE_EQ(store.Plan().fee(), 5);
+    EXPECT_DOUBLE_EQ(store.plan().fee(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedTariffFiles,
@@ -206,7 +206,7 @@ TEST_P(DamagedFileAnswer, ReplacesOrLeavesTheFile)
     TariffStore store;
     ScriptedQuestions questions;
     questions.answer(c.replace);
-    TariffFiles(data.dir(), questions).LoadWithRepair(store);
+    TariffFiles(data.dir(), questions).loadWithRepair(store);
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(questions.asked[0].text.contains(damaged));
     EXPECT_EQ(data.read(damaged), c.expected());
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"DecliningLeavesTheFileUntouched", "ISPcost.txt",
                    &TariffFiles::WriteDefaultTelephoneTariff, "garbage", false,
                    [] { return QByteArray("garbage"); },
-                   [](const TariffStore& store) { return store.Plan().fee() == 5; }}),
+                   [](const TariffStore& store) { return store.plan().fee() == 5; }}),
     test::caseNames);
 
 // A value the editors would refuse makes the file damaged, however it got there: the store
@@ -262,7 +262,7 @@ TEST_P(FileValues, BeyondTheEditorsMakeTheFileDamaged)
 
     TariffStore store;
     ScriptedQuestions questions; // declines the repair
-    TariffFiles(data.dir(), questions).LoadWithRepair(store);
+    TariffFiles(data.dir(), questions).loadWithRepair(store);
 
     if (!row.reason) {
         EXPECT_TRUE(questions.asked.empty()) << questions.asked[0].text.toStdString();
@@ -273,10 +273,10 @@ TEST_P(FileValues, BeyondTheEditorsMakeTheFileDamaged)
     EXPECT_TRUE(questions.asked[0].text.contains(QLatin1String(row.reason)))
         << questions.asked[0].text.toStdString();
     EXPECT_DOUBLE_EQ(store.MinCallCost(), 0.05);
-    EXPECT_EQ(store.Band(2, 1).start, 800);
-    EXPECT_DOUBLE_EQ(store.Band(2, 1).rate, 0.0395);
-    EXPECT_DOUBLE_EQ(store.Plan().fee(), 5);
-    EXPECT_DOUBLE_EQ(store.Plan().includedMinutes(), 300);
+    EXPECT_EQ(store.band(2, 1).start, 800);
+    EXPECT_DOUBLE_EQ(store.band(2, 1).rate, 0.0395);
+    EXPECT_DOUBLE_EQ(store.plan().fee(), 5);
+    EXPECT_DOUBLE_EQ(store.plan().includedMinutes(), 300);
     EXPECT_EQ(data.read(row.file), contents);
 }
 

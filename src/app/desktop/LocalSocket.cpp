@@ -103,7 +103,7 @@ LocalListener::LocalListener(Answer answer, QObject* parent)
 LocalListener::~LocalListener()
 {
     while (!m_connections.empty())
-        Drop(m_connections.begin()->first);
+        drop(m_connections.begin()->first);
     if (m_fd >= 0) {
         m_notifier.reset();
         ::close(m_fd);
@@ -146,14 +146,14 @@ LocalListener::Listened LocalListener::listen(const QString& path, bool replace)
     m_fd = fd;
     m_spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &LocalListener::Accept);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &LocalListener::accept);
     m_idleTimer = std::make_unique<QTimer>();
     m_idleTimer->setInterval(IdleMs / 4);
-    connect(m_idleTimer.get(), &QTimer::timeout, this, &LocalListener::DropIdle);
+    connect(m_idleTimer.get(), &QTimer::timeout, this, &LocalListener::dropIdle);
     return Listened::Yes;
 }
 
-void LocalListener::Accept()
+void LocalListener::accept()
 {
     // A bounded number at a time, so that a stream of connections cannot keep the event
     // loop from everything else.
@@ -163,7 +163,7 @@ void LocalListener::Accept()
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
             if (errno == EMFILE || errno == ENFILE)
-                Refuse();
+                refuse();
             return;
         }
         ucred peer = {};
@@ -177,23 +177,23 @@ void LocalListener::Accept()
             const auto oldest = std::min_element(
                 m_connections.begin(), m_connections.end(),
                 [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
-            Drop(oldest->first);
+            drop(oldest->first);
         }
         auto connection = std::make_unique<Connection>();
         connection->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connection->since.start();
         connection->order = ++m_accepted;
         connect(connection->notifier.get(), &QSocketNotifier::activated, this,
-                [this, fd] { Read(fd); });
+                [this, fd] { read(fd); });
         m_connections[fd] = std::move(connection);
         if (!m_idleTimer->isActive())
             m_idleTimer->start();
         // A copy sends its request as it connects: mostly it is there already.
-        Read(fd);
+        read(fd);
     }
 }
 
-void LocalListener::Refuse()
+void LocalListener::refuse()
 {
     int fd = -1;
     if (m_spare >= 0) {
@@ -210,7 +210,7 @@ void LocalListener::Refuse()
     }
 }
 
-void LocalListener::Read(int fd)
+void LocalListener::read(int fd)
 {
     const auto found = m_connections.find(fd);
     if (found == m_connections.end())
@@ -221,35 +221,35 @@ void LocalListener::Read(int fd)
     if (got < 0 && (errno == EAGAIN || errno == EINTR))
         return;
     if (got <= 0) {
-        Drop(fd);
+        drop(fd);
         return;
     }
     connection.received.append(bytes, static_cast<qsizetype>(got));
     const qsizetype end = connection.received.indexOf('\n');
     if (end < 0) {
         if (connection.received.size() > MaxRequest)
-            Drop(fd);
+            drop(fd);
         return;
     }
     const QByteArray reply = m_answer(connection.received.left(end + 1));
     if (!reply.isEmpty())
         (void)::send(fd, reply.constData(), static_cast<size_t>(reply.size()), MSG_NOSIGNAL);
-    Drop(fd);
+    drop(fd);
 }
 
-void LocalListener::DropIdle()
+void LocalListener::dropIdle()
 {
     std::vector<int> idle;
     for (const auto& [fd, connection] : m_connections)
         if (connection->since.hasExpired(IdleMs))
             idle.push_back(fd);
     for (const int fd : idle)
-        Drop(fd);
+        drop(fd);
     if (m_connections.empty())
         m_idleTimer->stop();
 }
 
-void LocalListener::Drop(int fd)
+void LocalListener::drop(int fd)
 {
     const auto found = m_connections.find(fd);
     if (found == m_connections.end())

@@ -44,13 +44,13 @@ public:
 
 private:
     struct Connection;
-    void Accept();
-    void Read(int fd);
-    void Drop(int fd);
-    void DropIdle();
+    void accept();
+    void read(int fd);
+    void drop(int fd);
+    void dropIdle();
     // With no descriptor left for a connection, it is taken with the spare one and closed,
     // or the waiting connection would wake the event loop for ever.
-    void Refuse();
+    void refuse();
 
     Answer m_answer;
     int m_fd = -1;

@@ -215,23 +215,23 @@ SingleInstance::Claim SingleInstance::claim(int waitMs, int stopFd)
         // A copy running where no lock file could be made holds the folder's own lock.
         if (!lockFolder(&held) && held) {
             m_lock.unlock();
-            return RaiseOther(waitMs, true, stopFd);
+            return raiseOther(waitMs, true, stopFd);
         }
         listen(true);
         return Claim::First;
     }
     if (m_lock.error() == QLockFile::LockFailedError)
-        return RaiseOther(waitMs, true, stopFd);
+        return raiseOther(waitMs, true, stopFd);
     // No lock file can be made (a read-only folder): the folder itself is locked instead.
     if (lockFolder(&held)) {
         listen(true);
         return Claim::First;
     }
     if (held)
-        return RaiseOther(waitMs, true, stopFd);
+        return raiseOther(waitMs, true, stopFd);
     // No lock at all: a copy that listens already is asked to the front; otherwise this one
     // runs, listening in its stead.
-    const Claim other = RaiseOther(waitMs, false, stopFd);
+    const Claim other = raiseOther(waitMs, false, stopFd);
     if (other != Claim::OtherRunning)
         return other;
     listen(false);
@@ -256,7 +256,7 @@ bool SingleInstance::lockFolder(bool* held)
     return true;
 }
 
-SingleInstance::Claim SingleInstance::RaiseOther(int waitMs, bool untilListening, int stopFd)
+SingleInstance::Claim SingleInstance::raiseOther(int waitMs, bool untilListening, int stopFd)
 {
     // Without a runtime folder there is nothing to ask on.
     if (m_serverName.isEmpty())

@@ -67,7 +67,7 @@ private:
     bool lockFolder(bool* held);
     // Asks the copy listening on this directory's socket to come to the front; untilListening:
     // looks for the socket until waitMs is up, for a copy that holds the lock.
-    Claim RaiseOther(int waitMs, bool untilListening, int stopFd);
+    Claim raiseOther(int waitMs, bool untilListening, int stopFd);
 
     QString m_dataDirPath;
     QString m_serverName;

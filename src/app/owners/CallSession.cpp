@@ -18,26 +18,26 @@ CallSession::CallSession(const DataDir& dir, const Clock& clock, Questions& ques
     connect(m_timer, &QTimer::timeout, this, &CallSession::Tick);
 }
 
-bool CallSession::Ticking() const
+bool CallSession::ticking() const
 {
     return m_timer->isActive();
 }
 
-void CallSession::SetTwentyFourHour(bool on)
+void CallSession::setTwentyFourHour(bool on)
 {
     m_preferences.twentyFourHour = on;
-    m_meter.SetTwentyFourHour(on);
+    m_meter.setTwentyFourHour(on);
     emit preferencesChanged(m_preferences);
 }
 
-void CallSession::SetUpdateSeconds(int seconds)
+void CallSession::setUpdateSeconds(int seconds)
 {
     m_preferences.updateSeconds = seconds;
     m_timer->setInterval(seconds * 1000);
     emit preferencesChanged(m_preferences);
 }
 
-void CallSession::ReadPreferences()
+void CallSession::readPreferences()
 {
     IoResult problem;
     const DisplayPreferences preferences = Read_INI(m_dir, &problem);
@@ -46,11 +46,11 @@ void CallSession::ReadPreferences()
                          QCoreApplication::translate(
                              "CallSession", "The settings file \"%1\" could not be used: %2.")
                              .arg(m_dir.filePath(PreferencesFileName), problem.error));
-    SetTwentyFourHour(preferences.twentyFourHour);
-    SetUpdateSeconds(preferences.updateSeconds);
+    setTwentyFourHour(preferences.twentyFourHour);
+    setUpdateSeconds(preferences.updateSeconds);
 }
 
-void CallSession::WritePreferences(bool quietly)
+void CallSession::writePreferences(bool quietly)
 {
     const IoResult result = Write_INI(m_dir, m_preferences);
     if (!result.ok() && !quietly)
@@ -61,7 +61,7 @@ void CallSession::WritePreferences(bool quietly)
                 .arg(m_dir.filePath(PreferencesFileName), result.error));
 }
 
-void CallSession::RecoverAndRun()
+void CallSession::recoverAndRun()
 {
     const RecoveryOutcome recovery = m_accessLog.OfferRecovery();
     if (recovery == RecoveryOutcome::Recorded || recovery == RecoveryOutcome::AlreadyRecorded)
@@ -69,61 +69,61 @@ void CallSession::RecoverAndRun()
     m_timer->start();
 }
 
-void CallSession::Start()
+void CallSession::start()
 {
-    if (m_meter.Online())
+    if (m_meter.online())
         return;
     m_meter.StartCall();
     // Kept from its first second; Tick says when the next autosaves are due.
-    m_accessLog.Autosave(m_meter.CallFields());
+    m_accessLog.Autosave(m_meter.callFields());
     emit runningChanged(true);
 }
 
 void CallSession::Tick()
 {
-    if (m_meter.Tick() && m_meter.Online())
-        m_accessLog.Autosave(m_meter.CallFields());
+    if (m_meter.Tick() && m_meter.online())
+        m_accessLog.Autosave(m_meter.callFields());
     emit ticked();
 }
 
-void CallSession::Stop()
+void CallSession::stop()
 {
-    if (!m_meter.Online())
+    if (!m_meter.online())
         return;
     m_meter.StopCall();
     emit runningChanged(false);
     m_askingToRecord = true;
     const bool recorded =
-        m_accessLog.OfferToRecord(m_meter.CallFields(), [this] { return m_ending; });
+        m_accessLog.offerToRecord(m_meter.callFields(), [this] { return m_ending; });
     m_askingToRecord = false;
     if (recorded)
-        emit this->recorded(m_meter.CallFields());
+        emit this->recorded(m_meter.callFields());
     else
         emit notRecorded();
     emit answered();
 }
 
-void CallSession::KeepForSessionSave()
+void CallSession::keepForSessionSave()
 {
-    if (m_meter.Online())
-        m_accessLog.KeepQuietly(m_meter.CallFields());
+    if (m_meter.online())
+        m_accessLog.keepQuietly(m_meter.callFields());
 }
 
-void CallSession::KeepRunningCall()
+void CallSession::keepRunningCall()
 {
-    if (!m_meter.Online())
+    if (!m_meter.online())
         return;
-    m_meter.CatchUp();
-    m_accessLog.Autosave(m_meter.CallFields());
+    m_meter.catchUp();
+    m_accessLog.Autosave(m_meter.callFields());
 }
 
-void CallSession::EndNow()
+void CallSession::endNow()
 {
     m_ending = true;
     m_timer->stop();
-    if (m_meter.Online()) {
+    if (m_meter.online()) {
         m_meter.StopCall();
-        m_accessLog.KeepQuietly(m_meter.CallFields());
+        m_accessLog.keepQuietly(m_meter.callFields());
     }
 }
 

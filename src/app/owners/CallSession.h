@@ -23,44 +23,44 @@ public:
     CallSession(const DataDir& dir, const Clock& clock, Questions& questions,
                 const TariffStore& tariffs, const Regional& regional, QObject* parent = nullptr);
 
-    const CallMeter& Meter() const { return m_meter; }
-    bool Online() const { return m_meter.Online(); }
+    const CallMeter& meter() const { return m_meter; }
+    bool online() const { return m_meter.online(); }
     // "Record this call?" is open: the stopped call is not answered for yet.
-    bool AskingToRecord() const { return m_askingToRecord; }
+    bool askingToRecord() const { return m_askingToRecord; }
     // The heartbeat ("Timer1"), running from the start-up's end until the program ends.
-    QTimer* Timer() const { return m_timer; }
-    bool Ticking() const;
+    QTimer* timer() const { return m_timer; }
+    bool ticking() const;
 
-    const DisplayPreferences& Preferences() const { return m_preferences; }
-    void SetTwentyFourHour(bool on);
-    void SetUpdateSeconds(int seconds);
+    const DisplayPreferences& preferences() const { return m_preferences; }
+    void setTwentyFourHour(bool on);
+    void setUpdateSeconds(int seconds);
     // "Dialtaly.ini", made with the defaults when missing; a failure is told.
-    void ReadPreferences();
+    void readPreferences();
     // Quietly, at the session's end, when nobody can answer a message.
-    void WritePreferences(bool quietly);
+    void writePreferences(bool quietly);
 
     // The rate in force now, shown before any call.
-    void LookUpRate() { m_meter.LookUpRate(); }
+    void lookUpRate() { m_meter.lookUpRate(); }
 
     // The start-up's last step: offers the calls a crash or a failed write left behind, then
     // starts the heartbeat.
-    void RecoverAndRun();
+    void recoverAndRun();
     // The session manager saves (a checkpoint, or a logout that may yet be cancelled): a
     // running call goes to "autosave.txt" quietly and runs on. Nothing else changes: an open
     // question counts as its answer says, and the next stop asks as ever.
-    void KeepForSessionSave();
+    void keepForSessionSave();
     // Before something that might crash the program: a running call goes to "autosave.txt"
     // with its time up to now.
-    void KeepRunningCall();
+    void keepRunningCall();
     // The program ends now: a running call is stopped and kept for the next start, unasked,
     // as is a stopped call whose question is open.
-    void EndNow();
+    void endNow();
 
 public slots:
-    void Start();
+    void start();
     void Tick();
     // Stops the call and asks whether to record it.
-    void Stop();
+    void stop();
 
 signals:
     void runningChanged(bool running);

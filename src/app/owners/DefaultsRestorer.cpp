@@ -28,7 +28,7 @@ bool DefaultsRestorer::restore()
         if (differsFromDefaults(m_dir, file))
             changed.push_back(&file);
     const DisplayPreferences defaultPreferences;
-    const bool preferencesChanged = !(m_session.Preferences() == defaultPreferences);
+    const bool preferencesChanged = !(m_session.preferences() == defaultPreferences);
     if ((!changed.empty() || preferencesChanged) &&
         !m_questions.askYesNo(QCoreApplication::translate("Dialogs", "Restore defaults"),
                               restoreDefaultsQuestion(m_dir, changed, preferencesChanged),
@@ -58,9 +58,9 @@ bool DefaultsRestorer::restore()
                     .arg(m_dir.filePath(WebSitesFileName), removed.error));
         m_sites.read();
     }
-    m_session.SetTwentyFourHour(defaultPreferences.twentyFourHour);
-    m_session.SetUpdateSeconds(defaultPreferences.updateSeconds);
-    m_tariffFiles.WriteDefaults(leftAlone);
+    m_session.setTwentyFourHour(defaultPreferences.twentyFourHour);
+    m_session.setUpdateSeconds(defaultPreferences.updateSeconds);
+    m_tariffFiles.writeDefaults(leftAlone);
     return true;
 }
 

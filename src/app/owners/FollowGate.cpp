@@ -14,21 +14,21 @@ FollowGate::FollowGate(CallSession& session, Questions& questions, ModalWindows&
 {
     connect(&m_session, &CallSession::answered, this, [this] {
         if (m_startPending)
-            QTimer::singleShot(0, this, &FollowGate::RetryStart);
+            QTimer::singleShot(0, this, &FollowGate::retryStart);
     });
 }
 
-void FollowGate::FollowLinkWith(LinkWatcher& watcher)
+void FollowGate::followLinkWith(LinkWatcher& watcher)
 {
     m_follower.setWatcher(&watcher);
     // Queued, so that a stop's question never opens within the watcher's reading.
     const auto queued =
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection);
-    connect(&m_follower, &ConnectionFollower::startWanted, this, &FollowGate::LinkUp, queued);
-    connect(&m_follower, &ConnectionFollower::stopWanted, this, &FollowGate::LinkDown, queued);
+    connect(&m_follower, &ConnectionFollower::startWanted, this, &FollowGate::linkUp, queued);
+    connect(&m_follower, &ConnectionFollower::stopWanted, this, &FollowGate::linkDown, queued);
 }
 
-void FollowGate::Apply(const FollowSettings& settings)
+void FollowGate::apply(const FollowSettings& settings)
 {
     // A start that waited was for the link followed before.
     if (settings != m_follower.settings())
@@ -42,33 +42,33 @@ void FollowGate::Apply(const FollowSettings& settings)
                              .arg(settings.interfaceName, problem));
 }
 
-void FollowGate::LinkUp()
+void FollowGate::linkUp()
 {
-    if (!m_session.Ticking())
+    if (!m_session.ticking())
         return;
-    const bool modal = m_modals.AnyOpen();
-    if (m_session.AskingToRecord() || modal) {
+    const bool modal = m_modals.anyOpen();
+    if (m_session.askingToRecord() || modal) {
         m_startPending = true;
         if (modal)
-            m_modals.WhenClosed([this] { QTimer::singleShot(0, this, &FollowGate::RetryStart); });
+            m_modals.whenClosed([this] { QTimer::singleShot(0, this, &FollowGate::retryStart); });
         return;
     }
     m_startPending = false;
-    m_session.Start();
+    m_session.start();
 }
 
-void FollowGate::LinkDown()
+void FollowGate::linkDown()
 {
     m_startPending = false;
-    m_session.Stop();
+    m_session.stop();
 }
 
-void FollowGate::RetryStart()
+void FollowGate::retryStart()
 {
     if (!m_startPending)
         return;
     m_startPending = false;
-    LinkUp();
+    linkUp();
 }
 
 } // namespace dialtaly

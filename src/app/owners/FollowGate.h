@@ -20,10 +20,10 @@ class Questions;
 class ModalWindows {
 public:
     virtual ~ModalWindows() = default;
-    virtual bool AnyOpen() const = 0;
+    virtual bool anyOpen() const = 0;
     // then runs once the modal window open now has closed; asked again for the same window,
     // nothing more is set up.
-    virtual void WhenClosed(std::function<void()> then) = 0;
+    virtual void whenClosed(std::function<void()> then) = 0;
 };
 
 class FollowGate : public QObject {
@@ -33,16 +33,16 @@ public:
     FollowGate(CallSession& session, Questions& questions, ModalWindows& modals,
                QObject* parent = nullptr);
 
-    void FollowLinkWith(LinkWatcher& watcher);
+    void followLinkWith(LinkWatcher& watcher);
     // Follows the link as the settings say; a link that cannot be followed is told.
-    void Apply(const FollowSettings& settings);
-    const FollowSettings& Settings() const { return m_follower.settings(); }
-    bool StartWaiting() const { return m_startPending; }
+    void apply(const FollowSettings& settings);
+    const FollowSettings& settings() const { return m_follower.settings(); }
+    bool startWaiting() const { return m_startPending; }
 
 private:
-    void LinkUp();
-    void LinkDown();
-    void RetryStart();
+    void linkUp();
+    void linkDown();
+    void retryStart();
 
     CallSession& m_session;
     Questions& m_questions;

@@ -31,66 +31,66 @@ MonthWatch::MonthWatch(const DataDir& dir, const Clock& clock, Questions& questi
 {
 }
 
-QDate MonthWatch::Today() const
+QDate MonthWatch::today() const
 {
     return m_clock.now().date();
 }
 
-QString MonthWatch::BudgetCaption() const
+QString MonthWatch::budgetCaption() const
 {
-    return budgetCaption(m_budget, m_regional);
+    return dialtaly::budgetCaption(m_budget, m_regional);
 }
 
-void MonthWatch::ReadBudget()
+void MonthWatch::readBudget()
 {
-    m_budget = readBudget(m_dir, m_questions);
+    m_budget = dialtaly::readBudget(m_dir, m_questions);
     emit budgetChanged();
 }
 
-void MonthWatch::Refresh()
+void MonthWatch::refresh()
 {
     const QDate today = m_clock.now().date();
-    TellDay(today);
+    tellDay(today);
     m_month = firstOfMonth(today);
-    m_figures = MonthCost(m_dir, today, m_tariffs.Plan(), m_budget, m_regional);
+    m_figures = MonthCost(m_dir, today, m_tariffs.plan(), m_budget, m_regional);
     if (!m_figures.problem.isEmpty())
         m_questions.tell(QStringLiteral("Dialtaly"), m_figures.problem);
     emit figuresChanged(m_figures);
-    ShowPace();
-    UpdateTotal();
+    showPace();
+    updateTotal();
 }
 
-void MonthWatch::CallRecorded(const LogFields& call)
+void MonthWatch::callRecorded(const LogFields& call)
 {
     // Only the call's own line was added when the log has grown by just that line since it
     // was read; anything else (the month turned, a line finished from an earlier run, a log
     // that could not be read) is read again.
     const QDate today = m_clock.now().date();
-    const QByteArray record = LogRecordBytes(call);
+    const QByteArray record = logRecordBytes(call);
     const LogSums& sums = m_figures.sums;
     const bool justThisLine =
         m_month == firstOfMonth(today) && m_figures.problem.isEmpty() && !sums.openLastLine &&
         QFileInfo(m_dir.filePath(LogFileName(today.month()))).size() == sums.bytes + record.size();
     if (!justThisLine) {
-        Refresh();
+        refresh();
         return;
     }
     LogSums added = sums;
     addAppendedLine(&added, record, CountedCalls(today.year(), today.month(), m_regional.locale()));
-    m_figures = monthFigures(added, m_tariffs.Plan(), m_budget, m_regional);
+    m_figures = monthFigures(added, m_tariffs.plan(), m_budget, m_regional);
     emit figuresChanged(m_figures);
-    ShowPace();
-    UpdateTotal();
+    showPace();
+    updateTotal();
 }
 
-void MonthWatch::CallDropped()
+void MonthWatch::callDropped()
 {
-    UpdateTotal();
+    updateTotal();
 }
 
-void MonthWatch::CallRunningChanged()
+void MonthWatch::callRunningChanged()
 {
-    m_total = ComputeTotal();
+    m_total = computeTotal();
     emit totalChanged();
 }
 
@@ -98,21 +98,21 @@ void MonthWatch::Tick()
 {
     const QDateTime now = m_clock.now();
     if (firstOfMonth(now.date()) != m_month)
-        Refresh();
+        refresh();
     else
-        TellDay(now.date());
+        tellDay(now.date());
     // The mark moves by a pixel in hours and the estimate as slowly: once a minute will do.
     const qint64 sincePace = m_paceShownAt.secsTo(now);
     const bool paceDue = !m_paceShownAt.isValid() || sincePace >= 60 || sincePace < 0;
     if (paceDue)
-        ShowPace();
-    if (m_meter.Online())
-        UpdateTotal();
+        showPace();
+    if (m_meter.online())
+        updateTotal();
     else if (paceDue)
         emit totalChanged();
 }
 
-void MonthWatch::TellDay(const QDate& today)
+void MonthWatch::tellDay(const QDate& today)
 {
     if (today == m_day)
         return;
@@ -120,31 +120,31 @@ void MonthWatch::TellDay(const QDate& today)
     emit dayChanged(today);
 }
 
-void MonthWatch::ShowPace()
+void MonthWatch::showPace()
 {
     const QDateTime now = m_clock.now();
-    const MonthPace pace = monthPace(m_figures.sums, m_tariffs.Plan(), m_budget, now);
+    const MonthPace pace = monthPace(m_figures.sums, m_tariffs.plan(), m_budget, now);
     m_estimateWords = estimateText(pace, m_regional);
     m_paceShownAt = now;
     emit paceChanged(pace, paceText(pace, m_budget, m_regional), m_estimateWords);
 }
 
-double MonthWatch::ComputeTotal() const
+double MonthWatch::computeTotal() const
 {
-    const IspPlan& plan = m_tariffs.Plan();
-    return m_meter.Online()
-               ? totalWithCall(m_figures.sums, plan, m_meter.CallCost(), m_meter.CallSeconds())
+    const IspPlan& plan = m_tariffs.plan();
+    return m_meter.online()
+               ? totalWithCall(m_figures.sums, plan, m_meter.CallCost(), m_meter.callSeconds())
                : chargeAmounts(m_figures.sums, plan).total;
 }
 
-void MonthWatch::UpdateTotal()
+void MonthWatch::updateTotal()
 {
-    m_total = ComputeTotal();
+    m_total = computeTotal();
     const std::optional<BudgetLevel> crossed = m_alerts.update(m_total, m_budget);
     if (crossed) {
         m_toldLevel = crossed;
         QString text = alertText(*crossed, m_total, m_budget, m_regional);
-        if (m_meter.Online())
+        if (m_meter.online())
             text += QCoreApplication::translate("MonthWatch", ", the call so far included");
         emit alert(text, *crossed == BudgetLevel::Spent);
     } else if (m_toldLevel && budgetLevel(m_total, m_budget) < *m_toldLevel) {
@@ -154,13 +154,13 @@ void MonthWatch::UpdateTotal()
     emit totalChanged();
 }
 
-QString MonthWatch::TrayText() const
+QString MonthWatch::trayText() const
 {
     QStringList lines;
-    if (m_meter.Online())
+    if (m_meter.online())
         lines << QCoreApplication::translate("MonthWatch", "Dialtaly: a call is running")
               << QCoreApplication::translate("MonthWatch", "%1, %2 so far")
-                     .arg(m_meter.DurationText(), m_meter.CostText());
+                     .arg(m_meter.durationText(), m_meter.costText());
     else
         lines << QCoreApplication::translate("MonthWatch", "Dialtaly: no call running");
     lines << QCoreApplication::translate("MonthWatch", "This month: %1 of a %2 budget")
@@ -169,11 +169,11 @@ QString MonthWatch::TrayText() const
     return lines.join(QLatin1Char('\n'));
 }
 
-YearFigures MonthWatch::Year() const
+YearFigures MonthWatch::year() const
 {
     const QDate today = m_clock.now().date();
     const bool kept = m_month == firstOfMonth(today) && m_figures.problem.isEmpty();
-    return yearFigures(m_dir, today, m_tariffs.Plan(), m_regional,
+    return yearFigures(m_dir, today, m_tariffs.plan(), m_regional,
                        kept ? &m_figures.sums : nullptr);
 }
 

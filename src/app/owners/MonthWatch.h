@@ -32,33 +32,33 @@ public:
                const TariffStore& tariffs, const Regional& regional, const CallMeter& meter,
                QObject* parent = nullptr);
 
-    QDate Today() const;
+    QDate today() const;
     double Budget() const { return m_budget; }
     // "Budget" with the amount, as the Edit menu names it.
-    QString BudgetCaption() const;
-    const MonthFigures& Figures() const { return m_figures; }
+    QString budgetCaption() const;
+    const MonthFigures& figures() const { return m_figures; }
     // The month's total so far, a running call's cost included.
-    double TotalNow() const { return m_total; }
+    double totalNow() const { return m_total; }
     // The tray icon's tooltip: the running call and the month against the budget.
-    QString TrayText() const;
+    QString trayText() const;
     // The last twelve months for the year overview, this one from the sums kept here.
-    YearFigures Year() const;
+    YearFigures year() const;
 
 public slots:
     // Reads "Budget.txt" (telling of a damaged one).
-    void ReadBudget();
+    void readBudget();
     // Reads this month's log again and shows everything anew.
-    void Refresh();
+    void refresh();
     // After each tick of the heartbeat: the month's turn, the pace once a minute, a running
     // call's cost against the budget.
     void Tick();
     // The call is in the log of today's month.
-    void CallRecorded(const LogFields& call);
+    void callRecorded(const LogFields& call);
     // A stopped call that was not recorded no longer counts.
-    void CallDropped();
+    void callDropped();
     // A call started or stopped: the total and the tray's words change, unchecked against the
     // budget until the call's next tick or its answer.
-    void CallRunningChanged();
+    void callRunningChanged();
 
 signals:
     // Today's date, at the start and at the first tick of each new day.
@@ -76,11 +76,11 @@ signals:
     void alertCleared();
 
 private:
-    void ShowPace();
-    void TellDay(const QDate& today);
-    double ComputeTotal() const;
+    void showPace();
+    void tellDay(const QDate& today);
+    double computeTotal() const;
     // The total anew, told when it crosses a budget level.
-    void UpdateTotal();
+    void updateTotal();
 
     DataDir m_dir;
     const Clock& m_clock;

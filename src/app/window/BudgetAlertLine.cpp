@@ -53,35 +53,35 @@ BudgetAlertLine::BudgetAlertLine(QMainWindow& window) : QObject(&window)
     dismiss->setText(QCoreApplication::translate("BudgetAlertLine", "Dismiss"));
     dismiss->setAutoRaise(true);
     m_bar->addPermanentWidget(dismiss);
-    connect(dismiss, &QToolButton::clicked, this, &BudgetAlertLine::Clear);
+    connect(dismiss, &QToolButton::clicked, this, &BudgetAlertLine::clear);
     window.setStatusBar(m_bar);
     m_bar->hide();
 }
 
-bool BudgetAlertLine::Shown() const
+bool BudgetAlertLine::shown() const
 {
     return !m_bar->isHidden();
 }
 
-QString BudgetAlertLine::Text() const
+QString BudgetAlertLine::text() const
 {
     return m_text->text();
 }
 
-void BudgetAlertLine::Show(const QString& text)
+void BudgetAlertLine::show(const QString& text)
 {
     m_text->setText(text);
     m_text->setToolTip(text);
     m_text->setAccessibleName(text);
-    const bool was = Shown();
+    const bool was = shown();
     m_bar->show();
     if (!was)
         emit shownChanged();
 }
 
-void BudgetAlertLine::Clear()
+void BudgetAlertLine::clear()
 {
-    if (!Shown())
+    if (!shown())
         return;
     m_bar->hide();
     m_text->clear();

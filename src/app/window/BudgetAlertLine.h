@@ -17,12 +17,12 @@ class BudgetAlertLine : public QObject {
 public:
     explicit BudgetAlertLine(QMainWindow& window);
 
-    bool Shown() const;
-    QString Text() const;
+    bool shown() const;
+    QString text() const;
 
 public slots:
-    void Show(const QString& text);
-    void Clear();
+    void show(const QString& text);
+    void clear();
 
 signals:
     // Shown or cleared: the window's size changes with it.

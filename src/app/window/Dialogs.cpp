@@ -40,12 +40,12 @@ Dialogs::Dialogs(QMainWindow& window, const DataDir& dir, Questions& questions,
 {
 }
 
-void Dialogs::SetExtrasFolder(const QString& folder)
+void Dialogs::setExtrasFolder(const QString& folder)
 {
     m_extrasFolder = folder;
 }
 
-void Dialogs::SetFileChooser(SaveFileChooser choose)
+void Dialogs::setFileChooser(SaveFileChooser choose)
 {
     m_fileChooser = std::move(choose);
     if (m_yearOverview)
@@ -54,13 +54,13 @@ void Dialogs::SetFileChooser(SaveFileChooser choose)
         m_comparison->setFileChoosers(m_openChooser, m_fileChooser);
 }
 
-Extras* Dialogs::LoadExtras(const QString& what)
+Extras* Dialogs::loadExtras(const QString& what)
 {
     QString error;
     if (!m_extras) {
         // A module that crashes as it is loaded must not cost a running call its time.
-        m_owners.session.KeepRunningCall();
-        m_extras = loadExtras(&error, m_extrasFolder);
+        m_owners.session.keepRunningCall();
+        m_extras = dialtaly::loadExtras(&error, m_extrasFolder);
     }
     if (!m_extras)
         m_questions.tell(QStringLiteral("Dialtaly"),
@@ -71,22 +71,22 @@ Extras* Dialogs::LoadExtras(const QString& what)
     return m_extras;
 }
 
-void Dialogs::ReloadTariffs()
+void Dialogs::reloadTariffs()
 {
-    m_owners.tariffFiles.LoadWithRepair(m_owners.tariffs);
+    m_owners.tariffFiles.loadWithRepair(m_owners.tariffs);
     emit tariffsChanged();
 }
 
-void Dialogs::Reload(int changes)
+void Dialogs::reload(int changes)
 {
     if (changes & Tariffs)
-        ReloadTariffs();
+        reloadTariffs();
     if (changes & Budget)
-        m_owners.month.ReadBudget();
-    m_owners.month.Refresh();
+        m_owners.month.readBudget();
+    m_owners.month.refresh();
 }
 
-template <typename Editor> bool Dialogs::RunEditor(Editor& editor)
+template <typename Editor> bool Dialogs::runEditor(Editor& editor)
 {
     if (!editor.load())
         return false;
@@ -99,15 +99,15 @@ template <typename Editor> bool Dialogs::RunEditor(Editor& editor)
 void Dialogs::EditPhone()
 {
     Charges editor(m_dir, m_questions, m_regional, &m_window);
-    if (RunEditor(editor))
-        Reload(Tariffs);
+    if (runEditor(editor))
+        reload(Tariffs);
 }
 
 void Dialogs::EditISP()
 {
     ISP editor(m_dir, m_questions, m_regional, &m_window);
-    if (RunEditor(editor))
-        Reload(Tariffs);
+    if (runEditor(editor))
+        reload(Tariffs);
 }
 
 void Dialogs::EditBudget()
@@ -116,18 +116,18 @@ void Dialogs::EditBudget()
         GetBudget dialog(m_dir, m_questions, m_regional, &m_window);
         dialog.exec();
     }
-    Reload(Budget);
+    reload(Budget);
 }
 
-void Dialogs::EditFollowConnection()
+void Dialogs::editFollowConnection()
 {
-    FollowConnectionDialog dialog(m_dir, m_questions, m_owners.follow.Settings(), &m_window);
+    FollowConnectionDialog dialog(m_dir, m_questions, m_owners.follow.settings(), &m_window);
     dialog.exec();
     if (dialog.saved())
-        m_owners.follow.Apply(dialog.settings());
+        m_owners.follow.apply(dialog.settings());
 }
 
-void Dialogs::ReadWebsites()
+void Dialogs::readWebsites()
 {
     m_owners.sites.read();
 }
@@ -140,15 +140,15 @@ void Dialogs::EditWebsites()
         editor.exec();
         m_window.show();
     }
-    ReadWebsites();
+    readWebsites();
 }
 
-void Dialogs::RestoreDefaults()
+void Dialogs::restoreDefaults()
 {
     DefaultsRestorer restorer(m_dir, m_questions, m_owners.session, m_owners.tariffFiles,
                               m_owners.sites);
     if (restorer.restore())
-        Reload(Tariffs);
+        reload(Tariffs);
 }
 
 namespace {
@@ -169,10 +169,10 @@ void placeBesideMain(QWidget& window, const QWidget& main)
 
 } // namespace
 
-void Dialogs::ShowYearOverview()
+void Dialogs::showYearOverview()
 {
     Extras* extras =
-        LoadExtras(QCoreApplication::translate("Dialogs", "The year overview cannot be opened"));
+        loadExtras(QCoreApplication::translate("Dialogs", "The year overview cannot be opened"));
     if (!extras)
         return;
     const bool made = !m_yearOverview;
@@ -182,7 +182,7 @@ void Dialogs::ShowYearOverview()
         m_yearOverview->widget().setAttribute(Qt::WA_DeleteOnClose);
         m_yearOverview->setFileChooser(m_fileChooser);
     }
-    m_yearOverview->showFigures(m_owners.month.Year(), m_owners.month.Budget(), m_regional);
+    m_yearOverview->showFigures(m_owners.month.year(), m_owners.month.Budget(), m_regional);
     QWidget& overview = m_yearOverview->widget();
     // Asked for again, it stays where the user may have moved it.
     if (made)
@@ -192,25 +192,25 @@ void Dialogs::ShowYearOverview()
     overview.activateWindow();
 }
 
-void Dialogs::RefreshOpenWindows()
+void Dialogs::refreshOpenWindows()
 {
     if (m_yearOverview)
-        m_yearOverview->showFigures(m_owners.month.Year(), m_owners.month.Budget(), m_regional);
+        m_yearOverview->showFigures(m_owners.month.year(), m_owners.month.Budget(), m_regional);
     if (m_comparison)
-        m_comparison->compareTo(m_owners.month.Today());
+        m_comparison->compareTo(m_owners.month.today());
 }
 
-void Dialogs::SetOpenFileChooser(OpenFileChooser choose)
+void Dialogs::setOpenFileChooser(OpenFileChooser choose)
 {
     m_openChooser = std::move(choose);
     if (m_comparison)
         m_comparison->setFileChoosers(m_openChooser, m_fileChooser);
 }
 
-void Dialogs::ShowTariffComparison()
+void Dialogs::showTariffComparison()
 {
     Extras* extras =
-        LoadExtras(QCoreApplication::translate("Dialogs", "The tariffs cannot be compared"));
+        loadExtras(QCoreApplication::translate("Dialogs", "The tariffs cannot be compared"));
     if (!extras)
         return;
     const bool made = !m_comparison;
@@ -220,7 +220,7 @@ void Dialogs::ShowTariffComparison()
         m_comparison->widget().setAttribute(Qt::WA_DeleteOnClose);
         m_comparison->setFileChoosers(m_openChooser, m_fileChooser);
     }
-    m_comparison->compareTo(m_owners.month.Today());
+    m_comparison->compareTo(m_owners.month.today());
     QWidget& comparison = m_comparison->widget();
     if (made)
         placeBesideMain(comparison, m_window);
@@ -229,50 +229,50 @@ void Dialogs::ShowTariffComparison()
     comparison.activateWindow();
 }
 
-void Dialogs::ExportAccessLog()
+void Dialogs::exportAccessLog()
 {
-    const QDate today = m_owners.month.Today();
+    const QDate today = m_owners.month.today();
     int month = today.month();
-    if (m_owners.views.LogOpen()) {
-        m_owners.logPanel.Refresh();
-        const int index = m_owners.logPanel.ListedMonthIndex();
+    if (m_owners.views.logOpen()) {
+        m_owners.logPanel.refresh();
+        const int index = m_owners.logPanel.listedMonthIndex();
         if (index >= 0)
             month = index + 1;
     }
     exportMonthLog(&m_window, m_dir, month, today, m_regional, m_questions, m_fileChooser);
 }
 
-void Dialogs::PrintLog()
+void Dialogs::printLog()
 {
     if (Extras* extras =
-            LoadExtras(QCoreApplication::translate("Dialogs", "The log cannot be printed"))) {
-        m_owners.logPanel.Refresh();
+            loadExtras(QCoreApplication::translate("Dialogs", "The log cannot be printed"))) {
+        m_owners.logPanel.refresh();
         extras->logPrinter().print(m_owners.logPanel, m_dir, m_questions);
     }
 }
 
-void Dialogs::OpenDataFolder()
+void Dialogs::openDataFolder()
 {
-    openDataFolder(m_opener, m_questions, m_dir);
+    dialtaly::openDataFolder(m_opener, m_questions, m_dir);
 }
 
-void Dialogs::ReadTheManual()
+void Dialogs::readTheManual()
 {
     showManual(m_opener, &m_window);
 }
 
-void Dialogs::ShowUpgrades()
+void Dialogs::showUpgrades()
 {
     Upgrades dialog(m_opener, m_questions, &m_window);
     dialog.exec();
 }
 
-void Dialogs::GoToProductSite()
+void Dialogs::goToProductSite()
 {
     openAddressOrTell(m_opener, m_questions, ProductWebAddress);
 }
 
-void Dialogs::ShowAbout()
+void Dialogs::showAbout()
 {
     About dialog(&m_window);
     dialog.exec();

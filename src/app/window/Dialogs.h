@@ -45,40 +45,40 @@ public:
 
     // Where the charts and printing's module is taken from, when first asked for: the
     // program's own place (extrasFolder) unless a test sets another.
-    void SetExtrasFolder(const QString& folder);
+    void setExtrasFolder(const QString& folder);
     // Where the year overview's picture and the exported log are saved: the save dialog
     // unless a test sets another.
-    void SetFileChooser(SaveFileChooser choose);
+    void setFileChooser(SaveFileChooser choose);
     // Where the tariff comparison reads another offer's files: the open dialog unless a test
     // sets another.
-    void SetOpenFileChooser(OpenFileChooser choose);
+    void setOpenFileChooser(OpenFileChooser choose);
 
     // Reads the tariff and the plan again, repairing a damaged file.
-    void ReloadTariffs();
+    void reloadTariffs();
     // The year overview and the tariff comparison, where open, show the figures as they are
     // now: the logs, the tariff, the plan and the budget.
-    void RefreshOpenWindows();
+    void refreshOpenWindows();
 
 public slots:
-    void ReadWebsites();
+    void readWebsites();
     void EditPhone();
     void EditISP();
     void EditBudget();
-    void EditFollowConnection();
+    void editFollowConnection();
     void EditWebsites();
-    void RestoreDefaults();
-    void ShowYearOverview();
-    void ShowTariffComparison();
+    void restoreDefaults();
+    void showYearOverview();
+    void showTariffComparison();
     // The month listed in the open log viewer, else this month, as a CSV file; the listing is
     // first brought up to date, so that it shows what is written.
-    void ExportAccessLog();
+    void exportAccessLog();
     // The log listed in the viewer, on the default printer, as the file holds it now.
-    void PrintLog();
-    void OpenDataFolder();
-    void ReadTheManual();
-    void ShowUpgrades();
-    void GoToProductSite();
-    void ShowAbout();
+    void printLog();
+    void openDataFolder();
+    void readTheManual();
+    void showUpgrades();
+    void goToProductSite();
+    void showAbout();
 
 signals:
     void tariffsChanged();
@@ -87,10 +87,10 @@ private:
     enum Change { Tariffs = 1, Budget = 2 };
     // The charts and printing, loaded when first asked for; null, once told why, when they
     // cannot be. what: what the user asked for cannot be done.
-    Extras* LoadExtras(const QString& what);
-    void Reload(int changes);
+    Extras* loadExtras(const QString& what);
+    void reload(int changes);
     // Hides the main window while an editor is open, as the editors stand in for it.
-    template <typename Editor> bool RunEditor(Editor& editor);
+    template <typename Editor> bool runEditor(Editor& editor);
 
     QMainWindow& m_window;
     DataDir m_dir;

@@ -54,7 +54,7 @@ struct Main::Parts {
         : dataDir(dir), clock(clock), questions(questions), regional(regional), opener(opener),
           tariffFiles(dataDir, questions),
           session(dataDir, clock, questions, tariffs, this->regional),
-          month(dataDir, clock, questions, tariffs, this->regional, session.Meter()),
+          month(dataDir, clock, questions, tariffs, this->regional, session.meter()),
           follow(session, questions, modals), sites(dataDir, questions, opener)
     {
     }
@@ -92,35 +92,35 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     setWindowIcon(appIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    BuildArea();
+    buildArea();
     QCoreApplication::instance()->installEventFilter(this);
 
     Parts& p = *m_parts;
     m_desktop = new DesktopIntegration(this);
-    ConnectDesktop();
+    connectDesktop();
     m_views = new Views(*this, *p.area, *p.logPanel);
     p.dialogs = new Dialogs(
         *this, p.dataDir, p.questions, p.regional, p.opener,
         {p.tariffs, p.tariffFiles, p.session, p.month, p.follow, p.sites, *m_views, *p.logPanel});
     p.menus = new MainMenus(*this, *m_views, *p.dialogs, p.session, p.month, *p.logPanel, p.sites);
 
-    connect(p.callPanel, &ThisCallPanel::startClicked, &p.session, &CallSession::Start);
-    connect(p.callPanel, &ThisCallPanel::stopClicked, &p.session, &CallSession::Stop);
-    connect(&p.session, &CallSession::runningChanged, this, &Main::ShowCallRunning);
-    connect(&p.session, &CallSession::runningChanged, &p.month, &MonthWatch::CallRunningChanged);
+    connect(p.callPanel, &ThisCallPanel::startClicked, &p.session, &CallSession::start);
+    connect(p.callPanel, &ThisCallPanel::stopClicked, &p.session, &CallSession::stop);
+    connect(&p.session, &CallSession::runningChanged, this, &Main::showCallRunning);
+    connect(&p.session, &CallSession::runningChanged, &p.month, &MonthWatch::callRunningChanged);
     connect(&p.session, &CallSession::ticked, &p.month, &MonthWatch::Tick);
     connect(&p.session, &CallSession::ticked, this, [this, &p] {
-        const bool running = p.session.Online();
+        const bool running = p.session.online();
         if (running)
-            p.callPanel->showMeter(p.session.Meter());
+            p.callPanel->showMeter(p.session.meter());
         else
-            p.callPanel->showClock(p.session.Meter());
+            p.callPanel->showClock(p.session.meter());
         if (running)
-            ShowCaption();
+            showCaption();
     });
-    connect(&p.session, &CallSession::recorded, &p.month, &MonthWatch::CallRecorded);
-    connect(&p.session, &CallSession::notRecorded, &p.month, &MonthWatch::CallDropped);
-    connect(&p.session, &CallSession::logsChanged, &p.month, &MonthWatch::Refresh);
+    connect(&p.session, &CallSession::recorded, &p.month, &MonthWatch::callRecorded);
+    connect(&p.session, &CallSession::notRecorded, &p.month, &MonthWatch::callDropped);
+    connect(&p.session, &CallSession::logsChanged, &p.month, &MonthWatch::refresh);
 
     connect(&p.month, &MonthWatch::dayChanged, p.monthPanel, &ThisMonthPanel::showDate);
     connect(&p.month, &MonthWatch::figuresChanged, p.monthPanel, &ThisMonthPanel::showFigures);
@@ -128,12 +128,12 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
             [&p](const MonthPace& pace, const QString& words, const QString& estimate) {
                 p.monthPanel->showPace(pace, p.month.Budget() > 0, words, estimate);
             });
-    connect(&p.month, &MonthWatch::totalChanged, this, &Main::ShowTrayState);
+    connect(&p.month, &MonthWatch::totalChanged, this, &Main::showTrayState);
     m_alertLine = new BudgetAlertLine(*this);
-    connect(&p.month, &MonthWatch::alert, this, &Main::ShowAlert);
-    connect(&p.month, &MonthWatch::alertCleared, m_alertLine, &BudgetAlertLine::Clear);
+    connect(&p.month, &MonthWatch::alert, this, &Main::showAlert);
+    connect(&p.month, &MonthWatch::alertCleared, m_alertLine, &BudgetAlertLine::clear);
     connect(&p.month, &MonthWatch::alertCleared, m_desktop, &DesktopIntegration::withdrawAlert);
-    connect(m_alertLine, &BudgetAlertLine::shownChanged, m_views, &Views::Refit);
+    connect(m_alertLine, &BudgetAlertLine::shownChanged, m_views, &Views::refit);
 
     connect(p.dialogs, &Dialogs::tariffsChanged, p.callPanel,
             [&p] { p.callPanel->showMinimumCharge(p.tariffs.MinCallCost()); });
@@ -141,25 +141,25 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     // or the budget, and at the month's turn; whatever shows figures follows them. A call not
     // recorded may have left part of its line.
     const auto keepCurrent = [this, &p] {
-        if (m_views->LogOpen())
-            p.logPanel->Refresh();
-        p.dialogs->RefreshOpenWindows();
+        if (m_views->logOpen())
+            p.logPanel->refresh();
+        p.dialogs->refreshOpenWindows();
     };
     connect(&p.month, &MonthWatch::figuresChanged, this, keepCurrent);
     connect(&p.session, &CallSession::notRecorded, this, keepCurrent);
-    connect(p.logPanel, &LogPanel::LogDeleted, &p.month, [&p](int deleted) {
-        if (deleted == p.month.Today().month())
-            p.month.Refresh();
+    connect(p.logPanel, &LogPanel::logDeleted, &p.month, [&p](int deleted) {
+        if (deleted == p.month.today().month())
+            p.month.refresh();
         else
-            p.dialogs->RefreshOpenWindows();
+            p.dialogs->refreshOpenWindows();
     });
 
-    m_views->ShowThisMonth();
+    m_views->showThisMonth();
 }
 
 Main::~Main() = default;
 
-void Main::BuildArea()
+void Main::buildArea()
 {
     Parts& p = *m_parts;
     p.area = new QWidget(this);
@@ -175,149 +175,149 @@ void Main::BuildArea()
                               LogPanel::Controls::WhenShown);
 }
 
-CallSession& Main::Session() const
+CallSession& Main::session() const
 {
     return m_parts->session;
 }
 
-MonthWatch& Main::Month() const
+MonthWatch& Main::month() const
 {
     return m_parts->month;
 }
 
-const TariffStore& Main::Tariffs() const
+const TariffStore& Main::tariffs() const
 {
     return m_parts->tariffs;
 }
 
-QAction* Main::Action(const QString& objectName) const
+QAction* Main::action(const QString& objectName) const
 {
     return findChild<QAction*>(objectName);
 }
 
-void Main::SetExtrasFolder(const QString& folder)
+void Main::setExtrasFolder(const QString& folder)
 {
-    m_parts->dialogs->SetExtrasFolder(folder);
+    m_parts->dialogs->setExtrasFolder(folder);
 }
 
-void Main::SetFileChooser(SaveFileChooser choose)
+void Main::setFileChooser(SaveFileChooser choose)
 {
-    m_parts->dialogs->SetFileChooser(std::move(choose));
+    m_parts->dialogs->setFileChooser(std::move(choose));
 }
 
-void Main::SetOpenFileChooser(OpenFileChooser choose)
+void Main::setOpenFileChooser(OpenFileChooser choose)
 {
-    m_parts->dialogs->SetOpenFileChooser(std::move(choose));
+    m_parts->dialogs->setOpenFileChooser(std::move(choose));
 }
 
-void Main::FollowLinkWith(LinkWatcher& watcher)
+void Main::followLinkWith(LinkWatcher& watcher)
 {
-    m_parts->follow.FollowLinkWith(watcher);
+    m_parts->follow.followLinkWith(watcher);
 }
 
-void Main::StartUp()
+void Main::startUp()
 {
     Parts& p = *m_parts;
     removeOwnLeftovers(p.dataDir);
-    p.tariffFiles.WriteMissingDefaults();
-    p.dialogs->ReadWebsites();
-    p.month.ReadBudget();
-    p.dialogs->ReloadTariffs();
-    p.month.Refresh();
-    p.logPanel->FillMonths(p.month.Today().month());
-    p.session.LookUpRate();
-    p.callPanel->showRate(p.session.Meter());
-    m_views->ShowThisMonth();
+    p.tariffFiles.writeMissingDefaults();
+    p.dialogs->readWebsites();
+    p.month.readBudget();
+    p.dialogs->reloadTariffs();
+    p.month.refresh();
+    p.logPanel->fillMonths(p.month.today().month());
+    p.session.lookUpRate();
+    p.callPanel->showRate(p.session.meter());
+    m_views->showThisMonth();
     centreOnScreen(this);
     for (QFrame* line : p.topLines)
         line->setGeometry(0, line->y(), width(), 1);
-    p.session.ReadPreferences();
-    m_views->RestorePlace(p.dataDir);
-    p.session.RecoverAndRun();
-    p.follow.Apply(readFollowSettings(p.dataDir, p.questions));
+    p.session.readPreferences();
+    m_views->restorePlace(p.dataDir);
+    p.session.recoverAndRun();
+    p.follow.apply(readFollowSettings(p.dataDir, p.questions));
 }
 
-void Main::ShowCallRunning(bool running)
+void Main::showCallRunning(bool running)
 {
     m_parts->callPanel->setCallRunning(running);
-    m_parts->callPanel->showMeter(m_parts->session.Meter());
+    m_parts->callPanel->showMeter(m_parts->session.meter());
 }
 
-void Main::ShowAlert(const QString& text, bool spent)
+void Main::showAlert(const QString& text, bool spent)
 {
-    m_alertLine->Show(text);
+    m_alertLine->show(text);
     m_desktop->showAlert(text, spent);
-    emit BudgetAlert(text);
+    emit budgetAlert(text);
 }
 
-void Main::ShowCaption()
+void Main::showCaption()
 {
-    if (isMinimized() && m_parts->session.Online())
-        setWindowTitle(QStringLiteral("Dialtaly ") + m_parts->session.Meter().CostText());
+    if (isMinimized() && m_parts->session.online())
+        setWindowTitle(QStringLiteral("Dialtaly ") + m_parts->session.meter().costText());
     else
         setWindowTitle(m_caption);
 }
 
-void Main::ConnectDesktop()
+void Main::connectDesktop()
 {
     CallSession& session = m_parts->session;
     connect(m_desktop, &DesktopIntegration::startRequested, &session, [this, &session] {
-        if (TrayMayAct())
-            session.Start();
+        if (trayMayAct())
+            session.start();
     });
     connect(m_desktop, &DesktopIntegration::stopRequested, &session, [this, &session] {
-        if (TrayMayAct())
-            session.Stop();
+        if (trayMayAct())
+            session.stop();
     });
-    connect(m_desktop, &DesktopIntegration::showRequested, this, &Main::ComeToFront);
+    connect(m_desktop, &DesktopIntegration::showRequested, this, &Main::comeToFront);
     connect(m_desktop, &DesktopIntegration::toggleRequested, this, [this] {
-        if (TrayMayAct())
-            m_views->ToggleShown();
+        if (trayMayAct())
+            m_views->toggleShown();
         else
-            ComeToFront();
+            comeToFront();
     });
     connect(m_desktop, &DesktopIntegration::exitRequested, this, [this] {
-        if (!TrayMayAct()) {
-            ComeToFront();
+        if (!trayMayAct()) {
+            comeToFront();
             return;
         }
         // A hidden window's close ends no event loop by itself.
         if (close())
             QCoreApplication::quit();
     });
-    connect(m_desktop, &DesktopIntegration::trayAdded, this, &Main::ShowTrayState);
+    connect(m_desktop, &DesktopIntegration::trayAdded, this, &Main::showTrayState);
 }
 
-bool Main::TrayMayAct() const
+bool Main::trayMayAct() const
 {
     return !QApplication::activeModalWidget() && !m_sessionEnded;
 }
 
-void Main::ShowTrayState()
+void Main::showTrayState()
 {
     // Worked out only for a tray there to show it.
     if (m_desktop->tray())
-        m_desktop->showCall(m_parts->session.Online(), m_parts->month.TrayText());
+        m_desktop->showCall(m_parts->session.online(), m_parts->month.trayText());
 }
 
-void Main::ComeToFront()
+void Main::comeToFront()
 {
-    m_views->ComeToFront();
+    m_views->comeToFront();
 }
 
 void Main::closeEvent(QCloseEvent* event)
 {
     if (m_sessionEnded) {
-        EndSession();
+        endSession();
         event->accept();
         return;
     }
     CallSession& session = m_parts->session;
-    if (session.Online())
-        session.Stop();
-    session.Timer()->stop();
-    session.WritePreferences(false);
-    writeWindowPlace(m_parts->dataDir, m_views->Place());
+    if (session.online())
+        session.stop();
+    session.timer()->stop();
+    session.writePreferences(false);
+    writeWindowPlace(m_parts->dataDir, m_views->place());
     event->accept();
 }
 
@@ -327,30 +327,30 @@ bool Main::eventFilter(QObject* watched, QEvent* event)
     // every window, an open question first. The program quits by itself only after its
     // window has closed, the call answered for.
     if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
-        EndSession();
+        endSession();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Main::SaveForSessionManager()
+void Main::saveForSessionManager()
 {
-    m_parts->session.KeepForSessionSave();
-    SaveQuietly();
+    m_parts->session.keepForSessionSave();
+    saveQuietly();
 }
 
-void Main::EndSession()
+void Main::endSession()
 {
     if (m_sessionEnded)
         return;
     m_sessionEnded = true;
-    m_parts->session.EndNow();
-    SaveQuietly();
+    m_parts->session.endNow();
+    saveQuietly();
 }
 
-void Main::SaveQuietly()
+void Main::saveQuietly()
 {
     // Nobody can answer a message at the session's end, so a failure goes untold.
-    m_parts->session.WritePreferences(true);
-    writeWindowPlace(m_parts->dataDir, m_views->Place());
+    m_parts->session.writePreferences(true);
+    writeWindowPlace(m_parts->dataDir, m_views->place());
 }
 
 void Main::resizeEvent(QResizeEvent* event)
@@ -358,7 +358,7 @@ void Main::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (!isMinimized()) {
         m_caption = restoredCaption();
-        ShowCaption();
+        showCaption();
     }
 }
 
@@ -367,7 +367,7 @@ void Main::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
         m_caption = restoredCaption();
-        ShowCaption();
+        showCaption();
     }
 }
 

@@ -36,40 +36,40 @@ public:
     ~Main() override;
 
     // Runs the start-up sequence; the caller shows the window afterwards.
-    void StartUp();
+    void startUp();
     // The session manager saves the session (a checkpoint, or a logout that may yet be
     // cancelled): a running call goes to "autosave.txt" and the settings are written, with no
     // question. Nothing ends: the call runs on and the next stop or exit asks as ever.
-    void SaveForSessionManager();
+    void saveForSessionManager();
     // The program must end now (a signal, or the session's end, which reaches the program as
     // the application's Quit): a running call is stopped and kept in "autosave.txt" for the
     // next start, the settings and the window's place are written, and nothing is asked; an
     // open "Record this call?" counts for nothing. Afterwards the window closes without a
     // question.
-    void EndSession();
+    void endSession();
     // Another copy was started on the same folder: show this one.
-    void ComeToFront();
+    void comeToFront();
     // The tray and the notifications, which the window tells what to show and follows.
-    DesktopIntegration& Desktop() const { return *m_desktop; }
+    DesktopIntegration& desktop() const { return *m_desktop; }
     // The link that Edit > Follow connection may start and stop calls with; before StartUp.
-    void FollowLinkWith(LinkWatcher& watcher);
+    void followLinkWith(LinkWatcher& watcher);
     // Where the charts and printing's module is taken from (see ExtrasLoader).
-    void SetExtrasFolder(const QString& folder);
+    void setExtrasFolder(const QString& folder);
     // Where the year overview's picture and the exported log are saved.
-    void SetFileChooser(SaveFileChooser choose);
+    void setFileChooser(SaveFileChooser choose);
     // Where the tariff comparison reads another offer's files.
-    void SetOpenFileChooser(OpenFileChooser choose);
+    void setOpenFileChooser(OpenFileChooser choose);
 
-    CallSession& Session() const;
-    MonthWatch& Month() const;
-    Views& WindowViews() const { return *m_views; }
-    const TariffStore& Tariffs() const;
+    CallSession& session() const;
+    MonthWatch& month() const;
+    Views& windowViews() const { return *m_views; }
+    const TariffStore& tariffs() const;
     // A menu item by its object name ("EditUpdate5", "GoWeb3").
-    QAction* Action(const QString& objectName) const;
+    QAction* action(const QString& objectName) const;
 
 signals:
     // The month's total has just crossed 80% or 100% of the budget; text says so.
-    void BudgetAlert(const QString& text);
+    void budgetAlert(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,17 +79,17 @@ protected:
 
 private:
     struct Parts;
-    void BuildArea();
-    void ShowCallRunning(bool running);
-    void ConnectDesktop();
-    void ShowTrayState();
-    void ShowAlert(const QString& text, bool spent);
+    void buildArea();
+    void showCallRunning(bool running);
+    void connectDesktop();
+    void showTrayState();
+    void showAlert(const QString& text, bool spent);
     // The designed caption, unless a minimized running call shows its cost in its place.
-    void ShowCaption();
+    void showCaption();
     // The tray's items act only when no question or editor is open, as the window's do.
-    bool TrayMayAct() const;
+    bool trayMayAct() const;
     // The settings and the window's place, with no message on failure.
-    void SaveQuietly();
+    void saveQuietly();
 
     std::unique_ptr<Parts> m_parts;
     Views* m_views = nullptr;

@@ -25,35 +25,35 @@ MainMenus::MainMenus(QMainWindow& window, Views& views, Dialogs& dialogs, CallSe
                      MonthWatch& month, LogPanel& logPanel, GoMenuSites& sites)
     : QObject(&window), m_window(window)
 {
-    BuildFileMenu(views, dialogs, logPanel);
-    BuildEditMenu(dialogs, session);
-    BuildGoMenu(sites);
-    BuildWindowMenu(views);
-    BuildHelpMenu(dialogs);
+    buildFileMenu(views, dialogs, logPanel);
+    buildEditMenu(dialogs, session);
+    buildGoMenu(sites);
+    buildWindowMenu(views);
+    buildHelpMenu(dialogs);
 
-    connect(&views, &Views::changed, this, &MainMenus::ShowView);
-    connect(&session, &CallSession::runningChanged, this, &MainMenus::ShowCallRunning);
-    connect(&session, &CallSession::preferencesChanged, this, &MainMenus::ShowPreferences);
+    connect(&views, &Views::changed, this, &MainMenus::showView);
+    connect(&session, &CallSession::runningChanged, this, &MainMenus::showCallRunning);
+    connect(&session, &CallSession::preferencesChanged, this, &MainMenus::showPreferences);
     connect(&month, &MonthWatch::budgetChanged, this,
-            [this, &month] { setCaption(m_editBudget, month.BudgetCaption()); });
-    connect(&sites, &GoMenuSites::changed, this, [this, &sites] { ShowWebsites(sites); });
+            [this, &month] { setCaption(m_editBudget, month.budgetCaption()); });
+    connect(&sites, &GoMenuSites::changed, this, [this, &sites] { showWebsites(sites); });
 }
 
-QMenu* MainMenus::AddMenu(const QString& objectName, const QString& caption)
+QMenu* MainMenus::addMenu(const QString& objectName, const QString& caption)
 {
     QMenu* menu = m_window.menuBar()->addMenu(caption);
     menu->setObjectName(objectName);
     return menu;
 }
 
-QAction* MainMenus::AddItem(QMenu* menu, const QString& objectName, const QString& caption)
+QAction* MainMenus::addItem(QMenu* menu, const QString& objectName, const QString& caption)
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(objectName);
     return item;
 }
 
-void MainMenus::SetShortcut(QAction* item, const QKeySequence& key)
+void MainMenus::setShortcut(QAction* item, const QKeySequence& key)
 {
     // Named keys rather than the platform's standard ones: those differ between platform
     // themes (no Quit key at all on some), and a Linux desktop user expects these.
@@ -62,81 +62,81 @@ void MainMenus::SetShortcut(QAction* item, const QKeySequence& key)
     m_window.addAction(item);
 }
 
-QAction* MainMenus::Item(const QString& objectName) const
+QAction* MainMenus::item(const QString& objectName) const
 {
     return m_window.menuBar()->findChild<QAction*>(objectName);
 }
 
-void MainMenus::BuildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel)
+void MainMenus::buildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel)
 {
     QMenu* file =
-        AddMenu(QStringLiteral("File"), QCoreApplication::translate("MainMenus", "&File"));
-    m_fileLoad = AddItem(file, QStringLiteral("FileLoad"),
+        addMenu(QStringLiteral("File"), QCoreApplication::translate("MainMenus", "&File"));
+    m_fileLoad = addItem(file, QStringLiteral("FileLoad"),
                          QCoreApplication::translate("MainMenus", "Load access log"));
-    connect(m_fileLoad, &QAction::triggered, &views, &Views::OpenLog);
-    m_fileClose = AddItem(file, QStringLiteral("FileClose"),
+    connect(m_fileLoad, &QAction::triggered, &views, &Views::openLog);
+    m_fileClose = addItem(file, QStringLiteral("FileClose"),
                           QCoreApplication::translate("MainMenus", "Close access log"));
-    connect(m_fileClose, &QAction::triggered, &views, &Views::CloseLog);
-    m_fileDelete = AddItem(file, QStringLiteral("FileDelete"),
+    connect(m_fileClose, &QAction::triggered, &views, &Views::closeLog);
+    m_fileDelete = addItem(file, QStringLiteral("FileDelete"),
                            QCoreApplication::translate("MainMenus", "Delete Access log"));
-    connect(m_fileDelete, &QAction::triggered, &logPanel, &LogPanel::DeleteListedMonth);
+    connect(m_fileDelete, &QAction::triggered, &logPanel, &LogPanel::deleteListedMonth);
     file->addSeparator();
-    m_filePrint = AddItem(file, QStringLiteral("FilePrint"),
+    m_filePrint = addItem(file, QStringLiteral("FilePrint"),
                           QCoreApplication::translate("MainMenus", "Print log file"));
-    connect(m_filePrint, &QAction::triggered, &dialogs, &Dialogs::PrintLog);
-    ShowView(Views::View::ThisMonth);
-    connect(AddItem(file, QStringLiteral("FileYearOverview"),
+    connect(m_filePrint, &QAction::triggered, &dialogs, &Dialogs::printLog);
+    showView(Views::View::ThisMonth);
+    connect(addItem(file, QStringLiteral("FileYearOverview"),
                     QCoreApplication::translate("MainMenus", "Year overview")),
-            &QAction::triggered, &dialogs, &Dialogs::ShowYearOverview);
-    connect(AddItem(file, QStringLiteral("FileCompareTariffs"),
+            &QAction::triggered, &dialogs, &Dialogs::showYearOverview);
+    connect(addItem(file, QStringLiteral("FileCompareTariffs"),
                     QCoreApplication::translate("MainMenus", "Compare tariffs...")),
-            &QAction::triggered, &dialogs, &Dialogs::ShowTariffComparison);
-    connect(AddItem(file, QStringLiteral("FileExport"),
+            &QAction::triggered, &dialogs, &Dialogs::showTariffComparison);
+    connect(addItem(file, QStringLiteral("FileExport"),
                     QCoreApplication::translate("MainMenus", "Export access log...")),
-            &QAction::triggered, &dialogs, &Dialogs::ExportAccessLog);
-    connect(AddItem(file, QStringLiteral("FileOpenDataFolder"),
+            &QAction::triggered, &dialogs, &Dialogs::exportAccessLog);
+    connect(addItem(file, QStringLiteral("FileOpenDataFolder"),
                     QCoreApplication::translate("MainMenus", "Open data folder")),
-            &QAction::triggered, &dialogs, &Dialogs::OpenDataFolder);
+            &QAction::triggered, &dialogs, &Dialogs::openDataFolder);
     file->addSeparator();
     QAction* exit =
-        AddItem(file, QStringLiteral("FileExit"), QCoreApplication::translate("MainMenus", "Exit"));
+        addItem(file, QStringLiteral("FileExit"), QCoreApplication::translate("MainMenus", "Exit"));
     connect(exit, &QAction::triggered, &m_window, &QWidget::close);
-    SetShortcut(m_fileLoad, QKeySequence(Qt::CTRL | Qt::Key_O));
-    SetShortcut(m_fileClose, QKeySequence(Qt::CTRL | Qt::Key_W));
-    SetShortcut(m_filePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
-    SetShortcut(exit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    setShortcut(m_fileLoad, QKeySequence(Qt::CTRL | Qt::Key_O));
+    setShortcut(m_fileClose, QKeySequence(Qt::CTRL | Qt::Key_W));
+    setShortcut(m_filePrint, QKeySequence(Qt::CTRL | Qt::Key_P));
+    setShortcut(exit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     giveMnemonics(file);
 }
 
-void MainMenus::BuildEditMenu(Dialogs& dialogs, CallSession& session)
+void MainMenus::buildEditMenu(Dialogs& dialogs, CallSession& session)
 {
     QMenu* edit =
-        AddMenu(QStringLiteral("Edit"), QCoreApplication::translate("MainMenus", "&Edit"));
-    QAction* phone = AddItem(edit, QStringLiteral("EditPhone"),
+        addMenu(QStringLiteral("Edit"), QCoreApplication::translate("MainMenus", "&Edit"));
+    QAction* phone = addItem(edit, QStringLiteral("EditPhone"),
                              QCoreApplication::translate("MainMenus", "Telephone charges  "));
     connect(phone, &QAction::triggered, &dialogs, &Dialogs::EditPhone);
-    QAction* isp = AddItem(edit, QStringLiteral("EditISP"),
+    QAction* isp = addItem(edit, QStringLiteral("EditISP"),
                            QCoreApplication::translate("MainMenus", "ISP charges  "));
     connect(isp, &QAction::triggered, &dialogs, &Dialogs::EditISP);
-    m_editBudget = AddItem(edit, QStringLiteral("EditBudget"),
+    m_editBudget = addItem(edit, QStringLiteral("EditBudget"),
                            QCoreApplication::translate("MainMenus", "Budget"));
     connect(m_editBudget, &QAction::triggered, &dialogs, &Dialogs::EditBudget);
-    connect(AddItem(edit, QStringLiteral("EditFollowConnection"),
+    connect(addItem(edit, QStringLiteral("EditFollowConnection"),
                     QCoreApplication::translate("MainMenus", "Follow connection...")),
-            &QAction::triggered, &dialogs, &Dialogs::EditFollowConnection);
-    connect(AddItem(edit, QStringLiteral("EditWebsites"),
+            &QAction::triggered, &dialogs, &Dialogs::editFollowConnection);
+    connect(addItem(edit, QStringLiteral("EditWebsites"),
                     QCoreApplication::translate("MainMenus", "Go website list")),
             &QAction::triggered, &dialogs, &Dialogs::EditWebsites);
     edit->addSeparator();
-    QAction* defaults = AddItem(edit, QStringLiteral("EditDefaultTel"),
+    QAction* defaults = addItem(edit, QStringLiteral("EditDefaultTel"),
                                 QCoreApplication::translate("MainMenus", "Restore defaults"));
-    connect(defaults, &QAction::triggered, &dialogs, &Dialogs::RestoreDefaults);
+    connect(defaults, &QAction::triggered, &dialogs, &Dialogs::restoreDefaults);
     // What a running call is metered with stays as it is until the call ends.
     m_closedDuringCall = {phone, isp, m_editBudget, defaults};
     edit->addSeparator();
-    m_clock24 = AddItem(edit, QStringLiteral("Edit24Hour"),
+    m_clock24 = addItem(edit, QStringLiteral("Edit24Hour"),
                         QCoreApplication::translate("MainMenus", "24-hour clock"));
-    m_clock12 = AddItem(edit, QStringLiteral("Edit12Hour"),
+    m_clock12 = addItem(edit, QStringLiteral("Edit12Hour"),
                         QCoreApplication::translate("MainMenus", "12-hour clock"));
     auto* clockGroup = new QActionGroup(this);
     for (QAction* item : {m_clock24, m_clock12}) {
@@ -145,14 +145,14 @@ void MainMenus::BuildEditMenu(Dialogs& dialogs, CallSession& session)
     }
     m_clock12->setChecked(true);
     connect(m_clock24, &QAction::triggered, &session,
-            [&session] { session.SetTwentyFourHour(true); });
+            [&session] { session.setTwentyFourHour(true); });
     connect(m_clock12, &QAction::triggered, &session,
-            [&session] { session.SetTwentyFourHour(false); });
+            [&session] { session.setTwentyFourHour(false); });
     edit->addSeparator();
     auto* updateGroup = new QActionGroup(this);
     for (size_t n = 0; n < UpdateSeconds.size(); ++n) {
         const int seconds = UpdateSeconds[n];
-        QAction* item = AddItem(
+        QAction* item = addItem(
             edit, QStringLiteral("EditUpdate%1").arg(seconds),
             seconds == 1
                 ? QCoreApplication::translate("MainMenus", "Update every 1sec")
@@ -161,62 +161,62 @@ void MainMenus::BuildEditMenu(Dialogs& dialogs, CallSession& session)
         item->setChecked(seconds == 1);
         updateGroup->addAction(item);
         connect(item, &QAction::triggered, &session,
-                [&session, seconds] { session.SetUpdateSeconds(seconds); });
+                [&session, seconds] { session.setUpdateSeconds(seconds); });
         m_updateItems[n] = item;
     }
     giveMnemonics(edit);
 }
 
-void MainMenus::BuildGoMenu(GoMenuSites& sites)
+void MainMenus::buildGoMenu(GoMenuSites& sites)
 {
-    QMenu* go = AddMenu(QStringLiteral("Go"), QCoreApplication::translate("MainMenus", "&Go"));
+    QMenu* go = addMenu(QStringLiteral("Go"), QCoreApplication::translate("MainMenus", "&Go"));
     for (size_t n = 0; n < m_goItems.size(); ++n) {
         const int number = static_cast<int>(n) + 1;
-        m_goItems[n] = AddItem(go, QStringLiteral("GoWeb%1").arg(number),
+        m_goItems[n] = addItem(go, QStringLiteral("GoWeb%1").arg(number),
                                QCoreApplication::translate("MainMenus", "Website %1").arg(number));
         connect(m_goItems[n], &QAction::triggered, &sites, [&sites, number] { sites.go(number); });
     }
     giveMnemonics(go);
 }
 
-void MainMenus::BuildWindowMenu(Views& views)
+void MainMenus::buildWindowMenu(Views& views)
 {
     QMenu* window =
-        AddMenu(QStringLiteral("Window"), QCoreApplication::translate("MainMenus", "&Window"));
-    m_windowBig = AddItem(window, QStringLiteral("WindowBig"),
+        addMenu(QStringLiteral("Window"), QCoreApplication::translate("MainMenus", "&Window"));
+    m_windowBig = addItem(window, QStringLiteral("WindowBig"),
                           QCoreApplication::translate("MainMenus", "This month"));
-    m_windowSmall = AddItem(window, QStringLiteral("WindowSmall"),
+    m_windowSmall = addItem(window, QStringLiteral("WindowSmall"),
                             QCoreApplication::translate("MainMenus", "This call"));
     m_windowBig->setCheckable(true);
     m_windowSmall->setCheckable(true);
     m_windowBig->setChecked(true);
-    connect(m_windowBig, &QAction::triggered, &views, &Views::ShowThisMonth);
-    connect(m_windowSmall, &QAction::triggered, &views, &Views::ShowThisCall);
+    connect(m_windowBig, &QAction::triggered, &views, &Views::showThisMonth);
+    connect(m_windowSmall, &QAction::triggered, &views, &Views::showThisCall);
     giveMnemonics(window);
 }
 
-void MainMenus::BuildHelpMenu(Dialogs& dialogs)
+void MainMenus::buildHelpMenu(Dialogs& dialogs)
 {
     QMenu* help =
-        AddMenu(QStringLiteral("Help"), QCoreApplication::translate("MainMenus", "&Help"));
-    QAction* manual = AddItem(help, QStringLiteral("HelpHelp"),
+        addMenu(QStringLiteral("Help"), QCoreApplication::translate("MainMenus", "&Help"));
+    QAction* manual = addItem(help, QStringLiteral("HelpHelp"),
                               QCoreApplication::translate("MainMenus", "Read the manual"));
-    connect(manual, &QAction::triggered, &dialogs, &Dialogs::ReadTheManual);
-    SetShortcut(manual, QKeySequence(Qt::Key_F1));
-    connect(AddItem(help, QStringLiteral("HelpUpgrade"),
+    connect(manual, &QAction::triggered, &dialogs, &Dialogs::readTheManual);
+    setShortcut(manual, QKeySequence(Qt::Key_F1));
+    connect(addItem(help, QStringLiteral("HelpUpgrade"),
                     QCoreApplication::translate("MainMenus", "Upgrades + Contacts  ")),
-            &QAction::triggered, &dialogs, &Dialogs::ShowUpgrades);
-    connect(AddItem(help, QStringLiteral("HelpQuorrel"),
+            &QAction::triggered, &dialogs, &Dialogs::showUpgrades);
+    connect(addItem(help, QStringLiteral("HelpQuorrel"),
                     QCoreApplication::translate("MainMenus", "Go to Dialtaly website")),
-            &QAction::triggered, &dialogs, &Dialogs::GoToProductSite);
+            &QAction::triggered, &dialogs, &Dialogs::goToProductSite);
     help->addSeparator();
-    connect(AddItem(help, QStringLiteral("HelpAbout"),
+    connect(addItem(help, QStringLiteral("HelpAbout"),
                     QCoreApplication::translate("MainMenus", "About Dialtaly...  ")),
-            &QAction::triggered, &dialogs, &Dialogs::ShowAbout);
+            &QAction::triggered, &dialogs, &Dialogs::showAbout);
     giveMnemonics(help);
 }
 
-void MainMenus::ShowView(Views::View view)
+void MainMenus::showView(Views::View view)
 {
     const bool logOpen = view == Views::View::Log;
     m_fileLoad->setEnabled(!logOpen);
@@ -228,13 +228,13 @@ void MainMenus::ShowView(Views::View view)
     }
 }
 
-void MainMenus::ShowCallRunning(bool running)
+void MainMenus::showCallRunning(bool running)
 {
     for (QAction* item : m_closedDuringCall)
         item->setEnabled(!running);
 }
 
-void MainMenus::ShowPreferences(const DisplayPreferences& preferences)
+void MainMenus::showPreferences(const DisplayPreferences& preferences)
 {
     (preferences.twentyFourHour ? m_clock24 : m_clock12)->setChecked(true);
     for (size_t n = 0; n < UpdateSeconds.size(); ++n)
@@ -242,7 +242,7 @@ void MainMenus::ShowPreferences(const DisplayPreferences& preferences)
             m_updateItems[n]->setChecked(true);
 }
 
-void MainMenus::ShowWebsites(const GoMenuSites& sites)
+void MainMenus::showWebsites(const GoMenuSites& sites)
 {
     for (size_t n = 0; n < m_goItems.size(); ++n)
         setCaption(m_goItems[n], sites.caption(static_cast<int>(n) + 1));

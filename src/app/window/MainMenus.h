@@ -30,22 +30,22 @@ public:
               MonthWatch& month, LogPanel& logPanel, GoMenuSites& sites);
 
     // An item by its object name ("EditUpdate5", "GoWeb3").
-    QAction* Item(const QString& objectName) const;
+    QAction* item(const QString& objectName) const;
 
 private:
-    void BuildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel);
-    void BuildEditMenu(Dialogs& dialogs, CallSession& session);
-    void BuildGoMenu(GoMenuSites& sites);
-    void BuildWindowMenu(Views& views);
-    void BuildHelpMenu(Dialogs& dialogs);
-    QMenu* AddMenu(const QString& objectName, const QString& caption);
-    QAction* AddItem(QMenu* menu, const QString& objectName, const QString& caption);
-    void SetShortcut(QAction* item, const QKeySequence& key);
+    void buildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel);
+    void buildEditMenu(Dialogs& dialogs, CallSession& session);
+    void buildGoMenu(GoMenuSites& sites);
+    void buildWindowMenu(Views& views);
+    void buildHelpMenu(Dialogs& dialogs);
+    QMenu* addMenu(const QString& objectName, const QString& caption);
+    QAction* addItem(QMenu* menu, const QString& objectName, const QString& caption);
+    void setShortcut(QAction* item, const QKeySequence& key);
 
-    void ShowView(Views::View view);
-    void ShowCallRunning(bool running);
-    void ShowPreferences(const DisplayPreferences& preferences);
-    void ShowWebsites(const GoMenuSites& sites);
+    void showView(Views::View view);
+    void showCallRunning(bool running);
+    void showPreferences(const DisplayPreferences& preferences);
+    void showWebsites(const GoMenuSites& sites);
 
     QMainWindow& m_window;
     QAction* m_fileLoad = nullptr;

@@ -74,22 +74,22 @@ ThisCallPanel::ThisCallPanel(const Regional& regional, QWidget* parent)
 
 void ThisCallPanel::showMeter(const CallMeter& meter)
 {
-    m_clockLabel->setText(meter.ClockText());
-    m_startLabel->setText(meter.StartText());
-    m_stopLabel->setText(meter.StopText());
-    m_durationLabel->setText(meter.DurationText());
-    m_costLabel->setText(meter.CostText());
-    m_rateLabel->setText(meter.RateText());
+    m_clockLabel->setText(meter.clockText());
+    m_startLabel->setText(meter.startText());
+    m_stopLabel->setText(meter.stopText());
+    m_durationLabel->setText(meter.durationText());
+    m_costLabel->setText(meter.costText());
+    m_rateLabel->setText(meter.rateText());
 }
 
 void ThisCallPanel::showClock(const CallMeter& meter)
 {
-    m_clockLabel->setText(meter.ClockText());
+    m_clockLabel->setText(meter.clockText());
 }
 
 void ThisCallPanel::showRate(const CallMeter& meter)
 {
-    m_rateLabel->setText(meter.RateText());
+    m_rateLabel->setText(meter.rateText());
 }
 
 void ThisCallPanel::showMinimumCharge(double pounds)

@@ -29,7 +29,7 @@ Views::Views(QMainWindow& window, QWidget& area, LogPanel& logPanel)
 {
 }
 
-QSize Views::WindowSizeFor(const QSize& outerTwips) const
+QSize Views::windowSizeFor(const QSize& outerTwips) const
 {
     // The designed size includes the border and caption the window manager draws here.
     const QSize area = twipsSize(outerTwips.width() - DialogFrameWidthTwips,
@@ -47,64 +47,64 @@ QSize Views::WindowSizeFor(const QSize& outerTwips) const
                  area.height() + m_window.menuBar()->sizeHint().height() + footHeight);
 }
 
-void Views::ApplySize(const QSize& outerTwips)
+void Views::applySize(const QSize& outerTwips)
 {
     m_sizeTwips = outerTwips;
-    m_window.setFixedSize(WindowSizeFor(outerTwips));
+    m_window.setFixedSize(windowSizeFor(outerTwips));
 }
 
-void Views::Refit()
+void Views::refit()
 {
-    ApplySize(m_sizeTwips);
+    applySize(m_sizeTwips);
 }
 
-void Views::ShowThisMonth()
+void Views::showThisMonth()
 {
     // Over the open log panel nothing changes, but the check mark the click took away.
-    if (!LogOpen()) {
+    if (!logOpen()) {
         m_view = View::ThisMonth;
-        ApplySize(ThisMonthSize);
+        applySize(ThisMonthSize);
     }
     emit changed(m_view);
 }
 
-void Views::ShowThisCall()
+void Views::showThisCall()
 {
-    if (LogOpen())
-        CloseLog();
+    if (logOpen())
+        closeLog();
     m_view = View::ThisCall;
     emit changed(m_view);
-    ApplySize(ThisCallSize);
+    applySize(ThisCallSize);
 }
 
-void Views::OpenLog()
+void Views::openLog()
 {
-    ShowThisMonth();
+    showThisMonth();
     m_view = View::Log;
-    ApplySize(QSize(ThisMonthSize.width(), LogViewHeight));
+    applySize(QSize(ThisMonthSize.width(), LogViewHeight));
     m_logPanel.show();
     m_logPanel.raise();
-    KeepFocusOffCoveredControls();
+    keepFocusOffCoveredControls();
     emit changed(m_view);
     m_logPanel.LoadAccessLog();
     // With no month chosen the listing is the one left when the panel closed: the file and
     // the plan may have changed since.
-    m_logPanel.Refresh();
+    m_logPanel.refresh();
 }
 
-void Views::CloseLog()
+void Views::closeLog()
 {
     m_logPanel.hide();
-    GiveCoveredControlsFocusBack();
+    giveCoveredControlsFocusBack();
     m_view = View::ThisMonth; // the view the panel was opened over
-    ShowThisMonth();
+    showThisMonth();
 }
 
-void Views::KeepFocusOffCoveredControls()
+void Views::keepFocusOffCoveredControls()
 {
     // While the log panel is open, the controls it lies over take no focus: Space would
     // press a button nobody can see.
-    GiveCoveredControlsFocusBack();
+    giveCoveredControlsFocusBack();
     const QRect panel = m_logPanel.geometry();
     bool focusCovered = false;
     for (QWidget* control : m_area.findChildren<QWidget*>()) {
@@ -132,14 +132,14 @@ void Views::KeepFocusOffCoveredControls()
     }
 }
 
-void Views::GiveCoveredControlsFocusBack()
+void Views::giveCoveredControlsFocusBack()
 {
     for (const auto& [control, policy] : m_coveredControls)
         control->setFocusPolicy(policy);
     m_coveredControls.clear();
 }
 
-WindowPlace Views::Place() const
+WindowPlace Views::place() const
 {
     WindowPlace place;
     place.topLeft = m_window.pos();
@@ -149,15 +149,15 @@ WindowPlace Views::Place() const
     return place;
 }
 
-void Views::RestorePlace(const DataDir& dir)
+void Views::restorePlace(const DataDir& dir)
 {
     const std::optional<WindowPlace> place = readWindowPlace(dir);
     if (!place)
         return;
     if (place->view == WindowPlace::View::ThisCall)
-        ShowThisCall();
+        showThisCall();
     else if (place->view == WindowPlace::View::Log)
-        OpenLog();
+        openLog();
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
@@ -168,7 +168,7 @@ void Views::RestorePlace(const DataDir& dir)
         centreOnScreen(&m_window);
 }
 
-void Views::ComeToFront()
+void Views::comeToFront()
 {
     // While an editor is open the main window is hidden and the editor stands in for it.
     QWidget* front = QApplication::activeModalWidget();
@@ -182,12 +182,12 @@ void Views::ComeToFront()
     front->activateWindow();
 }
 
-void Views::ToggleShown()
+void Views::toggleShown()
 {
     if (!QApplication::activeModalWidget() && m_window.isVisible() && !m_window.isMinimized())
         m_window.hide();
     else
-        ComeToFront();
+        comeToFront();
 }
 
 } // namespace dialtaly

@@ -26,36 +26,36 @@ public:
     // area: the window's central widget, in which the log panel lies over the other controls.
     Views(QMainWindow& window, QWidget& area, LogPanel& logPanel);
 
-    View Current() const { return m_view; }
-    bool LogOpen() const { return m_view == View::Log; }
+    View current() const { return m_view; }
+    bool logOpen() const { return m_view == View::Log; }
     // The window's designed outer size for the current view, in twips.
-    QSize SizeTwips() const { return m_sizeTwips; }
+    QSize sizeTwips() const { return m_sizeTwips; }
     // The Qt size (menu bar included) that a designed outer size becomes.
-    QSize WindowSizeFor(const QSize& outerTwips) const;
+    QSize windowSizeFor(const QSize& outerTwips) const;
 
-    WindowPlace Place() const;
+    WindowPlace place() const;
     // Puts the window where and in the view it was left, when that can be seen.
-    void RestorePlace(const DataDir& dir);
+    void restorePlace(const DataDir& dir);
 
 public slots:
-    void ShowThisMonth();
-    void ShowThisCall();
-    void OpenLog();
-    void CloseLog();
+    void showThisMonth();
+    void showThisCall();
+    void openLog();
+    void closeLog();
     // Shows the window, or the modal window that stands in for it, in front.
-    void ComeToFront();
+    void comeToFront();
     // Hides a window in view, shows a hidden one; a modal window stays where it is.
-    void ToggleShown();
+    void toggleShown();
     // The view's size again, after a line at the foot came or went.
-    void Refit();
+    void refit();
 
 signals:
     void changed(View view);
 
 private:
-    void ApplySize(const QSize& outerTwips);
-    void KeepFocusOffCoveredControls();
-    void GiveCoveredControlsFocusBack();
+    void applySize(const QSize& outerTwips);
+    void keepFocusOffCoveredControls();
+    void giveCoveredControlsFocusBack();
 
     QMainWindow& m_window;
     QWidget& m_area;

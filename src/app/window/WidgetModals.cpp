@@ -35,12 +35,12 @@ private:
 
 } // namespace
 
-bool WidgetModals::AnyOpen() const
+bool WidgetModals::anyOpen() const
 {
     return QApplication::activeModalWidget() != nullptr;
 }
 
-void WidgetModals::WhenClosed(std::function<void()> then)
+void WidgetModals::whenClosed(std::function<void()> then)
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && !modal->findChild<QObject*>(WhenHidden::Name, Qt::FindDirectChildrenOnly))

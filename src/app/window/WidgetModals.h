@@ -7,8 +7,8 @@ namespace dialtaly {
 
 class WidgetModals final : public ModalWindows {
 public:
-    bool AnyOpen() const override;
-    void WhenClosed(std::function<void()> then) override;
+    bool anyOpen() const override;
+    void whenClosed(std::function<void()> then) override;
 };
 
 } // namespace dialtaly

@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         data.write("DialtalyLog.11", "£1.00   14:05  Tuesday, November 25 1997    00:10:00\r\n");
-        start().Desktop().useTray();
-        tray = window->Desktop().tray();
+        start().desktop().useTray();
+        tray = window->desktop().tray();
         ASSERT_NE(tray, nullptr);
     }
     QAction* trayItem(const char* name) const { return tray->menu()->findChild<QAction*>(name); }
@@ -46,7 +46,7 @@ TEST_F(CallTrayTest, FollowsTheCallFromItsMenu)
     const QImage idle = tray->icon()->icon().pixmap(32).toImage();
 
     trayItem("TrayStart")->trigger();
-    ASSERT_TRUE(window->Session().Meter().Online());
+    ASSERT_TRUE(window->session().meter().online());
     EXPECT_FALSE(trayItem("TrayStart")->isEnabled());
     EXPECT_TRUE(trayItem("TrayStop")->isEnabled());
     EXPECT_NE(tray->icon()->icon().pixmap(32).toImage(), idle);
@@ -58,7 +58,7 @@ TEST_F(CallTrayTest, FollowsTheCallFromItsMenu)
 
     questions.answer(true);
     trayItem("TrayStop")->trigger();
-    EXPECT_FALSE(window->Session().Meter().Online());
+    EXPECT_FALSE(window->session().meter().online());
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, u"Record this call?");
     EXPECT_TRUE(tip().startsWith(u"Dialtaly: no call running\nThis month: £6.08 of a £20.00"));
@@ -72,13 +72,13 @@ TEST_F(CallTrayTest, ItsItemsWaitWhileADialogIsOpen)
     bool startedUnderDialog = true;
     QTimer::singleShot(0, &dialog, [&] {
         trayItem("TrayStart")->trigger();
-        startedUnderDialog = window->Session().Meter().Online();
+        startedUnderDialog = window->session().meter().online();
         dialog.reject();
     });
     dialog.exec();
     EXPECT_FALSE(startedUnderDialog);
     trayItem("TrayStart")->trigger();
-    EXPECT_TRUE(window->Session().Meter().Online());
+    EXPECT_TRUE(window->session().meter().online());
 }
 
 TEST_F(CallTrayTest, AClickShowsOrHidesTheWindow)
@@ -102,7 +102,7 @@ TEST_F(CallTrayTest, ExitAsksToRecordARunningCallAsTheWindowDoes)
     tickFor(60);
     questions.answer(true);
     trayItem("TrayExit")->trigger();
-    EXPECT_FALSE(window->Session().Meter().Online());
+    EXPECT_FALSE(window->session().meter().online());
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(data.read("DialtalyLog.11").contains("00:01:00"));

@@ -312,17 +312,17 @@ TEST_F(NotificationsOfTheWindow, ASpentBudgetIsWithdrawnWhenTheCallIsNotRecorded
 {
     // £5 fee and £14.95: a call's minimum charge of 5p spends the £20 budget.
     data.write("DialtalyLog.11", "£14.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
-    create().Desktop().setNotificationBus(
+    create().desktop().setNotificationBus(
         [this] { return bus.connect(QStringLiteral("program")); });
-    window->StartUp();
-    window->Session().Start();
+    window->startUp();
+    window->session().start();
     tickFor(1);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !service.received.empty(); }, Bound));
     EXPECT_EQ(service.received[0].hints.value(QStringLiteral("urgency")).value<uchar>(), 2);
     EXPECT_TRUE(service.closed.empty());
 
     questions.answer(false);
-    window->Session().Stop();
+    window->session().stop();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !service.closed.empty(); }, Bound));
     EXPECT_EQ(service.closed, std::vector<uint>{41});
 }

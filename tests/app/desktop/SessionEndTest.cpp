@@ -52,7 +52,7 @@ protected:
     }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
-    QByteArray lineNow() const { return LogRecordBytes(window->Session().Meter().CallFields()); }
+    QByteArray lineNow() const { return logRecordBytes(window->session().meter().callFields()); }
 };
 
 class SignalsEndTheProgram : public SessionEnd, public ::testing::WithParamInterface<int> {};
@@ -65,15 +65,15 @@ TEST_P(SignalsEndTheProgram, ARunningCallIsKeptForTheNextStartAndNothingIsAsked)
     tickFor(95);
     SignalWatcher watcher;
     ASSERT_TRUE(watcher.watching());
-    QObject::connect(&watcher, &SignalWatcher::received, window.get(), &Main::EndSession);
+    QObject::connect(&watcher, &SignalWatcher::received, window.get(), &Main::endSession);
     QSignalSpy received(&watcher, &SignalWatcher::received);
 
     ASSERT_EQ(::kill(::getpid(), GetParam()), 0);
     ASSERT_TRUE(received.wait(5000));
     EXPECT_EQ(received.first().first().toInt(), GetParam());
 
-    EXPECT_FALSE(window->Session().Meter().Online());
-    EXPECT_EQ(window->Session().Meter().CallFields().duration, u"00:01:35");
+    EXPECT_FALSE(window->session().meter().online());
+    EXPECT_EQ(window->session().meter().callFields().duration, u"00:01:35");
     EXPECT_EQ(data.read(AutosaveFileName), lineNow());
     EXPECT_FALSE(data.exists("DialtalyLog.11")) << "nobody said to record it";
     EXPECT_TRUE(data.exists("Dialtaly.ini"));
@@ -112,7 +112,7 @@ TEST_F(SessionEnd, WithNoCallTheSettingsAreWrittenAsOnExit)
 {
     start();
     trigger("Edit24Hour");
-    window->EndSession();
+    window->endSession();
     EXPECT_EQ(data.read("Dialtaly.ini"), "Clock=24\r\nUpdate=1\r\n");
     EXPECT_FALSE(data.exists(AutosaveFileName));
     EXPECT_TRUE(questions.asked.empty());
@@ -126,12 +126,12 @@ TEST_F(SessionEnd, AfterTheSessionManagersSavesEveryCallIsAskedForAndRecordedOnY
         SCOPED_TRACE(call);
         click("Command2");
         tickFor(30);
-        window->SaveForSessionManager();
-        EXPECT_TRUE(window->Session().Meter().Online());
+        window->saveForSessionManager();
+        EXPECT_TRUE(window->session().meter().online());
         EXPECT_EQ(data.read(AutosaveFileName), lineNow());
         EXPECT_TRUE(data.exists("Dialtaly.ini"));
         tickFor(30); // metering on
-        EXPECT_EQ(window->Session().Meter().CallFields().duration, u"00:01:00");
+        EXPECT_EQ(window->session().meter().callFields().duration, u"00:01:00");
         questions.answer(true);
         click("Command3");
         ASSERT_EQ(questions.asked.size(), static_cast<size_t>(call));
@@ -142,8 +142,8 @@ TEST_F(SessionEnd, AfterTheSessionManagersSavesEveryCallIsAskedForAndRecordedOnY
     // A third call, saved for a checkpoint while its question is open, then exit.
     click("Command2");
     tickFor(30);
-    window->SaveForSessionManager();
-    questions.onAsk = [this](const Asked&) { window->SaveForSessionManager(); };
+    window->saveForSessionManager();
+    questions.onAsk = [this](const Asked&) { window->saveForSessionManager(); };
     questions.answer(true);
     window->close();
     ASSERT_EQ(questions.asked.size(), 3u);
@@ -169,7 +169,7 @@ TEST_P(SessionDies, TheCallIsKeptForTheNextStartAndNothingIsAsked)
     tickFor(75);
     const auto die = [this] {
         if (GetParam().saved)
-            window->SaveForSessionManager();
+            window->saveForSessionManager();
         QEvent quit(QEvent::Quit);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
     };
@@ -187,7 +187,7 @@ TEST_P(SessionDies, TheCallIsKeptForTheNextStartAndNothingIsAsked)
     EXPECT_EQ(QApplication::exec(), 0);
 
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->Session().Meter().Online());
+    EXPECT_FALSE(window->session().meter().online());
     EXPECT_EQ(questions.asked.size(), GetParam().asking ? 1u : 0u);
     EXPECT_EQ(data.read(AutosaveFileName), lineNow());
     EXPECT_TRUE(lineNow().contains("00:01:15"));
@@ -226,7 +226,7 @@ TEST_F(SessionEnd, TheWindowComesBackWhereAndInTheViewItWasLeft)
     const QPoint leftAt = window->pos();
 
     start();
-    EXPECT_EQ(window->WindowViews().Current(), Views::View::ThisCall);
+    EXPECT_EQ(window->windowViews().current(), Views::View::ThisCall);
     EXPECT_EQ(window->pos(), leftAt);
     EXPECT_EQ(data.read("Dialtaly.ini"), "Clock=12\r\nUpdate=1\r\n") << "still its two lines";
 }
@@ -240,7 +240,7 @@ TEST_F(SessionEnd, APlaceOffEveryScreenIsCentredAsOnAFirstStart)
         writeWindowPlace(data.dir(), {QPoint(9000, 9000), WindowPlace::View::ThisMonth}).ok());
     start();
     EXPECT_EQ(window->pos(), centred);
-    EXPECT_EQ(window->WindowViews().Current(), Views::View::ThisMonth);
+    EXPECT_EQ(window->windowViews().current(), Views::View::ThisMonth);
 }
 
 TEST_F(SessionEnd, TheLogViewIsOpenedAgain)
@@ -248,15 +248,15 @@ TEST_F(SessionEnd, TheLogViewIsOpenedAgain)
     data.write("DialtalyLog.11", "£0.05   14:05  Wednesday, November 26 1997   00:05:23\r\n");
     ASSERT_TRUE(writeWindowPlace(data.dir(), {QPoint(10, 10), WindowPlace::View::Log}).ok());
     start();
-    EXPECT_EQ(window->WindowViews().Current(), Views::View::Log);
-    EXPECT_FALSE(window->Action(QStringLiteral("FileLoad"))->isEnabled());
+    EXPECT_EQ(window->windowViews().current(), Views::View::Log);
+    EXPECT_FALSE(window->action(QStringLiteral("FileLoad"))->isEnabled());
 }
 
 TEST_F(SessionEnd, ASecondCopyBringsAMinimisedWindowBack)
 {
     start();
     window->showMinimized();
-    window->ComeToFront();
+    window->comeToFront();
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
 }

@@ -27,7 +27,7 @@ protected:
             session.Tick();
         }
     }
-    QByteArray line() const { return LogRecordBytes(session.Meter().CallFields()); }
+    QByteArray line() const { return logRecordBytes(session.meter().callFields()); }
 
     CallSession session{data.dir(), clock, questions, tariffs, regional};
 };
@@ -37,8 +37,8 @@ TEST_F(CallSessionTest, ACallIsKeptFromItsFirstSecondAndRecordedOnYes)
     QSignalSpy running(&session, &CallSession::runningChanged);
     QSignalSpy recorded(&session, &CallSession::recorded);
     QSignalSpy answered(&session, &CallSession::answered);
-    session.Start();
-    ASSERT_TRUE(session.Online());
+    session.start();
+    ASSERT_TRUE(session.online());
     EXPECT_EQ(running.count(), 1);
     EXPECT_EQ(data.read(AutosaveName), line()) << "kept before the first tick";
 
@@ -48,16 +48,16 @@ TEST_F(CallSessionTest, ACallIsKeptFromItsFirstSecondAndRecordedOnYes)
     EXPECT_TRUE(kept.contains("00:02:")) << kept.toStdString();
 
     bool askedWhileAsking = false;
-    questions.onAsk = [&](const Asked&) { askedWhileAsking = session.AskingToRecord(); };
+    questions.onAsk = [&](const Asked&) { askedWhileAsking = session.askingToRecord(); };
     questions.answer(true);
-    session.Stop();
+    session.stop();
     EXPECT_TRUE(askedWhileAsking);
-    EXPECT_FALSE(session.AskingToRecord());
-    EXPECT_FALSE(session.Online());
+    EXPECT_FALSE(session.askingToRecord());
+    EXPECT_FALSE(session.online());
     ASSERT_EQ(running.count(), 2);
     EXPECT_FALSE(running[1][0].toBool());
     ASSERT_EQ(recorded.count(), 1);
-    EXPECT_EQ(LogRecordBytes(recorded[0][0].value<LogFields>()), line());
+    EXPECT_EQ(logRecordBytes(recorded[0][0].value<LogFields>()), line());
     EXPECT_EQ(answered.count(), 1);
     EXPECT_EQ(data.read(NovemberLog), line());
     EXPECT_FALSE(data.exists(AutosaveName));
@@ -67,9 +67,9 @@ TEST_F(CallSessionTest, ACallDeclinedIsDroppedAndTold)
 {
     QSignalSpy recorded(&session, &CallSession::recorded);
     QSignalSpy dropped(&session, &CallSession::notRecorded);
-    session.Start();
+    session.start();
     tickFor(30);
-    session.Stop(); // answered No
+    session.stop(); // answered No
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, u"Record this call?");
     EXPECT_EQ(recorded.count(), 0);
@@ -81,11 +81,11 @@ TEST_F(CallSessionTest, ACallDeclinedIsDroppedAndTold)
 TEST_F(CallSessionTest, StartAndStopTwiceDoNothingMore)
 {
     QSignalSpy running(&session, &CallSession::runningChanged);
-    session.Stop();
-    session.Start();
-    session.Start();
-    session.Stop();
-    session.Stop();
+    session.stop();
+    session.start();
+    session.start();
+    session.stop();
+    session.stop();
     EXPECT_EQ(running.count(), 2);
     EXPECT_EQ(questions.asked.size(), 1u);
 }
@@ -104,11 +104,11 @@ TEST_P(Recovery, ALeftCallIsOfferedBeforeTheHeartbeatStarts)
     data.write(AutosaveName, left);
     QSignalSpy changed(&session, &CallSession::logsChanged);
     bool tickingWhenAsked = true;
-    questions.onAsk = [&](const Asked&) { tickingWhenAsked = session.Ticking(); };
+    questions.onAsk = [&](const Asked&) { tickingWhenAsked = session.ticking(); };
     questions.answer(GetParam().yes);
-    session.RecoverAndRun();
+    session.recoverAndRun();
     EXPECT_FALSE(tickingWhenAsked);
-    EXPECT_TRUE(session.Ticking());
+    EXPECT_TRUE(session.ticking());
     EXPECT_EQ(changed.count(), GetParam().logChanged ? 1 : 0);
     EXPECT_EQ(data.exists(NovemberLog), GetParam().logChanged);
     if (GetParam().logChanged) {
@@ -124,13 +124,13 @@ INSTANTIATE_TEST_SUITE_P(CallSession, Recovery,
 
 TEST_F(CallSessionTest, EndingNowStopsAndKeepsTheCallWithoutAQuestion)
 {
-    session.RecoverAndRun();
-    session.Start();
+    session.recoverAndRun();
+    session.start();
     tickFor(45);
-    session.EndNow();
+    session.endNow();
     EXPECT_TRUE(questions.asked.empty());
-    EXPECT_FALSE(session.Online());
-    EXPECT_FALSE(session.Ticking());
+    EXPECT_FALSE(session.online());
+    EXPECT_FALSE(session.ticking());
     EXPECT_EQ(data.read(AutosaveName), line());
     EXPECT_TRUE(line().contains("00:00:45"));
     EXPECT_FALSE(data.exists(NovemberLog));
@@ -146,13 +146,13 @@ class QuestionClosedByTheEnd : public CallSessionTest,
 
 TEST_P(QuestionClosedByTheEnd, KeepsTheStoppedCallForTheNextStart)
 {
-    session.RecoverAndRun();
-    session.Start();
+    session.recoverAndRun();
+    session.start();
     tickFor(90);
     QSignalSpy recorded(&session, &CallSession::recorded);
-    questions.onAsk = [this](const Asked&) { session.EndNow(); };
+    questions.onAsk = [this](const Asked&) { session.endNow(); };
     questions.answer(GetParam().answer);
-    session.Stop();
+    session.stop();
     const QByteArray kept = line();
     EXPECT_EQ(recorded.count(), 0);
     EXPECT_EQ(data.read(AutosaveName), kept);
@@ -162,7 +162,7 @@ TEST_P(QuestionClosedByTheEnd, KeepsTheStoppedCallForTheNextStart)
     CallSession next(data.dir(), clock, questions, tariffs, regional);
     questions.onAsk = nullptr;
     questions.answer(true);
-    next.RecoverAndRun();
+    next.recoverAndRun();
     EXPECT_EQ(data.read(NovemberLog), kept);
 }
 
@@ -184,25 +184,25 @@ class SessionManagerSave : public CallSessionTest,
 // this call and the next.
 TEST_P(SessionManagerSave, LeavesEveryLaterAnswerToTheUser)
 {
-    session.RecoverAndRun();
+    session.recoverAndRun();
     for (int call = 0; call < 2; ++call) {
         SCOPED_TRACE(call);
-        session.Start();
+        session.start();
         tickFor(20);
         if (!GetParam().whileAsked) {
-            session.KeepForSessionSave();
-            EXPECT_TRUE(session.Online());
+            session.keepForSessionSave();
+            EXPECT_TRUE(session.online());
             EXPECT_EQ(data.read(AutosaveName), line());
             EXPECT_TRUE(line().contains("00:00:20"));
             tickFor(20);
         }
         questions.onAsk = [this](const Asked&) {
             if (GetParam().whileAsked)
-                session.KeepForSessionSave();
+                session.keepForSessionSave();
         };
         questions.answer(GetParam().answer);
         QSignalSpy recorded(&session, &CallSession::recorded);
-        session.Stop();
+        session.stop();
         EXPECT_EQ(recorded.count(), GetParam().answer ? 1 : 0);
         EXPECT_FALSE(data.exists(AutosaveName));
     }
@@ -222,12 +222,12 @@ INSTANTIATE_TEST_SUITE_P(CallSession, SessionManagerSave,
 TEST_F(CallSessionTest, TheUpdateIntervalSetsTheHeartbeat)
 {
     QSignalSpy changed(&session, &CallSession::preferencesChanged);
-    session.SetUpdateSeconds(5);
-    session.SetTwentyFourHour(true);
-    EXPECT_EQ(session.Timer()->interval(), 5000);
-    EXPECT_TRUE(session.Meter().TwentyFourHour());
+    session.setUpdateSeconds(5);
+    session.setTwentyFourHour(true);
+    EXPECT_EQ(session.timer()->interval(), 5000);
+    EXPECT_TRUE(session.meter().twentyFourHour());
     EXPECT_EQ(changed.count(), 2);
-    session.WritePreferences(false);
+    session.writePreferences(false);
     EXPECT_EQ(data.read(QStringLiteral("Dialtaly.ini")), "Clock=24\r\nUpdate=5\r\n");
 }
 
@@ -254,9 +254,9 @@ TEST_P(AutosaveInterval, TheCallIsSavedAtItsStartAndEveryMinute)
 {
     clock.set(QDateTime(QDate(1997, 11, 26), QTime(7, 50)));
     const int interval = GetParam().seconds;
-    session.SetUpdateSeconds(interval);
+    session.setUpdateSeconds(interval);
     tickEvery(interval, 3 * interval); // ticks before the call do not count
-    session.Start();
+    session.start();
     EXPECT_EQ(data.read(AutosaveName),
               QByteArray("£0.05   07:50  Wednesday, November 26 1997   00:00:00\r\n"));
     tickEvery(interval, 60 - interval);

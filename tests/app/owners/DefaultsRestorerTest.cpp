@@ -58,10 +58,10 @@ const QByteArray OlderCopy = "an older copy\r\n";
 
 // A choice the user made before Restore defaults, as Edit's clock and update items make it.
 using Choice = std::function<void(CallSession&)>;
-const Choice Clock24 = [](CallSession& session) { session.SetTwentyFourHour(true); };
-const Choice Clock12 = [](CallSession& session) { session.SetTwentyFourHour(false); };
-const Choice Update5 = [](CallSession& session) { session.SetUpdateSeconds(5); };
-const Choice Update1 = [](CallSession& session) { session.SetUpdateSeconds(1); };
+const Choice Clock24 = [](CallSession& session) { session.setTwentyFourHour(true); };
+const Choice Clock12 = [](CallSession& session) { session.setTwentyFourHour(false); };
+const Choice Update5 = [](CallSession& session) { session.setUpdateSeconds(5); };
+const Choice Update1 = [](CallSession& session) { session.setUpdateSeconds(1); };
 
 class DefaultsRestorerTest : public ::testing::Test, public OwnersHarness {
 protected:
@@ -136,8 +136,8 @@ TEST_P(RestoreDefaults, AsksWhenAnythingDiffersAndKeepsTheFilesItReplaces)
             EXPECT_EQ(questions.asked[0].text.contains(name + Kept), differs);
         }
     }
-    EXPECT_EQ(!session.Preferences().twentyFourHour, restored || c.choices.empty());
-    EXPECT_EQ(session.Timer()->interval(), restored ? 1000 : 5000);
+    EXPECT_EQ(!session.preferences().twentyFourHour, restored || c.choices.empty());
+    EXPECT_EQ(session.timer()->interval(), restored ? 1000 : 5000);
     EXPECT_TRUE(questions.told.empty());
 }
 

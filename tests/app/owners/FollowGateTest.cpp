@@ -18,8 +18,8 @@ const QString Ppp0 = QStringLiteral("ppp0");
 
 class FakeModals final : public ModalWindows {
 public:
-    bool AnyOpen() const override { return open; }
-    void WhenClosed(std::function<void()> then) override
+    bool anyOpen() const override { return open; }
+    void whenClosed(std::function<void()> then) override
     {
         ++waits;
         if (!m_then)
@@ -40,13 +40,13 @@ private:
 
 class FollowGateTest : public ::testing::Test, public OwnersHarness {
 protected:
-    FollowGateTest() { gate.FollowLinkWith(link); }
+    FollowGateTest() { gate.followLinkWith(link); }
     void followPpp0()
     {
         FollowSettings settings;
         settings.on = true;
         settings.interfaceName = Ppp0;
-        gate.Apply(settings);
+        gate.apply(settings);
     }
     // What the event loop has queued runs.
     static void settle()
@@ -68,12 +68,12 @@ protected:
 
 TEST_F(FollowGateTest, TheLinkStartsAndStopsTheCall)
 {
-    session.RecoverAndRun();
+    session.recoverAndRun();
     followPpp0();
     setLink(true);
-    EXPECT_TRUE(session.Online());
+    EXPECT_TRUE(session.online());
     setLink(false);
-    EXPECT_FALSE(session.Online());
+    EXPECT_FALSE(session.online());
     EXPECT_EQ(questions.asked.size(), 1u) << "Record this call?";
 }
 
@@ -81,70 +81,70 @@ TEST_F(FollowGateTest, NothingStartsBeforeTheStartUpsEnd)
 {
     followPpp0();
     setLink(true);
-    EXPECT_FALSE(session.Online());
-    EXPECT_FALSE(gate.StartWaiting());
+    EXPECT_FALSE(session.online());
+    EXPECT_FALSE(gate.startWaiting());
 }
 
 TEST_F(FollowGateTest, AStartWaitsForAModalWindowToClose)
 {
-    session.RecoverAndRun();
+    session.recoverAndRun();
     followPpp0();
     modals.open = true;
     setLink(true);
-    EXPECT_FALSE(session.Online());
-    EXPECT_TRUE(gate.StartWaiting());
+    EXPECT_FALSE(session.online());
+    EXPECT_TRUE(gate.startWaiting());
     link.repeat(); // more news while it waits sets up nothing more to run
     settle();
     modals.close();
     settle();
-    EXPECT_TRUE(session.Online());
-    EXPECT_FALSE(gate.StartWaiting());
+    EXPECT_TRUE(session.online());
+    EXPECT_FALSE(gate.startWaiting());
 }
 
 TEST_F(FollowGateTest, ALinkThatWentDownWhileWaitingStartsNothing)
 {
-    session.RecoverAndRun();
+    session.recoverAndRun();
     followPpp0();
     modals.open = true;
     setLink(true);
     setLink(false);
     modals.close();
     settle();
-    EXPECT_FALSE(session.Online());
+    EXPECT_FALSE(session.online());
 }
 
 TEST_F(FollowGateTest, AStartWaitsWhileTheStoppedCallIsAnsweredFor)
 {
-    session.RecoverAndRun();
+    session.recoverAndRun();
     followPpp0();
     setLink(true);
-    ASSERT_TRUE(session.Online());
+    ASSERT_TRUE(session.online());
     // The link drops and comes back while "Record this call?" is open.
     questions.onAsk = [this](const Asked&) {
         setLink(true);
-        EXPECT_FALSE(session.Online()) << "not over the call being answered for";
-        EXPECT_TRUE(gate.StartWaiting());
+        EXPECT_FALSE(session.online()) << "not over the call being answered for";
+        EXPECT_TRUE(gate.startWaiting());
     };
     setLink(false);
     questions.onAsk = nullptr;
     settle();
-    EXPECT_TRUE(session.Online()) << "a new call once the question is answered";
+    EXPECT_TRUE(session.online()) << "a new call once the question is answered";
 }
 
 TEST_F(FollowGateTest, ANewLinkForgetsAStartThatWaited)
 {
-    session.RecoverAndRun();
+    session.recoverAndRun();
     followPpp0();
     modals.open = true;
     setLink(true);
     FollowSettings other;
     other.on = true;
     other.interfaceName = QStringLiteral("ppp1");
-    gate.Apply(other);
-    EXPECT_FALSE(gate.StartWaiting());
+    gate.apply(other);
+    EXPECT_FALSE(gate.startWaiting());
     modals.close();
     settle();
-    EXPECT_FALSE(session.Online());
+    EXPECT_FALSE(session.online());
 }
 
 TEST_F(FollowGateTest, ALinkThatCannotBeFollowedIsTold)

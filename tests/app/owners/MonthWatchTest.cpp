@@ -28,7 +28,7 @@ protected:
     MonthWatchTest()
     {
         clock.set(QDateTime(QDate(1997, 11, 26), QTime(20, 0)));
-        watch.ReadBudget();
+        watch.readBudget();
     }
     // A call of seconds recorded now, as the program records one.
     LogFields recordCall(int seconds)
@@ -39,12 +39,12 @@ protected:
             meter.Tick();
         }
         meter.StopCall();
-        EXPECT_TRUE(accessLog.RecordCall(meter.CallFields()));
-        return meter.CallFields();
+        EXPECT_TRUE(accessLog.RecordCall(meter.callFields()));
+        return meter.callFields();
     }
     MonthFigures readAgain() const
     {
-        return MonthCost(data.dir(), clock.now().date(), tariffs.Plan(), watch.Budget(), regional);
+        return MonthCost(data.dir(), clock.now().date(), tariffs.plan(), watch.Budget(), regional);
     }
     static void expectSame(const MonthFigures& shown, const MonthFigures& read)
     {
@@ -79,12 +79,12 @@ TEST_P(RecordedCall, AddsAsReadingTheLogAgainWould)
 {
     if (GetParam().before)
         data.write(NovemberLog, GetParam().before);
-    watch.Refresh();
+    watch.refresh();
     QSignalSpy shown(&watch, &MonthWatch::figuresChanged);
-    watch.CallRecorded(recordCall(754));
+    watch.callRecorded(recordCall(754));
     EXPECT_EQ(shown.count(), 1);
-    expectSame(watch.Figures(), readAgain());
-    EXPECT_GT(watch.Figures().sums.calls, 0);
+    expectSame(watch.figures(), readAgain());
+    EXPECT_GT(watch.figures().sums.calls, 0);
     EXPECT_TRUE(questions.told.empty());
 }
 
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MonthWatchTest, TheLogIsNotReadAgainForTheCallsOwnLine)
 {
     data.write(NovemberLog, "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n");
-    watch.Refresh();
+    watch.refresh();
     const LogFields call = recordCall(300);
     // The earlier line changed in place behind the program's back, the size kept: only a new
     // read would see it.
@@ -117,9 +117,9 @@ TEST_F(MonthWatchTest, TheLogIsNotReadAgainForTheCallsOwnLine)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.write(log);
     file.close();
-    watch.CallRecorded(call);
-    const double callCost = ParseLogRecordUtf8(LogRecordBytes(call))->cost;
-    EXPECT_DOUBLE_EQ(watch.Figures().sums.tel, 0.40 + callCost);
+    watch.callRecorded(call);
+    const double callCost = parseLogRecordUtf8(logRecordBytes(call))->cost;
+    EXPECT_DOUBLE_EQ(watch.figures().sums.tel, 0.40 + callCost);
 }
 
 // A call from New Year's Eve is recorded in January's log with its December date, and counts
@@ -127,7 +127,7 @@ TEST_F(MonthWatchTest, TheLogIsNotReadAgainForTheCallsOwnLine)
 TEST_F(MonthWatchTest, ACallFromNewYearsEveCountsInJanuary)
 {
     clock.set(QDateTime(QDate(1997, 12, 31), QTime(23, 55)));
-    watch.Refresh();
+    watch.refresh();
     meter.StartCall();
     for (int second = 0; second < 15 * 60; ++second) {
         clock.advance(1);
@@ -135,34 +135,34 @@ TEST_F(MonthWatchTest, ACallFromNewYearsEveCountsInJanuary)
         watch.Tick();
     }
     meter.StopCall();
-    ASSERT_TRUE(accessLog.RecordCall(meter.CallFields()));
-    ASSERT_TRUE(meter.CallFields().startDate.contains(QStringLiteral("December 31 1997")))
-        << meter.CallFields().startDate.toStdString();
+    ASSERT_TRUE(accessLog.RecordCall(meter.callFields()));
+    ASSERT_TRUE(meter.callFields().startDate.contains(QStringLiteral("December 31 1997")))
+        << meter.callFields().startDate.toStdString();
     QSignalSpy shown(&watch, &MonthWatch::figuresChanged);
-    watch.CallRecorded(meter.CallFields());
+    watch.callRecorded(meter.callFields());
     EXPECT_EQ(shown.count(), 1);
-    EXPECT_EQ(watch.Figures().sums.calls, 1);
-    EXPECT_EQ(watch.Figures().totals.totalTimeText, QStringLiteral("Total time: 00:15"));
-    expectSame(watch.Figures(), readAgain());
+    EXPECT_EQ(watch.figures().sums.calls, 1);
+    EXPECT_EQ(watch.figures().totals.totalTimeText, QStringLiteral("Total time: 00:15"));
+    expectSame(watch.figures(), readAgain());
 }
 
 TEST_F(MonthWatchTest, ALogThatGrewByMoreIsReadAgain)
 {
     data.write(NovemberLog, "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n");
-    watch.Refresh();
+    watch.refresh();
     // A line finished from an earlier run, say, before this call's.
     data.write(NovemberLog, data.read(NovemberLog) +
                                 "£2.00   08:10  Wednesday, November 26 1997    01:00:00\r\n");
-    watch.CallRecorded(recordCall(300));
-    expectSame(watch.Figures(), readAgain());
-    EXPECT_EQ(watch.Figures().sums.calls, 3);
+    watch.callRecorded(recordCall(300));
+    expectSame(watch.figures(), readAgain());
+    EXPECT_EQ(watch.figures().sums.calls, 3);
 }
 
 TEST_F(MonthWatchTest, TheFirstTickOfANewMonthShowsIt)
 {
     data.write(NovemberLog, "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n");
     clock.set(QDateTime(QDate(1997, 11, 30), QTime(23, 59, 50)));
-    watch.Refresh();
+    watch.refresh();
     QSignalSpy shown(&watch, &MonthWatch::figuresChanged);
     clock.advance(5);
     watch.Tick();
@@ -170,14 +170,14 @@ TEST_F(MonthWatchTest, TheFirstTickOfANewMonthShowsIt)
     clock.advance(10);
     watch.Tick();
     ASSERT_EQ(shown.count(), 1);
-    EXPECT_EQ(watch.Figures().sums.calls, 0) << "December's log";
+    EXPECT_EQ(watch.figures().sums.calls, 0) << "December's log";
 }
 
 TEST_F(MonthWatchTest, TheDateFollowsTheDayAndTheYear)
 {
     clock.set(QDateTime(QDate(1997, 12, 31), QTime(23, 59, 58)));
     QSignalSpy days(&watch, &MonthWatch::dayChanged);
-    watch.Refresh();
+    watch.refresh();
     for (int i = 0; i < 4; ++i) {
         clock.advance(1);
         watch.Tick();
@@ -189,7 +189,7 @@ TEST_F(MonthWatchTest, TheDateFollowsTheDayAndTheYear)
 
 TEST_F(MonthWatchTest, ThePaceIsWorkedOutOnceAMinute)
 {
-    watch.Refresh();
+    watch.refresh();
     QSignalSpy pace(&watch, &MonthWatch::paceChanged);
     for (int i = 0; i < 59; ++i) {
         clock.advance(1);
@@ -208,10 +208,10 @@ TEST_F(MonthWatchTest, ThePaceIsWorkedOutOnceAMinute)
 TEST_F(MonthWatchTest, ARunningCallCountsTowardsTheBudgetOncePerCrossing)
 {
     data.write(QStringLiteral("Budget.txt"), " 6 \r\n"); // the ISP's £5 fee is 83%
-    watch.ReadBudget();
+    watch.readBudget();
     data.write(NovemberLog, "£0.10   07:10  Wednesday, November 26 1997    00:01:00\r\n");
     QSignalSpy alerts(&watch, &MonthWatch::alert);
-    watch.Refresh();
+    watch.refresh();
     EXPECT_EQ(alerts.count(), 0) << "start-up sets the level without a word";
     meter.StartCall();
     for (int i = 0; i < 3600 && alerts.count() == 0; ++i) {
@@ -223,7 +223,7 @@ TEST_F(MonthWatchTest, ARunningCallCountsTowardsTheBudgetOncePerCrossing)
     EXPECT_EQ(alerts[0][0].toString(),
               u"This month's budget is spent: £6.00 of £6.00, the call so far included");
     EXPECT_TRUE(alerts[0][1].toBool()) << "spent";
-    EXPECT_GE(watch.TotalNow(), 5.995);
+    EXPECT_GE(watch.totalNow(), 5.995);
     for (int i = 0; i < 60; ++i) {
         clock.advance(1);
         meter.Tick();
@@ -235,10 +235,10 @@ TEST_F(MonthWatchTest, ARunningCallCountsTowardsTheBudgetOncePerCrossing)
 TEST_F(MonthWatchTest, TheYearOverviewTakesThisMonthFromTheWatch)
 {
     data.write(NovemberLog, "£0.40   07:10  Wednesday, November 26 1997    00:10:00\r\n");
-    watch.Refresh();
-    watch.CallRecorded(recordCall(600));
-    const YearFigures year = watch.Year();
-    EXPECT_EQ(year.months[11].charges.tel, watch.Figures().sums.tel);
+    watch.refresh();
+    watch.callRecorded(recordCall(600));
+    const YearFigures year = watch.year();
+    EXPECT_EQ(year.months[11].charges.tel, watch.figures().sums.tel);
     EXPECT_EQ(year.months[11].charges.calls, 2);
 }
 
@@ -246,9 +246,9 @@ TEST_F(MonthWatchTest, ThisMonthCountsOnlyThisYearsCalls)
 {
     data.write(NovemberLog, "£9.00   14:05  Tuesday, November 26 1996     01:00:00\r\n"
                             "£1.20   14:05  Wednesday, November 26 1997   00:40:00\r\n");
-    watch.Refresh();
-    EXPECT_EQ(watch.Figures().totals.totalTimeText, u"Total time: 00:40");
-    EXPECT_EQ(watch.Figures().totals.telCostText, u"Tel cost: £1.20");
+    watch.refresh();
+    EXPECT_EQ(watch.figures().totals.totalTimeText, u"Total time: 00:40");
+    EXPECT_EQ(watch.figures().totals.telCostText, u"Tel cost: £1.20");
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
             const QDate day = QDate(1997, 11, 3).addMonths(-back);
             data.write(
                 LogFileName(day.month()),
-                LogRecordBytes({QStringLiteral("£1.20   "), QStringLiteral("14:05  "),
+                logRecordBytes({QStringLiteral("£1.20   "), QStringLiteral("14:05  "),
                                 padRight(regional.longDate(day), 30), QStringLiteral("00:40:00")}));
         }
     }

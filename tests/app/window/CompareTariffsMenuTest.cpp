@@ -39,10 +39,10 @@ protected:
 
 TEST_F(CompareTariffsMenu, OpensOnTheOfferInUseAndReadsTheOtherWithoutWritingTheUsersFiles)
 {
-    create().SetOpenFileChooser([this](QWidget*, const QString&, const QString&, const QString&) {
+    create().setOpenFileChooser([this](QWidget*, const QString&, const QString&, const QString&) {
         return offers.path("plan.txt");
     });
-    window->StartUp();
+    window->startUp();
     const std::map<QString, QByteArray> before = dataFiles();
 
     trigger("FileCompareTariffs");
@@ -51,13 +51,13 @@ TEST_F(CompareTariffsMenu, OpensOnTheOfferInUseAndReadsTheOtherWithoutWritingThe
     EXPECT_TRUE(comparison->isVisible());
     ASSERT_TRUE(figuresShown(*comparison));
     // November 1996's call is in November's log but not in the last twelve months.
-    EXPECT_EQ(comparison->Figures().year.calls, 2);
-    EXPECT_DOUBLE_EQ(comparison->Figures().year.difference(), 0);
+    EXPECT_EQ(comparison->figures().year.calls, 2);
+    EXPECT_DOUBLE_EQ(comparison->figures().year.difference(), 0);
 
-    ASSERT_TRUE(comparison->ChooseIspPlan());
+    ASSERT_TRUE(comparison->chooseIspPlan());
     ASSERT_TRUE(figuresShown(*comparison));
     // £20 a month for both months instead of £5.
-    EXPECT_NEAR(comparison->Figures().year.difference(), 30, 1e-9);
+    EXPECT_NEAR(comparison->figures().year.difference(), 30, 1e-9);
     const QString summary = comparison->findChild<QLabel*>("CompareSummary")->text();
     EXPECT_TRUE(summary.startsWith(
         QStringLiteral("Over the last 12 months the alternative would have cost £30.00 more (")))
@@ -67,7 +67,7 @@ TEST_F(CompareTariffsMenu, OpensOnTheOfferInUseAndReadsTheOtherWithoutWritingThe
     trigger("FileCompareTariffs");
     EXPECT_EQ(window->findChildren<TariffComparisonWindow*>().size(), 1);
     ASSERT_TRUE(figuresShown(*comparison));
-    EXPECT_NEAR(comparison->Figures().year.difference(), 30, 1e-9);
+    EXPECT_NEAR(comparison->figures().year.difference(), 30, 1e-9);
     EXPECT_EQ(dataFiles(), before);
 }
 

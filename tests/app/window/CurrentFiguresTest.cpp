@@ -65,10 +65,10 @@ public:
 
     Main& start()
     {
-        create().SetFileChooser([this](QWidget*, const QString&, const QString&, const QString&) {
+        create().setFileChooser([this](QWidget*, const QString&, const QString&, const QString&) {
             return data.path("out.csv");
         });
-        window->StartUp();
+        window->startUp();
         return *window;
     }
 
@@ -101,10 +101,10 @@ public:
     // A call of two minutes, £0.05, answered Yes.
     void recordACall()
     {
-        window->Session().Start();
+        window->session().start();
         tickFor(2 * 60);
         questions.answer(true);
-        window->Session().Stop();
+        window->session().stop();
     }
 
     QComboBox* monthSelector() const { return window->findChild<QComboBox*>("Combo1"); }
@@ -114,10 +114,10 @@ public:
     QStringList freshListing()
     {
         ScriptedQuestions quiet;
-        LogPanel fresh(data.dir(), regional, window->Tariffs(), quiet);
-        fresh.FillMonths(11);
+        LogPanel fresh(data.dir(), regional, window->tariffs(), quiet);
+        fresh.fillMonths(11);
         fresh.LoadAccessLog();
-        return fresh.Lines();
+        return fresh.lines();
     }
 
     QTemporaryDir nowhere;
@@ -167,7 +167,7 @@ TEST_P(ListingFollowsTheFile, AndExportAndPrintTakeWhatIsListed)
     const ListingCase& c = GetParam();
     start();
     trigger("FileLoad");
-    ASSERT_EQ(panel().Lines().value(4), u"  Tel cost: £1.25    (2 calls)");
+    ASSERT_EQ(panel().lines().value(4), u"  Tel cost: £1.25    (2 calls)");
     if (c.typeIntoMonth) {
         QTest::keyClicks(monthSelector()->lineEdit(), "x");
         ASSERT_EQ(monthSelector()->currentIndex(), -1);
@@ -181,7 +181,7 @@ TEST_P(ListingFollowsTheFile, AndExportAndPrintTakeWhatIsListed)
     trigger("FileExport");
     trigger("FilePrint");
 
-    const QStringList listed = panel().Lines();
+    const QStringList listed = panel().lines();
     EXPECT_EQ(listed, freshListing());
     EXPECT_EQ(listed.value(listed.size() - 3), QString::fromUtf8(c.telLine));
     EXPECT_EQ(listed.value(listed.size() - 2), QString::fromUtf8(c.ispLine));
@@ -267,22 +267,22 @@ protected:
         if (figures() == Figures::Comparison) {
             auto* comparison = window->findChild<TariffComparisonWindow*>();
             EXPECT_TRUE(settled(*comparison));
-            return comparison->TableText();
+            return comparison->tableText();
         }
-        return chartText(window->findChild<YearOverviewWindow*>()->Chart());
+        return chartText(window->findChild<YearOverviewWindow*>()->chart());
     }
     QString fresh()
     {
         ScriptedQuestions quiet;
         if (figures() == Figures::Comparison) {
-            TariffComparisonWindow now(data.dir(), window->Tariffs(), regional, quiet);
-            now.Compare(window->Month().Today());
+            TariffComparisonWindow now(data.dir(), window->tariffs(), regional, quiet);
+            now.compare(window->month().today());
             EXPECT_TRUE(figuresShown(now));
-            return now.TableText();
+            return now.tableText();
         }
         YearOverviewWindow now(quiet);
-        now.ShowFigures(window->Month().Year(), window->Month().Budget(), regional);
-        return chartText(now.Chart());
+        now.showFigures(window->month().year(), window->month().Budget(), regional);
+        return chartText(now.chart());
     }
     Figures figures() const { return std::get<1>(GetParam()); }
 };
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
             EditCase{"the month's turn",
                      [](CurrentFigures& t) {
                          t.clock.set(QDateTime(QDate(1997, 12, 1), QTime(0, 0, 5)));
-                         t.window->Session().Tick();
+                         t.window->session().Tick();
                      },
                      true, true}),
         ::testing::Values(Figures::Comparison, Figures::YearOverview)),
@@ -342,22 +342,22 @@ TEST_F(CurrentFigures, TheComparisonKeepsTheChosenOfferWhileTheOneInUseChanges)
 {
     TempDataDir offers;
     offers.write("plan.txt", "20,150\r\n1,999\r\n");
-    create().SetOpenFileChooser([&offers](QWidget*, const QString&, const QString&,
+    create().setOpenFileChooser([&offers](QWidget*, const QString&, const QString&,
                                           const QString&) { return offers.path("plan.txt"); });
-    window->StartUp();
+    window->startUp();
     trigger("FileCompareTariffs");
     auto* comparison = window->findChild<TariffComparisonWindow*>();
     ASSERT_TRUE(settled(*comparison));
-    ASSERT_TRUE(comparison->ChooseIspPlan());
+    ASSERT_TRUE(comparison->chooseIspPlan());
     ASSERT_TRUE(settled(*comparison));
     // £20 a month for October and November instead of £5.
-    EXPECT_NEAR(comparison->Figures().year.difference(), 30, 1e-9);
+    EXPECT_NEAR(comparison->figures().year.difference(), 30, 1e-9);
 
     editIspFee("9.80");
     ASSERT_TRUE(settled(*comparison));
 
-    EXPECT_NEAR(comparison->Figures().year.current.isp, 2 * 9.8, 1e-9);
-    EXPECT_NEAR(comparison->Figures().year.difference(), 2 * (20 - 9.8), 1e-9);
+    EXPECT_NEAR(comparison->figures().year.current.isp, 2 * 9.8, 1e-9);
+    EXPECT_NEAR(comparison->figures().year.difference(), 2 * (20 - 9.8), 1e-9);
 }
 
 // A log that cannot be read is told of once, not again at each change.

@@ -134,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    }},
                       ShortcutCase{"CtrlO_loads_the_log", Qt::Key_O, Qt::ControlModifier,
                                    [](Keyboard& t) {
-                                       return t.window->WindowViews().Current() == Views::View::Log;
+                                       return t.window->windowViews().current() == Views::View::Log;
                                    }},
                       ShortcutCase{"CtrlW", Qt::Key_W, Qt::ControlModifier,
                                    [](Keyboard& t) {
-                                       return t.window->WindowViews().Current() ==
+                                       return t.window->windowViews().current() ==
                                               Views::View::ThisMonth;
                                    }}),
     test::caseNames);
@@ -164,12 +164,12 @@ TEST_F(Keyboard, TabReachesTheButtonsOfThisCall)
     EXPECT_EQ(tabOrder(window.get(), 2), QStringList({"Command2", "Command2"}))
         << "Stop timer is disabled until a call runs";
     press(Qt::Key_Space);
-    ASSERT_TRUE(window->Session().Meter().Online());
+    ASSERT_TRUE(window->session().meter().online());
     EXPECT_EQ(tabOrder(window.get(), 2), QStringList({"Command3", "Command3"}))
         << "Start timer is disabled while the call runs";
     questions.answer(false);
     press(Qt::Key_Space);
-    EXPECT_FALSE(window->Session().Meter().Online());
+    EXPECT_FALSE(window->session().meter().online());
 }
 
 TEST(ContactsDialog, BothLinksAreReachedWithTabAndOpenWithEnter)

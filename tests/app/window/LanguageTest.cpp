@@ -125,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
 std::map<QString, QByteArray> filesAfterADay(MainHarness& h)
 {
     const QString csv = h.data.path(QStringLiteral("out.csv"));
-    h.create().SetFileChooser(
+    h.create().setFileChooser(
         [csv](QWidget*, const QString&, const QString&, const QString&) { return csv; });
-    h.window->StartUp();
+    h.window->startUp();
     QTest::mouseClick(h.window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     h.tickFor(2 * 60);
     h.questions.answer(true);

@@ -53,8 +53,8 @@ TEST_F(MainTest, FirstRunWritesTheTariffFilesAndShowsTheMinimum)
     EXPECT_EQ(text("Label20"), u"Call costs 1.65p a minute");
     EXPECT_EQ(text("Label2"), u" Wednesday, November 26 1997");
     EXPECT_TRUE(questions.asked.empty());
-    EXPECT_TRUE(window->Session().Timer()->isActive());
-    EXPECT_EQ(window->Session().Timer()->interval(), 1000);
+    EXPECT_TRUE(window->session().timer()->isActive());
+    EXPECT_EQ(window->session().timer()->interval(), 1000);
 }
 
 TEST_F(MainTest, ExistingTariffFilesAreLoadedNotOverwritten)
@@ -246,15 +246,15 @@ TEST_F(MainTest, TwentyFourHourClockShowsSeconds)
 TEST_F(MainTest, ViewsResizeTheWindowAndCheckTheirItem)
 {
     start();
-    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(6340, 3200));
-    EXPECT_EQ(window->size(), window->WindowViews().WindowSizeFor(QSize(6340, 3200)));
+    EXPECT_EQ(window->windowViews().sizeTwips(), QSize(6340, 3200));
+    EXPECT_EQ(window->size(), window->windowViews().windowSizeFor(QSize(6340, 3200)));
     trigger("WindowSmall");
-    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(3050, 2800));
-    EXPECT_EQ(window->size(), window->WindowViews().WindowSizeFor(QSize(3050, 2800)));
+    EXPECT_EQ(window->windowViews().sizeTwips(), QSize(3050, 2800));
+    EXPECT_EQ(window->size(), window->windowViews().windowSizeFor(QSize(3050, 2800)));
     EXPECT_TRUE(item("WindowSmall")->isChecked());
     EXPECT_FALSE(item("WindowBig")->isChecked());
     trigger("WindowBig");
-    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(6340, 3200));
+    EXPECT_EQ(window->windowViews().sizeTwips(), QSize(6340, 3200));
     EXPECT_TRUE(item("WindowBig")->isChecked());
     EXPECT_FALSE(item("WindowSmall")->isChecked());
     // Choosing the checked view again keeps it checked.
@@ -283,7 +283,7 @@ TEST_F(MainTest, ClosingDuringACallAsksToRecordIt)
     window->close();
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, u"Record this call?");
-    EXPECT_FALSE(window->Session().Meter().Online());
+    EXPECT_FALSE(window->session().meter().online());
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -320,9 +320,9 @@ TEST_F(MainTest, TimerTicksDriveTheClock)
 {
     start();
     clock.advance(1);
-    QMetaObject::invokeMethod(window->Session().Timer(), "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(window->session().timer(), "timeout", Qt::DirectConnection);
     EXPECT_EQ(text("Label1"), u"07:50 AM");
-    EXPECT_EQ(window->Session().Meter().TickCounter(), 1);
+    EXPECT_EQ(window->session().meter().TickCounter(), 1);
 }
 
 class UpdateItems : public MainTest,
@@ -332,7 +332,7 @@ TEST_P(UpdateItems, SetTheTimerAndCheckOnlyThemselves)
 {
     start();
     trigger(GetParam().first);
-    EXPECT_EQ(window->Session().Timer()->interval(), GetParam().second);
+    EXPECT_EQ(window->session().timer()->interval(), GetParam().second);
     for (const char* name : {"EditUpdate1", "EditUpdate2", "EditUpdate5", "EditUpdate10"})
         EXPECT_EQ(item(name)->isChecked(), qstrcmp(name, GetParam().first) == 0) << name;
 }
@@ -376,7 +376,7 @@ TEST_F(MainTest, PreferencesSurviveARestart)
     window->close();
     EXPECT_EQ(data.read("Dialtaly.ini"), QByteArray("Clock=24\r\nUpdate=5\r\n"));
     start();
-    EXPECT_EQ(window->Session().Timer()->interval(), 5000);
+    EXPECT_EQ(window->session().timer()->interval(), 5000);
     EXPECT_TRUE(item("EditUpdate5")->isChecked());
     EXPECT_FALSE(item("EditUpdate1")->isChecked());
     EXPECT_TRUE(item("Edit24Hour")->isChecked());
@@ -404,7 +404,7 @@ TEST_F(MainTest, RestoreDefaultsPutsTariffsShortcutsAndPreferencesBack)
     EXPECT_EQ(shownText(item("GoWeb1")->text()), u"Alta Vista Search");
     EXPECT_TRUE(item("Edit12Hour")->isChecked());
     EXPECT_TRUE(item("EditUpdate1")->isChecked());
-    EXPECT_EQ(window->Session().Timer()->interval(), 1000);
+    EXPECT_EQ(window->session().timer()->interval(), 1000);
     EXPECT_EQ(text("Label12"), u"Minimum call cost is £0.05");
     // The settings file changes only when the program closes.
     EXPECT_EQ(data.read("Dialtaly.ini"), QByteArray("Clock=12\r\nUpdate=1\r\n"));
@@ -461,7 +461,7 @@ TEST_F(MainTest, TheIspEditorSavesAndTheStoreIsReloaded)
         click(dialog, "Command1"); // OK
     });
     trigger("EditISP");
-    EXPECT_DOUBLE_EQ(window->Tariffs().Plan().fee(), 9.8);
+    EXPECT_DOUBLE_EQ(window->tariffs().plan().fee(), 9.8);
     EXPECT_EQ(data.read("ISPcost.txt"), QByteArray(" 9.8 , 5 \r\n 1.85 , 999 \r\n"));
 }
 
@@ -516,8 +516,8 @@ TEST_F(MainTest, AViewerLeftOpenListsTheCallRecoveredAtStart)
     data.write("autosave.txt", line);
     questions.answer(true);
     start();
-    ASSERT_EQ(window->WindowViews().Current(), Views::View::Log);
-    const QStringList lines = window->findChild<LogPanel*>()->Lines();
+    ASSERT_EQ(window->windowViews().current(), Views::View::Log);
+    const QStringList lines = window->findChild<LogPanel*>()->lines();
     EXPECT_EQ(lines.count(QString::fromUtf8(line.chopped(2))), 3);
     EXPECT_TRUE(lines.join(u'\n').contains(u"(3 calls)")) << lines.join(u'\n').toStdString();
 }
@@ -526,11 +526,11 @@ TEST_F(MainTest, AnOpenListingOfThisMonthShowsACallJustRecorded)
 {
     start();
     trigger("FileLoad");
-    window->Session().Start();
+    window->session().start();
     tickFor(60);
     questions.answer(true);
-    window->Session().Stop();
-    const QStringList lines = window->findChild<LogPanel*>()->Lines();
+    window->session().stop();
+    const QStringList lines = window->findChild<LogPanel*>()->lines();
     EXPECT_TRUE(lines.join(u'\n').contains(u"(1 calls)")) << lines.join(u'\n').toStdString();
 }
 
@@ -635,7 +635,7 @@ TEST_F(MainTest, TheBudgetDialogSetsTheCaptionAndTheBar)
     trigger("EditBudget");
     EXPECT_EQ(data.read("Budget.txt"), QByteArray(" 12.5 \r\n"));
     EXPECT_EQ(shownText(item("EditBudget")->text()), u"Budget  (£12.50)");
-    EXPECT_DOUBLE_EQ(window->Month().Budget(), 12.5);
+    EXPECT_DOUBLE_EQ(window->month().Budget(), 12.5);
 }
 
 TEST_F(MainTest, TheLogViewOpensClosesAndLeavesThisMonthAlone)
@@ -643,8 +643,8 @@ TEST_F(MainTest, TheLogViewOpensClosesAndLeavesThisMonthAlone)
     data.write("DialtalyLog.11", "£0.05   14:05  Wednesday, November 26 1997   00:05:23\r\n");
     start();
     trigger("FileLoad");
-    EXPECT_EQ(window->WindowViews().Current(), Views::View::Log);
-    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(6340, 5000));
+    EXPECT_EQ(window->windowViews().current(), Views::View::Log);
+    EXPECT_EQ(window->windowViews().sizeTwips(), QSize(6340, 5000));
     EXPECT_FALSE(item("FileLoad")->isEnabled());
     for (const char* name : {"FileClose", "FileDelete", "FilePrint"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
@@ -653,20 +653,20 @@ TEST_F(MainTest, TheLogViewOpensClosesAndLeavesThisMonthAlone)
     EXPECT_FALSE(panel->isHidden());
 
     trigger("WindowBig"); // does nothing while the log is open
-    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(6340, 5000));
+    EXPECT_EQ(window->windowViews().sizeTwips(), QSize(6340, 5000));
     EXPECT_TRUE(item("WindowBig")->isChecked());
     EXPECT_FALSE(item("WindowSmall")->isChecked());
 
     trigger("WindowSmall"); // closes the log first
     EXPECT_TRUE(panel->isHidden());
-    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(3050, 2800));
+    EXPECT_EQ(window->windowViews().sizeTwips(), QSize(3050, 2800));
     EXPECT_TRUE(item("WindowSmall")->isChecked());
     EXPECT_TRUE(item("FileLoad")->isEnabled());
     EXPECT_FALSE(item("FileClose")->isEnabled());
 
     trigger("FileLoad");
     trigger("FileClose");
-    EXPECT_EQ(window->WindowViews().SizeTwips(), QSize(6340, 3200));
+    EXPECT_EQ(window->windowViews().sizeTwips(), QSize(6340, 3200));
     EXPECT_TRUE(item("WindowBig")->isChecked());
 }
 
@@ -681,7 +681,7 @@ TEST_F(MainTest, TheLogViewersControlsAreMadeWhenItFirstOpens)
     ASSERT_NE(months, nullptr);
     EXPECT_TRUE(months->isVisibleTo(window.get()));
     EXPECT_EQ(months->currentText(), u"November");
-    EXPECT_EQ(window->findChild<LogPanel*>()->Lines().value(0),
+    EXPECT_EQ(window->findChild<LogPanel*>()->lines().value(0),
               u"£1.20   14:05  Wednesday, November 26 1997   00:40:00");
 }
 
@@ -830,7 +830,7 @@ TEST_P(FocusUnderTheLogPanel, SpaceNeverPressesAHiddenCallButton)
     trigger("FileLoad");
     for (int tabs = 0; tabs <= tabsRound(); ++tabs) {
         press(Qt::Key_Space);
-        ASSERT_EQ(window->Session().Meter().Online(), callRunning)
+        ASSERT_EQ(window->session().meter().online(), callRunning)
             << "Space after " << tabs << " Tabs";
         ASSERT_NE(QApplication::focusWidget(), button("Command2")) << tabs << " Tabs";
         ASSERT_NE(QApplication::focusWidget(), button("Command3")) << tabs << " Tabs";

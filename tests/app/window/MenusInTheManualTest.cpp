@@ -59,12 +59,12 @@ class MenusInTheManual : public ::testing::Test, public MainHarness {};
 
 TEST_F(MenusInTheManual, EveryCaptionOfTheMenuBarAndTheTrayIsThere)
 {
-    start().Desktop().useTray();
-    ASSERT_NE(window->Desktop().tray(), nullptr);
+    start().desktop().useTray();
+    ASSERT_NE(window->desktop().tray(), nullptr);
     Walk walk;
     for (const QAction* item : window->menuBar()->actions())
         walk.action(*item);
-    walk.menu(*window->Desktop().tray()->menu());
+    walk.menu(*window->desktop().tray()->menu());
     // A walk that missed a menu would pass for the wrong reason.
     for (const char* name : {"File", "Edit", "Go", "Window", "Help", "TrayMenu"})
         EXPECT_TRUE(walk.menus.contains(QString::fromLatin1(name))) << name << " not walked";

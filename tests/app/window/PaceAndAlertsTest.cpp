@@ -27,8 +27,8 @@ protected:
     void start()
     {
         create();
-        alerts = std::make_unique<QSignalSpy>(window.get(), &Main::BudgetAlert);
-        window->StartUp();
+        alerts = std::make_unique<QSignalSpy>(window.get(), &Main::budgetAlert);
+        window->startUp();
     }
     QFrame* frame(const char* name) const { return window->findChild<QFrame*>(name); }
 
@@ -92,7 +92,7 @@ TEST_F(PaceAndAlertsTest, TheMarkMovesOnAsTheMonthPasses)
     QFrame* mark = frame("BudgetPace");
     const int before = mark->x();
     clock.advance(2 * 24 * 3600 + 3600); // into the 28th
-    window->Session().Tick();
+    window->session().Tick();
     EXPECT_LT(mark->x(), before);
 }
 
@@ -103,7 +103,7 @@ TEST_F(PaceAndAlertsTest, ARunningCallThatCrossesEightyPerCentIsToldOnceWithoutA
     start();
     const QString caption = window->windowTitle();
     const QSize size = window->size();
-    window->Session().Start();
+    window->session().start();
     EXPECT_EQ(alerts->count(), 0);
     tickFor(1);
     ASSERT_EQ(alerts->count(), 1);
@@ -116,7 +116,7 @@ TEST_F(PaceAndAlertsTest, ARunningCallThatCrossesEightyPerCentIsToldOnceWithoutA
     EXPECT_GT(window->height(), size.height()) << "the window grows by the line";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(questions.told.empty());
-    EXPECT_TRUE(window->Session().Meter().Online());
+    EXPECT_TRUE(window->session().meter().online());
 
     tickFor(120);
     EXPECT_EQ(alerts->count(), 1);
@@ -124,7 +124,7 @@ TEST_F(PaceAndAlertsTest, ARunningCallThatCrossesEightyPerCentIsToldOnceWithoutA
 
     // Recorded, the call keeps the month past 80%: nothing new to tell, and the line stays.
     questions.answer(true);
-    window->Session().Stop();
+    window->session().stop();
     tickFor(5);
     EXPECT_EQ(alerts->count(), 1);
     EXPECT_EQ(alertText(), said);
@@ -143,7 +143,7 @@ TEST_P(AlertLineInView, ShowsTheWholeAlertAndItsButtonInsideTheWindow)
     start();
     trigger(GetParam());
     window->show();
-    window->Session().Start();
+    window->session().start();
     tickFor(1);
     ASSERT_FALSE(alertText().isEmpty());
     QApplication::processEvents();
@@ -173,11 +173,11 @@ TEST_F(PaceAndAlertsTest, AMinimizedWindowKeepsTheRunningCostInItsCaptionDuringA
     start();
     window->show();
     window->setWindowState(Qt::WindowMinimized);
-    window->Session().Start();
+    window->session().start();
     tickFor(2);
     ASSERT_EQ(alerts->count(), 1);
     EXPECT_EQ(window->windowTitle(),
-              QStringLiteral("Dialtaly ") + window->Session().Meter().CostText());
+              QStringLiteral("Dialtaly ") + window->session().meter().costText());
 }
 
 TEST_F(PaceAndAlertsTest, AMonthAlreadyPastTheBudgetAtStartUpIsNotToldAgain)
@@ -185,7 +185,7 @@ TEST_F(PaceAndAlertsTest, AMonthAlreadyPastTheBudgetAtStartUpIsNotToldAgain)
     data.write("DialtalyLog.11", "£19.00  14:05  Tuesday, November 25 1997    01:00:00\r\n");
     start();
     tickFor(3);
-    window->Session().Start();
+    window->session().start();
     tickFor(60);
     EXPECT_EQ(alerts->count(), 0);
 }
@@ -194,13 +194,13 @@ TEST_F(PaceAndAlertsTest, ACallNotRecordedFallsBackAndCanCrossAgain)
 {
     data.write("DialtalyLog.11", "£10.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
     start();
-    window->Session().Start();
+    window->session().start();
     tickFor(1);
     ASSERT_FALSE(alertText().isEmpty());
     questions.answer(false);
-    window->Session().Stop();
+    window->session().stop();
     EXPECT_TRUE(alertText().isEmpty()) << "the month fell back below 80%";
-    window->Session().Start();
+    window->session().start();
     tickFor(1);
     EXPECT_EQ(alerts->count(), 2);
 }

@@ -114,7 +114,7 @@ public:
     QWidget* mainWindow(void (Views::*view)())
     {
         start();
-        (window->WindowViews().*view)();
+        (window->windowViews().*view)();
         return window.get();
     }
     template <typename Dialog, typename... Args> QWidget* dialog(Args&&... args)
@@ -145,15 +145,15 @@ void hover(QWidget* window, const char* name)
 
 QWidget* openThisMonth(WindowsFixture& f)
 {
-    return f.mainWindow(&Views::ShowThisMonth);
+    return f.mainWindow(&Views::showThisMonth);
 }
 QWidget* openThisCall(WindowsFixture& f)
 {
-    return f.mainWindow(&Views::ShowThisCall);
+    return f.mainWindow(&Views::showThisCall);
 }
 QWidget* openLogViewer(WindowsFixture& f)
 {
-    return f.mainWindow(&Views::OpenLog);
+    return f.mainWindow(&Views::openLog);
 }
 QWidget* openCharges(WindowsFixture& f)
 {
@@ -205,7 +205,7 @@ QWidget* openFollow(WindowsFixture& f)
 QWidget* openYear(WindowsFixture& f)
 {
     auto year = std::make_unique<YearOverviewWindow>(f.questions);
-    year->ShowFigures(someYear(f.regional), 20, f.regional);
+    year->showFigures(someYear(f.regional), 20, f.regional);
     return f.keep(std::move(year));
 }
 
@@ -320,7 +320,7 @@ void expectReadableChart(QWidget* window, bool dark)
     auto* year = qobject_cast<YearOverviewWindow*>(window);
     if (!year)
         return;
-    const QChart* chart = year->Chart();
+    const QChart* chart = year->chart();
     EXPECT_EQ(chart->theme(), dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     QList<std::pair<QString, QColor>> marks = {{"title", chart->titleBrush().color()},
                                                {"legend", chart->legend()->labelColor()}};
@@ -406,8 +406,8 @@ QMap<QString, QString> colourSnapshot(QWidget* window)
                     QString::number(widget->width());
     }
     if (auto* year = qobject_cast<YearOverviewWindow*>(window)) {
-        seen[QStringLiteral("theme")] = QString::number(year->Chart()->theme());
-        for (QAbstractSeries* series : year->Chart()->series())
+        seen[QStringLiteral("theme")] = QString::number(year->chart()->theme());
+        for (QAbstractSeries* series : year->chart()->series())
             if (auto* line = qobject_cast<QLineSeries*>(series))
                 seen[line->name()] = line->pen().color().name();
     }

@@ -43,12 +43,12 @@ protected:
 
     Main& start()
     {
-        create().SetFileChooser(
+        create().setFileChooser(
             [this](QWidget*, const QString&, const QString& suggested, const QString&) {
                 suggestions << suggested;
                 return answer;
             });
-        window->StartUp();
+        window->startUp();
         return *window;
     }
     QComboBox* monthSelector() const { return window->findChild<QComboBox*>("Combo1"); }
@@ -228,13 +228,13 @@ TEST_F(YearAndExport, TheOverviewIsOneWindowBesideTheMainOne)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // This year's calls of October and November under the plan in force, against the budget.
-    QChart* chart = overview->Chart();
+    QChart* chart = overview->chart();
     QStackedBarSeries* costs = nullptr;
     QLineSeries* budget = nullptr;
     for (QAbstractSeries* series : chart->series()) {
         if (auto* bars = qobject_cast<QStackedBarSeries*>(series))
             costs = bars;
-        if (series->name().startsWith(YearOverviewWindow::BudgetName()))
+        if (series->name().startsWith(YearOverviewWindow::budgetName()))
             budget = qobject_cast<QLineSeries*>(series);
     }
     ASSERT_NE(costs, nullptr);
@@ -247,18 +247,18 @@ TEST_F(YearAndExport, TheOverviewIsOneWindowBesideTheMainOne)
     EXPECT_DOUBLE_EQ(tel->at(9), 0) << "September: no log";
     EXPECT_DOUBLE_EQ(isp->at(9), 5.00) << "September: the fee";
     ASSERT_NE(budget, nullptr);
-    EXPECT_DOUBLE_EQ(budget->at(0).y(), window->Month().Budget());
+    EXPECT_DOUBLE_EQ(budget->at(0).y(), window->month().Budget());
 
     // Asked for again after a call was recorded: the same window, with the new figures.
-    window->Session().Start();
+    window->session().start();
     tickFor(600);
     questions.answer(true);
-    window->Session().Stop();
-    const double recorded = std::round(window->Session().Meter().CallCost() * 100) / 100;
+    window->session().stop();
+    const double recorded = std::round(window->session().meter().CallCost() * 100) / 100;
     ASSERT_GT(recorded, 0);
     trigger("FileYearOverview");
     EXPECT_EQ(window->findChildren<YearOverviewWindow*>().size(), 1);
-    for (QAbstractSeries* series : overview->Chart()->series()) {
+    for (QAbstractSeries* series : overview->chart()->series()) {
         if (auto* bars = qobject_cast<QStackedBarSeries*>(series)) {
             EXPECT_NEAR(bars->barSets()[0]->at(11), 1.20 + recorded, 1e-9);
         }
@@ -272,7 +272,7 @@ TEST_F(YearAndExport, TheOverviewSavesItsPictureWhereTheMainWindowsChooserSays)
     YearOverviewWindow* overview = window->findChild<YearOverviewWindow*>();
     ASSERT_NE(overview, nullptr);
     answer = data.path("year.png");
-    EXPECT_EQ(overview->SaveAsPng(), answer);
+    EXPECT_EQ(overview->saveAsPng(), answer);
     EXPECT_TRUE(data.exists("year.png"));
     EXPECT_EQ(QFileInfo(suggestions.value(0)).fileName(), u"Dialtaly-year-1997-11.png");
 }
