@@ -30,8 +30,11 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== fuzz every reader for 30 seconds each (clang, libFuzzer)"
+# Without precompiled headers: this build also shows that each rules source includes what it
+# uses, which the precompiled headers of the two builds above would hide.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDIALTALY_FUZZ=ON -DDIALTALY_TESTS=OFF -DDIALTALY_BENCH=OFF -DDIALTALY_WERROR="$werror" >/dev/null
+  -DDIALTALY_FUZZ=ON -DDIALTALY_TESTS=OFF -DDIALTALY_BENCH=OFF -DDIALTALY_PCH=OFF \
+  -DDIALTALY_WERROR="$werror" >/dev/null
 fuzzers=()
 for source in fuzz/fuzz_*.cpp; do
   fuzzers+=("$(basename "$source" .cpp)")
