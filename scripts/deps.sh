@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation poppler-utils
   libsm-dev libice-dev libxcb1-dev x11-session-utils
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format lld
   desktop-file-utils appstream
   iproute2 dbus cups-daemon
 )

@@ -30,8 +30,11 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== fuzz every reader for 30 seconds each (clang, libFuzzer)"
+# Without precompiled headers: this build also shows that each rules source includes what it
+# uses, which the precompiled headers of the two builds above would hide.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDIALTALY_FUZZ=ON -DDIALTALY_TESTS=OFF -DDIALTALY_BENCH=OFF -DDIALTALY_WERROR="$werror" >/dev/null
+  -DDIALTALY_FUZZ=ON -DDIALTALY_TESTS=OFF -DDIALTALY_BENCH=OFF -DDIALTALY_PCH=OFF \
+  -DDIALTALY_WERROR="$werror" >/dev/null
 fuzzers=()
 for source in fuzz/fuzz_*.cpp; do
   fuzzers+=("$(basename "$source" .cpp)")
@@ -39,21 +42,46 @@ done
 cmake --build build-fuzz -j"$jobs" --target "${fuzzers[@]}"
 # New inputs go to a temporary folder, never into the committed corpus; an input that makes
 # a target fail is kept under build-fuzz/failures/.
+# As many targets at once as there are cores, so that each has a core of its own for its
+# 30 seconds; each is reported as it ends, and any failure fails the run once all have ended.
+declare -A fuzzing=()
 fuzz_work=$(mktemp -d)
-trap 'rm -rf "$fuzz_work"' EXIT
+trap '[ "${#fuzzing[@]}" -eq 0 ] || kill "${!fuzzing[@]}" 2>/dev/null; rm -rf "$fuzz_work"' EXIT
 mkdir -p build-fuzz/failures
-for fuzzer in "${fuzzers[@]}"; do
-  name=${fuzzer#fuzz_}
+fuzz_failed=0
+fuzz_start() {
+  local fuzzer=$1 name=${1#fuzz_}
   mkdir -p "$fuzz_work/$name"
-  if ! "build-fuzz/fuzz/$fuzzer" -max_total_time=30 -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="build-fuzz/failures/$name-" "$fuzz_work/$name" "fuzz/corpus/$name" \
-      >"$fuzz_work/$name.log" 2>&1; then
+  "build-fuzz/fuzz/$fuzzer" -max_total_time=30 -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/failures/$name-" "$fuzz_work/$name" "fuzz/corpus/$name" \
+    >"$fuzz_work/$name.log" 2>&1 &
+  fuzzing[$!]=$fuzzer
+}
+fuzz_wait() {
+  local pid status=0
+  wait -n -p pid "${!fuzzing[@]}" || status=$?
+  local fuzzer=${fuzzing[$pid]} name=${fuzzing[$pid]#fuzz_}
+  unset "fuzzing[$pid]"
+  if [ "$status" -ne 0 ]; then
     tail -n 60 "$fuzz_work/$name.log"
     echo "FAILED: $fuzzer; the input is in build-fuzz/failures/"
-    exit 1
+    fuzz_failed=1
+  else
+    echo "$fuzzer: $(grep -o 'number_of_executed_units: [0-9]*' "$fuzz_work/$name.log" | grep -o '[0-9]*') inputs, no failure"
   fi
-  echo "$fuzzer: $(grep -o 'number_of_executed_units: [0-9]*' "$fuzz_work/$name.log" | grep -o '[0-9]*') inputs, no failure"
+}
+for fuzzer in "${fuzzers[@]}"; do
+  if [ "${#fuzzing[@]}" -ge "$jobs" ]; then
+    fuzz_wait
+  fi
+  fuzz_start "$fuzzer"
 done
+while [ "${#fuzzing[@]}" -gt 0 ]; do
+  fuzz_wait
+done
+if [ "$fuzz_failed" -ne 0 ]; then
+  exit 1
+fi
 
 # One closing line for the whole run; every stage above stops the script on a failure.
 tests=$(grep -o 'out of [0-9]*' build/ctest-summary.log | tail -n 1 | grep -o '[0-9]*')
