@@ -478,7 +478,7 @@ Le fichier est inchangé. Cliquez sur «&#xa0;Terminé&#xa0;» pour réessayer, 
     </message>
     <message>
         <source>&amp;ISP plan...</source>
-        <translation>&amp;Forfait FAI...</translation>
+        <translation>Forfait F&amp;AI...</translation>
     </message>
     <message>
         <source>C&amp;opy</source>

@@ -147,6 +147,8 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
     for (int column = 0; column < m_table->columnCount(); ++column)
         m_table->horizontalHeaderItem(column)->setData(Qt::AccessibleTextRole,
                                                        headings().at(column));
+    // Tab goes on to the chart and the buttons; the arrows go from cell to cell.
+    m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Rows no taller than their text needs, so that the year and its chart fit a small screen.

@@ -1,5 +1,6 @@
 // The year overview and the tariff comparison as a screen reader and the keyboard meet them:
-// windows named by their titles, charts read as the tables of their figures, kept current.
+// windows named by their titles, charts read as the tables of their figures, kept current,
+// Tab in reading order, Esc, and one mnemonic a button in every language.
 #include "extras/FiguresChartView.h"
 #include "extras/TariffComparisonWindow.h"
 #include "extras/YearOverviewWindow.h"
@@ -329,9 +330,106 @@ TEST_P(InEachLanguage, EachWindowIsAWindowAndEverythingInItHasAName)
     }
 }
 
+// Alt and a letter reach one button in each window, and each button has its letter.
+TEST_P(InEachLanguage, EachButtonHasAMnemonicOfItsOwn)
+{
+    for (QWidget* window : both()) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QStringList letters;
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            const QString text = QString(button->text()).replace(QStringLiteral("&&"), QString());
+            const qsizetype at = text.indexOf(u'&');
+            ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << text.toStdString();
+            EXPECT_EQ(text.indexOf(u'&', at + 1), -1) << text.toStdString();
+            const QString letter = text.mid(at + 1, 1).toLower();
+            EXPECT_FALSE(letters.contains(letter))
+                << "'" << letter.toStdString() << "' again in " << text.toStdString();
+            letters << letter;
+        }
+        EXPECT_GE(letters.size(), 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, InEachLanguage, ::testing::Values("", "de", "fr", "it"),
                          [](const auto& info) {
                              return *info.param ? std::string(info.param) : std::string("en");
                          });
+
+struct KeyboardCase {
+    const char* name;
+    // The controls in reading order, Tab's order from the first.
+    std::vector<const char*> order;
+};
+
+using dialtaly::test::operator<<;
+
+class ChartWindowKeyboard : public ::testing::TestWithParam<KeyboardCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(windows.comparison.compared()); }
+    QWidget* window()
+    {
+        return GetParam().order.front() == std::string("YearChart")
+                   ? static_cast<QWidget*>(&windows.year)
+                   : &windows.comparison.window;
+    }
+
+    ChartWindows windows;
+};
+
+// Tab goes through the window as it reads, top to bottom and left to right, and comes round;
+// Shift+Tab goes back the same way.
+TEST_P(ChartWindowKeyboard, TabFollowsTheReadingOrder)
+{
+    QWidget* shown = window();
+    QApplication::setActiveWindow(shown);
+    QStringList expected;
+    for (const char* name : GetParam().order)
+        expected << QString::fromLatin1(name);
+    shown->findChild<QWidget*>(expected.front())->setFocus();
+    QStringList forwards;
+    for (qsizetype n = 0; n <= expected.size(); ++n) {
+        QWidget* focused = QApplication::focusWidget();
+        forwards << (focused ? focused->objectName() : QStringLiteral("(none)"));
+        QTest::keyClick(focused ? focused : shown, Qt::Key_Tab);
+    }
+    EXPECT_EQ(forwards, expected + QStringList{expected.front()});
+
+    shown->findChild<QWidget*>(expected.front())->setFocus();
+    QStringList backwards;
+    for (qsizetype n = 0; n <= expected.size(); ++n) {
+        QWidget* focused = QApplication::focusWidget();
+        backwards << (focused ? focused->objectName() : QStringLiteral("(none)"));
+        QTest::keyClick(focused ? focused : shown, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    QStringList reversed{expected.front()};
+    for (qsizetype n = expected.size() - 1; n >= 0; --n)
+        reversed << expected[n];
+    EXPECT_EQ(backwards, reversed);
+}
+
+// Esc closes the window from any of its controls.
+TEST_P(ChartWindowKeyboard, EscClosesFromEveryControl)
+{
+    QWidget* shown = window();
+    for (const char* name : GetParam().order) {
+        SCOPED_TRACE(name);
+        shown->show();
+        QApplication::setActiveWindow(shown);
+        auto* control = shown->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_FALSE(shown->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ChartWindowKeyboard,
+    ::testing::Values(KeyboardCase{"YearOverview", {"YearChart", "SavePng", "CloseYear"}},
+                      KeyboardCase{"CompareTariffs",
+                                   {"CompareTable", "CompareChart", "CompareTelephone",
+                                    "CompareIsp", "CompareCopy", "CompareSavePng",
+                                    "CompareClose"}}),
+    test::caseNames);
 
 } // namespace
