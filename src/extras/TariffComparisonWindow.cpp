@@ -317,6 +317,11 @@ void TariffComparisonWindow::showFigures()
     for (int column = 0; column < m_table->columnCount(); ++column)
         m_table->item(m_table->rowCount() - 1, column)->setFont(bold);
     m_table->resizeColumnsToContents();
+    // The hidden row headings are what a reader names a figure's row by.
+    QStringList rowNames;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        rowNames << m_table->item(row, 0)->text();
+    m_table->setVerticalHeaderLabels(rowNames);
 
     auto* chart = new QChart;
     chart->setTitle(QCoreApplication::translate("CompareTariffs", "Total a month"));

@@ -255,7 +255,8 @@ TEST(ComparisonChartReading, TheChartIsATableOfBothTotalsAndTheTableHeadingsRead
     EXPECT_EQ(cellText(table, 0, 2), u"£14.00");
     EXPECT_EQ(cellText(table, 1, 0), u"January 2026");
 
-    // The figures' table splits its headings over two lines for the eye only.
+    // The figures' table splits its headings over two lines for the eye only, and names each
+    // row by its month, as the first column does.
     QStringList headings;
     for (const AccessibleNode& node :
          accessibleTree(comparison.window.findChild<QWidget*>(QStringLiteral("CompareTable"))))
@@ -265,6 +266,18 @@ TEST(ComparisonChartReading, TheChartIsATableOfBothTotalsAndTheTableHeadingsRead
     EXPECT_EQ(headings[3], u"Telephone as recorded");
     for (const QString& heading : headings)
         EXPECT_FALSE(heading.contains(u'\n')) << heading.toStdString();
+    QAccessibleTableInterface* figures =
+        accessibleOf(comparison.window.findChild<QWidget*>(QStringLiteral("CompareTable")))
+            ->tableInterface();
+    ASSERT_EQ(figures->rowCount(), 3);
+    const QStringList rows{QStringLiteral("Dec 2025"), QStringLiteral("Jan 2026"),
+                           QStringLiteral("Year")};
+    for (int row = 0; row < 3; ++row) {
+        const QList<QAccessibleInterface*> named =
+            figures->cellAt(row, 10)->tableCellInterface()->rowHeaderCells();
+        ASSERT_EQ(named.size(), 1) << row;
+        EXPECT_EQ(named[0]->text(QAccessible::Name), rows[row]);
+    }
 }
 
 // The two windows, made in the language installed.
