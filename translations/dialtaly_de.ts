@@ -558,6 +558,10 @@ Alternativer Providertarif: %2</translation>
         <source>Working out the figures...</source>
         <translation>Die Zahlen werden berechnet...</translation>
     </message>
+    <message>
+        <source>A pair of bars for each month: its total on the offer in use and on the alternative.</source>
+        <translation>Zwei Balken für jeden Monat: seine Summe mit dem verwendeten Angebot und mit der Alternative.</translation>
+    </message>
 </context>
 <context>
     <name>DataDir</name>
@@ -2090,6 +2094,22 @@ Its month shows no calls.</source>
         <translation>
 
 Der Monat zeigt keine Verbindungen.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, against a budget of %1 a month, and a line of the hours online.</source>
+        <translation>Ein Balken für die Kosten jedes Monats, Telefon und Provider übereinander, gegenüber einem Budget von %1 im Monat, und eine Linie der Stunden online.</translation>
+    </message>
+    <message>
+        <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, and a line of the hours online.</source>
+        <translation>Ein Balken für die Kosten jedes Monats, Telefon und Provider übereinander, und eine Linie der Stunden online.</translation>
     </message>
 </context>
 <context>

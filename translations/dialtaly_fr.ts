@@ -478,7 +478,7 @@ Le fichier est inchangé. Cliquez sur «&#xa0;Terminé&#xa0;» pour réessayer, 
     </message>
     <message>
         <source>&amp;ISP plan...</source>
-        <translation>&amp;Forfait FAI...</translation>
+        <translation>Forfait F&amp;AI...</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
@@ -557,6 +557,10 @@ Autre forfait FAI&#xa0;: %2</translation>
     <message>
         <source>Working out the figures...</source>
         <translation>Calcul des chiffres en cours...</translation>
+    </message>
+    <message>
+        <source>A pair of bars for each month: its total on the offer in use and on the alternative.</source>
+        <translation>Deux barres pour chaque mois : son total avec l&apos;offre en vigueur et avec l&apos;autre offre.</translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2094,22 @@ Its month shows no calls.</source>
         <translation>
 
 Son mois n&apos;affiche aucune communication.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, against a budget of %1 a month, and a line of the hours online.</source>
+        <translation>Une barre pour le coût de chaque mois, téléphone et FAI empilés, face à un budget de %1 par mois, et une ligne des heures en ligne.</translation>
+    </message>
+    <message>
+        <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, and a line of the hours online.</source>
+        <translation>Une barre pour le coût de chaque mois, téléphone et FAI empilés, et une ligne des heures en ligne.</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,10 @@ Piano del provider alternativo: %2</translation>
         <source>Working out the figures...</source>
         <translation>Calcolo delle cifre in corso...</translation>
     </message>
+    <message>
+        <source>A pair of bars for each month: its total on the offer in use and on the alternative.</source>
+        <translation>Due barre per ogni mese: il suo totale con l&apos;offerta in uso e con l&apos;alternativa.</translation>
+    </message>
 </context>
 <context>
     <name>DataDir</name>
@@ -2090,6 +2094,22 @@ Its month shows no calls.</source>
         <translation>
 
 Il suo mese non mostra chiamate.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, against a budget of %1 a month, and a line of the hours online.</source>
+        <translation>Una barra per il costo di ogni mese, telefono e provider sovrapposti, rispetto a un budget di %1 al mese, e una linea delle ore online.</translation>
+    </message>
+    <message>
+        <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, and a line of the hours online.</source>
+        <translation>Una barra per il costo di ogni mese, telefono e provider sovrapposti, e una linea delle ore online.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "TariffComparisonWindow.h"
 
+#include "FiguresChartView.h"
+
 #include "common/NumberText.h"
 #include "common/Questions.h"
 #include "tariff/TariffStore.h"
@@ -141,6 +143,12 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
         if (const qsizetype blank = heading.indexOf(QLatin1Char(' ')); blank > 0)
             heading[blank] = QLatin1Char('\n');
     m_table->setHorizontalHeaderLabels(shown);
+    // A reader says each heading on one line.
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        m_table->horizontalHeaderItem(column)->setData(Qt::AccessibleTextRole,
+                                                       headings().at(column));
+    // Tab goes on to the chart and the buttons; the arrows go from cell to cell.
+    m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Rows no taller than their text needs, so that the year and its chart fit a small screen.
@@ -150,7 +158,8 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
     m_table->setAccessibleName(QCoreApplication::translate(
         "CompareTariffs", "Costs of the last twelve months on both offers"));
 
-    m_view = new QChartView(new QChart, this);
+    installExtrasAccessibility();
+    m_view = new FiguresChartView(this);
     m_view->setObjectName(QStringLiteral("CompareChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(600, ChartMinimumHeight);
@@ -308,6 +317,11 @@ void TariffComparisonWindow::showFigures()
     for (int column = 0; column < m_table->columnCount(); ++column)
         m_table->item(m_table->rowCount() - 1, column)->setFont(bold);
     m_table->resizeColumnsToContents();
+    // The hidden row headings are what a reader names a figure's row by.
+    QStringList rowNames;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        rowNames << m_table->item(row, 0)->text();
+    m_table->setVerticalHeaderLabels(rowNames);
 
     auto* chart = new QChart;
     chart->setTitle(QCoreApplication::translate("CompareTariffs", "Total a month"));
@@ -315,13 +329,21 @@ void TariffComparisonWindow::showFigures()
     chart->setLocalizeNumbers(true);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    auto* now = new QBarSet(QCoreApplication::translate("CompareTariffs", "Now"));
-    auto* alternative = new QBarSet(QCoreApplication::translate("CompareTariffs", "Alternative"));
+    const QString nowName = QCoreApplication::translate("CompareTariffs", "Now");
+    const QString alternativeName = QCoreApplication::translate("CompareTariffs", "Alternative");
+    auto* now = new QBarSet(nowName);
+    auto* alternative = new QBarSet(alternativeName);
+    ChartFigures figures;
+    figures.headings = {headings().constFirst(), nowName, alternativeName};
     QStringList labels;
     double highest = 0;
     for (const ComparedMonth& month : m_figures.months) {
         if (!month.shown)
             continue;
+        figures.categories.append(static_cast<int>(labels.size()));
+        figures.rows.append({m_regional.locale().toString(month.month, QStringLiteral("MMMM yyyy")),
+                             m_regional.currencyText(month.current.total()),
+                             m_regional.currencyText(month.other.total())});
         labels << m_regional.locale().toString(month.month, QStringLiteral("MMM")) +
                       QStringLiteral("<br>") + QString::number(month.month.year());
         now->append(month.current.total());
@@ -346,6 +368,10 @@ void TariffComparisonWindow::showFigures()
     QChart* old = m_view->chart();
     m_view->setChart(chart);
     delete old;
+    m_view->setFigures(std::move(figures),
+                       QCoreApplication::translate("CompareTariffs",
+                                                   "A pair of bars for each month: its total on "
+                                                   "the offer in use and on the alternative."));
 
     QString notes = QCoreApplication::translate(
         "CompareTariffs",

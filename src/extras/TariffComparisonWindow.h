@@ -23,7 +23,6 @@
 #include <optional>
 
 class QChart;
-class QChartView;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -32,6 +31,7 @@ class QThread;
 
 namespace dialtaly {
 
+class FiguresChartView;
 class Questions;
 class TariffStore;
 
@@ -134,7 +134,7 @@ private:
     QLabel* m_sources = nullptr;
     QLabel* m_notes = nullptr;
     QTableWidget* m_table = nullptr;
-    QChartView* m_view = nullptr;
+    FiguresChartView* m_view = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_save = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "YearOverviewWindow.h"
 
+#include "FiguresChartView.h"
+
 #include "common/Questions.h"
 #include "common/Regional.h"
 #include "ui/Look.h"
@@ -41,6 +43,16 @@ QString YearOverviewWindow::budgetName()
 QString YearOverviewWindow::hoursName()
 {
     return QCoreApplication::translate("YearOverview", "Hours online");
+}
+
+QString YearOverviewWindow::monthName()
+{
+    return QCoreApplication::translate("YearOverview", "Month");
+}
+
+QString YearOverviewWindow::totalName()
+{
+    return QCoreApplication::translate("YearOverview", "Total");
 }
 
 namespace {
@@ -105,6 +117,27 @@ void dressChart(QChart* chart, const QPalette& palette)
     }
 }
 
+// What the chart draws, for a reader: each month the program was in use, with its figures.
+ChartFigures figuresOf(const YearFigures& year, const Regional& regional)
+{
+    ChartFigures figures;
+    figures.headings = {YearOverviewWindow::monthName(), YearOverviewWindow::telephoneName(),
+                        YearOverviewWindow::ispName(), YearOverviewWindow::totalName(),
+                        YearOverviewWindow::hoursName()};
+    for (size_t i = 0; i < year.months.size(); ++i) {
+        const YearMonth& month = year.months[i];
+        if (!month.shown)
+            continue;
+        figures.rows.append({regional.locale().toString(month.month, QStringLiteral("MMMM yyyy")),
+                             regional.currencyText(month.charges.tel),
+                             regional.currencyText(month.charges.isp),
+                             regional.currencyText(month.charges.total),
+                             regional.locale().toString(month.hours(), 'f', 1)});
+        figures.categories.append(static_cast<int>(i));
+    }
+    return figures;
+}
+
 QValueAxis* scale(qreal highest, const QString& format, const QString& title)
 {
     auto* axis = new QValueAxis;
@@ -123,7 +156,8 @@ YearOverviewWindow::YearOverviewWindow(Questions& questions, QWidget* parent)
     setObjectName(QStringLiteral("YearOverview"));
     setWindowTitle(title());
 
-    m_view = new QChartView(new QChart, this);
+    installExtrasAccessibility();
+    m_view = new FiguresChartView(this);
     m_view->setObjectName(QStringLiteral("YearChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(760, 440);
@@ -221,6 +255,17 @@ void YearOverviewWindow::showFigures(const YearFigures& figures, double budget,
     QChart* old = m_view->chart();
     m_view->setChart(chart);
     delete old;
+    m_view->setFigures(
+        figuresOf(figures, regional),
+        budget > 0
+            ? QCoreApplication::translate("YearOverview",
+                                          "A bar for each month's cost, the telephone's and the "
+                                          "ISP's stacked, against a budget of %1 a month, and a "
+                                          "line of the hours online.")
+                  .arg(regional.currencyText(budget))
+            : QCoreApplication::translate("YearOverview",
+                                          "A bar for each month's cost, the telephone's and the "
+                                          "ISP's stacked, and a line of the hours online."));
 
     const QDate last = figures.months.back().month;
     m_pictureName = QStringLiteral("Dialtaly-year-%1.png")

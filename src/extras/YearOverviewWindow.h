@@ -13,11 +13,11 @@
 #include <QWidget>
 
 class QChart;
-class QChartView;
 class QKeyEvent;
 
 namespace dialtaly {
 
+class FiguresChartView;
 class Questions;
 class Regional;
 
@@ -45,6 +45,8 @@ public:
     static QString ispName();
     static QString budgetName();
     static QString hoursName();
+    static QString monthName();
+    static QString totalName();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,7 +57,7 @@ private:
 
     Questions& m_questions;
     SaveFileChooser m_choose;
-    QChartView* m_view = nullptr;
+    FiguresChartView* m_view = nullptr;
     QString m_pictureName; // suggested for the saved picture
     QString m_ownFolder;   // the figures' data folder
     QStringList m_toldProblems;
