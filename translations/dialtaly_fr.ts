@@ -1908,6 +1908,16 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
         <source>Minimum call cost is %1</source>
         <translation>Facturation minimale&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>This call</source>
+        <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
+        <translation>Cet appel</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of the running call as a screen reader reads it: its caption, then what it shows (&quot;Cost: £0.05&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ThisMonthPanel</name>
@@ -1931,6 +1941,26 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
     <message>
         <source>Budget left</source>
         <translation>Budget restant</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A bar&apos;s share, as a screen reader reads it.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
+        <translation>Ce mois</translation>
+    </message>
+    <message>
+        <source>Month spent: %1% of %2 budget</source>
+        <extracomment>The budget bar as a screen reader reads it: the share of the budget that this month&apos;s total has spent, and the budget.</extracomment>
+        <translation>Dépensé ce mois-ci&#xa0;: %1&#xa0;% du budget de %2</translation>
+    </message>
+    <message>
+        <source>No budget is set</source>
+        <extracomment>The budget bar as a screen reader reads it when there is no budget.</extracomment>
+        <translation>Aucun budget n’est fixé</translation>
     </message>
 </context>
 <context>

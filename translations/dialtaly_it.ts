@@ -1908,6 +1908,16 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
         <source>Minimum call cost is %1</source>
         <translation>Costo minimo a chiamata: %1</translation>
     </message>
+    <message>
+        <source>This call</source>
+        <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
+        <translation>Questa chiamata</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of the running call as a screen reader reads it: its caption, then what it shows (&quot;Cost: £0.05&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ThisMonthPanel</name>
@@ -1931,6 +1941,26 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
     <message>
         <source>Budget left</source>
         <translation>Budget rimasto</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A bar&apos;s share, as a screen reader reads it.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>Month spent: %1% of %2 budget</source>
+        <extracomment>The budget bar as a screen reader reads it: the share of the budget that this month&apos;s total has spent, and the budget.</extracomment>
+        <translation>Speso nel mese: %1% del budget di %2</translation>
+    </message>
+    <message>
+        <source>No budget is set</source>
+        <extracomment>The budget bar as a screen reader reads it when there is no budget.</extracomment>
+        <translation>Nessun budget impostato</translation>
     </message>
 </context>
 <context>

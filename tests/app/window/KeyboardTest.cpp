@@ -262,9 +262,10 @@ TEST_P(AccessibleNames, FiguresAreNamedByTheirCaptionsAndBarsByWhatTheyShow)
 
 INSTANTIATE_TEST_SUITE_P(
     Main, AccessibleNames,
-    ::testing::Values(NameCase{"Label3", "Start time"}, NameCase{"Label4", "Stop time"},
-                      NameCase{"Label5", "Duration"}, NameCase{"Label10", "Cost"},
-                      NameCase{"Label1", "Clock"}, NameCase{"Command2", "Start timer"},
+    ::testing::Values(NameCase{"Label3", "Start time: 00:00"},
+                      NameCase{"Label4", "Stop time: 00:00"},
+                      NameCase{"Label5", "Duration: 00:00:00"}, NameCase{"Label10", "Cost: £0.00"},
+                      NameCase{"Label1", "Clock: 00:00:00 AM"}, NameCase{"Command2", "Start timer"},
                       NameCase{"Command3", "Stop timer"}, NameCase{"Shape3", "Free time left"},
                       NameCase{"Shape4", "Free time left"}, NameCase{"Shape1", "Budget left"},
                       NameCase{"Shape2", "Budget left"}, NameCase{"Label14", "Tel cost: £0.00"}),
