@@ -44,7 +44,9 @@ struct ViewCase {
 
 using dialtaly::test::operator<<;
 
-class ScreenReader : public ::testing::TestWithParam<ViewCase>, public LondonTime, public MainHarness {
+class ScreenReader : public ::testing::TestWithParam<ViewCase>,
+                     public LondonTime,
+                     public MainHarness {
 protected:
     void SetUp() override
     {
@@ -108,7 +110,8 @@ TEST_P(ScreenReader, HearsEveryControlByNameAndEveryFigureWithItsValue)
         EXPECT_GT(node->name.size(), label->text().trimmed().size() + 1) << *node;
     }
     // Each bar is one progress bar with a value: its track; the green box over it is left out.
-    for (const auto& [track, fill] : {std::pair("Shape3", "Shape4"), std::pair("Shape1", "Shape2")}) {
+    for (const auto& [track, fill] :
+         {std::pair("Shape3", "Shape4"), std::pair("Shape1", "Shape2")}) {
         const AccessibleNode* bar =
             nodeOf(nodes, window->findChild<QWidget*>(QString::fromLatin1(track)));
         EXPECT_EQ(nodeOf(nodes, window->findChild<QWidget*>(QString::fromLatin1(fill))), nullptr)
