@@ -105,8 +105,8 @@ protected:
 
 TEST_P(Mnemonics, EveryMenuAndTheTrayHaveTheirOwn)
 {
-    std::vector<Group> groups{{QStringLiteral("menu bar"),
-                               visibleCaptions(window->menuBar()->actions())}};
+    std::vector<Group> groups{
+        {QStringLiteral("menu bar"), visibleCaptions(window->menuBar()->actions())}};
     for (const QAction* title : window->menuBar()->actions())
         if (title->menu())
             addMenus(*title->menu(), groups);
@@ -134,8 +134,9 @@ TEST_P(Mnemonics, EveryDialogHasItsOwn)
 {
     std::vector<Group> groups;
     for (const char* item : DialogItems)
-        whileOpen(*this, item,
-                  [&groups, item](QWidget* dialog) { groups.push_back(dialogGroup(item, dialog)); });
+        whileOpen(*this, item, [&groups, item](QWidget* dialog) {
+            groups.push_back(dialogGroup(item, dialog));
+        });
     ASSERT_EQ(groups.size(), std::size(DialogItems));
     expectNoClashes(groups);
 }
