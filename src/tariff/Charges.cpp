@@ -5,6 +5,7 @@
 #include "common/SafeFile.h"
 #include "ui/DialogFrame.h"
 #include "ui/EntryNote.h"
+#include "ui/HelpCover.h"
 #include "ui/Look.h"
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
@@ -290,14 +291,13 @@ bool Charges::save()
 
 void Charges::showHelp()
 {
-    m_helpPanel->show();
-    m_helpPanel->raise();
+    showHelpOver(m_helpPanel);
     m_closeHelp->setFocus();
 }
 
 void Charges::hideHelp()
 {
-    m_helpPanel->hide();
+    hideHelpOver(m_helpPanel);
     m_starts[0]->setFocus();
 }
 

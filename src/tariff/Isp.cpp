@@ -5,6 +5,7 @@
 #include "common/SafeFile.h"
 #include "ui/DialogFrame.h"
 #include "ui/EntryNote.h"
+#include "ui/HelpCover.h"
 #include "ui/Look.h"
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
@@ -232,14 +233,13 @@ void ISP::confirm()
 
 void ISP::showHelp()
 {
-    m_helpPanel->show();
-    m_helpPanel->raise();
+    showHelpOver(m_helpPanel);
     m_helpPanel->findChild<QPushButton*>(QStringLiteral("Command4"))->setFocus();
 }
 
 void ISP::hideHelp()
 {
-    m_helpPanel->hide();
+    hideHelpOver(m_helpPanel);
     m_boxes[0]->setFocus();
 }
 

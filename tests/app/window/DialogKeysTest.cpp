@@ -95,6 +95,24 @@ TEST_F(DialogKeys, EnterPressesTheOneDefaultButton)
 // Failure messages name the rows.
 using dialtaly::test::operator<<;
 
+// With an editor's help open, Tab stays in the help and does not wander under it; closed,
+// the page's controls are all reached again.
+TEST_F(DialogKeys, TabStaysInTheOpenHelp)
+{
+    for (const char* item : {"EditPhone", "EditISP"})
+        whileOpen(*this, item, [item](QWidget* dialog) {
+            const size_t onPage = tabChain(dialog).size();
+            auto* help = dialog->findChild<QPushButton*>(QStringLiteral("Command3"));
+            ASSERT_NE(help, nullptr) << item;
+            help->click();
+            auto* close = dialog->findChild<QPushButton*>(QStringLiteral("Command4"));
+            ASSERT_NE(close, nullptr) << item;
+            EXPECT_EQ(tabChain(dialog), std::vector<QWidget*>{close}) << item;
+            close->click();
+            EXPECT_EQ(tabChain(dialog).size(), onPage) << item;
+        });
+}
+
 struct EscCase {
     const char* name;
     const char* item;

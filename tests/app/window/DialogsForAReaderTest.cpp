@@ -76,9 +76,17 @@ TEST_P(DialogsForAReader, TheHelpPanelsToo)
             auto* close = dialog->findChild<QPushButton*>(QStringLiteral("Command4"));
             ASSERT_NE(close, nullptr) << item;
             ASSERT_TRUE(close->isVisible()) << item;
+            const std::vector<AccessibleNode> nodes = accessibleTree(dialog);
             const QStringList problems = namelessIn(dialog);
             EXPECT_TRUE(problems.isEmpty())
                 << item << ":\n  " << problems.join(QStringLiteral("\n  ")).toStdString();
+            // The page under the help is not read with it.
+            for (const AccessibleNode& node : nodes)
+                EXPECT_NE(node.role, QAccessible::EditableText) << item << ": " << node;
+            ASSERT_NE(nodeOf(nodes, close), nullptr) << item;
+            close->click();
+            EXPECT_NE(nodeOf(accessibleTree(dialog), dialog->findChild<QLineEdit*>()), nullptr)
+                << item << ": the page did not come back";
         });
 }
 
