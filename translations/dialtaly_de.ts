@@ -20,8 +20,12 @@
         <translation>Frei zu nutzen und weiterzugeben. Alle Beträge geschätzt; es gilt Ihre Rechnung.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Dialtaly icon</source>
+        <translation>Dialtaly-Symbol</translation>
     </message>
 </context>
 <context>
@@ -325,16 +329,16 @@ Als Budget gilt %3, bis unter Bearbeiten &gt; Budget ein neues festgelegt wird.<
         <translation>Cent</translation>
     </message>
     <message>
-        <source>Next Day</source>
-        <translation>Nächster Tag</translation>
+        <source>&amp;Next Day</source>
+        <translation>&amp;Nächster Tag</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>In the Start Time column, enter 0000 (that&apos;s 00:00am) and the cost of a call in pence per minute. If the rate changes during the day, then enter the time at which it changes and the new cost. Always enter times using a 24-hour clock, so 8am is 0800 and 6.30pm is 1830.</source>
@@ -398,8 +402,8 @@ Ab: 1800                             Preis: %1</translation>
         <translation>Samstag</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>Telephone charges not saved</source>
@@ -412,6 +416,22 @@ The file is unchanged. Press &quot;Done&quot; to try again, or &quot;Cancel&quot
         <translation>Die Telefongebühren konnten nicht in „%1“ gespeichert werden: %2.
 
 Die Datei ist unverändert. Klicken Sie auf „Fertig“, um es erneut zu versuchen, oder auf „Abbrechen“, um die Gebühren zu lassen, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Minimum cost of a call in pence</source>
+        <translation>Mindestgebühr eines Anrufs in Cent</translation>
+    </message>
+    <message>
+        <source>%1, start time of rate %2</source>
+        <translation>%1, Beginn von Tarif %2</translation>
+    </message>
+    <message>
+        <source>%1, pence per minute of rate %2</source>
+        <translation>%1, Cent pro Minute von Tarif %2</translation>
+    </message>
+    <message>
+        <source>%1, pence per minute from %2</source>
+        <translation>%1, Cent pro Minute ab %2</translation>
     </message>
 </context>
 <context>
@@ -738,24 +758,24 @@ Die in „%1“ wartende Verbindung konnte nicht dorthin kopiert werden: %2. Die
         <translation> Verbindung verfolgen</translation>
     </message>
     <message>
-        <source>Start and stop the timer with the connection</source>
-        <translation>Timer mit der Verbindung starten und stoppen</translation>
+        <source>&amp;Start and stop the timer with the connection</source>
+        <translation>&amp;Timer mit der Verbindung starten und stoppen</translation>
     </message>
     <message>
-        <source>Network interface:</source>
-        <translation>Schnittstelle:</translation>
+        <source>Network &amp;interface:</source>
+        <translation>&amp;Schnittstelle:</translation>
     </message>
     <message>
         <source>The name &quot;ip link&quot; shows for it: ppp0 for a dial-up modem, wwan0 for a mobile one.</source>
         <translation>Der Name, den „ip link“ dafür zeigt: ppp0 für ein Wählmodem, wwan0 für ein Mobilfunkmodem.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a network interface name: %2.
@@ -856,8 +876,8 @@ Der Timer folgt der Verbindung erst wieder, wenn sie unter Bearbeiten &gt; Verbi
         <translation>Monatsbudget</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Enter an amount above 0 and up to %1, such as %2</source>
@@ -872,6 +892,10 @@ The budget stays as it was.</source>
 %2
 
 Es bleibt, wie es war.</translation>
+    </message>
+    <message>
+        <source>Monthly budget in %1</source>
+        <translation>Monatsbudget in %1</translation>
     </message>
 </context>
 <context>
@@ -909,16 +933,16 @@ Es bleibt, wie es war.</translation>
         <translation>pro Stunde</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Your internet service provider (ISP) may offer unlimited access for a fixed fee. In this case you would enter 999 for the hours (the maximum number you can enter), and the fixed cost like this:</source>
@@ -963,6 +987,22 @@ The file is unchanged. Press &quot;OK&quot; to try again, or &quot;Cancel&quot; 
         <translation>Die Providergebühren konnten nicht in „%1“ gespeichert werden: %2.
 
 Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen, oder auf „Abbrechen“, um die Gebühren zu lassen, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Hours for the fixed cost</source>
+        <translation>Stunden zum Festpreis</translation>
+    </message>
+    <message>
+        <source>Fixed cost in %1</source>
+        <translation>Festpreis in %1</translation>
+    </message>
+    <message>
+        <source>Hours at the hourly rate</source>
+        <translation>Stunden zum Stundenpreis</translation>
+    </message>
+    <message>
+        <source>Cost per hour in %1</source>
+        <translation>Kosten pro Stunde in %1</translation>
     </message>
 </context>
 <context>
@@ -1026,8 +1066,8 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
         <translation>Monat</translation>
     </message>
     <message>
-        <source>Load</source>
-        <translation>Laden</translation>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>Internet access log</source>
@@ -1129,8 +1169,8 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
 <context>
     <name>Look</name>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1327,10 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Text to copy</source>
+        <translation>Text zum Kopieren</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +1956,16 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
         <source>Minimum call cost is %1</source>
         <translation>Mindestgebühr je Anruf: %1</translation>
     </message>
+    <message>
+        <source>This call</source>
+        <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
+        <translation>Dieser Anruf</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of the running call as a screen reader reads it: its caption, then what it shows (&quot;Cost: £0.05&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ThisMonthPanel</name>
@@ -1936,6 +1990,26 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
         <source>Budget left</source>
         <translation>Budget übrig</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A bar&apos;s share, as a screen reader reads it.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>Month spent: %1% of %2 budget</source>
+        <extracomment>The budget bar as a screen reader reads it: the share of the budget that this month&apos;s total has spent, and the budget.</extracomment>
+        <translation>Im Monat verbraucht: %1 % des Budgets von %2</translation>
+    </message>
+    <message>
+        <source>No budget is set</source>
+        <extracomment>The budget bar as a screen reader reads it when there is no budget.</extracomment>
+        <translation>Kein Budget festgelegt</translation>
+    </message>
 </context>
 <context>
     <name>Upgrades</name>
@@ -1948,8 +2022,8 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
         <translation>Upgrades + Kontakt</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Tel: 01632 960 123</source>
@@ -1975,6 +2049,22 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
         <source>Several telephone companies and ISPs, a year of calls at a glance, a graph of each month, and a warning before you go over budget.</source>
         <translation>Mehrere Anbieter, ein Jahr Verbindungen auf einen Blick, ein Diagramm je Monat und eine Warnung, bevor Sie Ihr Budget überziehen.</translation>
     </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
 </context>
 <context>
     <name>WebList</name>
@@ -1999,12 +2089,12 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
         <translation> Webadresse</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>The web site list &quot;%1&quot; could not be read: %2.
@@ -2017,6 +2107,14 @@ Die Felder sind zunächst leer; OK speichert, was Sie eingeben.</translation>
 Nothing was changed; your entries are still in the window.</source>
         <translation>Die Liste der Webseiten „%1“ konnte nicht gespeichert werden: %2.
 Es wurde nichts geändert; Ihre Eingaben stehen noch im Fenster.</translation>
+    </message>
+    <message>
+        <source>Menu text of site %1</source>
+        <translation>Menütext von Website %1</translation>
+    </message>
+    <message>
+        <source>Web site address of site %1</source>
+        <translation>Adresse von Website %1</translation>
     </message>
 </context>
 <context>

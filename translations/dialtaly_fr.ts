@@ -20,8 +20,12 @@
         <translation>Libre d&apos;utilisation et de diffusion. Montants estimés&#xa0;: seule votre facture fait foi.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Dialtaly icon</source>
+        <translation>Icône de Dialtaly</translation>
     </message>
 </context>
 <context>
@@ -325,16 +329,16 @@ Le budget est fixé à %3 jusqu&apos;à ce qu&apos;un nouveau soit défini dans 
         <translation>centimes</translation>
     </message>
     <message>
-        <source>Next Day</source>
-        <translation>Jour suivant</translation>
+        <source>&amp;Next Day</source>
+        <translation>&amp;Jour suivant</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>In the Start Time column, enter 0000 (that&apos;s 00:00am) and the cost of a call in pence per minute. If the rate changes during the day, then enter the time at which it changes and the new cost. Always enter times using a 24-hour clock, so 8am is 0800 and 6.30pm is 1830.</source>
@@ -398,8 +402,8 @@ Dès&#xa0;: 1800                           Coût&#xa0;: %1</translation>
         <translation>Samedi</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>Telephone charges not saved</source>
@@ -412,6 +416,22 @@ The file is unchanged. Press &quot;Done&quot; to try again, or &quot;Cancel&quot
         <translation>Les tarifs téléphoniques n&apos;ont pas pu être enregistrés dans «&#xa0;%1&#xa0;»&#xa0;: %2.
 
 Le fichier est inchangé. Cliquez sur «&#xa0;Terminé&#xa0;» pour réessayer, ou sur «&#xa0;Annuler&#xa0;» pour laisser les tarifs tels qu&apos;ils étaient.</translation>
+    </message>
+    <message>
+        <source>Minimum cost of a call in pence</source>
+        <translation>Facturation minimale d’un appel en centimes</translation>
+    </message>
+    <message>
+        <source>%1, start time of rate %2</source>
+        <translation>%1, heure de début du tarif %2</translation>
+    </message>
+    <message>
+        <source>%1, pence per minute of rate %2</source>
+        <translation>%1, centimes la minute du tarif %2</translation>
+    </message>
+    <message>
+        <source>%1, pence per minute from %2</source>
+        <translation>%1, centimes la minute à partir de %2</translation>
     </message>
 </context>
 <context>
@@ -738,24 +758,24 @@ La communication en attente dans «&#xa0;%1&#xa0;» n&apos;a pas pu y être copi
         <translation> Suivre la connexion</translation>
     </message>
     <message>
-        <source>Start and stop the timer with the connection</source>
-        <translation>Démarrer et arrêter avec la connexion</translation>
+        <source>&amp;Start and stop the timer with the connection</source>
+        <translation>&amp;Démarrer et arrêter avec la connexion</translation>
     </message>
     <message>
-        <source>Network interface:</source>
-        <translation>Interface réseau&#xa0;:</translation>
+        <source>Network &amp;interface:</source>
+        <translation>&amp;Interface réseau&#xa0;:</translation>
     </message>
     <message>
         <source>The name &quot;ip link&quot; shows for it: ppp0 for a dial-up modem, wwan0 for a mobile one.</source>
         <translation>Le nom affiché par «&#xa0;ip link&#xa0;»&#xa0;: ppp0 pour un modem téléphonique, wwan0 pour un modem mobile.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a network interface name: %2.
@@ -856,8 +876,8 @@ Le chronomètre ne suit plus la connexion tant qu&apos;elle n&apos;est pas régl
         <translation>Budget mensuel</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Enter an amount above 0 and up to %1, such as %2</source>
@@ -872,6 +892,10 @@ The budget stays as it was.</source>
 %2
 
 Il reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Monthly budget in %1</source>
+        <translation>Budget mensuel en %1</translation>
     </message>
 </context>
 <context>
@@ -909,16 +933,16 @@ Il reste inchangé.</translation>
         <translation>de l&apos;heure</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Your internet service provider (ISP) may offer unlimited access for a fixed fee. In this case you would enter 999 for the hours (the maximum number you can enter), and the fixed cost like this:</source>
@@ -963,6 +987,22 @@ The file is unchanged. Press &quot;OK&quot; to try again, or &quot;Cancel&quot; 
         <translation>Le coût du FAI n&apos;a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.
 
 Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur «&#xa0;Annuler&#xa0;» pour laisser le coût tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>Hours for the fixed cost</source>
+        <translation>Heures comprises dans le forfait</translation>
+    </message>
+    <message>
+        <source>Fixed cost in %1</source>
+        <translation>Forfait en %1</translation>
+    </message>
+    <message>
+        <source>Hours at the hourly rate</source>
+        <translation>Heures au tarif horaire</translation>
+    </message>
+    <message>
+        <source>Cost per hour in %1</source>
+        <translation>Coût par heure en %1</translation>
     </message>
 </context>
 <context>
@@ -1026,8 +1066,8 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
         <translation>Mois</translation>
     </message>
     <message>
-        <source>Load</source>
-        <translation>Charger</translation>
+        <source>&amp;Load</source>
+        <translation>&amp;Charger</translation>
     </message>
     <message>
         <source>Internet access log</source>
@@ -1129,8 +1169,8 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
 <context>
     <name>Look</name>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1327,10 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Text to copy</source>
+        <translation>Texte à copier</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +1956,16 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
         <source>Minimum call cost is %1</source>
         <translation>Facturation minimale&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>This call</source>
+        <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
+        <translation>Cet appel</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of the running call as a screen reader reads it: its caption, then what it shows (&quot;Cost: £0.05&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ThisMonthPanel</name>
@@ -1936,6 +1990,26 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
         <source>Budget left</source>
         <translation>Budget restant</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A bar&apos;s share, as a screen reader reads it.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
+        <translation>Ce mois</translation>
+    </message>
+    <message>
+        <source>Month spent: %1% of %2 budget</source>
+        <extracomment>The budget bar as a screen reader reads it: the share of the budget that this month&apos;s total has spent, and the budget.</extracomment>
+        <translation>Dépensé ce mois-ci&#xa0;: %1&#xa0;% du budget de %2</translation>
+    </message>
+    <message>
+        <source>No budget is set</source>
+        <extracomment>The budget bar as a screen reader reads it when there is no budget.</extracomment>
+        <translation>Aucun budget n’est fixé</translation>
+    </message>
 </context>
 <context>
     <name>Upgrades</name>
@@ -1948,8 +2022,8 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
         <translation>Mises à jour + contact</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Tel: 01632 960 123</source>
@@ -1975,6 +2049,22 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
         <source>Several telephone companies and ISPs, a year of calls at a glance, a graph of each month, and a warning before you go over budget.</source>
         <translation>Plusieurs opérateurs et FAI, une année de communications d&apos;un coup d&apos;œil, un graphique par mois et une alerte avant de dépasser le budget.</translation>
     </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Télécopie</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Courrier</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
 </context>
 <context>
     <name>WebList</name>
@@ -1999,12 +2089,12 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
         <translation> Adresse web</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>The web site list &quot;%1&quot; could not be read: %2.
@@ -2017,6 +2107,14 @@ Les cases sont vides au départ&#xa0;; OK enregistre ce que vous saisissez.</tra
 Nothing was changed; your entries are still in the window.</source>
         <translation>La liste des sites «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistrée&#xa0;: %2.
 Rien n&apos;a été modifié&#xa0;; vos saisies sont toujours dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Menu text of site %1</source>
+        <translation>Texte du menu du site %1</translation>
+    </message>
+    <message>
+        <source>Web site address of site %1</source>
+        <translation>Adresse du site %1</translation>
     </message>
 </context>
 <context>

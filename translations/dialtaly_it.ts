@@ -20,8 +20,12 @@
         <translation>Libero da usare e da distribuire. Gli importi sono stime: fa fede la bolletta telefonica.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Dialtaly icon</source>
+        <translation>Icona di Dialtaly</translation>
     </message>
 </context>
 <context>
@@ -325,16 +329,16 @@ Il budget è considerato %3 finché non ne viene impostato uno nuovo con Modific
         <translation>centesimi</translation>
     </message>
     <message>
-        <source>Next Day</source>
-        <translation>Giorno dopo</translation>
+        <source>&amp;Next Day</source>
+        <translation>&amp;Giorno dopo</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>In the Start Time column, enter 0000 (that&apos;s 00:00am) and the cost of a call in pence per minute. If the rate changes during the day, then enter the time at which it changes and the new cost. Always enter times using a 24-hour clock, so 8am is 0800 and 6.30pm is 1830.</source>
@@ -398,8 +402,8 @@ Inizio: 1800                         Costo: %1</translation>
         <translation>Sabato</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Fine</translation>
+        <source>&amp;Done</source>
+        <translation>&amp;Fine</translation>
     </message>
     <message>
         <source>Telephone charges not saved</source>
@@ -412,6 +416,22 @@ The file is unchanged. Press &quot;Done&quot; to try again, or &quot;Cancel&quot
         <translation>Non è stato possibile salvare le tariffe telefoniche in &quot;%1&quot;: %2.
 
 Il file non è cambiato. Premi &quot;Fine&quot; per riprovare o &quot;Annulla&quot; per lasciare le tariffe com&apos;erano.</translation>
+    </message>
+    <message>
+        <source>Minimum cost of a call in pence</source>
+        <translation>Costo minimo di una chiamata in centesimi</translation>
+    </message>
+    <message>
+        <source>%1, start time of rate %2</source>
+        <translation>%1, ora d’inizio della tariffa %2</translation>
+    </message>
+    <message>
+        <source>%1, pence per minute of rate %2</source>
+        <translation>%1, centesimi al minuto della tariffa %2</translation>
+    </message>
+    <message>
+        <source>%1, pence per minute from %2</source>
+        <translation>%1, centesimi al minuto dalle %2</translation>
     </message>
 </context>
 <context>
@@ -738,24 +758,24 @@ Non è stato possibile copiare lì la chiamata in attesa in &quot;%1&quot;: %2. 
         <translation> Segui la connessione</translation>
     </message>
     <message>
-        <source>Start and stop the timer with the connection</source>
-        <translation>Avvia e ferma il timer con la connessione</translation>
+        <source>&amp;Start and stop the timer with the connection</source>
+        <translation>A&amp;vvia e ferma il timer con la connessione</translation>
     </message>
     <message>
-        <source>Network interface:</source>
-        <translation>Interfaccia di rete:</translation>
+        <source>Network &amp;interface:</source>
+        <translation>&amp;Interfaccia di rete:</translation>
     </message>
     <message>
         <source>The name &quot;ip link&quot; shows for it: ppp0 for a dial-up modem, wwan0 for a mobile one.</source>
         <translation>Il nome che mostra &quot;ip link&quot;: ppp0 per un modem analogico, wwan0 per uno mobile.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a network interface name: %2.
@@ -856,8 +876,8 @@ Il timer non segue la connessione finché non la reimposti con Modifica &gt; Seg
         <translation>Budget mensile</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Enter an amount above 0 and up to %1, such as %2</source>
@@ -872,6 +892,10 @@ The budget stays as it was.</source>
 %2
 
 Resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Monthly budget in %1</source>
+        <translation>Budget mensile in %1</translation>
     </message>
 </context>
 <context>
@@ -909,16 +933,16 @@ Resta com&apos;era.</translation>
         <translation>all&apos;ora</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>Your internet service provider (ISP) may offer unlimited access for a fixed fee. In this case you would enter 999 for the hours (the maximum number you can enter), and the fixed cost like this:</source>
@@ -963,6 +987,22 @@ The file is unchanged. Press &quot;OK&quot; to try again, or &quot;Cancel&quot; 
         <translation>Non è stato possibile salvare i costi del provider in &quot;%1&quot;: %2.
 
 Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot; per lasciare i costi com&apos;erano.</translation>
+    </message>
+    <message>
+        <source>Hours for the fixed cost</source>
+        <translation>Ore comprese nel canone fisso</translation>
+    </message>
+    <message>
+        <source>Fixed cost in %1</source>
+        <translation>Canone fisso in %1</translation>
+    </message>
+    <message>
+        <source>Hours at the hourly rate</source>
+        <translation>Ore alla tariffa oraria</translation>
+    </message>
+    <message>
+        <source>Cost per hour in %1</source>
+        <translation>Costo orario in %1</translation>
     </message>
 </context>
 <context>
@@ -1026,8 +1066,8 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
         <translation>Mese</translation>
     </message>
     <message>
-        <source>Load</source>
-        <translation>Carica</translation>
+        <source>&amp;Load</source>
+        <translation>&amp;Carica</translation>
     </message>
     <message>
         <source>Internet access log</source>
@@ -1129,8 +1169,8 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
 <context>
     <name>Look</name>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
+        <source>C&amp;lose</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1184,7 +1224,7 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
     </message>
     <message>
         <source>Exit</source>
-        <translation>Esci</translation>
+        <translation>Esci dal programma</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1287,6 +1327,10 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
     <message>
         <source>Warning</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Text to copy</source>
+        <translation>Testo da copiare</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +1956,16 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
         <source>Minimum call cost is %1</source>
         <translation>Costo minimo a chiamata: %1</translation>
     </message>
+    <message>
+        <source>This call</source>
+        <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
+        <translation>Questa chiamata</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A figure of the running call as a screen reader reads it: its caption, then what it shows (&quot;Cost: £0.05&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ThisMonthPanel</name>
@@ -1936,6 +1990,26 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
         <source>Budget left</source>
         <translation>Budget rimasto</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A bar&apos;s share, as a screen reader reads it.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>Month spent: %1% of %2 budget</source>
+        <extracomment>The budget bar as a screen reader reads it: the share of the budget that this month&apos;s total has spent, and the budget.</extracomment>
+        <translation>Speso nel mese: %1% del budget di %2</translation>
+    </message>
+    <message>
+        <source>No budget is set</source>
+        <extracomment>The budget bar as a screen reader reads it when there is no budget.</extracomment>
+        <translation>Nessun budget impostato</translation>
+    </message>
 </context>
 <context>
     <name>Upgrades</name>
@@ -1948,8 +2022,8 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
         <translation>Aggiornamenti + contatti</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Tel: 01632 960 123</source>
@@ -1975,6 +2049,22 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
         <source>Several telephone companies and ISPs, a year of calls at a glance, a graph of each month, and a warning before you go over budget.</source>
         <translation>Più gestori telefonici e provider, un anno di chiamate a colpo d&apos;occhio, un grafico per ogni mese e un avviso prima di superare il budget.</translation>
     </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Posta</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
 </context>
 <context>
     <name>WebList</name>
@@ -1999,12 +2089,12 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
         <translation> Indirizzo web</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>The web site list &quot;%1&quot; could not be read: %2.
@@ -2017,6 +2107,14 @@ Le caselle partono vuote; OK salva quello che inserisci.</translation>
 Nothing was changed; your entries are still in the window.</source>
         <translation>Non è stato possibile salvare l&apos;elenco dei siti &quot;%1&quot;: %2.
 Non è cambiato nulla; i tuoi dati sono ancora nella finestra.</translation>
+    </message>
+    <message>
+        <source>Menu text of site %1</source>
+        <translation>Testo del menu del sito %1</translation>
+    </message>
+    <message>
+        <source>Web site address of site %1</source>
+        <translation>Indirizzo del sito %1</translation>
     </message>
 </context>
 <context>

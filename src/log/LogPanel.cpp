@@ -127,7 +127,7 @@ void LogPanel::buildControls()
     m_monthSelector->lineEdit()->setAccessibleName(
         QCoreApplication::translate("LogPanel", "Month"));
 
-    auto* loadButton = new QPushButton(QCoreApplication::translate("LogPanel", "Load"), this);
+    auto* loadButton = new QPushButton(QCoreApplication::translate("LogPanel", "&Load"), this);
     loadButton->setObjectName(QStringLiteral("Command5"));
     loadButton->setGeometry(twipsRect(4920, 240, 1095, 315));
     connect(loadButton, &QPushButton::clicked, this, &LogPanel::LoadAccessLog);

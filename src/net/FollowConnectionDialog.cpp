@@ -25,16 +25,18 @@ FollowConnectionDialog::FollowConnectionDialog(const DataDir& dir, Questions& qu
 
     m_follow =
         new QCheckBox(QCoreApplication::translate("FollowConnectionDialog",
-                                                  "Start and stop the timer with the connection"),
+                                                  "&Start and stop the timer with the connection"),
                       this);
     m_follow->setObjectName(QStringLiteral("Check1"));
     m_follow->setGeometry(twipsRect(120, 150, 4440, 300));
     m_follow->setChecked(current.on);
 
-    placeLabel(this, QStringLiteral("Label1"),
-               QCoreApplication::translate("FollowConnectionDialog", "Network interface:"), 360,
-               660, 1500, 255);
+    QLabel* nameLabel =
+        placeLabel(this, QStringLiteral("Label1"),
+                   QCoreApplication::translate("FollowConnectionDialog", "Network &interface:"),
+                   360, 660, 1500, 255);
     m_name = new QLineEdit(this);
+    nameLabel->setBuddy(m_name);
     m_name->setObjectName(QStringLiteral("Text1"));
     m_name->setGeometry(twipsRect(1920, 610, 1500, 315));
     m_name->setMaxLength(15);
@@ -49,12 +51,12 @@ FollowConnectionDialog::FollowConnectionDialog(const DataDir& dir, Questions& qu
     note->setWordWrap(true);
     styleNote(note);
 
-    auto* ok = new QPushButton(QCoreApplication::translate("FollowConnectionDialog", "OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("FollowConnectionDialog", "&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twipsRect(1920, 1680, 1170, 360));
     ok->setDefault(true);
     auto* cancel =
-        new QPushButton(QCoreApplication::translate("FollowConnectionDialog", "Cancel"), this);
+        new QPushButton(QCoreApplication::translate("FollowConnectionDialog", "&Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twipsRect(3225, 1680, 1170, 360));
     connect(ok, &QPushButton::clicked, this, &FollowConnectionDialog::confirm);

@@ -5,6 +5,7 @@
 #include "common/SafeFile.h"
 #include "ui/DialogFrame.h"
 #include "ui/EntryNote.h"
+#include "ui/HelpCover.h"
 #include "ui/Look.h"
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
@@ -66,38 +67,49 @@ void Charges::build()
     for (int row = 0; row < RowsPerDay; ++row) {
         const int y = 570 + row * 300;
         const auto index = static_cast<size_t>(row);
-        placeLabel(group, QStringLiteral("Label5(%1)").arg(row),
-                   QCoreApplication::translate("Charges", "Start:"), 120, y + 15, 540, 255);
+        QLabel* startLabel =
+            placeLabel(group, QStringLiteral("Label5(%1)").arg(row),
+                       QCoreApplication::translate("Charges", "Start:"), 120, y + 15, 540, 255);
         m_starts[index] = new QLineEdit(group);
+        startLabel->setBuddy(m_starts[index]);
         m_starts[index]->setObjectName(QStringLiteral("Text1(%1)").arg(row));
         m_starts[index]->setMaxLength(4);
         m_starts[index]->setGeometry(twipsRect(660, y, 900, 285));
-        placeLabel(group, QStringLiteral("Label6(%1)").arg(row),
-                   QCoreApplication::translate("Charges", "Cost:"), 1980, y + 15, 540, 255);
+        QLabel* priceLabel =
+            placeLabel(group, QStringLiteral("Label6(%1)").arg(row),
+                       QCoreApplication::translate("Charges", "Cost:"), 1980, y + 15, 540, 255);
         m_prices[index] = new QLineEdit(group);
+        priceLabel->setBuddy(m_prices[index]);
         m_prices[index]->setObjectName(QStringLiteral("Text1(%1)").arg(6 + row));
         m_prices[index]->setMaxLength(5);
         m_prices[index]->setGeometry(twipsRect(2520, y, 1000, 285));
+        // The price's name follows the start typed beside it.
+        connect(m_starts[index], &QLineEdit::textChanged, this, [this, row] { nameRow(row); });
+        nameRow(row);
     }
 
-    placeLabel(this, QStringLiteral("Label7"),
-               QCoreApplication::translate("Charges", " Minimum cost of a call:"), 1920, 3390, 1800,
-               255);
+    QLabel* minimumLabel = placeLabel(
+        this, QStringLiteral("Label7"),
+        QCoreApplication::translate("Charges", " Minimum cost of a call:"), 1920, 3390, 1800, 255);
     m_minimum = new QLineEdit(this);
+    minimumLabel->setBuddy(m_minimum);
+    // The unit stands in a label of its own after the box.
+    m_minimum->setAccessibleName(
+        QCoreApplication::translate("Charges", "Minimum cost of a call in pence"));
     m_minimum->setObjectName(QStringLiteral("Text2"));
     m_minimum->setMaxLength(5);
     m_minimum->setGeometry(twipsRect(3720, 3375, 800, 285));
     placeLabel(this, QStringLiteral("Label8"), QCoreApplication::translate("Charges", "pence"),
                4590, 3390, 900, 255);
 
-    m_next = new QPushButton(QCoreApplication::translate("Charges", "Next Day"), this);
+    m_next = new QPushButton(QCoreApplication::translate("Charges", "&Next Day"), this);
     m_next->setObjectName(QStringLiteral("Command1"));
     m_next->setGeometry(twipsRect(1920, 3735, 1320, 360));
     m_next->setDefault(true);
-    auto* cancel = new QPushButton(QCoreApplication::translate("Charges", "Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("Charges", "&Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twipsRect(3390, 3735, 1320, 360));
-    m_help = new QPushButton(QCoreApplication::translate("Charges", "Help"), this);
+    m_help = new QPushButton(QCoreApplication::translate("Charges", "&Help"), this);
     m_help->setObjectName(QStringLiteral("Command3"));
     m_help->setGeometry(twipsRect(4860, 3735, 1320, 360));
     connect(m_next, &QPushButton::clicked, this, &Charges::nextDay);
@@ -144,7 +156,7 @@ bool Charges::load()
     showWhole(m_minimum, m_regional.entryForm(m_tariff.minimumPence));
     m_day = 2;
     m_dayName->setText(QCoreApplication::translate("Charges", "Monday"));
-    m_next->setText(QCoreApplication::translate("Charges", "Next Day"));
+    m_next->setText(QCoreApplication::translate("Charges", "&Next Day"));
     showDay();
     return true;
 }
@@ -162,7 +174,31 @@ void Charges::showDay()
                       QStringLiteral("%1").arg(band.start, 4, 10, QLatin1Char('0')));
             showWhole(m_prices[index], m_regional.entryForm(band.pence));
         }
+        nameRow(row);
     }
+}
+
+void Charges::nameRow(int row)
+{
+    // The grid's captions say only "Start:" and "Cost:": a reader is told the day and the band.
+    const auto index = static_cast<size_t>(row);
+    const QString day = m_dayName->text();
+    m_starts[index]->setAccessibleName(
+        QCoreApplication::translate("Charges", "%1, start time of rate %2").arg(day).arg(row + 1));
+    const QString typed = m_starts[index]->text().trimmed();
+    const std::optional<qint16> start = startFromEntry(typed);
+    if (typed.isEmpty() || !start) {
+        m_prices[index]->setAccessibleName(
+            QCoreApplication::translate("Charges", "%1, pence per minute of rate %2")
+                .arg(day)
+                .arg(row + 1));
+        return;
+    }
+    const QString time = QStringLiteral("%1:%2")
+                             .arg(*start / 100, 2, 10, QLatin1Char('0'))
+                             .arg(*start % 100, 2, 10, QLatin1Char('0'));
+    m_prices[index]->setAccessibleName(
+        QCoreApplication::translate("Charges", "%1, pence per minute from %2").arg(day, time));
 }
 
 bool Charges::checkPage()
@@ -233,7 +269,7 @@ void Charges::nextDay()
     m_day = m_day == 7 ? 1 : m_day + 1;
     m_dayName->setText(QCoreApplication::translate("Charges", names[m_day - 1]));
     if (m_day == 1)
-        m_next->setText(QCoreApplication::translate("Charges", "Done"));
+        m_next->setText(QCoreApplication::translate("Charges", "&Done"));
     showDay();
 }
 
@@ -255,22 +291,25 @@ bool Charges::save()
 
 void Charges::showHelp()
 {
-    m_helpPanel->show();
-    m_helpPanel->raise();
+    showHelpOver(m_helpPanel);
     m_closeHelp->setFocus();
 }
 
 void Charges::hideHelp()
 {
-    m_helpPanel->hide();
+    hideHelpOver(m_helpPanel);
     m_starts[0]->setFocus();
 }
 
 void Charges::keyPressEvent(QKeyEvent* event)
 {
-    // "Help" is the window's cancel button, so Esc shows the help instead of closing.
+    // "Help" is the window's cancel button, so Esc shows the help instead of closing; with
+    // the help open, Esc closes it as its "Close" does.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_help->click();
+        if (m_helpPanel->isVisible())
+            m_closeHelp->click();
+        else
+            m_help->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -42,6 +42,7 @@ protected:
 private:
     void build();
     void showDay();
+    void nameRow(int row);
     void nextDay();
     // False when an entry of the page is refused, which the note beside its box explains.
     bool checkPage();

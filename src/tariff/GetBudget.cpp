@@ -53,11 +53,15 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
     m_amount->setObjectName(QStringLiteral("Text1"));
     m_amount->setMaxLength(5);
     m_amount->setGeometry(twipsRect(1020, 1305, 1200, 315));
+    question->setBuddy(m_amount);
+    // The question above is three broken lines; a reader is told the box's meaning shortly.
+    m_amount->setAccessibleName(QCoreApplication::translate("GetBudget", "Monthly budget in %1")
+                                    .arg(regional.currencySymbol()));
     // The main window tells of a damaged file, on starting and when the dialog closes.
     SilentQuestions quiet;
     showWhole(m_amount, m_regional.moneyEntryForm(readBudget(dir, quiet)));
 
-    auto* ok = new QPushButton(QCoreApplication::translate("GetBudget", "OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("GetBudget", "&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twipsRect(1020, 1725, 1200, 375));
     ok->setDefault(true);

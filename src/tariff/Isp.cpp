@@ -5,6 +5,7 @@
 #include "common/SafeFile.h"
 #include "ui/DialogFrame.h"
 #include "ui/EntryNote.h"
+#include "ui/HelpCover.h"
 #include "ui/Look.h"
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
@@ -84,26 +85,38 @@ void ISP::build()
     struct Row {
         QString hoursLabel;
         const char* moneyLabel;
+        // What a reader is told of the boxes: their captions are only "hours" and a symbol.
+        QString hoursName;
+        QString moneyName;
     };
     const Row rows[2] = {{QCoreApplication::translate("ISP", "hours     %1").arg(symbol),
-                          QT_TRANSLATE_NOOP("ISP", "fixed cost")},
+                          QT_TRANSLATE_NOOP("ISP", "fixed cost"),
+                          QCoreApplication::translate("ISP", "Hours for the fixed cost"),
+                          QCoreApplication::translate("ISP", "Fixed cost in %1").arg(symbol)},
                          {QCoreApplication::translate("ISP", "hours @ %1").arg(symbol),
-                          QT_TRANSLATE_NOOP("ISP", "per hour")}};
+                          QT_TRANSLATE_NOOP("ISP", "per hour"),
+                          QCoreApplication::translate("ISP", "Hours at the hourly rate"),
+                          QCoreApplication::translate("ISP", "Cost per hour in %1").arg(symbol)}};
     for (int row = 0; row < 2; ++row) {
         const int y = 540 + row * 420;
         auto* hours = new QLineEdit(group);
         hours->setObjectName(QStringLiteral("Text2(%1)").arg(row));
         hours->setMaxLength(3);
         hours->setGeometry(twipsRect(120, y, 600, 285));
-        shrinkToFit(placeLabel(group, QStringLiteral("Label3(%1)").arg(row), rows[row].hoursLabel,
-                               780, y + 15, 960, 255));
+        hours->setAccessibleName(rows[row].hoursName);
+        QLabel* hoursLabel = placeLabel(group, QStringLiteral("Label3(%1)").arg(row),
+                                        rows[row].hoursLabel, 780, y + 15, 960, 255);
+        hoursLabel->setBuddy(hours);
+        shrinkToFit(hoursLabel);
         auto* money = new QLineEdit(group);
         money->setObjectName(QStringLiteral("Text2(%1)").arg(row + 2));
         money->setMaxLength(5);
         money->setGeometry(twipsRect(1740, y, 780, 285));
+        money->setAccessibleName(rows[row].moneyName);
         placeLabel(group, QStringLiteral("Label5(%1)").arg(row),
                    QCoreApplication::translate("ISP", rows[row].moneyLabel), 2580, y + 15, 1080,
-                   255);
+                   255)
+            ->setBuddy(money);
         m_boxes[static_cast<size_t>(row)] = hours;
         m_boxes[static_cast<size_t>(row + 2)] = money;
     }
@@ -112,13 +125,15 @@ void ISP::build()
     setTabOrder(m_boxes[2], m_boxes[1]);
     setTabOrder(m_boxes[1], m_boxes[3]);
 
-    auto* ok = new QPushButton(QCoreApplication::translate("ISP", "OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("ISP", "&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twipsRect(1920, 3735, 1170, 360));
-    auto* cancel = new QPushButton(QCoreApplication::translate("ISP", "Cancel"), this);
+    // Enter in any box is OK.
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QCoreApplication::translate("ISP", "&Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twipsRect(3225, 3735, 1170, 360));
-    auto* helpButton = new QPushButton(QCoreApplication::translate("ISP", "Help"), this);
+    auto* helpButton = new QPushButton(QCoreApplication::translate("ISP", "&Help"), this);
     helpButton->setObjectName(QStringLiteral("Command3"));
     helpButton->setGeometry(twipsRect(4530, 3735, 1170, 360));
     connect(ok, &QPushButton::clicked, this, &ISP::confirm);
@@ -218,14 +233,13 @@ void ISP::confirm()
 
 void ISP::showHelp()
 {
-    m_helpPanel->show();
-    m_helpPanel->raise();
+    showHelpOver(m_helpPanel);
     m_helpPanel->findChild<QPushButton*>(QStringLiteral("Command4"))->setFocus();
 }
 
 void ISP::hideHelp()
 {
-    m_helpPanel->hide();
+    hideHelpOver(m_helpPanel);
     m_boxes[0]->setFocus();
 }
 

@@ -239,7 +239,7 @@ QFrame* helpPanel(QWidget* parent, const QString& objectName, int x, int y, int 
     for (const QString& text : texts)
         layout->addWidget(wrappedLabel(panel, text));
     layout->addStretch();
-    auto* close = new QPushButton(QCoreApplication::translate("Look", "Close"), panel);
+    auto* close = new QPushButton(QCoreApplication::translate("Look", "C&lose"), panel);
     close->setObjectName(QStringLiteral("Command4"));
     close->setFixedSize(twipsSize(1215, 360));
     layout->addWidget(close, 0, Qt::AlignRight);

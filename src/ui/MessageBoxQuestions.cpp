@@ -68,6 +68,7 @@ void MessageBoxQuestions::showCopyable(const QString& title, const QString& text
     auto* field = new QLineEdit(copyable, &box);
     field->setObjectName(QStringLiteral("CopyableText"));
     field->setReadOnly(true);
+    field->setAccessibleName(QCoreApplication::translate("MessageBoxQuestions", "Text to copy"));
     field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 48);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);

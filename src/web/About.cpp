@@ -27,6 +27,7 @@ About::About(QWidget* parent) : QDialog(parent)
     QLabel* picture =
         placeLabel(this, QStringLiteral("Image1"), QString(), (3075 - 720) / 2, 630, 720, 720);
     picture->setPixmap(appPicture(pictureSize));
+    picture->setAccessibleName(QCoreApplication::translate("About", "Dialtaly icon"));
 
     QLabel* author = placeLabel(
         this, QStringLiteral("Label3"),
@@ -46,7 +47,7 @@ About::About(QWidget* parent) : QDialog(parent)
     notice->setAlignment(Qt::AlignCenter);
     notice->setWordWrap(true);
 
-    auto* ok = new QPushButton(QCoreApplication::translate("About", "OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("About", "&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twipsRect((3075 - 1095) / 2, 2460, 1095, 345));
     ok->setDefault(true);

@@ -56,6 +56,7 @@ ManualWindow::ManualWindow(QWidget* parent) : QDialog(parent)
 
     auto* text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("ManualText"));
+    text->setAccessibleName(windowTitle());
     // Only the manual's own table of contents is followed; it links nowhere else.
     text->setOpenLinks(false);
     connect(text, &QTextBrowser::anchorClicked, text, [text](const QUrl& url) {

@@ -119,10 +119,13 @@ QPixmap picture(Picture which, int size)
     return pixmap;
 }
 
-QLabel* placePicture(QWidget* parent, const QString& name, Picture which, int x, int y)
+// A reader is told what the picture stands for, as the sighted user sees it beside a line.
+QLabel* placePicture(QWidget* parent, const QString& name, Picture which, int x, int y,
+                     const QString& meaning)
 {
     QLabel* label = placeLabel(parent, name, QString(), x, y, 480, 480);
     label->setPixmap(picture(which, twips(480)));
+    label->setAccessibleName(meaning);
     return label;
 }
 
@@ -173,7 +176,7 @@ Upgrades::Upgrades(Opener& opener, Questions& questions, QWidget* parent)
     buildContacts();
     buildAnnouncement();
 
-    auto* ok = new QPushButton(QCoreApplication::translate("Upgrades", "OK"), m_frame);
+    auto* ok = new QPushButton(QCoreApplication::translate("Upgrades", "&OK"), m_frame);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(twipsRect(4185, 3195, 1095, 375));
     ok->setDefault(true);
@@ -182,18 +185,22 @@ Upgrades::Upgrades(Opener& opener, Questions& questions, QWidget* parent)
 
 void Upgrades::buildContacts()
 {
-    placePicture(m_frame, QStringLiteral("Image1(0)"), Picture::Handset, 180, 600);
+    placePicture(m_frame, QStringLiteral("Image1(0)"), Picture::Handset, 180, 600,
+                 QCoreApplication::translate("Upgrades", "Telephone"));
     placeLabel(m_frame, QStringLiteral("Label1(0)"),
                QCoreApplication::translate("Upgrades", "Tel: 01632 960 123"), 780, 720, 2100, 240);
-    placePicture(m_frame, QStringLiteral("Image1(1)"), Picture::Fax, 180, 1140);
+    placePicture(m_frame, QStringLiteral("Image1(1)"), Picture::Fax, 180, 1140,
+                 QCoreApplication::translate("Upgrades", "Fax"));
     placeLabel(m_frame, QStringLiteral("Label1(1)"),
                QCoreApplication::translate("Upgrades", "Fax: 01632 960 124"), 780, 1260, 2100, 240);
-    placePicture(m_frame, QStringLiteral("Image1(2)"), Picture::Letter, 180, 1680);
+    placePicture(m_frame, QStringLiteral("Image1(2)"), Picture::Letter, 180, 1680,
+                 QCoreApplication::translate("Upgrades", "Post"));
     placeLabel(m_frame, QStringLiteral("Label1(2)"),
                QStringLiteral("Dialtaly Software\n12 Example Street\nAnytown AB1 2CD"), 780, 1620,
                2100, 645);
 
-    placePicture(m_frame, QStringLiteral("Image2"), Picture::GlobeAndPage, 180, 2445);
+    placePicture(m_frame, QStringLiteral("Image2"), Picture::GlobeAndPage, 180, 2445,
+                 QCoreApplication::translate("Upgrades", "Internet"));
     m_webLink = placeLabel(m_frame, QStringLiteral("Label3"),
                            QStringLiteral("www.example.org/dialtaly"), 780, 2430, 2100, 240);
     m_mailLink =

@@ -92,12 +92,17 @@ void weblist::buildControls()
             placeBox(this, QStringLiteral("Text1(%1)").arg(i), 2220, y, 2055, MenuTextMaxLength);
         m_addresses[static_cast<size_t>(i)] =
             placeBox(this, QStringLiteral("Text2(%1)").arg(i), 4380, y, 2445, AddressMaxLength);
+        // The column headings stand over the first row only: each box is told its row.
+        m_menuTexts[static_cast<size_t>(i)]->setAccessibleName(
+            QCoreApplication::translate("WebList", "Menu text of site %1").arg(i + 1));
+        m_addresses[static_cast<size_t>(i)]->setAccessibleName(
+            QCoreApplication::translate("WebList", "Web site address of site %1").arg(i + 1));
     }
 
     QPushButton* ok = placeButton(this, QStringLiteral("Command1"),
-                                  QCoreApplication::translate("WebList", "OK"), 4380);
+                                  QCoreApplication::translate("WebList", "&OK"), 4380);
     QPushButton* cancel = placeButton(this, QStringLiteral("Command2"),
-                                      QCoreApplication::translate("WebList", "Cancel"), 5730);
+                                      QCoreApplication::translate("WebList", "&Cancel"), 5730);
     // Enter in any box is OK; Esc rejects the dialog, which is the same as Cancel.
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &weblist::saveAndClose);

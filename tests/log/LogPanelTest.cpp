@@ -76,7 +76,7 @@ TEST_F(LogPanelTest, TheMainWindowFindsTheControlsByName)
     EXPECT_EQ(selector()->itemText(0), u"January");
     EXPECT_EQ(selector()->itemText(11), u"December");
     EXPECT_EQ(selector()->currentText(), u"March");
-    EXPECT_EQ(panel.findChild<QPushButton*>(QStringLiteral("Command5"))->text(), u"Load");
+    EXPECT_EQ(panel.findChild<QPushButton*>(QStringLiteral("Command5"))->text(), u"&Load");
     EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("Label21"))->text(), u"Internet access log");
     EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("Label19"))->text(),
               u" Cost   Time   Date                          Duration");

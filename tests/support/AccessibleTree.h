@@ -254,7 +254,8 @@ inline void walk(QAccessibleInterface* face, int depth, int parent, const QStrin
     node.invisible = hidden;
     node.editable = state.editable && !state.readOnly;
     node.object = face->object();
-    node.path = above.isEmpty() ? objectLabel(*face) : above + QLatin1Char('/') + objectLabel(*face);
+    node.path =
+        above.isEmpty() ? objectLabel(*face) : above + QLatin1Char('/') + objectLabel(*face);
     node.depth = depth;
     node.parent = parent;
     nodes.push_back(node);
@@ -279,8 +280,7 @@ inline std::vector<AccessibleNode> accessibleTree(QObject* top, bool keepInvisib
 }
 
 // The first node behind `object`, or null when the walk did not reach it.
-inline const AccessibleNode* nodeOf(const std::vector<AccessibleNode>& nodes,
-                                    const QObject* object)
+inline const AccessibleNode* nodeOf(const std::vector<AccessibleNode>& nodes, const QObject* object)
 {
     for (const AccessibleNode& node : nodes)
         if (node.object == object)

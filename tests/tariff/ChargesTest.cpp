@@ -8,6 +8,7 @@
 #include "TempDataDir.h"
 #include "ui/EntryNote.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,7 +97,7 @@ TEST_F(ChargesEditor, DefaultTariffOpensOnMonday)
     open();
     EXPECT_EQ(editor->windowTitle(), " Telephone Charges");
     EXPECT_EQ(dayName(), "Monday");
-    EXPECT_EQ(button("Command1")->text(), "Next Day");
+    EXPECT_EQ(button("Command1")->text(), "&Next Day");
     EXPECT_TRUE(button("Command1")->isDefault());
     EXPECT_EQ(text("Text2"), "5");
     const char* const starts[] = {"0000", "0800", "1800", "", "", ""};
@@ -120,7 +121,7 @@ TEST_F(ChargesEditor, PagesRunMondayToSundayAndOnlyDoneWrites)
     for (const char* name : order) {
         nextDay();
         EXPECT_EQ(dayName(), name);
-        EXPECT_EQ(button("Command1")->text(), QString(name) == "Sunday" ? "Done" : "Next Day");
+        EXPECT_EQ(button("Command1")->text(), QString(name) == "Sunday" ? "&Done" : "&Next Day");
     }
     // The weekend page shows the weekend's single rate.
     EXPECT_EQ(text(startBox(0)), "0000");
@@ -448,6 +449,41 @@ TEST_F(ChargesEditor, HelpOpensWithHelpOrEscAndClosesWithClose)
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(finished.count(), 0);
+
+    // With the help open, Esc closes it and leaves the editor open.
+    QTest::keyClick(button("Command4"), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(finished.count(), 0);
+}
+
+// What a screen reader says of a grid box: the captions beside it are only "Start:" and
+// "Cost:", so the name carries the day, and the price the start typed beside it.
+TEST_F(ChargesEditor, GridBoxesAreNamedByTheirDayAndBand)
+{
+    const auto nameOf = [this](const QString& boxName) {
+        return QAccessible::queryAccessibleInterface(box(boxName))->text(QAccessible::Name);
+    };
+    open();
+    EXPECT_EQ(nameOf(startBox(0)), "Monday, start time of rate 1");
+    EXPECT_EQ(nameOf(priceBox(0)), "Monday, pence per minute from 00:00");
+    EXPECT_EQ(nameOf(priceBox(1)), "Monday, pence per minute from 08:00");
+    EXPECT_EQ(nameOf(priceBox(2)), "Monday, pence per minute from 18:00");
+    // An unused row has no start to go by.
+    EXPECT_EQ(nameOf(startBox(3)), "Monday, start time of rate 4");
+    EXPECT_EQ(nameOf(priceBox(3)), "Monday, pence per minute of rate 4");
+
+    type(startBox(1), "0930");
+    EXPECT_EQ(nameOf(priceBox(1)), "Monday, pence per minute from 09:30");
+    type(startBox(1), "09");
+    EXPECT_EQ(nameOf(priceBox(1)), "Monday, pence per minute of rate 2");
+    type(startBox(1), "0800");
+
+    nextDay();
+    ASSERT_EQ(dayName(), "Tuesday");
+    EXPECT_EQ(nameOf(startBox(0)), "Tuesday, start time of rate 1");
+    EXPECT_EQ(nameOf(priceBox(1)), "Tuesday, pence per minute from 08:00");
+    EXPECT_EQ(nameOf("Text2"), "Minimum cost of a call in pence");
 }
 
 TEST_F(ChargesEditor, EnterPressesNextDay)

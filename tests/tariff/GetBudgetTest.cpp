@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ TEST_F(GetBudgetTest, ShowsItsControls)
                              "month? Enter the amount in £"));
     EXPECT_EQ(amount->text(), QStringLiteral("20.00"));
     EXPECT_EQ(amount->maxLength(), 5);
-    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
     EXPECT_TRUE(ok->isDefault());
 }
 
@@ -267,6 +268,16 @@ TEST_P(BudgetDialogPrompt, EndsInTheCurrencySymbol)
               QStringLiteral(" How do much do you want to\r\n spend on the internet each\r\n "
                              "month? Enter the amount in ") +
                   QString::fromUtf8(GetParam().symbol));
+}
+
+// A reader hears the box's meaning, not the three broken lines of the question.
+TEST_P(BudgetDialogPrompt, NamesTheBoxWithTheCurrencySymbol)
+{
+    open(GetParam().locale);
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+              QStringLiteral("Monthly budget in ") + QString::fromUtf8(GetParam().symbol));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, BudgetDialogPrompt,

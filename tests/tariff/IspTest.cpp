@@ -8,6 +8,7 @@
 #include "TempDataDir.h"
 #include "ui/EntryNote.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -387,6 +388,31 @@ INSTANTIATE_TEST_SUITE_P(
                   u"1.85\u00a0CHF per hour.",
                   u"5  hours            CHF5.00  fixed cost\n999  hours  @  CHF1.85  per hour"}),
     test::caseNames);
+
+// The captions beside the boxes are only "hours", a symbol and a few words after the box: a
+// reader is told each box's meaning, with the locale's whole symbol.
+TEST_F(IspEditor, BoxesAreNamedForWhatTheyHold)
+{
+    open(Regional(test::swissLocale()));
+    const auto nameOf = [this](int index) {
+        return QAccessible::queryAccessibleInterface(box(index))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOf(0), "Hours for the fixed cost");
+    EXPECT_EQ(nameOf(2), "Fixed cost in CHF");
+    EXPECT_EQ(nameOf(1), "Hours at the hourly rate");
+    EXPECT_EQ(nameOf(3), "Cost per hour in CHF");
+}
+
+// Enter in the last box saves, as OK does, without a reach for the mouse.
+TEST_F(IspEditor, EnterInABoxIsOk)
+{
+    open();
+    type(3, "2");
+    QTest::keyClick(box(3), Qt::Key_Return);
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_TRUE(editor->saved());
+    EXPECT_NE(data.read(IspPlanFileName), original);
+}
 
 TEST_F(IspEditor, CancelWritesNothing)
 {

@@ -1,4 +1,5 @@
 #include "ui/MessageBoxQuestions.h"
+#include "AccessibleTree.h"
 #include "CaseName.h"
 
 #include <QApplication>
@@ -104,6 +105,39 @@ TEST(CopyableMessage, ShowsTheTextSelectedInAReadOnlyField)
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(focused);
     EXPECT_TRUE(closedByEnter);
+}
+
+// A screen reader hears the field by its purpose and then the address, never "text" alone,
+// and every other part of the box by a name; Esc closes it as Enter does.
+TEST(CopyableMessage, AReaderHearsTheFieldByItsPurpose)
+{
+    MessageBoxQuestions box;
+    Questions& questions = box;
+    const QString address = QStringLiteral("/home/me/.local/share/dialtaly");
+    std::vector<test::AccessibleNode> nodes;
+    const QLineEdit* copyable = nullptr;
+    bool closedByEsc = false;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        nodes = test::accessibleTree(shown);
+        copyable = shown->findChild<QLineEdit*>(QStringLiteral("CopyableText"));
+        ASSERT_NE(copyable, nullptr);
+        QTest::keyClick(shown->focusWidget(), Qt::Key_Escape);
+        closedByEsc = !shown->isVisible();
+        if (!closedByEsc)
+            shown->reject();
+    });
+    questions.tellCopyable(QStringLiteral("Folder not opened"),
+                           QStringLiteral("No file manager took the folder."), address);
+    ASSERT_NE(copyable, nullptr);
+    const test::AccessibleNode* field = test::nodeOf(nodes, copyable);
+    ASSERT_NE(field, nullptr) << test::describe(nodes);
+    EXPECT_EQ(field->name, u"Text to copy");
+    EXPECT_EQ(field->text, address);
+    for (const test::AccessibleNode& node : nodes)
+        EXPECT_FALSE(test::announcedWithoutName(node)) << node;
+    EXPECT_TRUE(closedByEsc);
 }
 
 // A message that reports a success carries the information icon; a problem the warning.

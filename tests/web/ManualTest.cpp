@@ -2,6 +2,7 @@
 
 #include "ui/Language.h"
 
+#include "AccessibleTree.h"
 #include "RecordingOpener.h"
 #include "TempDataDir.h"
 
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -191,6 +193,22 @@ TEST(ShowManual, NoWindowComesForAWindowThatIsGone)
     parent.reset();
     opener.answerWaiting();
     EXPECT_EQ(ownManualWindows(), 0);
+}
+
+// A screen reader meets the manual's text by the window's name, and Esc closes the window.
+TEST(ManualWindowContents, AReaderMeetsItNamedAndEscClosesIt)
+{
+    ManualWindow window;
+    window.show();
+    const std::vector<test::AccessibleNode> nodes = test::accessibleTree(&window);
+    const test::AccessibleNode* text =
+        test::nodeOf(nodes, window.findChild<QTextBrowser*>("ManualText"));
+    ASSERT_NE(text, nullptr) << test::describe(nodes);
+    EXPECT_EQ(text->name, u"Dialtaly manual");
+    for (const test::AccessibleNode& node : nodes)
+        EXPECT_FALSE(test::announcedWithoutName(node)) << node;
+    QTest::keyClick(window.findChild<QTextBrowser*>("ManualText"), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(ManualWindowContents, TheTableOfContentsLeadsToItsChapters)

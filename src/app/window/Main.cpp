@@ -123,7 +123,9 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
     connect(&p.session, &CallSession::logsChanged, &p.month, &MonthWatch::refresh);
 
     connect(&p.month, &MonthWatch::dayChanged, p.monthPanel, &ThisMonthPanel::showDate);
-    connect(&p.month, &MonthWatch::figuresChanged, p.monthPanel, &ThisMonthPanel::showFigures);
+    connect(&p.month, &MonthWatch::figuresChanged, p.monthPanel, [&p](const MonthFigures& figures) {
+        p.monthPanel->showFigures(figures, p.month.Budget());
+    });
     connect(&p.month, &MonthWatch::paceChanged, p.monthPanel,
             [&p](const MonthPace& pace, const QString& words, const QString& estimate) {
                 p.monthPanel->showPace(pace, p.month.Budget() > 0, words, estimate);

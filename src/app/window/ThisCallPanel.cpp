@@ -1,12 +1,14 @@
 #include "ThisCallPanel.h"
 
 #include "app/window/PanelLook.h"
+#include "app/window/ReaderParts.h"
 #include "meter/CallMeter.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 
 namespace dialtaly {
@@ -18,25 +20,35 @@ ThisCallPanel::ThisCallPanel(const Regional& regional, QWidget* parent)
     // From the window's left edge to the divider, down past the clock.
     setGeometry(twipsRect(0, 0, 3120, 2400));
 
+    setReaderPart(this, ReaderPart::Panel);
+    QList<QLabel*> captions;
     //: A letter-spaced heading: a blank between letters, more between words; it fills the
     //: grey band, so a longer one may take fewer blanks between words.
-    styleHeading(placeLabel(this, QStringLiteral("Label18(0)"),
-                            QCoreApplication::translate("ThisCallPanel", "T h i s    c a l l"), 420,
-                            240, 2175, 255));
-    placeCaption(this, QStringLiteral("Label6"),
-                 QCoreApplication::translate("ThisCallPanel", "Start time:"), 540, 540, 915);
+    QLabel* heading = placeLabel(this, QStringLiteral("Label18(0)"),
+                                 QCoreApplication::translate("ThisCallPanel", "T h i s    c a l l"),
+                                 420, 240, 2175, 255);
+    styleHeading(heading);
+    setReaderPart(heading, ReaderPart::Heading);
+    // Read letter by letter otherwise.
+    //: The heading above in plain words, as a screen reader reads it.
+    heading->setAccessibleName(QCoreApplication::translate("ThisCallPanel", "This call"));
+    captions << placeCaption(this, QStringLiteral("Label6"),
+                             QCoreApplication::translate("ThisCallPanel", "Start time:"), 540, 540,
+                             915);
     m_startLabel =
         placeValue(this, QStringLiteral("Label3"), QStringLiteral("00:00"), 1500, 540, 915);
-    placeCaption(this, QStringLiteral("Label7"),
-                 QCoreApplication::translate("ThisCallPanel", "Stop time:"), 540, 720, 915);
+    captions << placeCaption(this, QStringLiteral("Label7"),
+                             QCoreApplication::translate("ThisCallPanel", "Stop time:"), 540, 720,
+                             915);
     m_stopLabel =
         placeValue(this, QStringLiteral("Label4"), QStringLiteral("00:00"), 1500, 720, 915);
-    placeCaption(this, QStringLiteral("Label8"),
-                 QCoreApplication::translate("ThisCallPanel", "Duration:"), 540, 900, 915);
+    captions << placeCaption(this, QStringLiteral("Label8"),
+                             QCoreApplication::translate("ThisCallPanel", "Duration:"), 540, 900,
+                             915);
     m_durationLabel =
         placeValue(this, QStringLiteral("Label5"), QStringLiteral("00:00:00"), 1500, 900, 915);
-    placeCaption(this, QStringLiteral("Label9"),
-                 QCoreApplication::translate("ThisCallPanel", "Cost:"), 660, 1080, 795);
+    captions << placeCaption(this, QStringLiteral("Label9"),
+                             QCoreApplication::translate("ThisCallPanel", "Cost:"), 660, 1080, 795);
     m_costLabel =
         placeValue(this, QStringLiteral("Label10"), m_regional.currencyText(0), 1500, 1080, 915);
     m_minimumLabel =
@@ -64,12 +76,26 @@ ThisCallPanel::ThisCallPanel(const Regional& regional, QWidget* parent)
     m_clockLabel = placeCentred(this, QStringLiteral("Label1"), QStringLiteral("00:00:00 AM"), 840,
                                 2160, 1275, 180);
 
-    // A screen reader names a figure by its caption, not by the figure itself.
-    m_startLabel->setAccessibleName(QCoreApplication::translate("ThisCallPanel", "Start time"));
-    m_stopLabel->setAccessibleName(QCoreApplication::translate("ThisCallPanel", "Stop time"));
-    m_durationLabel->setAccessibleName(QCoreApplication::translate("ThisCallPanel", "Duration"));
-    m_costLabel->setAccessibleName(QCoreApplication::translate("ThisCallPanel", "Cost"));
-    m_clockLabel->setAccessibleName(QCoreApplication::translate("ThisCallPanel", "Clock"));
+    // A screen reader names a figure by its caption, and hears the figure with it.
+    m_figures = {{{m_startLabel, QCoreApplication::translate("ThisCallPanel", "Start time")},
+                  {m_stopLabel, QCoreApplication::translate("ThisCallPanel", "Stop time")},
+                  {m_durationLabel, QCoreApplication::translate("ThisCallPanel", "Duration")},
+                  {m_costLabel, QCoreApplication::translate("ThisCallPanel", "Cost")},
+                  {m_clockLabel, QCoreApplication::translate("ThisCallPanel", "Clock")}}};
+    for (const Figure& figure : m_figures)
+        setReaderPart(figure.label, ReaderPart::Figure);
+    for (QLabel* caption : captions)
+        setReaderPart(caption, ReaderPart::Merged);
+    nameFigures();
+}
+
+void ThisCallPanel::nameFigures()
+{
+    for (const Figure& figure : m_figures)
+        //: A figure of the running call as a screen reader reads it: its caption, then
+        //: what it shows ("Cost: £0.05").
+        showFigureName(figure.label, QCoreApplication::translate("ThisCallPanel", "%1: %2")
+                                         .arg(figure.caption, figure.label->text().trimmed()));
 }
 
 void ThisCallPanel::showMeter(const CallMeter& meter)
@@ -80,11 +106,13 @@ void ThisCallPanel::showMeter(const CallMeter& meter)
     m_durationLabel->setText(meter.durationText());
     m_costLabel->setText(meter.costText());
     m_rateLabel->setText(meter.rateText());
+    nameFigures();
 }
 
 void ThisCallPanel::showClock(const CallMeter& meter)
 {
     m_clockLabel->setText(meter.clockText());
+    nameFigures();
 }
 
 void ThisCallPanel::showRate(const CallMeter& meter)

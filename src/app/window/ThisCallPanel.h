@@ -5,7 +5,10 @@
 
 #include "common/Regional.h"
 
+#include <QString>
 #include <QWidget>
+
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -36,7 +39,16 @@ signals:
     void stopClicked();
 
 private:
+    // Each figure's accessible name: its caption and what it shows.
+    void nameFigures();
+
+    struct Figure {
+        QLabel* label;
+        QString caption;
+    };
+
     Regional m_regional;
+    std::array<Figure, 5> m_figures{};
 
     QLabel* m_startLabel = nullptr;       // Label3
     QLabel* m_stopLabel = nullptr;        // Label4

@@ -1,6 +1,7 @@
 #include "ThisMonthPanel.h"
 
 #include "app/window/PanelLook.h"
+#include "app/window/ReaderParts.h"
 #include "log/MonthFigures.h"
 #include "log/MonthPace.h"
 #include "ui/Look.h"
@@ -37,11 +38,18 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
     placeBox(this, QStringLiteral("Line2(1)"), Role::EtchLight,
              QRect(twips(panelX(3135)), twips(240), 1, twips(2020)), false);
 
+    setReaderPart(this, ReaderPart::Panel);
     //: A letter-spaced heading: a blank between letters, more between words; it fills the
     //: grey band, so a longer one may take fewer blanks between words.
-    styleHeading(placeLabel(this, QStringLiteral("Label18(1)"),
-                            QCoreApplication::translate("ThisMonthPanel", "T h i s    m o n t h"),
-                            panelX(3540), 240, 2235, 255));
+    QLabel* heading =
+        placeLabel(this, QStringLiteral("Label18(1)"),
+                   QCoreApplication::translate("ThisMonthPanel", "T h i s    m o n t h"),
+                   panelX(3540), 240, 2235, 255);
+    styleHeading(heading);
+    setReaderPart(heading, ReaderPart::Heading);
+    // Read letter by letter otherwise.
+    //: The heading above in plain words, as a screen reader reads it.
+    heading->setAccessibleName(QCoreApplication::translate("ThisMonthPanel", "This month"));
     m_totalTimeLabel = placeCentred(
         this, QStringLiteral("Label13"),
         QCoreApplication::translate("MonthSummary", "Total time: %1").arg(QStringLiteral("00:00")),
@@ -91,14 +99,19 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
                      panelX(3540), 2160, 2355, 180);
     styleNote(m_dateLabel);
 
-    // The bars tell a screen reader what they show and how full they are.
+    // The bars tell a screen reader what they show and how full they are; each is one
+    // progress bar, its track, the green box over it left out.
     for (QWidget* bar : {m_freeTrack, m_freeBar})
         bar->setAccessibleName(QCoreApplication::translate("ThisMonthPanel", "Free time left"));
     for (QWidget* bar : {m_budgetTrack, m_budgetBar})
         bar->setAccessibleName(QCoreApplication::translate("ThisMonthPanel", "Budget left"));
+    setReaderPart(m_freeTrack, ReaderPart::Bar);
+    setReaderPart(m_budgetTrack, ReaderPart::Bar);
+    setReaderPart(m_freeBar, ReaderPart::Merged);
+    setReaderPart(m_budgetBar, ReaderPart::Merged);
 }
 
-void ThisMonthPanel::showFigures(const MonthFigures& figures)
+void ThisMonthPanel::showFigures(const MonthFigures& figures, double budget)
 {
     m_freeTimeLabel->setText(figures.freeTimeText);
     const MonthTotals& totals = figures.totals;
@@ -112,13 +125,20 @@ void ThisMonthPanel::showFigures(const MonthFigures& figures)
     m_freeBar->setVisible(totals.freeTimeBar > 0);
     m_budgetBar->setVisible(totals.budgetBar > 0);
     const auto share = [](int barTwips, int fullTwips) {
-        return QStringLiteral("%1%").arg(
-            qRound(100.0 * qBound(0, barTwips, fullTwips) / fullTwips));
+        return qRound(100.0 * qBound(0, barTwips, fullTwips) / fullTwips);
     };
-    for (QWidget* bar : {m_freeTrack, m_freeBar})
-        bar->setAccessibleDescription(share(totals.freeTimeBar, FreeTimeBarWidth));
-    for (QWidget* bar : {m_budgetTrack, m_budgetBar})
-        bar->setAccessibleDescription(share(totals.budgetBar, BudgetBarWidth));
+    const int freeShare = share(totals.freeTimeBar, FreeTimeBarWidth);
+    const int budgetShare = share(totals.budgetBar, BudgetBarWidth);
+    setBarShare(m_freeTrack, freeShare, figures.freeTimeText);
+    //: The budget bar as a screen reader reads it when there is no budget.
+    QString budgetWords = QCoreApplication::translate("ThisMonthPanel", "No budget is set");
+    if (budget > 0)
+        //: The budget bar as a screen reader reads it: the share of the budget that this
+        //: month's total has spent, and the budget.
+        budgetWords = QCoreApplication::translate("ThisMonthPanel", "Month spent: %1% of %2 budget")
+                          .arg(qRound(100.0 * totals.total / budget))
+                          .arg(m_regional.currencyText(budget));
+    setBarShare(m_budgetTrack, budgetShare, budgetWords);
 }
 
 void ThisMonthPanel::showPace(const MonthPace& pace, bool shown, const QString& paceWords,

@@ -23,8 +23,9 @@ public:
     // keep their places in it.
     ThisMonthPanel(const Regional& regional, QWidget* parent);
 
-    // The figures' texts and bar widths; a bar of no width is hidden.
-    void showFigures(const MonthFigures& figures);
+    // The figures' texts and bar widths; a bar of no width is hidden. The budget (none when
+    // 0) is for what a screen reader hears of the budget bar.
+    void showFigures(const MonthFigures& figures, double budget);
     // The even-pace mark on the budget bar (shown where there is a budget), and the pace and
     // month-end estimate in words on the bar's tooltip.
     void showPace(const MonthPace& pace, bool shown, const QString& paceWords,

@@ -21,7 +21,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace dialtaly;
 using namespace dialtaly::test;
@@ -262,9 +265,10 @@ TEST_P(AccessibleNames, FiguresAreNamedByTheirCaptionsAndBarsByWhatTheyShow)
 
 INSTANTIATE_TEST_SUITE_P(
     Main, AccessibleNames,
-    ::testing::Values(NameCase{"Label3", "Start time"}, NameCase{"Label4", "Stop time"},
-                      NameCase{"Label5", "Duration"}, NameCase{"Label10", "Cost"},
-                      NameCase{"Label1", "Clock"}, NameCase{"Command2", "Start timer"},
+    ::testing::Values(NameCase{"Label3", "Start time: 00:00"},
+                      NameCase{"Label4", "Stop time: 00:00"},
+                      NameCase{"Label5", "Duration: 00:00:00"}, NameCase{"Label10", "Cost: £0.00"},
+                      NameCase{"Label1", "Clock: 00:00:00 AM"}, NameCase{"Command2", "Start timer"},
                       NameCase{"Command3", "Stop timer"}, NameCase{"Shape3", "Free time left"},
                       NameCase{"Shape4", "Free time left"}, NameCase{"Shape1", "Budget left"},
                       NameCase{"Shape2", "Budget left"}, NameCase{"Label14", "Tel cost: £0.00"}),
@@ -282,5 +286,75 @@ TEST_F(Keyboard, EveryControlThatTakesFocusHasAName)
             << widget->metaObject()->className() << " " << widget->objectName().toStdString();
     }
 }
+
+} // namespace
+
+namespace {
+
+// Tab goes through the controls as they are read: row by row from the top, left to right in
+// a row, in each view, the budget alert's button at the foot last.
+struct ReadingOrderCase {
+    const char* name;
+    const char* menuItem; // that opens the view
+    bool callRunning;
+};
+
+using dialtaly::test::operator<<;
+
+class TabOrder : public Keyboard, public ::testing::WithParamInterface<ReadingOrderCase> {};
+
+TEST_P(TabOrder, FollowsTheReadingOrder)
+{
+    // Just short of 80% of the budget: a call takes it past, and the alert and its button
+    // are at the foot.
+    data.write("DialtalyLog.11", "£10.95  14:05  Tuesday, November 25 1997    01:00:00\r\n");
+    start();
+    trigger(GetParam().menuItem);
+    // The alert is told as a call takes the month on past the budget.
+    window->session().start();
+    tickFor(1);
+    if (!GetParam().callRunning) {
+        questions.answer(true); // recorded, the call keeps the month past 80%
+        window->session().stop();
+    }
+    QApplication::processEvents();
+    QApplication::setActiveWindow(window.get());
+
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isEnabled() &&
+            widget->isVisibleTo(window.get()) && !qobject_cast<QMenu*>(widget) &&
+            !widget->focusProxy() &&
+            QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size())
+                .intersects(window->rect()))
+            controls.push_back(widget);
+    ASSERT_GE(controls.size(), 2u) << "the alert's button and at least one more";
+    const auto place = [this](const QWidget* widget) {
+        return widget->mapTo(window.get(), QPoint(0, 0));
+    };
+    // A row: controls whose tops are within a few pixels of each other.
+    std::stable_sort(controls.begin(), controls.end(), [&](QWidget* a, QWidget* b) {
+        if (std::abs(place(a).y() - place(b).y()) > 4)
+            return place(a).y() < place(b).y();
+        return place(a).x() < place(b).x();
+    });
+    QStringList reading;
+    for (const QWidget* control : controls)
+        reading << control->objectName();
+    EXPECT_EQ(reading.last(), u"DismissAlert");
+
+    controls.front()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tabOrder(window.get(), int(controls.size()) + 1),
+              reading + QStringList{reading.front()})
+        << "Tab comes round to the first again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TabOrder,
+                         ::testing::Values(ReadingOrderCase{"ThisMonth", "WindowBig", false},
+                                           ReadingOrderCase{"ThisMonthDuringACall", "WindowBig",
+                                                            true},
+                                           ReadingOrderCase{"ThisCall", "WindowSmall", false},
+                                           ReadingOrderCase{"Log", "FileLoad", false}),
+                         test::caseNames);
 
 } // namespace

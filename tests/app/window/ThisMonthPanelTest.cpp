@@ -33,7 +33,7 @@ TEST_F(ThisMonthPanelTest, ShowsEachFigureInItsOwnLabel)
     figures.totals.telCostText = QStringLiteral("Tel cost: £0.05");
     figures.totals.ispCostText = QStringLiteral("ISP cost: £5.00");
     figures.totals.totalCostText = QStringLiteral("Total cost: £5.05");
-    panel.showFigures(figures);
+    panel.showFigures(figures, 20);
     panel.showDate(QDate(1997, 11, 26));
 
     EXPECT_EQ(text("Label16"), u"Free time left: 04:58");
@@ -64,10 +64,10 @@ TEST_P(ThisMonthPanelBars, ShowTheirWidthAndHideWhenEmpty)
     MonthFigures figures;
     figures.totals.freeTimeBar = c.freeTimeBar > 0 ? 0 : 1000;
     figures.totals.budgetBar = c.budgetBar > 0 ? 0 : 1000;
-    panel.showFigures(figures);
+    panel.showFigures(figures, 20);
     figures.totals.freeTimeBar = c.freeTimeBar;
     figures.totals.budgetBar = c.budgetBar;
-    panel.showFigures(figures);
+    panel.showFigures(figures, 20);
 
     EXPECT_EQ(bar("Shape4")->isVisibleTo(&area), c.freeTimeBar > 0);
     EXPECT_EQ(bar("Shape2")->isVisibleTo(&area), c.budgetBar > 0);

@@ -1,0 +1,14 @@
+// An editor's help panel lies over the page: while it is open, the controls it covers step
+// aside, so that Tab and a screen reader meet the help alone and not the boxes under it.
+#pragma once
+
+class QWidget;
+
+namespace dialtaly {
+
+// Shows the panel over its siblings and hides those it covers whole.
+void showHelpOver(QWidget* panel);
+// Hides the panel and shows again what it covered.
+void hideHelpOver(QWidget* panel);
+
+} // namespace dialtaly
