@@ -4,17 +4,25 @@
 #include "MainHarness.h"
 #include "app/desktop/DesktopIntegration.h"
 
+#include "CaseName.h"
+#include "app/desktop/BlockedTrayClicks.h"
 #include "ui/AppIcon.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
+
+#include <xcb/xcb.h>
 
 using namespace dialtaly;
 using namespace dialtaly::test;
@@ -106,6 +114,111 @@ TEST_F(CallTrayTest, ExitAsksToRecordARunningCallAsTheWindowDoes)
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(data.read("DialtalyLog.11").contains("00:01:00"));
+}
+
+} // namespace
+
+namespace {
+
+// An XEmbed tray's icon is a window of the program's, which Qt blocks while a modal window
+// is open; its X clicks are taken before Qt drops them.
+struct BlockedClickCase {
+    const char* name;
+    int button;     // X's button number
+    bool modalOpen; // a question is open
+    bool onIcon;    // the press is on the icon's window
+    bool toggled;   // the click is handed on as the icon's own
+    bool menuShown;
+};
+
+using dialtaly::test::operator<<;
+
+class BlockedTrayClicksTest : public CallTrayTest,
+                              public ::testing::WithParamInterface<BlockedClickCase> {};
+
+constexpr WId IconWindow = 0x2a00007;
+
+xcb_button_press_event_t pressOn(WId window, int button)
+{
+    xcb_button_press_event_t press{};
+    press.response_type = XCB_BUTTON_PRESS;
+    press.detail = static_cast<xcb_button_t>(button);
+    press.event = static_cast<xcb_window_t>(window);
+    return press;
+}
+
+TEST_P(BlockedTrayClicksTest, BringTheModalWindowForwardOrOpenTheMenu)
+{
+    const BlockedClickCase& c = GetParam();
+    window->show();
+    tray->blockedClicks().setIconWindow([] { return IconWindow; });
+    QSignalSpy toggles(tray, &CallTray::toggleRequested);
+    bool menuShown = false;
+    bool handled = false;
+    const auto click = [&] {
+        xcb_button_press_event_t press = pressOn(c.onIcon ? IconWindow : IconWindow + 1, c.button);
+        qintptr result = 0;
+        handled = QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t",
+                                                                          &press, &result);
+        QApplication::processEvents();
+        menuShown = tray->menu()->isVisible();
+        tray->menu()->hide();
+    };
+    if (c.modalOpen) {
+        QDialog dialog(window.get());
+        dialog.setModal(true);
+        QTimer::singleShot(0, &dialog, [&] {
+            click();
+            dialog.reject();
+        });
+        dialog.exec();
+    } else {
+        click();
+    }
+    EXPECT_EQ(toggles.count(), c.toggled ? 1 : 0);
+    EXPECT_EQ(menuShown, c.menuShown);
+    EXPECT_EQ(handled, c.toggled || c.menuShown) << "what is taken here, Qt does not see";
+    EXPECT_TRUE(window->isVisible()) << "a click under a question brings it forward, never hides";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, BlockedTrayClicksTest,
+    ::testing::Values(BlockedClickCase{"LeftUnderAQuestion", 1, true, true, true, false},
+                      BlockedClickCase{"RightUnderAQuestion", 3, true, true, false, true},
+                      BlockedClickCase{"MiddleUnderAQuestion", 2, true, true, false, false},
+                      BlockedClickCase{"ElsewhereUnderAQuestion", 1, true, false, false, false},
+                      // Qt delivers these itself.
+                      BlockedClickCase{"LeftWithNothingOpen", 1, false, true, false, false},
+                      BlockedClickCase{"RightWithNothingOpen", 3, false, true, false, false}),
+    test::caseNames);
+
+// With a modal window open, whatever the tray hands on brings that window forward, over
+// D-Bus (StatusNotifierItem) as from an XEmbed icon: the click, Show Dialtaly and Exit.
+TEST_F(CallTrayTest, UnderAQuestionTheClickShowAndExitBringItForward)
+{
+    window->show();
+    QDialog dialog(window.get());
+    dialog.setObjectName(QStringLiteral("Question"));
+    dialog.setModal(true);
+    std::vector<bool> frontAfter;
+    QTimer::singleShot(0, &dialog, [&] {
+        const std::vector<std::function<void()>> asks = {
+            [&] { emit tray->icon()->activated(QSystemTrayIcon::Trigger); },
+            [&] { trayItem("TrayShow")->trigger(); },
+            [&] { trayItem("TrayExit")->trigger(); },
+        };
+        for (const auto& ask : asks) {
+            window->activateWindow(); // as if the user had gone to another window
+            ask();
+            QApplication::processEvents();
+            frontAfter.push_back(QApplication::activeWindow() == &dialog && dialog.isVisible() &&
+                                 window->isVisible());
+        }
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(frontAfter, std::vector<bool>({true, true, true}));
+    EXPECT_TRUE(window->isVisible()) << "Exit under a question did not end the program";
 }
 
 } // namespace
