@@ -8,7 +8,9 @@
 #include <QAbstractNativeEventFilter>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace dialtaly {
@@ -28,12 +30,20 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+    // The X Input extension's opcode on the display, whose button events stand for the core
+    // ones where it is there; tests give one of their own.
+    void setXInputOpcode(int opcode) { m_xinputOpcode = opcode; }
+
     // The X window of the XEmbed icon Qt made, or 0 (no tray, or one over D-Bus).
     static WId xembedIconWindow();
+    // The X Input extension's opcode on Qt's display, or 0 (none, or not on X).
+    static int xinputOpcode();
 
 private:
     IconWindow m_iconWindow;
     Clicked m_clicked;
+    int m_xinputOpcode = 0;
+    std::optional<std::pair<uint32_t, uint32_t>> m_lastPress; // time and button
 };
 
 } // namespace dialtaly
