@@ -54,8 +54,8 @@ public:
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
         m_root = screen->root;
         m_window = xcb_generate_id(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1,
-                          0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         const xcb_atom_t selection = atom("_NET_SYSTEM_TRAY_S0");
         m_opcode = atom("_NET_SYSTEM_TRAY_OPCODE");
         xcb_set_selection_owner(m_connection, m_window, selection, XCB_CURRENT_TIME);
@@ -153,15 +153,16 @@ protected:
         static TrayHost desktopTray;
         host = &desktopTray;
         ASSERT_TRUE(host->ok());
-        ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); },
-                                    WaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, WaitMs));
         start().show();
         window->desktop().useTray();
         tray = window->desktop().tray();
         ASSERT_NE(tray, nullptr);
         ASSERT_TRUE(QTest::qWaitFor(
             [this] {
-                return host->icon() != 0 && WId(host->icon()) == BlockedTrayClicks::xembedIconWindow();
+                return host->icon() != 0 &&
+                       WId(host->icon()) == BlockedTrayClicks::xembedIconWindow();
             },
             WaitMs))
             << "the icon never docked";
@@ -210,11 +211,11 @@ int main(int argc, char** argv)
         listing = listing || std::strcmp(argv[n], "--gtest_list_tests") == 0;
     if (!listing && !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         server.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1024x768x24")});
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1024x768x24")});
         QByteArray number;
-        while (server.waitForReadyRead(WaitMs) && !number.endsWith('\n'))
+        while (!number.endsWith('\n') && server.waitForReadyRead(WaitMs))
             number += server.readAllStandardOutput();
         if (!number.trimmed().isEmpty())
             displayName() = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
