@@ -9,7 +9,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation poppler-utils
-  libsm-dev libice-dev libxcb1-dev x11-session-utils
+  libsm-dev libice-dev libxcb1-dev libxcb-xtest0-dev x11-session-utils
   clang libclang-rt-14-dev clang-format lld
   desktop-file-utils appstream
   iproute2 dbus cups-daemon

@@ -1,9 +1,11 @@
 #include "CallTray.h"
 
+#include "app/desktop/BlockedTrayClicks.h"
 #include "ui/AppIcon.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -39,6 +41,16 @@ CallTray::CallTray(QObject* parent) : QObject(parent)
                 if (reason == QSystemTrayIcon::Trigger)
                     emit toggleRequested();
             });
+    // An XEmbed icon is blocked by a modal window like any of the program's windows; its
+    // clicks still bring that window to the front, and its menu still opens.
+    m_blockedClicks = std::make_unique<BlockedTrayClicks>(
+        &BlockedTrayClicks::xembedIconWindow, [this](BlockedTrayClicks::Button button) {
+            if (button == BlockedTrayClicks::Button::Left)
+                emit toggleRequested();
+            else
+                m_menu->popup(QCursor::pos());
+        });
+    QCoreApplication::instance()->installNativeEventFilter(m_blockedClicks.get());
     m_running = true; // so that the first showState sets everything
     showState(false, QStringLiteral("Dialtaly"));
     m_icon->show();
@@ -46,6 +58,7 @@ CallTray::CallTray(QObject* parent) : QObject(parent)
 
 CallTray::~CallTray()
 {
+    QCoreApplication::instance()->removeNativeEventFilter(m_blockedClicks.get());
     delete m_menu;
 }
 

@@ -6,11 +6,15 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
 
 namespace dialtaly {
+
+class BlockedTrayClicks;
 
 class CallTray : public QObject {
     Q_OBJECT
@@ -26,6 +30,8 @@ public:
     void notify(const QString& title, const QString& text);
 
     QSystemTrayIcon* icon() const { return m_icon; }
+    // What takes an XEmbed icon's clicks while a modal window blocks it.
+    BlockedTrayClicks& blockedClicks() const { return *m_blockedClicks; }
     QMenu* menu() const { return m_menu; }
     bool callRunning() const { return m_running; }
 
@@ -39,6 +45,7 @@ signals:
 
 private:
     QSystemTrayIcon* m_icon = nullptr;
+    std::unique_ptr<BlockedTrayClicks> m_blockedClicks;
     QMenu* m_menu = nullptr;
     QAction* m_start = nullptr;
     QAction* m_stop = nullptr;
