@@ -1925,12 +1925,12 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
         <translation>Mindestgebühr je Anruf: %1</translation>
     </message>
     <message>
-        <source>Start timer</source>
-        <translation>Starten</translation>
+        <source>&amp;Start timer</source>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
-        <source>Stop timer</source>
-        <translation>Stoppen</translation>
+        <source>S&amp;top timer</source>
+        <translation>S&amp;toppen</translation>
     </message>
     <message>
         <source>Start time</source>

@@ -1925,12 +1925,12 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
         <translation>Facturation minimale&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Start timer</source>
-        <translation>Démarrer</translation>
+        <source>&amp;Start timer</source>
+        <translation>Dé&amp;marrer</translation>
     </message>
     <message>
-        <source>Stop timer</source>
-        <translation>Arrêter</translation>
+        <source>S&amp;top timer</source>
+        <translation>A&amp;rrêter</translation>
     </message>
     <message>
         <source>Start time</source>

@@ -1925,12 +1925,12 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
         <translation>Costo minimo a chiamata: %1</translation>
     </message>
     <message>
-        <source>Start timer</source>
-        <translation>Avvia timer</translation>
+        <source>&amp;Start timer</source>
+        <translation>Avvia &amp;timer</translation>
     </message>
     <message>
-        <source>Stop timer</source>
-        <translation>Ferma timer</translation>
+        <source>S&amp;top timer</source>
+        <translation>Fe&amp;rma timer</translation>
     </message>
     <message>
         <source>Start time</source>

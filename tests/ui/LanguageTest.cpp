@@ -44,13 +44,13 @@ TEST_P(InstalledLanguage, TranslatesOurWordsAndQtsButtons)
 {
     ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), QString::fromLatin1(GetParam())));
     EXPECT_EQ(currentLanguage(), QLatin1String(GetParam()));
-    EXPECT_NE(QCoreApplication::translate("ThisCallPanel", "Start timer"),
-              QStringLiteral("Start timer"));
+    EXPECT_NE(QCoreApplication::translate("ThisCallPanel", "&Start timer"),
+              QStringLiteral("&Start timer"));
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     removeLanguage();
     EXPECT_TRUE(currentLanguage().isEmpty());
-    EXPECT_EQ(QCoreApplication::translate("ThisCallPanel", "Start timer"),
-              QStringLiteral("Start timer"));
+    EXPECT_EQ(QCoreApplication::translate("ThisCallPanel", "&Start timer"),
+              QStringLiteral("&Start timer"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InstalledLanguage, ::testing::Values("de", "fr", "it"));
@@ -60,8 +60,8 @@ TEST(InstalledLanguageEnglish, InstallsNothing)
     EXPECT_FALSE(installLanguage(*QCoreApplication::instance(), QString()));
     EXPECT_FALSE(installLanguage(*QCoreApplication::instance(), QStringLiteral("xx")));
     EXPECT_TRUE(currentLanguage().isEmpty());
-    EXPECT_EQ(QCoreApplication::translate("ThisCallPanel", "Start timer"),
-              QStringLiteral("Start timer"));
+    EXPECT_EQ(QCoreApplication::translate("ThisCallPanel", "&Start timer"),
+              QStringLiteral("&Start timer"));
 }
 
 } // namespace

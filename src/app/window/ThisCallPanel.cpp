@@ -62,12 +62,12 @@ ThisCallPanel::ThisCallPanel(const Regional& regional, QWidget* parent)
     styleNote(m_rateLabel);
 
     m_startButton =
-        new QPushButton(QCoreApplication::translate("ThisCallPanel", "Start timer"), this);
+        new QPushButton(QCoreApplication::translate("ThisCallPanel", "&Start timer"), this);
     m_startButton->setObjectName(QStringLiteral("Command2"));
     m_startButton->setGeometry(twipsRect(420, 1740, 1095, 315));
     connect(m_startButton, &QPushButton::clicked, this, &ThisCallPanel::startClicked);
     m_stopButton =
-        new QPushButton(QCoreApplication::translate("ThisCallPanel", "Stop timer"), this);
+        new QPushButton(QCoreApplication::translate("ThisCallPanel", "S&top timer"), this);
     m_stopButton->setObjectName(QStringLiteral("Command3"));
     m_stopButton->setGeometry(twipsRect(1500, 1740, 1095, 315));
     m_stopButton->setEnabled(false);

@@ -1,6 +1,7 @@
 // Alt and a letter in every language the program speaks: every item of the menu bar, of each
-// menu and of the tray's menu, and every button of each dialog, has a mnemonic, and no two in
-// one menu, one dialog or the menu bar with the log's panel share one.
+// menu and of the tray's menu, every button of each dialog and the main window's timer buttons
+// have a mnemonic, and no two in one menu, one dialog or the menu bar with a view's buttons
+// share one.
 #include "EveryDialog.h"
 #include "MainHarness.h"
 
@@ -128,6 +129,22 @@ TEST_P(Mnemonics, TheLogsPanelAndTheMenuBarShareNone)
             group.captions << button->text();
     ASSERT_GT(group.captions.size(), window->menuBar()->actions().size());
     expectNoClashes({group});
+}
+
+// Alt+S and Alt+T, Start timer and Stop timer, beside the menu bar's titles in both views
+// that show the buttons.
+TEST_P(Mnemonics, TheTimerButtonsAndTheMenuBarShareNone)
+{
+    for (const char* view : {"WindowBig", "WindowSmall"}) {
+        trigger(view);
+        Group group{QString::fromLatin1(view), visibleCaptions(window->menuBar()->actions())};
+        for (const char* button : {"Command2", "Command3"}) {
+            const auto* found = window->findChild<QAbstractButton*>(QString::fromLatin1(button));
+            ASSERT_NE(found, nullptr) << button;
+            group.captions << found->text();
+        }
+        expectNoClashes({group});
+    }
 }
 
 TEST_P(Mnemonics, EveryDialogHasItsOwn)
