@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/Questions.h"
 #include "tariff/TariffStore.h"
+#include "ui/Look.h"
 #include "ui/SavePicture.h"
 
 #include <QApplication>
@@ -57,12 +58,20 @@ const char* const HeadingTexts[] = {
 };
 
 constexpr int ChartMinimumHeight = 220;
+// The least the chart is given on a short screen, with its months and bars still readable.
+constexpr int ChartLeastHeight = 120;
 // As tall as the chart is made where the screen has room.
 constexpr int ChartHeight = 380;
 // The fewest rows the table shows where a screen has no room for the whole year.
 constexpr int FewestRows = 4;
 // Room kept for a title bar and borders where the main window's frame does not tell them.
 const QMargins LeastDecoration(4, 32, 4, 4);
+
+// The chart in the theme of the palette, as the year overview's is.
+void dressChart(QChart* chart, const QPalette& palette)
+{
+    chart->setTheme(isDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+}
 
 QStringList headings()
 {
@@ -208,6 +217,7 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
     layout->addWidget(m_notes);
     layout->addLayout(buttons);
     showSources();
+    followPalette(this, [this] { dressChart(chart(), paletteFor(this)); });
 }
 
 TariffComparisonWindow::~TariffComparisonWindow()
@@ -365,6 +375,7 @@ void TariffComparisonWindow::showFigures()
     chart->addAxis(money, Qt::AlignLeft);
     bars->attachAxis(months);
     bars->attachAxis(money);
+    dressChart(chart, paletteFor(this));
     QChart* old = m_view->chart();
     m_view->setChart(chart);
     delete old;
@@ -411,7 +422,12 @@ void TariffComparisonWindow::fitScreen()
                               std::max(LeastDecoration.top(), inner.top() - outer.top()),
                               std::max(LeastDecoration.right(), outer.right() - inner.right()),
                               std::max(LeastDecoration.bottom(), outer.bottom() - inner.bottom()));
-    const QRect room = screen->availableGeometry() - decoration;
+    // And any frame of its own that the platform draws inside that room.
+    const QRect ownOuter = frameGeometry();
+    const QRect ownInner = geometry();
+    const QMargins own(ownInner.left() - ownOuter.left(), ownInner.top() - ownOuter.top(),
+                       ownOuter.right() - ownInner.right(), ownOuter.bottom() - ownInner.bottom());
+    const QRect room = screen->availableGeometry() - decoration - own;
     const QMargins margins = layout()->contentsMargins();
     const int widest = room.width() - margins.left() - margins.right();
 
@@ -432,6 +448,28 @@ void TariffComparisonWindow::fitScreen()
         m_view->setMinimumHeight(std::min(ChartHeight, ChartMinimumHeight + spare));
     }
     layout()->activate();
+    // As wide as the widest of its parts, and as tall as its wrapped texts need at that width:
+    // a long file name wraps its line, and the notes below the chart must not be drawn over it.
+    // On a short screen under a large font that is too tall: the chart gives up room, and then
+    // the table, down to two rows it scrolls through.
+    for (int tries = 0; tries < 4; ++tries) {
+        const QSize fitted = minimumSizeHint();
+        const int across = std::min(std::max(this->width(), fitted.width()), room.width());
+        const int needed = std::max(fitted.height(), layout()->totalMinimumHeightForWidth(across));
+        const int down = std::min(needed, room.height());
+        setMinimumHeight(down);
+        resize(across, down);
+        const int short_ = needed - room.height();
+        if (short_ <= 0)
+            break;
+        const int chart = m_view->minimumHeight();
+        m_view->setMinimumHeight(std::max(ChartLeastHeight, chart - short_));
+        const int left = short_ - (chart - m_view->minimumHeight());
+        if (left > 0)
+            m_table->setMinimumHeight(
+                std::max(header + 2 * rowHeight, m_table->minimumHeight() - left));
+        layout()->activate();
+    }
 }
 
 void TariffComparisonWindow::showSources()
