@@ -116,7 +116,9 @@ QStringList faultsOf(const TariffComparisonWindow& comparison)
     // No word of the chart is cut to an ellipsis.
     for (const QGraphicsItem* item : chart->scene()->items())
         if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
-            text && text->isVisible() && text->toPlainText().contains(QChar(0x2026)))
+            text && text->isVisible() &&
+            (text->toPlainText().contains(QChar(0x2026)) ||
+             text->toPlainText().contains(QStringLiteral("..."))))
             faults << QStringLiteral("the chart cuts \"%1\"").arg(text->toPlainText());
     return faults;
 }
