@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/Questions.h"
 #include "tariff/TariffStore.h"
+#include "ui/Look.h"
 #include "ui/SavePicture.h"
 
 #include <QApplication>
@@ -16,12 +17,14 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -57,6 +60,8 @@ const char* const HeadingTexts[] = {
 };
 
 constexpr int ChartMinimumHeight = 220;
+// The least the chart is given on a short screen, with its months and bars still readable.
+constexpr int ChartLeastHeight = 120;
 // As tall as the chart is made where the screen has room.
 constexpr int ChartHeight = 380;
 // The fewest rows the table shows where a screen has no room for the whole year.
@@ -208,6 +213,7 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
     layout->addWidget(m_notes);
     layout->addLayout(buttons);
     showSources();
+    followPalette(this, [this] { dressChart(); });
 }
 
 TariffComparisonWindow::~TariffComparisonWindow()
@@ -368,6 +374,8 @@ void TariffComparisonWindow::showFigures()
     QChart* old = m_view->chart();
     m_view->setChart(chart);
     delete old;
+    connect(chart, &QChart::plotAreaChanged, this, [this] { fitChartTexts(); });
+    dressChart();
     m_view->setFigures(std::move(figures),
                        QCoreApplication::translate("CompareTariffs",
                                                    "A pair of bars for each month: its total on "
@@ -411,13 +419,20 @@ void TariffComparisonWindow::fitScreen()
                               std::max(LeastDecoration.top(), inner.top() - outer.top()),
                               std::max(LeastDecoration.right(), outer.right() - inner.right()),
                               std::max(LeastDecoration.bottom(), outer.bottom() - inner.bottom()));
-    const QRect room = screen->availableGeometry() - decoration;
+    // And any frame of its own that the platform draws inside that room.
+    const QRect ownOuter = frameGeometry();
+    const QRect ownInner = geometry();
+    const QMargins own(ownInner.left() - ownOuter.left(), ownInner.top() - ownOuter.top(),
+                       ownOuter.right() - ownInner.right(), ownOuter.bottom() - ownInner.bottom());
+    const QRect room = screen->availableGeometry() - decoration - own;
     const QMargins margins = layout()->contentsMargins();
     const int widest = room.width() - margins.left() - margins.right();
 
     // The chart as tall as there is room for; where the whole year does not fit beside its
     // smallest chart, the table scrolls.
     m_table->setMinimumSize(std::min(width, widest), whole);
+    m_sourcesWidth = std::min(width, widest);
+    showSources();
     m_view->setMinimumHeight(ChartMinimumHeight);
     layout()->activate();
     // The wrapped texts' lines at the narrowest the window can be.
@@ -432,18 +447,123 @@ void TariffComparisonWindow::fitScreen()
         m_view->setMinimumHeight(std::min(ChartHeight, ChartMinimumHeight + spare));
     }
     layout()->activate();
+    // As wide as the widest of its parts, and as tall as its wrapped texts need at that width:
+    // a long file name wraps its line, and the notes below the chart must not be drawn over it.
+    // On a short screen under a large font that is too tall: the table gives up room, down to
+    // two rows it scrolls through, and then the chart.
+    // A table wider than the window scrolls across too, under its rows.
+    const int scrollAcross =
+        width > widest ? m_table->horizontalScrollBar()->sizeHint().height() : 0;
+    for (int tries = 0; tries < 4; ++tries) {
+        const QSize fitted = minimumSizeHint();
+        const int across = std::min(std::max(this->width(), fitted.width()), room.width());
+        const int needed = std::max(fitted.height(), layout()->totalMinimumHeightForWidth(across));
+        const int down = std::min(needed, room.height());
+        setMinimumHeight(down);
+        resize(across, down);
+        const int short_ = needed - room.height();
+        if (short_ <= 0)
+            break;
+        const int table = m_table->minimumHeight();
+        m_table->setMinimumHeight(std::max(header + 2 * rowHeight + scrollAcross, table - short_));
+        const int left = short_ - (table - m_table->minimumHeight());
+        if (left > 0)
+            m_view->setMinimumHeight(std::max(ChartLeastHeight, m_view->minimumHeight() - left));
+        layout()->activate();
+    }
+}
+
+void TariffComparisonWindow::dressChart()
+{
+    // In the theme of the palette, as the year overview's chart is.
+    QChart* shown = chart();
+    shown->setTheme(isDark(paletteFor(this)) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    m_chartFonts = {shown->titleFont(), shown->legend()->font()};
+    for (const QAbstractAxis* axis : shown->axes())
+        m_chartFonts << axis->labelsFont() << axis->titleFont();
+    fitChartTexts();
+}
+
+void TariffComparisonWindow::fitChartTexts()
+{
+    QChart* shown = chart();
+    const QList<QAbstractAxis*> axes = shown->axes();
+    if (m_fittingLabels || axes.size() != 2 || m_chartFonts.size() != 6)
+        return;
+    auto* months = qobject_cast<QBarCategoryAxis*>(shown->axes(Qt::Horizontal).value(0));
+    if (!months || months->count() == 0)
+        return;
+    m_fittingLabels = true;
+    // The title, the legend, the months' two lines and the money's scale take about eight lines
+    // of the chart's height; under a large font on a small screen they would leave the bars a
+    // strip, so the words shrink until the bars keep nearly half of it.
+    const qreal lines = 8 * QFontMetricsF(m_chartFonts.at(0)).height();
+    qreal scale = std::min(1.0, 0.55 * m_view->height() / lines);
+    // And each month's name and year fit its width of the plot, less a little either side.
+    const qreal across = shown->plotArea().width() / months->count() - 6;
+    const auto widest = [months](const QFont& font) {
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (const QString& label : months->categories())
+            for (const QString& line : label.split(QStringLiteral("<br>")))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest;
+    };
+    const auto scaled = [](QFont font, qreal by) {
+        if (by < 1)
+            font.setPointSizeF(std::max(6.0, font.pointSizeF() * by));
+        return font;
+    };
+    QFont monthsFont = scaled(m_chartFonts.at(2), scale);
+    while (monthsFont.pointSizeF() > 6 && widest(monthsFont) > across)
+        monthsFont.setPointSizeF(monthsFont.pointSizeF() - 0.5);
+    const auto use = [](QFont now, const QFont& wanted, const auto& set) {
+        if (now != wanted)
+            set(wanted);
+    };
+    use(shown->titleFont(), scaled(m_chartFonts.at(0), scale),
+        [shown](const QFont& f) { shown->setTitleFont(f); });
+    use(shown->legend()->font(), scaled(m_chartFonts.at(1), scale),
+        [shown](const QFont& f) { shown->legend()->setFont(f); });
+    use(months->labelsFont(), monthsFont, [months](const QFont& f) { months->setLabelsFont(f); });
+    QAbstractAxis* money = shown->axes(Qt::Vertical).value(0);
+    if (money) {
+        const int at = axes.indexOf(money);
+        use(money->labelsFont(), scaled(m_chartFonts.at(2 + 2 * at), scale),
+            [money](const QFont& f) { money->setLabelsFont(f); });
+        use(money->titleFont(), scaled(m_chartFonts.at(3 + 2 * at), scale),
+            [money](const QFont& f) { money->setTitleFont(f); });
+    }
+    m_fittingLabels = false;
 }
 
 void TariffComparisonWindow::showSources()
 {
-    const auto source = [](const QString& path) {
-        return path.isEmpty() ? QCoreApplication::translate("CompareTariffs", "the one in use")
-                              : QDir::toNativeSeparators(path);
+    const QString text = QCoreApplication::translate(
+        "CompareTariffs", "Alternative telephone tariff: %1\nAlternative ISP plan: %2");
+    // A long file name is shortened in its middle, so that choosing a file deep in the user's
+    // folders does not make the window taller than a small screen; the whole names are in the
+    // tooltip.
+    int room = 0;
+    if (m_sourcesWidth > 0) {
+        const QFontMetrics metrics = m_sources->fontMetrics();
+        int words = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            words = std::max(words, metrics.horizontalAdvance(QString(line).remove(
+                                        QRegularExpression(QStringLiteral("%[12]")))));
+        room = std::max(metrics.averageCharWidth() * 12, m_sourcesWidth - words - 4);
+    }
+    const auto source = [this, room](const QString& path, bool shortened) {
+        if (path.isEmpty())
+            return QCoreApplication::translate("CompareTariffs", "the one in use");
+        const QString native = QDir::toNativeSeparators(path);
+        return shortened && room > 0
+                   ? m_sources->fontMetrics().elidedText(native, Qt::ElideMiddle, room)
+                   : native;
     };
-    m_sources->setText(
-        QCoreApplication::translate("CompareTariffs",
-                                    "Alternative telephone tariff: %1\nAlternative ISP plan: %2")
-            .arg(source(m_otherTariffPath), source(m_otherPlanPath)));
+    m_sources->setText(text.arg(source(m_otherTariffPath, true), source(m_otherPlanPath, true)));
+    m_sources->setToolTip(
+        text.arg(source(m_otherTariffPath, false), source(m_otherPlanPath, false)));
 }
 
 bool TariffComparisonWindow::chooseTelephoneTariff()

@@ -13,6 +13,8 @@
 #include "ui/SaveFileChooser.h"
 
 #include <QDate>
+#include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -110,6 +112,11 @@ private:
     void showSources();
     // Sizes the table and chart so that the window fits the screen of the main window.
     void fitScreen();
+    // Takes the theme of the palette, then fits the months' names to the room each has.
+    void dressChart();
+    // Smaller faces for the chart's words where the theme's would leave its bars no room or
+    // cut the months' names to "...".
+    void fitChartTexts();
 
     DataDir m_dir;
     const TariffStore& m_current;
@@ -137,6 +144,10 @@ private:
     FiguresChartView* m_view = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_save = nullptr;
+    // The theme's faces for the chart's title, legend, months and money, before any fitting.
+    QList<QFont> m_chartFonts;
+    bool m_fittingLabels = false;
+    int m_sourcesWidth = 0; // what the files' names are shortened to fit; 0: not yet known
 };
 
 } // namespace dialtaly

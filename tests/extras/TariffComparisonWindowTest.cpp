@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
@@ -98,6 +99,37 @@ TEST_F(TariffComparisonWindowTest, ComparesTheOfferInUseWithItselfUntilAFileIsCh
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("CompareNotes"))
                     ->text()
                     .contains(QStringLiteral("1 log line could not be read as a call")));
+}
+
+// A dark palette, whether it was in use before the figures came or comes while they show, darkens
+// the chart as it does the year overview's; a light one brings the light chart back.
+TEST_F(TariffComparisonWindowTest, ChartTakesTheThemeOfThePalette)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Base, QColor(40, 40, 40));
+    const QPalette light = QApplication::style()->standardPalette();
+    const auto use = [](const QPalette& palette) {
+        QApplication::setPalette(palette);
+        QApplication::processEvents();
+    };
+
+    use(dark);
+    window.compare(Today);
+    ASSERT_TRUE(figuresShown(window));
+    EXPECT_EQ(window.chart()->theme(), QChart::ChartThemeDark);
+    use(light);
+    EXPECT_EQ(window.chart()->theme(), QChart::ChartThemeLight);
+    use(dark);
+    EXPECT_EQ(window.chart()->theme(), QChart::ChartThemeDark);
+    // Worked out again after a choice, the new chart keeps the palette's theme.
+    chosen = offers.path(QStringLiteral("plan.txt"));
+    ASSERT_TRUE(window.chooseIspPlan());
+    ASSERT_TRUE(figuresShown(window));
+    EXPECT_EQ(window.chart()->theme(), QChart::ChartThemeDark);
+    use(saved);
 }
 
 TEST_F(TariffComparisonWindowTest, ChosenPlanIsComparedAndCopiedAsTabSeparatedRows)
