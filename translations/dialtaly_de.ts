@@ -1272,7 +1272,7 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation>&amp;Gehe zu</translation>
+        <translation>&amp;Gehe</translation>
     </message>
     <message>
         <source>Website %1</source>
