@@ -199,7 +199,7 @@ Sie wird in „%3“ aufbewahrt; Dialtaly versucht es beim nächsten Start erneu
         <source> The call started on %1 at %2, <byte value="xd"/>
  lasted %3 and cost %4.<byte value="xd"/>
 </source>
-        <translation> Der Anruf begann am %1 um %2, <byte value="xd"/>
+        <translation> Die Verbindung begann am %1 um %2, <byte value="xd"/>
  dauerte %3 und kostete %4.<byte value="xd"/>
 </translation>
     </message>
@@ -207,13 +207,13 @@ Sie wird in „%3“ aufbewahrt; Dialtaly versucht es beim nächsten Start erneu
         <source>&quot;%1&quot; is not a call that Dialtaly kept: %2.
 
 It is not offered for the access log, and the file is left as it is.</source>
-        <translation>„%1“ ist kein Anruf, den Dialtaly aufbewahrt hat: %2.
+        <translation>„%1“ ist keine Verbindung, die Dialtaly aufbewahrt hat: %2.
 
 Er wird nicht zum Eintragen ins Verbindungsprotokoll angeboten, und die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>it holds more than one call, as an access log does</source>
-        <translation>sie enthält mehr als einen Anruf, wie ein Verbindungsprotokoll</translation>
+        <translation>sie enthält mehr als eine Verbindung, wie ein Verbindungsprotokoll</translation>
     </message>
 </context>
 <context>
@@ -419,7 +419,7 @@ Die Datei ist unverändert. Klicken Sie auf „Fertig“, um es erneut zu versuc
     </message>
     <message>
         <source>Minimum cost of a call in pence</source>
-        <translation>Mindestgebühr eines Anrufs in Cent</translation>
+        <translation>Mindestgebühr einer Verbindung in Cent</translation>
     </message>
     <message>
         <source>%1, start time of rate %2</source>
@@ -1272,7 +1272,7 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation>&amp;Gehe zu</translation>
+        <translation>&amp;Gehe</translation>
     </message>
     <message>
         <source>Website %1</source>
@@ -1288,7 +1288,7 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
     </message>
     <message>
         <source>This call</source>
-        <translation>Dieser Anruf</translation>
+        <translation>Diese Verbindung</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1902,7 +1902,7 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
     <message>
         <source>T h i s    c a l l</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
-        <translation>D i e s e r    A n r u f</translation>
+        <translation>V e r b i n d u n g</translation>
     </message>
     <message>
         <source>Start time:</source>
@@ -1922,7 +1922,7 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
     </message>
     <message>
         <source>Minimum call charge is %1</source>
-        <translation>Mindestgebühr je Anruf: %1</translation>
+        <translation>Mindestgebühr: %1</translation>
     </message>
     <message>
         <source>&amp;Start timer</source>
@@ -1954,12 +1954,12 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
     </message>
     <message>
         <source>Minimum call cost is %1</source>
-        <translation>Mindestgebühr je Anruf: %1</translation>
+        <translation>Mindestgebühr: %1</translation>
     </message>
     <message>
         <source>This call</source>
         <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
-        <translation>Dieser Anruf</translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>%1: %2</source>

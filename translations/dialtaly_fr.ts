@@ -199,7 +199,7 @@ Elle est conservée dans «&#xa0;%3&#xa0;» et Dialtaly réessaiera au prochain 
         <source> The call started on %1 at %2, <byte value="xd"/>
  lasted %3 and cost %4.<byte value="xd"/>
 </source>
-        <translation> L&apos;appel a commencé le %1 à %2, <byte value="xd"/>
+        <translation> La communication a commencé le %1 à %2, <byte value="xd"/>
  a duré %3 et a coûté %4.<byte value="xd"/>
 </translation>
     </message>
@@ -207,13 +207,13 @@ Elle est conservée dans «&#xa0;%3&#xa0;» et Dialtaly réessaiera au prochain 
         <source>&quot;%1&quot; is not a call that Dialtaly kept: %2.
 
 It is not offered for the access log, and the file is left as it is.</source>
-        <translation>« %1 » n&apos;est pas un appel conservé par Dialtaly&#xa0;: %2.
+        <translation>« %1 » n&apos;est pas une communication conservée par Dialtaly&#xa0;: %2.
 
 Il n&apos;est pas proposé pour le journal, et le fichier est laissé tel quel.</translation>
     </message>
     <message>
         <source>it holds more than one call, as an access log does</source>
-        <translation>il contient plus d&apos;un appel, comme un journal</translation>
+        <translation>il contient plus d&apos;une communication, comme un journal</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@ Le budget est fixé à %3 jusqu&apos;à ce qu&apos;un nouveau soit défini dans 
     </message>
     <message>
         <source>Start:</source>
-        <translation>Dès&#xa0;:</translation>
+        <translation>Début&#x202f;:</translation>
     </message>
     <message>
         <source>Cost:</source>
@@ -342,7 +342,7 @@ Le budget est fixé à %3 jusqu&apos;à ce qu&apos;un nouveau soit défini dans 
     </message>
     <message>
         <source>In the Start Time column, enter 0000 (that&apos;s 00:00am) and the cost of a call in pence per minute. If the rate changes during the day, then enter the time at which it changes and the new cost. Always enter times using a 24-hour clock, so 8am is 0800 and 6.30pm is 1830.</source>
-        <translation>Dans la colonne Heure de début, saisissez 0000 (soit minuit) et le prix d&apos;une communication en centimes la minute. Si le tarif change dans la journée, saisissez l&apos;heure du changement et le nouveau prix. Les heures s&apos;écrivent toujours sur 24 heures&#xa0;: 8 h donne 0800 et 18 h 30 donne 1830.</translation>
+        <translation>Dans la colonne Heure de début, saisissez 0000 (soit minuit) et le prix d&apos;une communication en centimes la minute. Si le tarif change dans la journée, saisissez l&apos;heure du changement et le nouveau prix. Les heures s&apos;écrivent toujours sur 24 heures&#xa0;: 8 h s&apos;écrit 0800 et 18 h 30 s&apos;écrit 1830.</translation>
     </message>
     <message>
         <source>For instance, during weekdays, BT charges %1p per minute between 8am and 6pm. Outside these hours it costs %2p per minute. Here&apos;s what you should enter:</source>
@@ -353,9 +353,9 @@ Le budget est fixé à %3 jusqu&apos;à ce qu&apos;un nouveau soit défini dans 
 Start: 0800                          Cost: %2
 Start: 1800                          Cost: %1</source>
         <extracomment>The boxes&apos; two captions in front of what to type, as in the boxes above.</extracomment>
-        <translation>Dès&#xa0;: 0000                           Coût&#xa0;: %1
-Dès&#xa0;: 0800                           Coût&#xa0;: %2
-Dès&#xa0;: 1800                           Coût&#xa0;: %1</translation>
+        <translation>Début&#xa0;: 0000                         Coût&#xa0;: %1
+Début&#xa0;: 0800                         Coût&#xa0;: %2
+Début&#xa0;: 1800                         Coût&#xa0;: %1</translation>
     </message>
     <message>
         <source>At weekends there is just one rate all day, so it is simply:</source>
@@ -363,7 +363,7 @@ Dès&#xa0;: 1800                           Coût&#xa0;: %1</translation>
     </message>
     <message>
         <source>Start: 0000                          Cost: %1</source>
-        <translation>Dès&#xa0;: 0000                           Coût&#xa0;: %1</translation>
+        <translation>Début&#xa0;: 0000                         Coût&#xa0;: %1</translation>
     </message>
     <message>
         <source>Enter pence per minute from 0 to %1, such as %2</source>
@@ -419,7 +419,7 @@ Le fichier est inchangé. Cliquez sur «&#xa0;Terminé&#xa0;» pour réessayer, 
     </message>
     <message>
         <source>Minimum cost of a call in pence</source>
-        <translation>Facturation minimale d’un appel en centimes</translation>
+        <translation>Facturation minimale d’une communication en centimes</translation>
     </message>
     <message>
         <source>%1, start time of rate %2</source>
@@ -1288,7 +1288,7 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
     </message>
     <message>
         <source>This call</source>
-        <translation>Cet appel</translation>
+        <translation>Cette communication</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1361,7 +1361,7 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
     </message>
     <message>
         <source>80% of this month&apos;s budget is spent: %1</source>
-        <translation>80&#xa0;% du budget du mois sont dépensés&#xa0;: %1</translation>
+        <translation>80&#xa0;% du budget du mois est dépensé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1389,7 +1389,7 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
     </message>
     <message>
         <source>  Tel cost: %1    (%2 calls)</source>
-        <translation>  Téléphone&#xa0;: %1    (%2 appels)</translation>
+        <translation>Téléphone&#xa0;: %1    (%2 communications)</translation>
     </message>
     <message>
         <source>  ISP cost: %1</source>
@@ -1427,11 +1427,11 @@ Les chiffres du mois n&apos;en tiennent pas compte.</translation>
     <name>MonthWatch</name>
     <message>
         <source>, the call so far included</source>
-        <translation>, appel en cours compris</translation>
+        <translation>, communication en cours comprise</translation>
     </message>
     <message>
         <source>Dialtaly: a call is running</source>
-        <translation>Dialtaly&#xa0;: appel en cours</translation>
+        <translation>Dialtaly&#xa0;: communication en cours</translation>
     </message>
     <message>
         <source>%1, %2 so far</source>
@@ -1439,7 +1439,7 @@ Les chiffres du mois n&apos;en tiennent pas compte.</translation>
     </message>
     <message>
         <source>Dialtaly: no call running</source>
-        <translation>Dialtaly&#xa0;: aucun appel en cours</translation>
+        <translation>Dialtaly&#xa0;: aucune communication en cours</translation>
     </message>
     <message>
         <source>This month: %1 of a %2 budget</source>
@@ -1902,11 +1902,11 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
     <message>
         <source>T h i s    c a l l</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
-        <translation>C e t    a p p e l</translation>
+        <translation>C o m m u n i c a t i o n</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation>Début&#xa0;:</translation>
+        <translation>Début&#x202f;:</translation>
     </message>
     <message>
         <source>Stop time:</source>
@@ -1959,7 +1959,7 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
     <message>
         <source>This call</source>
         <extracomment>The heading above in plain words, as a screen reader reads it.</extracomment>
-        <translation>Cet appel</translation>
+        <translation>Communication</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -330,7 +330,7 @@ Il budget è considerato %3 finché non ne viene impostato uno nuovo con Modific
     </message>
     <message>
         <source>&amp;Next Day</source>
-        <translation>&amp;Giorno dopo</translation>
+        <translation>&amp;Successivo</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1361,7 +1361,7 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
     </message>
     <message>
         <source>80% of this month&apos;s budget is spent: %1</source>
-        <translation>L&apos;80% del budget del mese è speso: %1</translation>
+        <translation>Hai speso l&apos;80% del budget del mese: %1</translation>
     </message>
 </context>
 <context>

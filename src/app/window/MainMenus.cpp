@@ -9,15 +9,47 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
 
 namespace dialtaly {
 
 namespace {
 
 constexpr std::array<int, 4> UpdateSeconds{1, 2, 5, 10};
+
+// The bar's titles closer together: the narrow view's bar is too short for some languages'
+// titles at the usual spacing, and a title behind the "»" button is one a user never finds.
+class TightMenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        const QSize usual = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type != CT_MenuBarItem || size.isEmpty())
+            return usual;
+        return QSize(std::min(usual.width(), size.width() + TitlePadding), usual.height());
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_MenuBarItemSpacing || metric == PM_MenuBarHMargin)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int TitlePadding = 4;
+};
 
 } // namespace
 
@@ -37,6 +69,35 @@ MainMenus::MainMenus(QMainWindow& window, Views& views, Dialogs& dialogs, CallSe
     connect(&month, &MonthWatch::budgetChanged, this,
             [this, &month] { setCaption(m_editBudget, month.budgetCaption()); });
     connect(&sites, &GoMenuSites::changed, this, [this, &sites] { showWebsites(sites); });
+    m_window.menuBar()->installEventFilter(this);
+}
+
+bool MainMenus::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only the bar is watched; the window may be going away, so it is not asked for it.
+    if (event->type() == QEvent::Resize)
+        if (auto* bar = qobject_cast<QMenuBar*>(watched))
+            fitTitles(*bar);
+    return QObject::eventFilter(watched, event);
+}
+
+void MainMenus::fitTitles(QMenuBar& bar)
+{
+    const bool isTight = m_tightStyle && bar.style() == m_tightStyle;
+    if (!isTight)
+        m_roomyWidth = bar.sizeHint().width();
+    const bool tight = m_roomyWidth > bar.width();
+    if (tight == isTight)
+        return;
+    if (tight) {
+        if (!m_tightStyle) {
+            m_tightStyle = new TightMenuBarStyle(QStyleFactory::create(qApp->style()->name()));
+            m_tightStyle->setParent(&bar);
+        }
+        bar.setStyle(m_tightStyle);
+    } else {
+        bar.setStyle(nullptr);
+    }
 }
 
 QMenu* MainMenus::addMenu(const QString& objectName, const QString& caption)

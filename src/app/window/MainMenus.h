@@ -12,6 +12,8 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
+class QStyle;
 
 namespace dialtaly {
 
@@ -32,7 +34,11 @@ public:
     // An item by its object name ("EditUpdate5", "GoWeb3").
     QAction* item(const QString& objectName) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fitTitles(QMenuBar& bar);
     void buildFileMenu(Views& views, Dialogs& dialogs, LogPanel& logPanel);
     void buildEditMenu(Dialogs& dialogs, CallSession& session);
     void buildGoMenu(GoMenuSites& sites);
@@ -60,6 +66,8 @@ private:
     std::array<QAction*, 5> m_goItems{};     // GoWeb1 .. GoWeb5
     QAction* m_windowBig = nullptr;
     QAction* m_windowSmall = nullptr;
+    QStyle* m_tightStyle = nullptr; // the bar's look while its titles need the room
+    int m_roomyWidth = 0;           // what the titles take at their usual spacing
 };
 
 } // namespace dialtaly

@@ -110,9 +110,9 @@ TEST_P(Translated, TheRateIsWrittenAsTheMoneyBesideIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, Translated,
-    ::testing::Values(LanguageCase{"de", "&Starten", "&Datei", "D i e s e r    A n r u f",
+    ::testing::Values(LanguageCase{"de", "&Starten", "&Datei", "V e r b i n d u n g",
                                    " Telefongebühren", "&Abbrechen", "Tarif: 1,65 ct pro Minute"},
-                      LanguageCase{"fr", "Dé&marrer", "&Fichier", "C e t    a p p e l",
+                      LanguageCase{"fr", "Dé&marrer", "&Fichier", "C o m m u n i c a t i o n",
                                    " Tarifs téléphoniques", "A&nnuler",
                                    "Tarif\u00a0: 1,65 c la minute"},
                       LanguageCase{"it", "Avvia &timer", "&File", "Q u e s t a  c h i a m a t a",
