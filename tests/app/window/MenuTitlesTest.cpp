@@ -55,8 +55,8 @@ TEST_P(MenuTitles, AllShowInEveryView)
         trigger(view);
         EXPECT_TRUE(hiddenTitles().isEmpty())
             << view << ": " << hiddenTitles().join(QStringLiteral(", ")).toStdString();
-        const auto* more = window->menuBar()->findChild<QToolButton*>(
-            QStringLiteral("qt_menubar_ext_button"));
+        const auto* more =
+            window->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         EXPECT_TRUE(more == nullptr || !more->isVisible()) << view;
     }
 }
