@@ -3,6 +3,7 @@
 // under each desktop font and in each language, and after each file the user chooses, the
 // comparison lies wholly on the screen, with room for its title bar, its table and its buttons.
 #include "FiguresShown.h"
+#include "FitCases.h"
 #include "MainHarness.h"
 #include "ScreenTestMain.h"
 
@@ -171,15 +172,6 @@ INSTANTIATE_TEST_SUITE_P(Places, CompareFits,
                                            Place{"BottomRight", 1, 1}),
                          test::caseNames);
 
-struct FontCase {
-    const char* name;
-    const char* family;
-    int points;
-};
-
-// A font, and a language ("" for English).
-using FitCase = std::tuple<FontCase, const char*>;
-
 class CompareFitsFont : public ::testing::TestWithParam<FitCase>, public TwelveMonths {
 protected:
     void SetUp() override
@@ -248,17 +240,7 @@ TEST_P(CompareFitsFont, FitsBeforeAndAfterEachChoice)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, CompareFitsFont,
-    ::testing::Combine(::testing::Values(FontCase{"Design", "Arial", 8},
-                                         FontCase{"DejaVuSans10", "DejaVu Sans", 10},
-                                         FontCase{"DejaVuSerif11", "DejaVu Serif", 11},
-                                         FontCase{"LiberationSans14", "Liberation Sans", 14}),
-                       ::testing::Values("", "de", "fr", "it")),
-    [](const auto& info) {
-        const char* language = std::get<1>(info.param);
-        return std::string(std::get<0>(info.param).name) + (*language ? "_" : "") + language;
-    });
+INSTANTIATE_TEST_SUITE_P(Fonts, CompareFitsFont, fitCases(), fitCaseName);
 
 } // namespace
 

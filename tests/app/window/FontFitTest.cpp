@@ -2,6 +2,7 @@
 // translation: each label's and button's text fits inside its control, and no two controls
 // overlap. The layout's twips grow with the font, so a larger or wider face gets the room its
 // texts need; a translation's longer words must fit the same room.
+#include "FitCases.h"
 #include "MainHarness.h"
 
 #include "CaseName.h"
@@ -30,17 +31,8 @@ using namespace dialtaly::test;
 
 namespace {
 
-struct FontCase {
-    const char* name;
-    const char* family;
-    int points;
-};
-
 // Failure messages name the rows.
 using dialtaly::test::operator<<;
-
-// A font, and a language ("" for English).
-using FitCase = std::tuple<FontCase, const char*>;
 
 QString where(const QWidget* widget)
 {
@@ -232,16 +224,6 @@ TEST_P(FontFit, EveryDialog)
         expectDialogFits(item);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, FontFit,
-    ::testing::Combine(::testing::Values(FontCase{"Design", "Arial", 8},
-                                         FontCase{"DejaVuSans10", "DejaVu Sans", 10},
-                                         FontCase{"DejaVuSerif11", "DejaVu Serif", 11},
-                                         FontCase{"LiberationSans14", "Liberation Sans", 14}),
-                       ::testing::Values("", "de", "fr", "it")),
-    [](const auto& info) {
-        const char* language = std::get<1>(info.param);
-        return std::string(std::get<0>(info.param).name) + (*language ? "_" : "") + language;
-    });
+INSTANTIATE_TEST_SUITE_P(Fonts, FontFit, fitCases(), fitCaseName);
 
 } // namespace
