@@ -20,11 +20,12 @@ using FitCase = std::tuple<FontCase, const char*>;
 
 inline auto fitCases()
 {
-    return ::testing::Combine(::testing::Values(FontCase{"Design", "Arial", 8},
-                                                FontCase{"DejaVuSans10", "DejaVu Sans", 10},
-                                                FontCase{"DejaVuSerif11", "DejaVu Serif", 11},
-                                                FontCase{"LiberationSans14", "Liberation Sans", 14}),
-                              ::testing::Values("", "de", "fr", "it"));
+    return ::testing::Combine(
+        ::testing::Values(FontCase{"Design", "Arial", 8},
+                          FontCase{"DejaVuSans10", "DejaVu Sans", 10},
+                          FontCase{"DejaVuSerif11", "DejaVu Serif", 11},
+                          FontCase{"LiberationSans14", "Liberation Sans", 14}),
+        ::testing::Values("", "de", "fr", "it"));
 }
 
 // "LiberationSans14_de", "Design".
