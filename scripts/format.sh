@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.c')
+  # New files too, not yet added, so that a file is formatted before its first commit.
+  mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' '*.c')
 else
   mapfile -t files < <(find src tests bench fuzz data -name '*.cpp' -o -name '*.h' -o -name '*.c')
 fi
