@@ -1058,6 +1058,14 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
 
 %1 Zeilen waren keine Verbindungen und wurden ausgelassen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+
+Replace it with the access log for %2?</source>
+        <translation>„%1“ ist bereits vorhanden.
+
+Durch das Verbindungsprotokoll für %2 ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>LogPanel</name>

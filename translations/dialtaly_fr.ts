@@ -1058,6 +1058,14 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
 
 %1 lignes n&apos;étaient pas des communications et ont été ignorées.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+
+Replace it with the access log for %2?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.
+
+Le remplacer par le journal de %2&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>LogPanel</name>

@@ -1058,6 +1058,14 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
 
 %1 righe non erano chiamate e sono state escluse.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+
+Replace it with the access log for %2?</source>
+        <translation>&quot;%1&quot; esiste già.
+
+Sostituirlo con il registro di %2?</translation>
+    </message>
 </context>
 <context>
     <name>LogPanel</name>
