@@ -433,6 +433,27 @@ Die Datei ist unverändert. Klicken Sie auf „Fertig“, um es erneut zu versuc
         <source>%1, pence per minute from %2</source>
         <translation>%1, Cent pro Minute ab %2</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>the minimum cost of a call</source>
+        <translation>Mindestgebühr</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 are not saved yet.
+
+Keep saves them now and leaves the other days as they were. Discard leaves the telephone charges as they were. Go back returns to the editor.</source>
+        <extracomment>%1 lists what was changed: day names, and perhaps the minimum cost, with commas.</extracomment>
+        <translation>Ihre Änderungen sind noch nicht gespeichert: %1.
+
+„Behalten“ speichert sie jetzt und lässt die übrigen Tage, wie sie waren. „Verwerfen“ lässt die Telefongebühren, wie sie waren. „Zurück“ führt zurück in den Editor.</translation>
+    </message>
+    <message>
+        <source>Keep the changes?</source>
+        <translation>Änderungen behalten?</translation>
+    </message>
 </context>
 <context>
     <name>CompareTariffs</name>
@@ -1339,6 +1360,18 @@ Durch das Verbindungsprotokoll für %2 ersetzen?</translation>
     <message>
         <source>Text to copy</source>
         <translation>Text zum Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Zurück</translation>
     </message>
 </context>
 <context>

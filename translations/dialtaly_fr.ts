@@ -433,6 +433,27 @@ Le fichier est inchangé. Cliquez sur «&#xa0;Terminé&#xa0;» pour réessayer, 
         <source>%1, pence per minute from %2</source>
         <translation>%1, centimes la minute à partir de %2</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the minimum cost of a call</source>
+        <translation>facturation minimale</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 are not saved yet.
+
+Keep saves them now and leaves the other days as they were. Discard leaves the telephone charges as they were. Go back returns to the editor.</source>
+        <extracomment>%1 lists what was changed: day names, and perhaps the minimum cost, with commas.</extracomment>
+        <translation>Vos modifications ne sont pas encore enregistrées&#xa0;: %1.
+
+«&#xa0;Conserver&#xa0;» les enregistre maintenant et laisse les autres jours tels qu&apos;ils étaient. «&#xa0;Abandonner&#xa0;» laisse les tarifs téléphoniques tels qu&apos;ils étaient. «&#xa0;Revenir&#xa0;» ramène à l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>Keep the changes?</source>
+        <translation>Conserver les modifications&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>CompareTariffs</name>
@@ -1339,6 +1360,18 @@ Le remplacer par le journal de %2&#xa0;?</translation>
     <message>
         <source>Text to copy</source>
         <translation>Texte à copier</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conserver</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Revenir</translation>
     </message>
 </context>
 <context>

@@ -433,6 +433,27 @@ Il file non è cambiato. Premi &quot;Fine&quot; per riprovare o &quot;Annulla&qu
         <source>%1, pence per minute from %2</source>
         <translation>%1, centesimi al minuto dalle %2</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>the minimum cost of a call</source>
+        <translation>costo minimo</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 are not saved yet.
+
+Keep saves them now and leaves the other days as they were. Discard leaves the telephone charges as they were. Go back returns to the editor.</source>
+        <extracomment>%1 lists what was changed: day names, and perhaps the minimum cost, with commas.</extracomment>
+        <translation>Le modifiche non sono ancora salvate: %1.
+
+&quot;Mantieni&quot; le salva ora e lascia gli altri giorni come erano. &quot;Scarta&quot; lascia le tariffe telefoniche come erano. &quot;Torna indietro&quot; riporta all&apos;editor.</translation>
+    </message>
+    <message>
+        <source>Keep the changes?</source>
+        <translation>Mantenere le modifiche?</translation>
+    </message>
 </context>
 <context>
     <name>CompareTariffs</name>
@@ -1339,6 +1360,18 @@ Sostituirlo con il registro di %2?</translation>
     <message>
         <source>Text to copy</source>
         <translation>Testo da copiare</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Mantieni</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Scarta</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Torna indietro</translation>
     </message>
 </context>
 <context>

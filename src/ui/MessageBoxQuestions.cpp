@@ -22,6 +22,29 @@ bool MessageBoxQuestions::askYesNo(const QString& title, const QString& text,
                                  enter) == QMessageBox::Yes;
 }
 
+UnsavedChanges MessageBoxQuestions::askKeepChanges(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, m_parent);
+    QPushButton* keep = box.addButton(QCoreApplication::translate("MessageBoxQuestions", "&Keep"),
+                                      QMessageBox::AcceptRole);
+    keep->setObjectName(QStringLiteral("KeepChanges"));
+    QPushButton* discard =
+        box.addButton(QCoreApplication::translate("MessageBoxQuestions", "&Discard"),
+                      QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("DiscardChanges"));
+    QPushButton* back = box.addButton(
+        QCoreApplication::translate("MessageBoxQuestions", "&Go back"), QMessageBox::RejectRole);
+    back->setObjectName(QStringLiteral("GoBack"));
+    box.setDefaultButton(keep);
+    box.setEscapeButton(back);
+    box.exec();
+    if (box.clickedButton() == keep)
+        return UnsavedChanges::Keep;
+    if (box.clickedButton() == discard)
+        return UnsavedChanges::Discard;
+    return UnsavedChanges::GoBack;
+}
+
 void MessageBoxQuestions::tell(const QString& title, const QString& text)
 {
     QMessageBox::warning(m_parent, title, text);
