@@ -2051,6 +2051,14 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
         <extracomment>The budget bar as a screen reader reads it when there is no budget.</extracomment>
         <translation>Kein Budget festgelegt</translation>
     </message>
+    <message>
+        <source>Green: the free time left of the hours your ISP plan includes each month. Red: the part of them used.</source>
+        <translation>Grün: die übrigen Freistunden, die Ihr Providertarif jeden Monat enthält. Rot: der davon verbrauchte Teil.</translation>
+    </message>
+    <message>
+        <source>Green: what is left of this month&apos;s budget. Red: what is spent. The black mark: where the green would end had the budget been spent at an even pace through the month.</source>
+        <translation>Grün: was vom Budget dieses Monats übrig ist. Rot: was ausgegeben ist. Die schwarze Marke: wo das Grün enden würde, wäre das Budget gleichmäßig über den Monat ausgegeben worden.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrades</name>

@@ -2051,6 +2051,14 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
         <extracomment>The budget bar as a screen reader reads it when there is no budget.</extracomment>
         <translation>Aucun budget n’est fixé</translation>
     </message>
+    <message>
+        <source>Green: the free time left of the hours your ISP plan includes each month. Red: the part of them used.</source>
+        <translation>Vert&#xa0;: le temps inclus restant sur les heures que votre forfait FAI comprend chaque mois. Rouge&#xa0;: la part déjà utilisée.</translation>
+    </message>
+    <message>
+        <source>Green: what is left of this month&apos;s budget. Red: what is spent. The black mark: where the green would end had the budget been spent at an even pace through the month.</source>
+        <translation>Vert&#xa0;: ce qui reste du budget de ce mois. Rouge&#xa0;: ce qui est dépensé. Le trait noir&#xa0;: là où le vert s&apos;arrêterait si le budget avait été dépensé à un rythme régulier sur le mois.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrades</name>

@@ -2051,6 +2051,14 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
         <extracomment>The budget bar as a screen reader reads it when there is no budget.</extracomment>
         <translation>Nessun budget impostato</translation>
     </message>
+    <message>
+        <source>Green: the free time left of the hours your ISP plan includes each month. Red: the part of them used.</source>
+        <translation>Verde: le ore comprese rimaste tra quelle che il piano del provider include ogni mese. Rosso: la parte già usata.</translation>
+    </message>
+    <message>
+        <source>Green: what is left of this month&apos;s budget. Red: what is spent. The black mark: where the green would end had the budget been spent at an even pace through the month.</source>
+        <translation>Verde: ciò che resta del budget di questo mese. Rosso: ciò che hai speso. Il segno nero: dove finirebbe il verde se il budget fosse stato speso a ritmo costante nel corso del mese.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrades</name>
