@@ -1025,6 +1025,10 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
         <source>Cost per hour in %1</source>
         <translation>Kosten pro Stunde in %1</translation>
     </message>
+    <message>
+        <source>The second row is for the time beyond the hours of the fixed cost: 999 hours @ %1 per hour means each hour over them costs %1.</source>
+        <translation>Die zweite Zeile gilt für die Zeit über die Stunden der Grundgebühr hinaus: 999 Std. zu %1 pro Stunde heißt, jede weitere Stunde kostet %1.</translation>
+    </message>
 </context>
 <context>
     <name>LogCsv</name>

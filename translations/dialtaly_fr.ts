@@ -1025,6 +1025,10 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
         <source>Cost per hour in %1</source>
         <translation>Coût par heure en %1</translation>
     </message>
+    <message>
+        <source>The second row is for the time beyond the hours of the fixed cost: 999 hours @ %1 per hour means each hour over them costs %1.</source>
+        <translation>La seconde ligne vaut pour le temps au-delà des heures du forfait&#xa0;: 999 h à %1 de l&apos;heure signifie que chaque heure en plus coûte %1.</translation>
+    </message>
 </context>
 <context>
     <name>LogCsv</name>

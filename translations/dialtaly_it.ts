@@ -1025,6 +1025,10 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
         <source>Cost per hour in %1</source>
         <translation>Costo orario in %1</translation>
     </message>
+    <message>
+        <source>The second row is for the time beyond the hours of the fixed cost: 999 hours @ %1 per hour means each hour over them costs %1.</source>
+        <translation>La seconda riga vale per il tempo oltre le ore del canone: 999 ore a %1 all&apos;ora significa che ogni ora in più costa %1.</translation>
+    </message>
 </context>
 <context>
     <name>LogCsv</name>
