@@ -442,7 +442,7 @@ Il file non è cambiato. Premi &quot;Fine&quot; per riprovare o &quot;Annulla&qu
         <translation>costo minimo</translation>
     </message>
     <message>
-        <source>Your changes to %1 are not saved yet.
+        <source>Your changes are not saved yet: %1.
 
 Keep saves them now and leaves the other days as they were. Discard leaves the telephone charges as they were. Go back returns to the editor.</source>
         <extracomment>%1 lists what was changed: day names, and perhaps the minimum cost, with commas.</extracomment>

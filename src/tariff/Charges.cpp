@@ -251,7 +251,7 @@ void Charges::reject()
     //: %1 lists what was changed: day names, and perhaps the minimum cost, with commas.
     const QString text =
         QCoreApplication::translate(
-            "Charges", "Your changes to %1 are not saved yet.\n\nKeep saves them now and leaves "
+            "Charges", "Your changes are not saved yet: %1.\n\nKeep saves them now and leaves "
                        "the other days as they were. Discard leaves the telephone charges as "
                        "they were. Go back returns to the editor.")
             .arg(changes.join(QStringLiteral(", ")));

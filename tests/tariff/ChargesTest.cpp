@@ -490,7 +490,7 @@ TEST_P(ClosePartWay, AsksWhetherToKeepThePagesChanged)
         ASSERT_EQ(questions.asked.size(), 1u);
         EXPECT_TRUE(questions.asked[0].keepChanges);
         EXPECT_TRUE(questions.asked[0].text.contains(
-            QStringLiteral("changes to %1 are").arg(QString::fromUtf8(c.named))))
+            QStringLiteral("not saved yet: %1.").arg(QString::fromUtf8(c.named))))
             << questions.asked[0].text.toStdString();
     } else {
         EXPECT_TRUE(questions.asked.empty());
