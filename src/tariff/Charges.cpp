@@ -188,7 +188,6 @@ void Charges::showDay()
     const int page = m_day == 1 ? DaysPerWeek : m_day - 1;
     m_pageNumber->setText(
         QCoreApplication::translate("Charges", "Page %1 of %2").arg(page).arg(DaysPerWeek));
-    m_shownPage.clear();
     for (int row = 0; row < RowsPerDay; ++row) {
         const auto index = static_cast<size_t>(row);
         const BandEntry& band = m_tariff.band(m_day, row);
@@ -229,7 +228,10 @@ QStringList Charges::changesSoFar() const
         for (int row = 0; row < RowsPerDay; ++row) {
             const BandEntry& now = m_tariff.band(day, row);
             const BandEntry& before = m_loaded.band(day, row);
-            changed = changed || now.start != before.start || now.pence != before.pence;
+            // An unused row's price is not shown, and its page stores none.
+            const bool unused = now.start < 0 && before.start < 0;
+            changed =
+                changed || now.start != before.start || (!unused && now.pence != before.pence);
         }
         if (day == m_day)
             changed = changed || pageTexts() != m_shownPage;

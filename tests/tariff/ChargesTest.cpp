@@ -547,6 +547,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 UnsavedChanges::Keep, "the minimum cost of a call", false, 0, 0}),
     test::caseNames);
 
+// A file may keep a price in a row it marks unused; the page shows none, so passing the page
+// changes nothing to ask about.
+TEST_F(ChargesEditor, AnUnusedRowsHiddenPriceIsNoChange)
+{
+    TelephoneTariffFile file = TelephoneTariffFile::defaults();
+    file.band(2, 4) = {2.5, -1};
+    data.write(TelephoneTariffFileName, file.serialize(NumberStyle::Spaced));
+    original = data.read(TelephoneTariffFileName);
+    open();
+    nextDay();
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(data.read(TelephoneTariffFileName), original);
+}
+
 // Keep after a refused entry: once mended, "Next Day" and the rest go on as before.
 TEST_F(ChargesEditor, AKeepRefusedShowsWhyBesideTheBox)
 {
