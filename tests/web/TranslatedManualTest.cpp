@@ -31,13 +31,15 @@ namespace {
 
 struct LanguageCase {
     const char* language;
-    QLocale locale; // a user's regional settings that choose it
+    QLocale chooser; // a user's regional settings that choose it
+    QLocale home;    // the amounts the manual shows are written as here
 };
 
 // Austrian and Canadian settings too: a region without a manual of its own takes its
 // language's.
 const LanguageCase languageCases[] = {
-    {"de", QLocale(QLocale::German, QLocale::Austria)},
+    {"de", QLocale(QLocale::German, QLocale::Austria), germanLocale()},
+    {"fr", QLocale(QLocale::French, QLocale::Canada), frenchLocale()},
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out)
@@ -67,7 +69,7 @@ protected:
     void SetUp() override
     {
         english = manualHtml();
-        const QString chosen = chooseLanguage(GetParam().locale);
+        const QString chosen = chooseLanguage(GetParam().chooser);
         ASSERT_EQ(chosen, QString::fromLatin1(GetParam().language));
         ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), chosen));
         translated = manualHtml();
@@ -109,7 +111,7 @@ TEST_P(TranslatedManual, NamesEveryFileTheProgramKeeps)
 // amounts in the budget's caption in the language's own regional form.
 TEST_P(TranslatedManual, NamesEveryMenuItemAsItsMenusShowIt)
 {
-    regional = Regional(GetParam().locale);
+    regional = Regional(GetParam().home);
     start().desktop().useTray();
     ASSERT_NE(window->desktop().tray(), nullptr);
     QStringList captions;
