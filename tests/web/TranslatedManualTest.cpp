@@ -35,11 +35,12 @@ struct LanguageCase {
     QLocale home;    // the amounts the manual shows are written as here
 };
 
-// Austrian and Canadian settings too: a region without a manual of its own takes its
+// Austrian, Canadian and Swiss settings too: a region without a manual of its own takes its
 // language's.
 const LanguageCase languageCases[] = {
     {"de", QLocale(QLocale::German, QLocale::Austria), germanLocale()},
     {"fr", QLocale(QLocale::French, QLocale::Canada), frenchLocale()},
+    {"it", QLocale(QLocale::Italian, QLocale::Switzerland), italianLocale()},
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out)
