@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace dialtaly;
 using namespace dialtaly::test;
@@ -33,14 +34,19 @@ struct LanguageCase {
     const char* language;
     QLocale chooser; // a user's regional settings that choose it
     QLocale home;    // the amounts the manual shows are written as here
+    // Words the language's glossary (translations/glossary_xx.md) rules out, as whole words.
+    std::vector<const char*> ruledOut;
 };
 
 // Austrian, Canadian and Swiss settings too: a region without a manual of its own takes its
 // language's.
 const LanguageCase languageCases[] = {
-    {"de", QLocale(QLocale::German, QLocale::Austria), germanLocale()},
-    {"fr", QLocale(QLocale::French, QLocale::Canada), frenchLocale()},
-    {"it", QLocale(QLocale::Italian, QLocale::Switzerland), italianLocale()},
+    {"de",
+     QLocale(QLocale::German, QLocale::Austria),
+     germanLocale(),
+     {"Anruf", "Anrufe", "Gehe zu"}},
+    {"fr", QLocale(QLocale::French, QLocale::Canada), frenchLocale(), {"appel", "appels"}},
+    {"it", QLocale(QLocale::Italian, QLocale::Switzerland), italianLocale(), {"Giorno dopo"}},
 };
 
 void PrintTo(const LanguageCase& language, std::ostream* out)
@@ -96,6 +102,17 @@ TEST_P(TranslatedManual, HasTheEnglishChaptersInTheirOrderAndSaysItsLanguage)
     EXPECT_EQ(matches(html, links), matches(QString::fromUtf8(english), links));
     EXPECT_EQ(matches(html, "<(h[1-3])\\b").join(u' '),
               matches(QString::fromUtf8(english), "<(h[1-3])\\b").join(u' '));
+}
+
+// One term for each thing: the manual says what the program's texts say.
+TEST_P(TranslatedManual, KeepsToTheGlossary)
+{
+    const QString manual = plainText(translated);
+    for (const char* word : GetParam().ruledOut) {
+        const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(word),
+                                       QRegularExpression::CaseInsensitiveOption);
+        EXPECT_FALSE(manual.contains(whole)) << word;
+    }
 }
 
 TEST_P(TranslatedManual, NamesEveryFileTheProgramKeeps)
