@@ -207,6 +207,27 @@ TEST_F(RealCommandLine, TheRunningCopyStartsAndStopsTheCallWhenAsked)
     end(*copy);
 }
 
+// The window keeps its files in the folder named, and is asked there, not beside itself.
+TEST_F(RealCommandLine, TheWindowAndItsRequestsUseTheDataFolderNamed)
+{
+    TempDataDir other;
+    const QString folder = other.dir().path();
+    std::unique_ptr<QProcess> copy = launch({"--data-dir", folder});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return other.exists(QStringLiteral("websites.txt")) &&
+                   SingleInstance::ask(folder, CallRequest::Show, 100).outcome ==
+                       CallReply::Outcome::Answered;
+        },
+        20000));
+    EXPECT_EQ(data.files(), QStringList{QStringLiteral("dialtaly")});
+    EXPECT_EQ(run({"--stop"}).code, 1) << "nothing runs on the program's own folder";
+    const Outcome started = run({"--start", "--data-dir", folder});
+    EXPECT_EQ(started.code, 0) << started.err.toStdString();
+    EXPECT_TRUE(other.exists(AutosaveFileName));
+    end(*copy);
+}
+
 TEST_F(RealCommandLine, StartWithNoCopyRunningStartsOneWithTheCall)
 {
     std::unique_ptr<QProcess> copy = launch({"--start"});
