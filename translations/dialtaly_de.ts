@@ -1892,6 +1892,10 @@ Dialtaly läuft trotzdem; eine zweite Kopie meldet nur, dass es bereits läuft.<
         <source>Total with the running call: %1</source>
         <translation>Gesamt mit der laufenden Verbindung: %1</translation>
     </message>
+    <message>
+        <source>Dialtaly runs on these files but does not answer.</source>
+        <translation>Dialtaly läuft mit diesen Dateien, antwortet aber nicht.</translation>
+    </message>
 </context>
 <context>
     <name>TariffComparison</name>

@@ -1892,6 +1892,10 @@ Dialtaly tourne quand même&#xa0;; une deuxième copie indique seulement qu&apos
         <source>Total with the running call: %1</source>
         <translation>Total avec la communication en cours&#xa0;:&#xa0;%1</translation>
     </message>
+    <message>
+        <source>Dialtaly runs on these files but does not answer.</source>
+        <translation>Dialtaly est ouvert sur ces fichiers mais ne répond pas.</translation>
+    </message>
 </context>
 <context>
     <name>TariffComparison</name>

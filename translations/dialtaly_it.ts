@@ -1892,6 +1892,10 @@ Dialtaly funziona comunque; una seconda copia dice soltanto che è già in esecu
         <source>Total with the running call: %1</source>
         <translation>Totale con la chiamata in corso: %1</translation>
     </message>
+    <message>
+        <source>Dialtaly runs on these files but does not answer.</source>
+        <translation>Dialtaly è in esecuzione su questi file ma non risponde.</translation>
+    </message>
 </context>
 <context>
     <name>TariffComparison</name>

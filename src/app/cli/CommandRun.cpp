@@ -152,10 +152,11 @@ std::optional<int> runWithoutWindow(const CommandLine& line, const QString& data
     std::optional<RunningCall> call;
     if (asked.outcome == CallReply::Outcome::Answered)
         call = asked.call;
-    const StatusReport report = readStatus(DataDir(dataDirPath), clock, regional, call);
+    StatusReport report = readStatus(DataDir(dataDirPath), clock, regional, call);
+    report.copySilent = asked.outcome == CallReply::Outcome::Silent;
     for (const QString& problem : report.problems)
         say(err, problem);
-    if (asked.outcome == CallReply::Outcome::Silent || asked.outcome == CallReply::Outcome::Unknown)
+    if (asked.outcome == CallReply::Outcome::Unknown)
         tellCallReply(line.mode, asked, dataDirPath, out, err);
     say(out,
         line.json ? QString::fromUtf8(statusJson(report, regional)) : statusText(report, regional));

@@ -96,7 +96,10 @@ QString statusText(const StatusReport& report, const Regional& regional)
         lines << paceText(report.pace, report.budget, regional);
     }
     lines << estimateText(report.pace, regional);
-    if (!report.copyAnswered)
+    if (report.copySilent)
+        lines << QCoreApplication::translate("Status",
+                                             "Dialtaly runs on these files but does not answer.");
+    else if (!report.copyAnswered)
         lines << QCoreApplication::translate("Status", "Dialtaly is not running on these files.");
     else if (!report.call.running)
         lines << QCoreApplication::translate("Status", "No call is running.");
@@ -142,7 +145,7 @@ QByteArray statusJson(const StatusReport& report, const Regional& regional)
     status[QStringLiteral("month")] = month;
     status[QStringLiteral("budget")] =
         report.budget > 0 ? QJsonValue(money(report.budget)) : QJsonValue(QJsonValue::Null);
-    status[QStringLiteral("running")] = report.copyAnswered;
+    status[QStringLiteral("running")] = report.copyAnswered || report.copySilent;
     if (report.call.running) {
         QJsonObject call;
         call[QStringLiteral("seconds")] = report.call.seconds;

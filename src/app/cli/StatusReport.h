@@ -29,6 +29,7 @@ struct StatusReport {
     double budget = 0;
     // Whether a copy runs on the folder and answered, and its call when one runs.
     bool copyAnswered = false;
+    bool copySilent = false; // a copy holds the folder's lock but could not be asked
     RunningCall call;
     double totalNow = 0; // the recorded calls and the running one
     // Files that could not be read (the figures then leave them out, as the panel does).

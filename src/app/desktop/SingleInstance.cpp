@@ -376,11 +376,15 @@ CallReply SingleInstance::ask(const QString& dataDirPath, CallRequest request, i
                               int stopFd)
 {
     CallReply result;
+    // A copy that holds the lock but cannot be asked (it has no socket, or there is no
+    // runtime folder to find it in) is there all the same: it does not answer.
+    const bool held = lockHeld(QDir(dataDirPath).filePath(LockFileName));
+    if (held)
+        result.outcome = CallReply::Outcome::Silent;
     const QString name = serverName(dataDirPath);
     if (name.isEmpty())
         return result;
     // A copy that has just taken the lock listens a moment later.
-    const bool held = lockHeld(QDir(dataDirPath).filePath(LockFileName));
     const LocalReply answer =
         askLocal(name, requestLine(request), QDeadlineTimer(waitMs), held, stopFd);
     switch (answer.outcome) {

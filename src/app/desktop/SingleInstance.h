@@ -42,8 +42,8 @@ struct RunningCall {
 struct CallReply {
     enum class Outcome {
         Answered,
-        Absent,     // no copy runs on the folder, or none can be asked (no runtime folder)
-        Silent,     // a copy is there but did not answer in time
+        Absent,     // no copy runs on the folder
+        Silent,     // a copy holds the lock but did not answer in time, or cannot be asked
         Unknown,    // a copy answered, but not in words this one knows (another version)
         Interrupted // a signal came first
     };

@@ -44,6 +44,8 @@ protected:
     QProcessEnvironment environment(bool display, const QString& language = {}) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (withoutRuntimeDir)
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         for (const char* name :
              {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(QString::fromLatin1(name));
@@ -108,6 +110,7 @@ protected:
     RuntimeDir runtime;
     TempDataDir data;
     TempDataDir workingDir;
+    bool withoutRuntimeDir = false; // neither the copy nor its askers have a socket
 };
 
 struct NoDisplayCase {
@@ -225,6 +228,34 @@ TEST_F(RealCommandLine, TheWindowAndItsRequestsUseTheDataFolderNamed)
     const Outcome started = run({"--start", "--data-dir", folder});
     EXPECT_EQ(started.code, 0) << started.err.toStdString();
     EXPECT_TRUE(other.exists(AutosaveFileName));
+    end(*copy);
+}
+
+// Without a runtime folder a copy runs with no socket: it holds the lock, so it is said to
+// run, and nothing can be asked of it.
+TEST_F(RealCommandLine, ACopyThatCannotBeAskedIsSaidToRunAndNothingIsDone)
+{
+    withoutRuntimeDir = true;
+    std::unique_ptr<QProcess> copy = launch();
+    const QByteArray pid = QByteArray::number(copy->processId());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return data.exists(QStringLiteral("websites.txt")) &&
+                   data.read(LockFileName).split('\n').value(0) == pid;
+        },
+        20000));
+    const Outcome told = run({"--status", "--json"});
+    EXPECT_EQ(told.code, 0);
+    const QJsonObject read = QJsonDocument::fromJson(told.out.toUtf8()).object();
+    EXPECT_TRUE(read[u"running"].toBool());
+    EXPECT_TRUE(read[u"call"].isNull());
+    EXPECT_TRUE(run({"--status"}).out.contains(u"does not answer"));
+    for (const char* request : {"--start", "--stop", "--toggle"}) {
+        const Outcome asked = run({request});
+        EXPECT_EQ(asked.code, 1) << request;
+        EXPECT_TRUE(asked.err.contains(u"does not answer")) << asked.err.toStdString();
+    }
+    EXPECT_FALSE(data.exists(AutosaveFileName));
     end(*copy);
 }
 
