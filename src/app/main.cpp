@@ -205,12 +205,16 @@ int main(int argc, char** argv)
             return RunningCall{session.online(), session.meter().callSeconds(),
                                session.meter().CallCost()};
         });
-    // A session restored at the next login starts no call of its own.
-    QObject::connect(&app, &QGuiApplication::saveStateRequest, &app, [](QSessionManager& manager) {
-        QStringList command = manager.restartCommand();
-        command.removeAll(QStringLiteral("--start"));
-        manager.setRestartCommand(command);
-    });
+    // Qt restarts a saved session with its id alone: a folder named here is named again, so
+    // the restored copy opens on the same files. No call is started by a restore.
+    if (!line.dataDir.isEmpty())
+        QObject::connect(&app, &QGuiApplication::saveStateRequest, &app,
+                         [folder = line.dataDir](QSessionManager& manager) {
+                             QStringList command = manager.restartCommand();
+                             if (!command.contains(QStringLiteral("--data-dir")))
+                                 command << QStringLiteral("--data-dir") << folder;
+                             manager.setRestartCommand(command);
+                         });
     // Every save the session manager asks for, whether a logout follows or not; its Die then
     // quits the application, which ends the call (Main::endSession).
     answerSessionSaves(app, window, [&window] { window.saveForSessionManager(); });
