@@ -435,6 +435,101 @@ Die Datei ist unverändert. Klicken Sie auf „Fertig“, um es erneut zu versuc
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print this month&apos;s figures as the &quot;This month&quot; panel shows them, and the running call, then exit. Writes nothing.</source>
+        <translation>Die Zahlen dieses Monats wie im Bereich „Dieser Monat“ und die laufende Verbindung ausgeben, dann beenden. Schreibt nichts.</translation>
+    </message>
+    <message>
+        <source>With --status: print the figures as JSON, with plain numbers (amounts in the currency&apos;s units, times in seconds).</source>
+        <translation>Mit --status: die Zahlen als JSON ausgeben, als reine Zahlen (Beträge in der Einheit der Währung, Zeiten in Sekunden).</translation>
+    </message>
+    <message>
+        <source>Start a call in the copy running on the data folder; with none running, start Dialtaly and the call.</source>
+        <translation>Eine Verbindung in der Kopie starten, die mit dem Datenordner läuft; läuft keine, Dialtaly und die Verbindung starten.</translation>
+    </message>
+    <message>
+        <source>Stop the call in the copy running on the data folder, which then asks whether to record it.</source>
+        <translation>Die Verbindung in der Kopie stoppen, die mit dem Datenordner läuft; diese fragt dann, ob sie eingetragen werden soll.</translation>
+    </message>
+    <message>
+        <source>Start the call in the copy running on the data folder, or stop it if one runs.</source>
+        <translation>Die Verbindung in der Kopie starten, die mit dem Datenordner läuft, oder sie stoppen, wenn eine läuft.</translation>
+    </message>
+    <message>
+        <source>Keep and read the access logs, tariffs and settings in DIR instead of the folder Dialtaly chooses.</source>
+        <translation>Verbindungsprotokolle, Tarife und Einstellungen in ORDNER statt in dem von Dialtaly gewählten Ordner führen und lesen.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>Dialtaly times your calls online and works out what they cost, by your telephone tariff and your ISP&apos;s plan, against a monthly budget. Without options it opens its window.</source>
+        <translation>Dialtaly misst die Dauer Ihrer Verbindungen ins Internet und berechnet ihre Kosten nach Ihrem Telefontarif und Ihrem Providertarif, gemessen an einem Monatsbudget. Ohne Optionen öffnet es sein Fenster.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together.</source>
+        <translation>%1 und %2 lassen sich nicht kombinieren.</translation>
+    </message>
+    <message>
+        <source>--json goes with --status.</source>
+        <translation>--json geht nur mit --status.</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>Dialtaly is not running with its files in &quot;%1&quot;.</source>
+        <translation>Dialtaly läuft nicht mit seinen Dateien in „%1“.</translation>
+    </message>
+    <message>
+        <source>Dialtaly seems to be running here but does not answer (its files are in &quot;%1&quot;).</source>
+        <translation>Dialtaly scheint hier zu laufen, antwortet aber nicht (seine Dateien liegen in „%1“).</translation>
+    </message>
+    <message>
+        <source>The copy of Dialtaly running with its files in &quot;%1&quot; does not take this request.</source>
+        <translation>Die Kopie von Dialtaly, die mit ihren Dateien in „%1“ läuft, nimmt diese Anfrage nicht an.</translation>
+    </message>
+    <message>
+        <source>The call is started.</source>
+        <translation>Die Verbindung ist gestartet.</translation>
+    </message>
+    <message>
+        <source>The call is stopped; Dialtaly asks whether to record it.</source>
+        <translation>Die Verbindung ist gestoppt; Dialtaly fragt, ob sie eingetragen werden soll.</translation>
+    </message>
+    <message>
+        <source>A call is running already.</source>
+        <translation>Es läuft bereits eine Verbindung.</translation>
+    </message>
+    <message>
+        <source>No call is running.</source>
+        <translation>Es läuft keine Verbindung.</translation>
+    </message>
+    <message>
+        <source>Dialtaly waits for an answer in one of its windows; the call is left as it is.</source>
+        <translation>Dialtaly wartet in einem seiner Fenster auf eine Antwort; die Verbindung bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>There is no folder &quot;%1&quot;.</source>
+        <translation>Es gibt keinen Ordner „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>CompareTariffs</name>
     <message>
         <source>Compare tariffs</source>
@@ -1769,6 +1864,37 @@ Dialtaly läuft trotzdem; eine zweite Kopie meldet nur, dass es bereits läuft.<
     <message>
         <source>&quot;%1&quot; cannot be made (%2)</source>
         <translation>„%1“ lässt sich nicht anlegen (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>&quot;%1&quot; could not be read (%2); the default ISP plan is used.</source>
+        <translation>„%1“ konnte nicht gelesen werden (%2); der Standard-Providertarif gilt.</translation>
+    </message>
+    <message>
+        <source>Budget: %1 (%2% spent)</source>
+        <translation>Budget: %1 (%2&#xa0;% ausgegeben)</translation>
+    </message>
+    <message>
+        <source>Dialtaly is not running on these files.</source>
+        <translation>Dialtaly läuft nicht mit diesen Dateien.</translation>
+    </message>
+    <message>
+        <source>No call is running.</source>
+        <translation>Es läuft keine Verbindung.</translation>
+    </message>
+    <message>
+        <source>Call running: %1, %2 so far</source>
+        <translation>Laufende Verbindung: %1, bisher %2</translation>
+    </message>
+    <message>
+        <source>Total with the running call: %1</source>
+        <translation>Gesamt mit der laufenden Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>Dialtaly runs on these files but does not answer.</source>
+        <translation>Dialtaly läuft mit diesen Dateien, antwortet aber nicht.</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,101 @@ Il file non è cambiato. Premi &quot;Fine&quot; per riprovare o &quot;Annulla&qu
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Print this month&apos;s figures as the &quot;This month&quot; panel shows them, and the running call, then exit. Writes nothing.</source>
+        <translation>Stampa i dati di questo mese come li mostra il riquadro «Questo mese», e la chiamata in corso, poi esce. Non scrive nulla.</translation>
+    </message>
+    <message>
+        <source>With --status: print the figures as JSON, with plain numbers (amounts in the currency&apos;s units, times in seconds).</source>
+        <translation>Con --status: stampa i dati in JSON, come semplici numeri (importi nell’unità della valuta, tempi in secondi).</translation>
+    </message>
+    <message>
+        <source>Start a call in the copy running on the data folder; with none running, start Dialtaly and the call.</source>
+        <translation>Avvia una chiamata nella copia in esecuzione sulla cartella dei dati; se non ce n’è nessuna, avvia Dialtaly e la chiamata.</translation>
+    </message>
+    <message>
+        <source>Stop the call in the copy running on the data folder, which then asks whether to record it.</source>
+        <translation>Ferma la chiamata nella copia in esecuzione sulla cartella dei dati, che poi chiede se registrarla.</translation>
+    </message>
+    <message>
+        <source>Start the call in the copy running on the data folder, or stop it if one runs.</source>
+        <translation>Avvia la chiamata nella copia in esecuzione sulla cartella dei dati, o la ferma se è in corso.</translation>
+    </message>
+    <message>
+        <source>Keep and read the access logs, tariffs and settings in DIR instead of the folder Dialtaly chooses.</source>
+        <translation>Tiene e legge i registri delle connessioni, le tariffe e le impostazioni in CARTELLA invece che nella cartella scelta da Dialtaly.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>CARTELLA</translation>
+    </message>
+    <message>
+        <source>Dialtaly times your calls online and works out what they cost, by your telephone tariff and your ISP&apos;s plan, against a monthly budget. Without options it opens its window.</source>
+        <translation>Dialtaly misura la durata delle tue chiamate in rete e ne calcola il costo secondo la tariffa telefonica e il piano del provider, rispetto a un budget mensile. Senza opzioni apre la sua finestra.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together.</source>
+        <translation>%1 e %2 non possono andare insieme.</translation>
+    </message>
+    <message>
+        <source>--json goes with --status.</source>
+        <translation>--json va usato con --status.</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir richiede una cartella.</translation>
+    </message>
+    <message>
+        <source>Dialtaly is not running with its files in &quot;%1&quot;.</source>
+        <translation>Dialtaly non è in esecuzione con i suoi file in «%1».</translation>
+    </message>
+    <message>
+        <source>Dialtaly seems to be running here but does not answer (its files are in &quot;%1&quot;).</source>
+        <translation>Dialtaly sembra in esecuzione qui ma non risponde (i suoi file sono in &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>The copy of Dialtaly running with its files in &quot;%1&quot; does not take this request.</source>
+        <translation>La copia di Dialtaly in esecuzione con i suoi file in «%1» non accetta questa richiesta.</translation>
+    </message>
+    <message>
+        <source>The call is started.</source>
+        <translation>La chiamata è avviata.</translation>
+    </message>
+    <message>
+        <source>The call is stopped; Dialtaly asks whether to record it.</source>
+        <translation>La chiamata è ferma; Dialtaly chiede se registrarla.</translation>
+    </message>
+    <message>
+        <source>A call is running already.</source>
+        <translation>Una chiamata è già in corso.</translation>
+    </message>
+    <message>
+        <source>No call is running.</source>
+        <translation>Nessuna chiamata in corso.</translation>
+    </message>
+    <message>
+        <source>Dialtaly waits for an answer in one of its windows; the call is left as it is.</source>
+        <translation>Dialtaly attende una risposta in una delle sue finestre; la chiamata resta com’è.</translation>
+    </message>
+    <message>
+        <source>There is no folder &quot;%1&quot;.</source>
+        <translation>Non esiste la cartella «%1».</translation>
+    </message>
+</context>
+<context>
     <name>CompareTariffs</name>
     <message>
         <source>Compare tariffs</source>
@@ -1769,6 +1864,37 @@ Dialtaly funziona comunque; una seconda copia dice soltanto che è già in esecu
     <message>
         <source>&quot;%1&quot; cannot be made (%2)</source>
         <translation>non si può creare &quot;%1&quot; (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>&quot;%1&quot; could not be read (%2); the default ISP plan is used.</source>
+        <translation>Impossibile leggere «%1» (%2); si usa il piano del provider predefinito.</translation>
+    </message>
+    <message>
+        <source>Budget: %1 (%2% spent)</source>
+        <translation>Budget: %1 (speso il %2%)</translation>
+    </message>
+    <message>
+        <source>Dialtaly is not running on these files.</source>
+        <translation>Dialtaly non è in esecuzione su questi file.</translation>
+    </message>
+    <message>
+        <source>No call is running.</source>
+        <translation>Nessuna chiamata in corso.</translation>
+    </message>
+    <message>
+        <source>Call running: %1, %2 so far</source>
+        <translation>Chiamata in corso: %1, finora %2</translation>
+    </message>
+    <message>
+        <source>Total with the running call: %1</source>
+        <translation>Totale con la chiamata in corso: %1</translation>
+    </message>
+    <message>
+        <source>Dialtaly runs on these files but does not answer.</source>
+        <translation>Dialtaly è in esecuzione su questi file ma non risponde.</translation>
     </message>
 </context>
 <context>
