@@ -1646,7 +1646,7 @@ Die Zahlen dieses Monats lassen es aus.</translation>
     </message>
     <message>
         <source>Go menu web sites</source>
-        <translation>Ihre Webseiten im Menü „Gehe zu“</translation>
+        <translation>Ihre Webseiten im Menü „Gehe“</translation>
     </message>
     <message>
         <source>Restore defaults will replace:
@@ -2204,7 +2204,7 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
     </message>
     <message>
         <source>Here you can set the Go menu options that connect you to the Internet. The Menu Text is what appears on the Go menu and the Web Site Address is the web site to go to.</source>
-        <translation>Hier legen Sie die Einträge des Menüs „Gehe zu“ fest, die Sie ins Internet bringen. Der Menütext steht im Menü „Gehe zu“, die Webadresse ist die Seite, die geöffnet wird.</translation>
+        <translation>Hier legen Sie die Einträge des Menüs „Gehe“ fest, die Sie ins Internet bringen. Der Menütext steht im Menü „Gehe“, die Webadresse ist die Seite, die geöffnet wird.</translation>
     </message>
     <message>
         <source>Menu Text</source>
@@ -2247,18 +2247,18 @@ Es wurde nichts geändert; Ihre Eingaben stehen noch im Fenster.</translation>
     <name>WebShortcuts</name>
     <message>
         <source>Go menu</source>
-        <translation>Menü „Gehe zu“</translation>
+        <translation>Menü „Gehe“</translation>
     </message>
     <message>
         <source>The web site list &quot;%1&quot; could not be read or written: %2.
 The Go menu shows the default sites.</source>
         <translation>Die Liste der Webseiten „%1“ konnte weder gelesen noch geschrieben werden: %2.
-Das Menü „Gehe zu“ zeigt die voreingestellten Seiten.</translation>
+Das Menü „Gehe“ zeigt die voreingestellten Seiten.</translation>
     </message>
     <message>
         <source>The web site list &quot;%1&quot; holds only %2 of its %3 lines; the Go menu entries it lacks are left empty.
 You can fill them in with Edit, Go website list.</source>
-        <translation>Die Liste der Webseiten „%1“ enthält nur %2 ihrer %3 Zeilen; die fehlenden Einträge im Menü „Gehe zu“ bleiben leer.
+        <translation>Die Liste der Webseiten „%1“ enthält nur %2 ihrer %3 Zeilen; die fehlenden Einträge im Menü „Gehe“ bleiben leer.
 Sie können sie unter Bearbeiten, Liste der Webseiten ausfüllen.</translation>
     </message>
 </context>

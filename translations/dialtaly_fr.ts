@@ -541,7 +541,7 @@ Le fichier est inchangé. Cliquez sur «&#xa0;Terminé&#xa0;» pour réessayer, 
     </message>
     <message>
         <source>Calls</source>
-        <translation>Appels</translation>
+        <translation>Communications</translation>
     </message>
     <message>
         <source>Time online</source>
