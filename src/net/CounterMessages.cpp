@@ -1,6 +1,7 @@
 #include "CounterMessages.h"
 
 #include <linux/if.h>
+#include <linux/if_link.h>
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
 #include <sys/socket.h>
@@ -63,6 +64,29 @@ std::optional<InterfaceCounters> linkCounters(const nlmsghdr* header)
     if (!counted || link.name.isEmpty())
         return std::nullopt;
     return link;
+}
+
+std::optional<InterfaceCounters> statsCounters(const nlmsghdr* header)
+{
+    if (header->nlmsg_len < NLMSG_LENGTH(sizeof(if_stats_msg)))
+        return std::nullopt;
+    if_stats_msg info;
+    std::memcpy(&info, NLMSG_DATA(header), sizeof info);
+    int remaining = static_cast<int>(NLMSG_PAYLOAD(header, sizeof(if_stats_msg)));
+    const auto* first = reinterpret_cast<const rtattr*>(
+        static_cast<const char*>(NLMSG_DATA(header)) + NLMSG_ALIGN(sizeof(if_stats_msg)));
+    for (const rtattr* attribute = first; RTA_OK(attribute, remaining);
+         attribute = RTA_NEXT(attribute, remaining)) {
+        rtnl_link_stats64 stats;
+        if (attribute->rta_type == IFLA_STATS_LINK_64 && readPayload(attribute, &stats)) {
+            InterfaceCounters link;
+            link.index = static_cast<int>(info.ifindex);
+            link.received = stats.rx_bytes;
+            link.sent = stats.tx_bytes;
+            return link;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<DefaultRoute> defaultRoute(const nlmsghdr* header)
@@ -143,6 +167,11 @@ CounterAnswer parseCounterAnswer(QByteArrayView datagram, quint32 sequence)
             answer.answered = true;
             if (std::optional<InterfaceCounters> link = linkCounters(header))
                 answer.links.push_back(std::move(*link));
+            break;
+        case RTM_NEWSTATS:
+            answer.answered = true;
+            if (std::optional<InterfaceCounters> link = statsCounters(header))
+                answer.stats.push_back(std::move(*link));
             break;
         case RTM_NEWROUTE:
             answer.answered = true;

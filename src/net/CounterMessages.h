@@ -21,6 +21,7 @@ struct DefaultRoute {
 // What one datagram holds of the answer to a request.
 struct CounterAnswer {
     std::vector<InterfaceCounters> links; // each with its 64-bit counters
+    std::vector<InterfaceCounters> stats; // the counters alone, by index (no name or flags)
     std::vector<DefaultRoute> routes;     // unicast, neither cached nor dead
     bool answered = false;                // some message answered the request
     bool done = false;                    // a dump's end

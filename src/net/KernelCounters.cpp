@@ -3,6 +3,7 @@
 #include "net/CounterMessages.h"
 
 #include <linux/if.h>
+#include <linux/if_link.h>
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
 #include <sys/socket.h>
@@ -44,6 +45,7 @@ void closeSocket(int* fd)
 
 struct KernelCounters::Answer {
     std::vector<InterfaceCounters> links;
+    std::vector<InterfaceCounters> stats;
     std::vector<DefaultRoute> routes;
     int error = 0;
 };
@@ -59,8 +61,8 @@ void KernelCounters::release()
 {
     closeSocket(&m_requests);
     closeSocket(&m_news);
-    m_routesKnown = false;
-    m_routeInterfaces.clear();
+    m_resolved = false;
+    m_interfaces.clear();
     m_buffer.reset();
 }
 
@@ -68,16 +70,21 @@ bool KernelCounters::open()
 {
     if (m_requests >= 0)
         return true;
+    // The news first, so that no change while the interfaces are worked out is missed.
+    m_news = routeSocket(RTMGRP_LINK | RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE);
     m_requests = routeSocket(0);
-    if (m_requests < 0)
+    if (m_requests < 0) {
+        release();
         return false;
+    }
     m_buffer.reset(new char[DatagramBytes]);
+    m_resolved = false;
     return true;
 }
 
 bool KernelCounters::changedSinceAsked()
 {
-    // Without news every reading asks again.
+    // Without news every reading works them out again.
     if (m_news < 0)
         return true;
     bool changed = false;
@@ -130,6 +137,8 @@ bool KernelCounters::ask(void* request, quint32 length, bool dump, Answer* answe
             parseCounterAnswer(QByteArrayView(m_buffer.get(), size), header->nlmsg_seq);
         for (InterfaceCounters& link : read.links)
             answer->links.push_back(std::move(link));
+        for (InterfaceCounters& link : read.stats)
+            answer->stats.push_back(std::move(link));
         for (DefaultRoute& route : read.routes)
             answer->routes.push_back(std::move(route));
         if (read.error) {
@@ -139,24 +148,6 @@ bool KernelCounters::ask(void* request, quint32 length, bool dump, Answer* answe
         if (read.done || (!dump && read.answered))
             return true;
     }
-}
-
-bool KernelCounters::askRoutes()
-{
-    struct {
-        nlmsghdr header;
-        rtmsg route;
-    } request{};
-    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
-    request.header.nlmsg_type = RTM_GETROUTE;
-    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-    request.route.rtm_family = AF_UNSPEC;
-    Answer answer;
-    if (!ask(&request, request.header.nlmsg_len, true, &answer))
-        return false;
-    m_routeInterfaces = defaultRouteInterfaces(answer.routes);
-    m_routesKnown = true;
-    return true;
 }
 
 std::optional<InterfaceCounters> KernelCounters::askLink(int index, const QByteArray& name)
@@ -186,33 +177,96 @@ std::optional<InterfaceCounters> KernelCounters::askLink(int index, const QByteA
     return answer.links.front();
 }
 
-std::vector<InterfaceCounters> KernelCounters::defaultRouteCounters()
+std::optional<InterfaceCounters> KernelCounters::askStats(int index)
+{
+    if (m_noStats)
+        return askLink(index, {});
+    struct {
+        nlmsghdr header;
+        if_stats_msg stats;
+    } request{};
+    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(if_stats_msg));
+    request.header.nlmsg_type = RTM_GETSTATS;
+    request.header.nlmsg_flags = NLM_F_REQUEST;
+    request.stats.family = AF_UNSPEC;
+    request.stats.ifindex = static_cast<quint32>(index);
+    request.stats.filter_mask = IFLA_STATS_FILTER_BIT(IFLA_STATS_LINK_64);
+    Answer answer;
+    if (ask(&request, request.header.nlmsg_len, false, &answer) && !answer.stats.empty())
+        return answer.stats.front();
+    if (answer.error == -ENODEV)
+        return std::nullopt;
+    // Before Linux 4.7 the whole link is asked for instead.
+    m_noStats = answer.error == -EOPNOTSUPP || answer.error == -EINVAL;
+    return m_noStats ? askLink(index, {}) : std::nullopt;
+}
+
+void KernelCounters::resolve(const QByteArray& name)
+{
+    m_interfaces.clear();
+    m_resolved = true;
+    m_resolvedName = name;
+    if (!name.isEmpty()) {
+        if (std::optional<InterfaceCounters> link = askLink(0, name))
+            m_interfaces.push_back(std::move(*link));
+        return;
+    }
+    struct {
+        nlmsghdr header;
+        rtmsg route;
+    } request{};
+    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
+    request.header.nlmsg_type = RTM_GETROUTE;
+    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    request.route.rtm_family = AF_UNSPEC;
+    Answer answer;
+    if (!ask(&request, request.header.nlmsg_len, true, &answer)) {
+        m_resolved = false; // asked again at the next reading
+        return;
+    }
+    for (const int index : defaultRouteInterfaces(answer.routes))
+        if (std::optional<InterfaceCounters> link = askLink(index, {}))
+            m_interfaces.push_back(std::move(*link));
+}
+
+std::vector<InterfaceCounters> KernelCounters::read(const QByteArray& name)
 {
     std::vector<InterfaceCounters> counters;
     if (!open())
         return counters;
-    if (m_news < 0) {
-        // Opened before the routes are asked for, so that no change meanwhile is missed.
-        m_news = routeSocket(RTMGRP_LINK | RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE);
-        m_routesKnown = false;
-    }
-    if ((changedSinceAsked() || !m_routesKnown) && !askRoutes())
-        return counters;
-    for (const int index : m_routeInterfaces) {
-        std::optional<InterfaceCounters> link = askLink(index, {});
-        if (link)
-            counters.push_back(std::move(*link));
-        else
-            m_routesKnown = false; // gone since: ask again next time
+    if (changedSinceAsked() || !m_resolved || m_resolvedName != name)
+        resolve(name);
+    for (const InterfaceCounters& known : m_interfaces) {
+        std::optional<InterfaceCounters> now = askStats(known.index);
+        if (!now) {
+            // Gone since the news was read: worked out again at once, without it.
+            resolve(name);
+            counters.clear();
+            for (const InterfaceCounters& link : m_interfaces)
+                counters.push_back(link);
+            return counters;
+        }
+        InterfaceCounters link = known;
+        link.received = now->received;
+        link.sent = now->sent;
+        counters.push_back(std::move(link));
     }
     return counters;
 }
 
+std::vector<InterfaceCounters> KernelCounters::defaultRouteCounters()
+{
+    return read({});
+}
+
 std::optional<InterfaceCounters> KernelCounters::counters(const QByteArray& name)
 {
-    if (!open())
+    if (name.isEmpty())
         return std::nullopt;
-    return askLink(0, name);
+    std::vector<InterfaceCounters> named = read(name);
+    if (named.empty())
+        return std::nullopt;
+    return named.front();
 }
 
 } // namespace dialtaly

@@ -131,6 +131,26 @@ TEST_F(BytesInNamespace, NamedInterfaceCountsWhatItMovedDuringTheCall)
     EXPECT_EQ(session.bytes().sent(), 32u * FrameBytes);
 }
 
+TEST_F(BytesInNamespace, NamedInterfaceMadeAgainDuringTheCallAddsItsNewBytes)
+{
+    pair("veth0", "peer0");
+    data.write(QStringLiteral("Connection.ini"), "Follow=1\r\nInterface=veth0\r\n");
+    session.start();
+    send("veth0", 5);
+    tick();
+    ip({"link", "delete", "veth0"});
+    tick();
+    EXPECT_EQ(session.bytes().sent(), 5u * FrameBytes);
+
+    pair("veth0", "peer0");
+    send("veth0", 4);
+    tick();
+    EXPECT_EQ(session.bytes().sent(), 9u * FrameBytes);
+    send("veth0", 1);
+    tick();
+    EXPECT_EQ(session.bytes().sent(), 10u * FrameBytes);
+}
+
 TEST_F(BytesInNamespace, DefaultRouteIsFollowedWhenItChangesDuringTheCall)
 {
     pair("veth0", "peer0");

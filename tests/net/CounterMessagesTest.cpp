@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/if_link.h>
 #include <sys/socket.h>
 
 using namespace dialtaly;
@@ -29,6 +30,21 @@ QByteArray countedLink(int index, const QByteArray& name, quint64 received, quin
 {
     return linkMessage(RTM_NEWLINK, index, flags,
                        nameAttribute(name) + statsAttribute(received, sent), sequence);
+}
+
+QByteArray statsMessage(int index, quint64 received, quint64 sent)
+{
+    if_stats_msg header{};
+    header.ifindex = static_cast<quint32>(index);
+    header.filter_mask = IFLA_STATS_FILTER_BIT(IFLA_STATS_LINK_64);
+    rtnl_link_stats64 stats{};
+    stats.rx_bytes = received;
+    stats.tx_bytes = sent;
+    return message(RTM_NEWSTATS,
+                   QByteArray(reinterpret_cast<const char*>(&header), sizeof header) +
+                       attribute(IFLA_STATS_LINK_64,
+                                 QByteArray(reinterpret_cast<const char*>(&stats), sizeof stats)),
+                   Asked);
 }
 
 QByteArray u32Attribute(quint16 type, quint32 value)
@@ -78,10 +94,11 @@ QByteArray viaInterface(int index, quint32 metric = 0)
 struct AnswerCase {
     using Links = std::vector<std::tuple<QByteArray, int, quint64, quint64, bool>>;
     using Routes = std::vector<std::pair<int, std::vector<int>>>; // family, interfaces
+    using Stats = std::vector<std::tuple<int, quint64, quint64>>; // index, received, sent
     AnswerCase(const char* name, QByteArray datagram, Links links, Routes routes = {},
-               bool done = false, int error = 0)
+               bool done = false, int error = 0, Stats stats = {})
         : name(name), datagram(std::move(datagram)), links(std::move(links)),
-          routes(std::move(routes)), done(done), error(error)
+          routes(std::move(routes)), done(done), error(error), stats(std::move(stats))
     {
     }
     const char* name;
@@ -90,6 +107,7 @@ struct AnswerCase {
     Routes routes;
     bool done;
     int error;
+    Stats stats;
 };
 
 using dialtaly::test::operator<<;
@@ -103,6 +121,7 @@ std::vector<AnswerCase> answerCases()
          countedLink(3, "ppp0", big + 1, big),
          {{"ppp0", 3, big + 1, big, false}}},
         {"Loopback", countedLink(1, "lo", 5, 5, IFF_UP | IFF_LOOPBACK), {{"lo", 1, 5, 5, true}}},
+        {"CountersAloneByIndex", statsMessage(6, big, 3), {}, {}, false, 0, {{6, big, 3}}},
         {"LinkWithoutCountersIsNone", upLink(3, "ppp0", Asked), {}},
         {"CountersCutShortAreNone",
          linkMessage(RTM_NEWLINK, 3, IFF_UP,
@@ -163,6 +182,12 @@ TEST_P(CounterAnswerTable, ReadsWhatTheKernelAnswered)
     for (size_t i = 0; i < row.routes.size(); ++i) {
         EXPECT_EQ(answer.routes[i].family, row.routes[i].first);
         EXPECT_EQ(answer.routes[i].interfaces, row.routes[i].second);
+    }
+    ASSERT_EQ(answer.stats.size(), row.stats.size());
+    for (size_t i = 0; i < row.stats.size(); ++i) {
+        EXPECT_EQ(answer.stats[i].index, std::get<0>(row.stats[i]));
+        EXPECT_EQ(answer.stats[i].received, std::get<1>(row.stats[i]));
+        EXPECT_EQ(answer.stats[i].sent, std::get<2>(row.stats[i]));
     }
     EXPECT_EQ(answer.done, row.done);
     EXPECT_EQ(answer.error, row.error);
