@@ -239,12 +239,9 @@ std::vector<InterfaceCounters> KernelCounters::read(const QByteArray& name)
     for (const InterfaceCounters& known : m_interfaces) {
         std::optional<InterfaceCounters> now = askStats(known.index);
         if (!now) {
-            // Gone since the news was read: worked out again at once, without it.
+            // Gone before its news came: worked out again at once, and read as found.
             resolve(name);
-            counters.clear();
-            for (const InterfaceCounters& link : m_interfaces)
-                counters.push_back(link);
-            return counters;
+            return m_interfaces;
         }
         InterfaceCounters link = known;
         link.received = now->received;
