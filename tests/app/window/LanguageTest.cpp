@@ -147,9 +147,18 @@ TEST_P(LocaleFormsShown, InTheLanguageTheLocaleGives)
     clock.set(QDateTime(QDate(2026, 12, 15), QTime(14, 4, 59)));
     start();
     tickFor(1);
-    EXPECT_EQ(window->findChild<QLabel*>("Label1")->text(), row.afternoon);
-    EXPECT_EQ(window->findChild<QLabel*>("Label2")->text(),
-              QLatin1Char(' ') + QString::fromUtf16(row.date));
+    QTest::mouseClick(window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    const auto label = [this](const char* name) { return window->findChild<QLabel*>(name); };
+    EXPECT_EQ(label("Label1")->text(), row.afternoon);
+    EXPECT_EQ(label("Label3")->text(), row.afternoon);
+    EXPECT_EQ(label("Label2")->text(), QLatin1Char(' ') + QString::fromUtf16(row.date));
+    // The clock and the start time fit their places at the design font.
+    for (const char* name : {"Label1", "Label3"}) {
+        const QLabel* shown = label(name);
+        EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()),
+                  shown->contentsRect().width())
+            << name;
+    }
     EXPECT_EQ(CallMeter::RateLabel(0.0165, regional), row.rate);
 
     TariffComparison cheaper;
