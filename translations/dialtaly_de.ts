@@ -1044,24 +1044,12 @@ Es bleibt, wie es war.</translation>
         <translation>Ihr Internetprovider bietet vielleicht unbegrenzten Zugang zu einer festen Grundgebühr an. Dann geben Sie bei den Stunden 999 ein (die größte mögliche Zahl) und die Grundgebühr, so:</translation>
     </message>
     <message>
-        <source>999  hours           %1%2  fixed cost</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 the amount.</extracomment>
-        <translation>999  Std.            %1%2  Grundgebühr</translation>
-    </message>
-    <message>
         <source>(Leave the remaining boxes blank)</source>
         <translation>(Die übrigen Felder bleiben leer)</translation>
     </message>
     <message>
         <source>On the other hand, you may pay a small fixed charge for a limited number of hours, and pay an hourly rate for anything over a set time. For instance, you may pay a fixed fee of %1 and get 5 hours free, then anything over that is %2 per hour. Here&apos;s what you&apos;d enter:</source>
         <translation>Oder Sie zahlen eine kleine Grundgebühr für eine begrenzte Stundenzahl und darüber hinaus einen Stundenpreis. Zum Beispiel zahlen Sie %1 Grundgebühr mit 5 Freistunden, und jede weitere Stunde kostet %2. Das geben Sie ein:</translation>
-    </message>
-    <message>
-        <source>5  hours            %1%2  fixed cost
-999  hours  @  %1%3  per hour</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 and %3 the amounts.</extracomment>
-        <translation>5  Std.             %1%2  Grundgebühr
-999  Std.  zu  %1%3  pro Stunde</translation>
     </message>
     <message>
         <source>Enter hours from 0 to %1, such as 5 or %2</source>
@@ -1098,6 +1086,18 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
     <message>
         <source>Cost per hour in %1</source>
         <translation>Kosten pro Stunde in %1</translation>
+    </message>
+    <message>
+        <source>999  hours           %1  fixed cost</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 is the amount with its currency (&quot;£9.80&quot;, &quot;9,80 €&quot;).</extracomment>
+        <translation>999  Std.            %1  Grundgebühr</translation>
+    </message>
+    <message>
+        <source>5  hours            %1  fixed cost
+999  hours  @  %2  per hour</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 and %2 are the amounts with their currency (&quot;£5.00&quot;, &quot;5,00 €&quot;).</extracomment>
+        <translation>5  Std.             %1  Grundgebühr
+999  Std.  zu  %2  pro Stunde</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,16 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
     <message>
         <source>The access log was not printed on &quot;%1&quot;: %2.</source>
         <translation>Das Verbindungsprotokoll wurde nicht auf „%1“ gedruckt: %2.</translation>
+    </message>
+    <message>
+        <source>Access log</source>
+        <extracomment>The name of the file the printed listing is saved as, and of its print job.</extracomment>
+        <translation>Verbindungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Access log for %1</source>
+        <extracomment>The name of the file the printed listing of a month is saved as (&quot;Access log for December.pdf&quot;), and of its print job.</extracomment>
+        <translation>Verbindungsprotokoll %1</translation>
     </message>
 </context>
 <context>
@@ -1912,12 +1922,8 @@ Dialtaly läuft trotzdem; eine zweite Kopie meldet nur, dass es bereits läuft.<
         <translation>In den letzten 12 Monaten hätte die Alternative gleich viel gekostet.</translation>
     </message>
     <message>
-        <source> (%1 %)</source>
-        <translation> (%1 %)</translation>
-    </message>
-    <message>
         <source>Over the last 12 months the alternative would have cost %1 less%2.</source>
-        <extracomment>%2 is the difference in percent, &quot; (5.2 %)&quot;, or nothing.</extracomment>
+        <extracomment>%2 is the difference in percent, &quot; (5.2%)&quot;, or nothing.</extracomment>
         <translation>In den letzten 12 Monaten hätte die Alternative %1 weniger gekostet%2.</translation>
     </message>
     <message>
@@ -1931,6 +1937,10 @@ Dialtaly läuft trotzdem; eine zweite Kopie meldet nur, dass es bereits läuft.<
     <message>
         <source>ISP plan</source>
         <translation>Providertarif</translation>
+    </message>
+    <message>
+        <source> (%1%)</source>
+        <translation> (%1&#xa0;%)</translation>
     </message>
 </context>
 <context>

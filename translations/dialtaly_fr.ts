@@ -1044,24 +1044,12 @@ Il reste inchangé.</translation>
         <translation>Votre fournisseur d&apos;accès (FAI) propose peut-être un accès illimité pour un forfait fixe. Dans ce cas, saisissez 999 pour les heures (le plus grand nombre possible) et le forfait, comme ceci&#xa0;:</translation>
     </message>
     <message>
-        <source>999  hours           %1%2  fixed cost</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 the amount.</extracomment>
-        <translation>999  heures          %1%2  forfait</translation>
-    </message>
-    <message>
         <source>(Leave the remaining boxes blank)</source>
         <translation>(Laissez les autres cases vides)</translation>
     </message>
     <message>
         <source>On the other hand, you may pay a small fixed charge for a limited number of hours, and pay an hourly rate for anything over a set time. For instance, you may pay a fixed fee of %1 and get 5 hours free, then anything over that is %2 per hour. Here&apos;s what you&apos;d enter:</source>
         <translation>Vous pouvez aussi payer un petit forfait pour un nombre d&apos;heures limité, puis un tarif horaire au-delà. Par exemple, un forfait de %1 avec 5 heures comprises, puis %2 l&apos;heure au-delà. Voici ce qu&apos;il faut saisir&#xa0;:</translation>
-    </message>
-    <message>
-        <source>5  hours            %1%2  fixed cost
-999  hours  @  %1%3  per hour</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 and %3 the amounts.</extracomment>
-        <translation>5  heures           %1%2  forfait
-999  h  à  %1%3  de l&apos;heure</translation>
     </message>
     <message>
         <source>Enter hours from 0 to %1, such as 5 or %2</source>
@@ -1098,6 +1086,18 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
     <message>
         <source>Cost per hour in %1</source>
         <translation>Coût par heure en %1</translation>
+    </message>
+    <message>
+        <source>999  hours           %1  fixed cost</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 is the amount with its currency (&quot;£9.80&quot;, &quot;9,80 €&quot;).</extracomment>
+        <translation>999  heures          %1  forfait</translation>
+    </message>
+    <message>
+        <source>5  hours            %1  fixed cost
+999  hours  @  %2  per hour</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 and %2 are the amounts with their currency (&quot;£5.00&quot;, &quot;5,00 €&quot;).</extracomment>
+        <translation>5  heures           %1  forfait
+999  h  à  %2  de l&apos;heure</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,16 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
     <message>
         <source>The access log was not printed on &quot;%1&quot;: %2.</source>
         <translation>Le journal n&apos;a pas été imprimé sur «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Access log</source>
+        <extracomment>The name of the file the printed listing is saved as, and of its print job.</extracomment>
+        <translation>Journal des connexions</translation>
+    </message>
+    <message>
+        <source>Access log for %1</source>
+        <extracomment>The name of the file the printed listing of a month is saved as (&quot;Access log for December.pdf&quot;), and of its print job.</extracomment>
+        <translation>Journal des connexions (%1)</translation>
     </message>
 </context>
 <context>
@@ -1912,12 +1922,8 @@ Dialtaly tourne quand même&#xa0;; une deuxième copie indique seulement qu&apos
         <translation>Sur les 12 derniers mois, l&apos;autre offre aurait coûté autant.</translation>
     </message>
     <message>
-        <source> (%1 %)</source>
-        <translation> (%1&#xa0;%)</translation>
-    </message>
-    <message>
         <source>Over the last 12 months the alternative would have cost %1 less%2.</source>
-        <extracomment>%2 is the difference in percent, &quot; (5.2 %)&quot;, or nothing.</extracomment>
+        <extracomment>%2 is the difference in percent, &quot; (5.2%)&quot;, or nothing.</extracomment>
         <translation>Sur les 12 derniers mois, l&apos;autre offre aurait coûté %1 de moins%2.</translation>
     </message>
     <message>
@@ -1931,6 +1937,10 @@ Dialtaly tourne quand même&#xa0;; une deuxième copie indique seulement qu&apos
     <message>
         <source>ISP plan</source>
         <translation>forfait FAI</translation>
+    </message>
+    <message>
+        <source> (%1%)</source>
+        <translation> (%1&#xa0;%)</translation>
     </message>
 </context>
 <context>

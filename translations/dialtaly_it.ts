@@ -1044,24 +1044,12 @@ Resta com&apos;era.</translation>
         <translation>Il tuo provider Internet potrebbe offrire l&apos;accesso illimitato a canone fisso. In questo caso inserisci 999 nelle ore (il numero più alto possibile) e il canone, così:</translation>
     </message>
     <message>
-        <source>999  hours           %1%2  fixed cost</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 the amount.</extracomment>
-        <translation>999  ore             %1%2  canone</translation>
-    </message>
-    <message>
         <source>(Leave the remaining boxes blank)</source>
         <translation>(Lascia vuote le altre caselle)</translation>
     </message>
     <message>
         <source>On the other hand, you may pay a small fixed charge for a limited number of hours, and pay an hourly rate for anything over a set time. For instance, you may pay a fixed fee of %1 and get 5 hours free, then anything over that is %2 per hour. Here&apos;s what you&apos;d enter:</source>
         <translation>Oppure puoi pagare un piccolo canone per un numero limitato di ore e una tariffa oraria oltre quella soglia. Ad esempio un canone di %1 con 5 ore comprese e poi %2 all&apos;ora. Ecco cosa inserire:</translation>
-    </message>
-    <message>
-        <source>5  hours            %1%2  fixed cost
-999  hours  @  %1%3  per hour</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 and %3 the amounts.</extracomment>
-        <translation>5  ore              %1%2  canone
-999  ore  a  %1%3  all&apos;ora</translation>
     </message>
     <message>
         <source>Enter hours from 0 to %1, such as 5 or %2</source>
@@ -1098,6 +1086,18 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
     <message>
         <source>Cost per hour in %1</source>
         <translation>Costo orario in %1</translation>
+    </message>
+    <message>
+        <source>999  hours           %1  fixed cost</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 is the amount with its currency (&quot;£9.80&quot;, &quot;9,80 €&quot;).</extracomment>
+        <translation>999  ore             %1  canone</translation>
+    </message>
+    <message>
+        <source>5  hours            %1  fixed cost
+999  hours  @  %2  per hour</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 and %2 are the amounts with their currency (&quot;£5.00&quot;, &quot;5,00 €&quot;).</extracomment>
+        <translation>5  ore              %1  canone
+999  ore  a  %2  all&apos;ora</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,16 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
     <message>
         <source>The access log was not printed on &quot;%1&quot;: %2.</source>
         <translation>Il registro non è stato stampato su &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Access log</source>
+        <extracomment>The name of the file the printed listing is saved as, and of its print job.</extracomment>
+        <translation>Registro delle connessioni</translation>
+    </message>
+    <message>
+        <source>Access log for %1</source>
+        <extracomment>The name of the file the printed listing of a month is saved as (&quot;Access log for December.pdf&quot;), and of its print job.</extracomment>
+        <translation>Registro delle connessioni di %1</translation>
     </message>
 </context>
 <context>
@@ -1912,12 +1922,8 @@ Dialtaly funziona comunque; una seconda copia dice soltanto che è già in esecu
         <translation>Negli ultimi 12 mesi l&apos;alternativa sarebbe costata lo stesso.</translation>
     </message>
     <message>
-        <source> (%1 %)</source>
-        <translation> (%1%)</translation>
-    </message>
-    <message>
         <source>Over the last 12 months the alternative would have cost %1 less%2.</source>
-        <extracomment>%2 is the difference in percent, &quot; (5.2 %)&quot;, or nothing.</extracomment>
+        <extracomment>%2 is the difference in percent, &quot; (5.2%)&quot;, or nothing.</extracomment>
         <translation>Negli ultimi 12 mesi l&apos;alternativa sarebbe costata %1 in meno%2.</translation>
     </message>
     <message>
@@ -1931,6 +1937,10 @@ Dialtaly funziona comunque; una seconda copia dice soltanto che è già in esecu
     <message>
         <source>ISP plan</source>
         <translation>piano del provider</translation>
+    </message>
+    <message>
+        <source> (%1%)</source>
+        <translation> (%1%)</translation>
     </message>
 </context>
 <context>
