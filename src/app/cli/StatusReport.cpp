@@ -85,7 +85,7 @@ QString statusText(const StatusReport& report, const Regional& regional)
 {
     const MonthTotals& totals = report.figures.totals;
     QStringList lines;
-    lines << regional.longDate(report.now.date()) << totals.totalTimeText
+    lines << regional.shownDate(report.now.date()) << totals.totalTimeText
           << report.figures.freeTimeText << totals.telCostText << totals.ispCostText
           << totals.totalCostText;
     if (report.budget > 0) {

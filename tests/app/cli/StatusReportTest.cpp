@@ -52,6 +52,14 @@ TEST_F(Status, TextShowsThePanelsFiguresAndSaysNoCopyRuns)
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
 }
 
+// The date line is the panel's, in the locale's long form, not the access log's.
+TEST_F(Status, TheDateIsWrittenAsThePanelWritesIt)
+{
+    const QStringList lines = statusText(read(), german()).split(u'\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first().toStdString(), "Dienstag, 15. Dezember 2026");
+}
+
 TEST_F(Status, ARunningCallCountsTowardsTheBudget)
 {
     const QString text = statusText(read(RunningCall{true, 600, 0.5}), british());
