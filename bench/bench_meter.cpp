@@ -1,9 +1,11 @@
-// One tick of a running call, and the month's pace and budget worked out again at each tick.
+// One tick of a running call, the month's pace and budget worked out again at each tick, and
+// the reading of the call's bytes that each tick adds.
 #include "Locales.h"
 #include "common/Clock.h"
 #include "common/Regional.h"
 #include "log/MonthPace.h"
 #include "meter/CallMeter.h"
+#include "net/CallBytes.h"
 #include "tariff/TariffStore.h"
 
 #include <benchmark/benchmark.h>
@@ -62,6 +64,34 @@ void BM_PaceAndBudgetOfATick(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaceAndBudgetOfATick);
+
+// The kernel's counters of the interfaces the default routes leave by, as a call without a
+// named interface reads them at each tick (the routes asked for again only after news).
+void BM_BytesOfATickOnTheDefaultRoutes(benchmark::State& state)
+{
+    dialtaly::CallBytes bytes;
+    bytes.start({});
+    if (!bytes.received())
+        state.SkipWithError("no default route to count on this machine");
+    for (auto _ : state) {
+        bytes.read();
+        benchmark::DoNotOptimize(bytes.received());
+    }
+}
+BENCHMARK(BM_BytesOfATickOnTheDefaultRoutes);
+
+// The counters of the interface Edit > Follow connection names ("lo" is on every machine,
+// and is asked for as any other; its bytes are left out after the reading).
+void BM_BytesOfATickOnANamedInterface(benchmark::State& state)
+{
+    dialtaly::CallBytes bytes;
+    bytes.start("lo");
+    for (auto _ : state) {
+        bytes.read();
+        benchmark::DoNotOptimize(bytes.received());
+    }
+}
+BENCHMARK(BM_BytesOfATickOnANamedInterface);
 
 } // namespace
 

@@ -456,6 +456,101 @@ Keep saves them now and leaves the other days as they were. Discard leaves the t
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print this month&apos;s figures as the &quot;This month&quot; panel shows them, and the running call, then exit. Writes nothing.</source>
+        <translation>Die Zahlen dieses Monats wie im Bereich „Dieser Monat“ und die laufende Verbindung ausgeben, dann beenden. Schreibt nichts.</translation>
+    </message>
+    <message>
+        <source>With --status: print the figures as JSON, with plain numbers (amounts in the currency&apos;s units, times in seconds).</source>
+        <translation>Mit --status: die Zahlen als JSON ausgeben, als reine Zahlen (Beträge in der Einheit der Währung, Zeiten in Sekunden).</translation>
+    </message>
+    <message>
+        <source>Start a call in the copy running on the data folder; with none running, start Dialtaly and the call.</source>
+        <translation>Eine Verbindung in der Kopie starten, die mit dem Datenordner läuft; läuft keine, Dialtaly und die Verbindung starten.</translation>
+    </message>
+    <message>
+        <source>Stop the call in the copy running on the data folder, which then asks whether to record it.</source>
+        <translation>Die Verbindung in der Kopie stoppen, die mit dem Datenordner läuft; diese fragt dann, ob sie eingetragen werden soll.</translation>
+    </message>
+    <message>
+        <source>Start the call in the copy running on the data folder, or stop it if one runs.</source>
+        <translation>Die Verbindung in der Kopie starten, die mit dem Datenordner läuft, oder sie stoppen, wenn eine läuft.</translation>
+    </message>
+    <message>
+        <source>Keep and read the access logs, tariffs and settings in DIR instead of the folder Dialtaly chooses.</source>
+        <translation>Verbindungsprotokolle, Tarife und Einstellungen in ORDNER statt in dem von Dialtaly gewählten Ordner führen und lesen.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>Dialtaly times your calls online and works out what they cost, by your telephone tariff and your ISP&apos;s plan, against a monthly budget. Without options it opens its window.</source>
+        <translation>Dialtaly misst die Dauer Ihrer Verbindungen ins Internet und berechnet ihre Kosten nach Ihrem Telefontarif und Ihrem Providertarif, gemessen an einem Monatsbudget. Ohne Optionen öffnet es sein Fenster.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together.</source>
+        <translation>%1 und %2 lassen sich nicht kombinieren.</translation>
+    </message>
+    <message>
+        <source>--json goes with --status.</source>
+        <translation>--json geht nur mit --status.</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>Dialtaly is not running with its files in &quot;%1&quot;.</source>
+        <translation>Dialtaly läuft nicht mit seinen Dateien in „%1“.</translation>
+    </message>
+    <message>
+        <source>Dialtaly seems to be running here but does not answer (its files are in &quot;%1&quot;).</source>
+        <translation>Dialtaly scheint hier zu laufen, antwortet aber nicht (seine Dateien liegen in „%1“).</translation>
+    </message>
+    <message>
+        <source>The copy of Dialtaly running with its files in &quot;%1&quot; does not take this request.</source>
+        <translation>Die Kopie von Dialtaly, die mit ihren Dateien in „%1“ läuft, nimmt diese Anfrage nicht an.</translation>
+    </message>
+    <message>
+        <source>The call is started.</source>
+        <translation>Die Verbindung ist gestartet.</translation>
+    </message>
+    <message>
+        <source>The call is stopped; Dialtaly asks whether to record it.</source>
+        <translation>Die Verbindung ist gestoppt; Dialtaly fragt, ob sie eingetragen werden soll.</translation>
+    </message>
+    <message>
+        <source>A call is running already.</source>
+        <translation>Es läuft bereits eine Verbindung.</translation>
+    </message>
+    <message>
+        <source>No call is running.</source>
+        <translation>Es läuft keine Verbindung.</translation>
+    </message>
+    <message>
+        <source>Dialtaly waits for an answer in one of its windows; the call is left as it is.</source>
+        <translation>Dialtaly wartet in einem seiner Fenster auf eine Antwort; die Verbindung bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>There is no folder &quot;%1&quot;.</source>
+        <translation>Es gibt keinen Ordner „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>CompareTariffs</name>
     <message>
         <source>Compare tariffs</source>
@@ -970,24 +1065,12 @@ Es bleibt, wie es war.</translation>
         <translation>Ihr Internetprovider bietet vielleicht unbegrenzten Zugang zu einer festen Grundgebühr an. Dann geben Sie bei den Stunden 999 ein (die größte mögliche Zahl) und die Grundgebühr, so:</translation>
     </message>
     <message>
-        <source>999  hours           %1%2  fixed cost</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 the amount.</extracomment>
-        <translation>999  Std.            %1%2  Grundgebühr</translation>
-    </message>
-    <message>
         <source>(Leave the remaining boxes blank)</source>
         <translation>(Die übrigen Felder bleiben leer)</translation>
     </message>
     <message>
         <source>On the other hand, you may pay a small fixed charge for a limited number of hours, and pay an hourly rate for anything over a set time. For instance, you may pay a fixed fee of %1 and get 5 hours free, then anything over that is %2 per hour. Here&apos;s what you&apos;d enter:</source>
         <translation>Oder Sie zahlen eine kleine Grundgebühr für eine begrenzte Stundenzahl und darüber hinaus einen Stundenpreis. Zum Beispiel zahlen Sie %1 Grundgebühr mit 5 Freistunden, und jede weitere Stunde kostet %2. Das geben Sie ein:</translation>
-    </message>
-    <message>
-        <source>5  hours            %1%2  fixed cost
-999  hours  @  %1%3  per hour</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 and %3 the amounts.</extracomment>
-        <translation>5  Std.             %1%2  Grundgebühr
-999  Std.  zu  %1%3  pro Stunde</translation>
     </message>
     <message>
         <source>Enter hours from 0 to %1, such as 5 or %2</source>
@@ -1028,6 +1111,18 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
     <message>
         <source>The second row is for the time beyond the hours of the fixed cost: 999 hours @ %1 per hour means each hour over them costs %1.</source>
         <translation>Die zweite Zeile gilt für die Zeit über die Stunden der Grundgebühr hinaus: 999 Std. zu %1 pro Stunde heißt, jede weitere Stunde kostet %1.</translation>
+    </message>
+    <message>
+        <source>999  hours           %1  fixed cost</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 is the amount with its currency (&quot;£9.80&quot;, &quot;9,80 €&quot;).</extracomment>
+        <translation>999  Std.            %1  Grundgebühr</translation>
+    </message>
+    <message>
+        <source>5  hours            %1  fixed cost
+999  hours  @  %2  per hour</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 and %2 are the amounts with their currency (&quot;£5.00&quot;, &quot;5,00 €&quot;).</extracomment>
+        <translation>5  Std.             %1  Grundgebühr
+999  Std.  zu  %2  pro Stunde</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1292,16 @@ Durch das Verbindungsprotokoll für %2 ersetzen?</translation>
     <message>
         <source>The access log was not printed on &quot;%1&quot;: %2.</source>
         <translation>Das Verbindungsprotokoll wurde nicht auf „%1“ gedruckt: %2.</translation>
+    </message>
+    <message>
+        <source>Access log</source>
+        <extracomment>The name of the file the printed listing is saved as, and of its print job.</extracomment>
+        <translation>Verbindungsprotokoll</translation>
+    </message>
+    <message>
+        <source>Access log for %1</source>
+        <extracomment>The name of the file the printed listing of a month is saved as (&quot;Access log for December.pdf&quot;), and of its print job.</extracomment>
+        <translation>Verbindungsprotokoll %1</translation>
     </message>
 </context>
 <context>
@@ -1596,7 +1701,7 @@ Die Zahlen dieses Monats lassen es aus.</translation>
     </message>
     <message>
         <source>Go menu web sites</source>
-        <translation>Ihre Webseiten im Menü „Gehe zu“</translation>
+        <translation>Ihre Webseiten im Menü „Gehe“</translation>
     </message>
     <message>
         <source>Restore defaults will replace:
@@ -1817,6 +1922,37 @@ Dialtaly läuft trotzdem; eine zweite Kopie meldet nur, dass es bereits läuft.<
     </message>
 </context>
 <context>
+    <name>Status</name>
+    <message>
+        <source>&quot;%1&quot; could not be read (%2); the default ISP plan is used.</source>
+        <translation>„%1“ konnte nicht gelesen werden (%2); der Standard-Providertarif gilt.</translation>
+    </message>
+    <message>
+        <source>Budget: %1 (%2% spent)</source>
+        <translation>Budget: %1 (%2&#xa0;% ausgegeben)</translation>
+    </message>
+    <message>
+        <source>Dialtaly is not running on these files.</source>
+        <translation>Dialtaly läuft nicht mit diesen Dateien.</translation>
+    </message>
+    <message>
+        <source>No call is running.</source>
+        <translation>Es läuft keine Verbindung.</translation>
+    </message>
+    <message>
+        <source>Call running: %1, %2 so far</source>
+        <translation>Laufende Verbindung: %1, bisher %2</translation>
+    </message>
+    <message>
+        <source>Total with the running call: %1</source>
+        <translation>Gesamt mit der laufenden Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>Dialtaly runs on these files but does not answer.</source>
+        <translation>Dialtaly läuft mit diesen Dateien, antwortet aber nicht.</translation>
+    </message>
+</context>
+<context>
     <name>TariffComparison</name>
     <message>
         <source>The %1 file &quot;%2&quot; cannot be read: %3.</source>
@@ -1831,12 +1967,8 @@ Dialtaly läuft trotzdem; eine zweite Kopie meldet nur, dass es bereits läuft.<
         <translation>In den letzten 12 Monaten hätte die Alternative gleich viel gekostet.</translation>
     </message>
     <message>
-        <source> (%1 %)</source>
-        <translation> (%1 %)</translation>
-    </message>
-    <message>
         <source>Over the last 12 months the alternative would have cost %1 less%2.</source>
-        <extracomment>%2 is the difference in percent, &quot; (5.2 %)&quot;, or nothing.</extracomment>
+        <extracomment>%2 is the difference in percent, &quot; (5.2%)&quot;, or nothing.</extracomment>
         <translation>In den letzten 12 Monaten hätte die Alternative %1 weniger gekostet%2.</translation>
     </message>
     <message>
@@ -1850,6 +1982,10 @@ Dialtaly läuft trotzdem; eine zweite Kopie meldet nur, dass es bereits läuft.<
     <message>
         <source>ISP plan</source>
         <translation>Providertarif</translation>
+    </message>
+    <message>
+        <source> (%1%)</source>
+        <translation> (%1&#xa0;%)</translation>
     </message>
 </context>
 <context>
@@ -2131,7 +2267,7 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
     </message>
     <message>
         <source>Here you can set the Go menu options that connect you to the Internet. The Menu Text is what appears on the Go menu and the Web Site Address is the web site to go to.</source>
-        <translation>Hier legen Sie die Einträge des Menüs „Gehe zu“ fest, die Sie ins Internet bringen. Der Menütext steht im Menü „Gehe zu“, die Webadresse ist die Seite, die geöffnet wird.</translation>
+        <translation>Hier legen Sie die Einträge des Menüs „Gehe“ fest, die Sie ins Internet bringen. Der Menütext steht im Menü „Gehe“, die Webadresse ist die Seite, die geöffnet wird.</translation>
     </message>
     <message>
         <source>Menu Text</source>
@@ -2174,18 +2310,18 @@ Es wurde nichts geändert; Ihre Eingaben stehen noch im Fenster.</translation>
     <name>WebShortcuts</name>
     <message>
         <source>Go menu</source>
-        <translation>Menü „Gehe zu“</translation>
+        <translation>Menü „Gehe“</translation>
     </message>
     <message>
         <source>The web site list &quot;%1&quot; could not be read or written: %2.
 The Go menu shows the default sites.</source>
         <translation>Die Liste der Webseiten „%1“ konnte weder gelesen noch geschrieben werden: %2.
-Das Menü „Gehe zu“ zeigt die voreingestellten Seiten.</translation>
+Das Menü „Gehe“ zeigt die voreingestellten Seiten.</translation>
     </message>
     <message>
         <source>The web site list &quot;%1&quot; holds only %2 of its %3 lines; the Go menu entries it lacks are left empty.
 You can fill them in with Edit, Go website list.</source>
-        <translation>Die Liste der Webseiten „%1“ enthält nur %2 ihrer %3 Zeilen; die fehlenden Einträge im Menü „Gehe zu“ bleiben leer.
+        <translation>Die Liste der Webseiten „%1“ enthält nur %2 ihrer %3 Zeilen; die fehlenden Einträge im Menü „Gehe“ bleiben leer.
 Sie können sie unter Bearbeiten, Liste der Webseiten ausfüllen.</translation>
     </message>
 </context>

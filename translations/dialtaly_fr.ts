@@ -456,6 +456,101 @@ Keep saves them now and leaves the other days as they were. Discard leaves the t
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Print this month&apos;s figures as the &quot;This month&quot; panel shows them, and the running call, then exit. Writes nothing.</source>
+        <translation>Affiche les chiffres du mois comme le panneau «&#xa0;Ce mois-ci&#xa0;» les montre, et la communication en cours, puis quitte. N’écrit rien.</translation>
+    </message>
+    <message>
+        <source>With --status: print the figures as JSON, with plain numbers (amounts in the currency&apos;s units, times in seconds).</source>
+        <translation>Avec --status&#xa0;: affiche les chiffres en JSON, en nombres simples (montants dans l’unité de la monnaie, durées en secondes).</translation>
+    </message>
+    <message>
+        <source>Start a call in the copy running on the data folder; with none running, start Dialtaly and the call.</source>
+        <translation>Démarre une communication dans la copie ouverte sur le dossier de données&#xa0;; si aucune ne tourne, lance Dialtaly et la communication.</translation>
+    </message>
+    <message>
+        <source>Stop the call in the copy running on the data folder, which then asks whether to record it.</source>
+        <translation>Arrête la communication dans la copie ouverte sur le dossier de données, qui demande alors s’il faut l’enregistrer.</translation>
+    </message>
+    <message>
+        <source>Start the call in the copy running on the data folder, or stop it if one runs.</source>
+        <translation>Démarre la communication dans la copie ouverte sur le dossier de données, ou l’arrête si elle est en cours.</translation>
+    </message>
+    <message>
+        <source>Keep and read the access logs, tariffs and settings in DIR instead of the folder Dialtaly chooses.</source>
+        <translation>Tient et lit les journaux des connexions, les tarifs et les réglages dans DOSSIER plutôt que dans le dossier choisi par Dialtaly.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <source>Dialtaly times your calls online and works out what they cost, by your telephone tariff and your ISP&apos;s plan, against a monthly budget. Without options it opens its window.</source>
+        <translation>Dialtaly chronomètre vos communications en ligne et calcule leur coût selon votre tarif téléphonique et votre forfait FAI, face à un budget mensuel. Sans option, il ouvre sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together.</source>
+        <translation>%1 et&#xa0;%2 ne vont pas ensemble.</translation>
+    </message>
+    <message>
+        <source>--json goes with --status.</source>
+        <translation>--json va avec --status.</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir demande un dossier.</translation>
+    </message>
+    <message>
+        <source>Dialtaly is not running with its files in &quot;%1&quot;.</source>
+        <translation>Dialtaly n’est pas ouvert avec ses fichiers dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Dialtaly seems to be running here but does not answer (its files are in &quot;%1&quot;).</source>
+        <translation>Dialtaly semble tourner ici mais ne répond pas (ses fichiers sont dans «&#xa0;%1&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>The copy of Dialtaly running with its files in &quot;%1&quot; does not take this request.</source>
+        <translation>La copie de Dialtaly ouverte avec ses fichiers dans «&#xa0;%1&#xa0;» ne prend pas cette demande.</translation>
+    </message>
+    <message>
+        <source>The call is started.</source>
+        <translation>La communication est démarrée.</translation>
+    </message>
+    <message>
+        <source>The call is stopped; Dialtaly asks whether to record it.</source>
+        <translation>La communication est arrêtée&#xa0;; Dialtaly demande s’il faut l’enregistrer.</translation>
+    </message>
+    <message>
+        <source>A call is running already.</source>
+        <translation>Une communication est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>No call is running.</source>
+        <translation>Aucune communication en cours.</translation>
+    </message>
+    <message>
+        <source>Dialtaly waits for an answer in one of its windows; the call is left as it is.</source>
+        <translation>Dialtaly attend une réponse dans l’une de ses fenêtres&#xa0;; la communication reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>There is no folder &quot;%1&quot;.</source>
+        <translation>Il n’y a pas de dossier «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>CompareTariffs</name>
     <message>
         <source>Compare tariffs</source>
@@ -467,7 +562,7 @@ Keep saves them now and leaves the other days as they were. Discard leaves the t
     </message>
     <message>
         <source>Calls</source>
-        <translation>Appels</translation>
+        <translation>Communications</translation>
     </message>
     <message>
         <source>Time online</source>
@@ -970,24 +1065,12 @@ Il reste inchangé.</translation>
         <translation>Votre fournisseur d&apos;accès (FAI) propose peut-être un accès illimité pour un forfait fixe. Dans ce cas, saisissez 999 pour les heures (le plus grand nombre possible) et le forfait, comme ceci&#xa0;:</translation>
     </message>
     <message>
-        <source>999  hours           %1%2  fixed cost</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 the amount.</extracomment>
-        <translation>999  heures          %1%2  forfait</translation>
-    </message>
-    <message>
         <source>(Leave the remaining boxes blank)</source>
         <translation>(Laissez les autres cases vides)</translation>
     </message>
     <message>
         <source>On the other hand, you may pay a small fixed charge for a limited number of hours, and pay an hourly rate for anything over a set time. For instance, you may pay a fixed fee of %1 and get 5 hours free, then anything over that is %2 per hour. Here&apos;s what you&apos;d enter:</source>
         <translation>Vous pouvez aussi payer un petit forfait pour un nombre d&apos;heures limité, puis un tarif horaire au-delà. Par exemple, un forfait de %1 avec 5 heures comprises, puis %2 l&apos;heure au-delà. Voici ce qu&apos;il faut saisir&#xa0;:</translation>
-    </message>
-    <message>
-        <source>5  hours            %1%2  fixed cost
-999  hours  @  %1%3  per hour</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 and %3 the amounts.</extracomment>
-        <translation>5  heures           %1%2  forfait
-999  h  à  %1%3  de l&apos;heure</translation>
     </message>
     <message>
         <source>Enter hours from 0 to %1, such as 5 or %2</source>
@@ -1028,6 +1111,18 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
     <message>
         <source>The second row is for the time beyond the hours of the fixed cost: 999 hours @ %1 per hour means each hour over them costs %1.</source>
         <translation>La seconde ligne vaut pour le temps au-delà des heures du forfait&#xa0;: 999 h à %1 de l&apos;heure signifie que chaque heure en plus coûte %1.</translation>
+    </message>
+    <message>
+        <source>999  hours           %1  fixed cost</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 is the amount with its currency (&quot;£9.80&quot;, &quot;9,80 €&quot;).</extracomment>
+        <translation>999  heures          %1  forfait</translation>
+    </message>
+    <message>
+        <source>5  hours            %1  fixed cost
+999  hours  @  %2  per hour</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 and %2 are the amounts with their currency (&quot;£5.00&quot;, &quot;5,00 €&quot;).</extracomment>
+        <translation>5  heures           %1  forfait
+999  h  à  %2  de l&apos;heure</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1292,16 @@ Le remplacer par le journal de %2&#xa0;?</translation>
     <message>
         <source>The access log was not printed on &quot;%1&quot;: %2.</source>
         <translation>Le journal n&apos;a pas été imprimé sur «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Access log</source>
+        <extracomment>The name of the file the printed listing is saved as, and of its print job.</extracomment>
+        <translation>Journal des connexions</translation>
+    </message>
+    <message>
+        <source>Access log for %1</source>
+        <extracomment>The name of the file the printed listing of a month is saved as (&quot;Access log for December.pdf&quot;), and of its print job.</extracomment>
+        <translation>Journal des connexions (%1)</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1922,37 @@ Dialtaly tourne quand même&#xa0;; une deuxième copie indique seulement qu&apos
     </message>
 </context>
 <context>
+    <name>Status</name>
+    <message>
+        <source>&quot;%1&quot; could not be read (%2); the default ISP plan is used.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être lu (%2)&#xa0;; le forfait FAI par défaut s’applique.</translation>
+    </message>
+    <message>
+        <source>Budget: %1 (%2% spent)</source>
+        <translation>Budget&#xa0;:&#xa0;%1 (%2&#xa0;% dépensé)</translation>
+    </message>
+    <message>
+        <source>Dialtaly is not running on these files.</source>
+        <translation>Dialtaly n’est pas ouvert sur ces fichiers.</translation>
+    </message>
+    <message>
+        <source>No call is running.</source>
+        <translation>Aucune communication en cours.</translation>
+    </message>
+    <message>
+        <source>Call running: %1, %2 so far</source>
+        <translation>Communication en cours&#xa0;:&#xa0;%1,&#xa0;%2 jusqu’ici</translation>
+    </message>
+    <message>
+        <source>Total with the running call: %1</source>
+        <translation>Total avec la communication en cours&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Dialtaly runs on these files but does not answer.</source>
+        <translation>Dialtaly est ouvert sur ces fichiers mais ne répond pas.</translation>
+    </message>
+</context>
+<context>
     <name>TariffComparison</name>
     <message>
         <source>The %1 file &quot;%2&quot; cannot be read: %3.</source>
@@ -1831,12 +1967,8 @@ Dialtaly tourne quand même&#xa0;; une deuxième copie indique seulement qu&apos
         <translation>Sur les 12 derniers mois, l&apos;autre offre aurait coûté autant.</translation>
     </message>
     <message>
-        <source> (%1 %)</source>
-        <translation> (%1&#xa0;%)</translation>
-    </message>
-    <message>
         <source>Over the last 12 months the alternative would have cost %1 less%2.</source>
-        <extracomment>%2 is the difference in percent, &quot; (5.2 %)&quot;, or nothing.</extracomment>
+        <extracomment>%2 is the difference in percent, &quot; (5.2%)&quot;, or nothing.</extracomment>
         <translation>Sur les 12 derniers mois, l&apos;autre offre aurait coûté %1 de moins%2.</translation>
     </message>
     <message>
@@ -1850,6 +1982,10 @@ Dialtaly tourne quand même&#xa0;; une deuxième copie indique seulement qu&apos
     <message>
         <source>ISP plan</source>
         <translation>forfait FAI</translation>
+    </message>
+    <message>
+        <source> (%1%)</source>
+        <translation> (%1&#xa0;%)</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,101 @@ Keep saves them now and leaves the other days as they were. Discard leaves the t
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Print this month&apos;s figures as the &quot;This month&quot; panel shows them, and the running call, then exit. Writes nothing.</source>
+        <translation>Stampa i dati di questo mese come li mostra il riquadro «Questo mese», e la chiamata in corso, poi esce. Non scrive nulla.</translation>
+    </message>
+    <message>
+        <source>With --status: print the figures as JSON, with plain numbers (amounts in the currency&apos;s units, times in seconds).</source>
+        <translation>Con --status: stampa i dati in JSON, come semplici numeri (importi nell’unità della valuta, tempi in secondi).</translation>
+    </message>
+    <message>
+        <source>Start a call in the copy running on the data folder; with none running, start Dialtaly and the call.</source>
+        <translation>Avvia una chiamata nella copia in esecuzione sulla cartella dei dati; se non ce n’è nessuna, avvia Dialtaly e la chiamata.</translation>
+    </message>
+    <message>
+        <source>Stop the call in the copy running on the data folder, which then asks whether to record it.</source>
+        <translation>Ferma la chiamata nella copia in esecuzione sulla cartella dei dati, che poi chiede se registrarla.</translation>
+    </message>
+    <message>
+        <source>Start the call in the copy running on the data folder, or stop it if one runs.</source>
+        <translation>Avvia la chiamata nella copia in esecuzione sulla cartella dei dati, o la ferma se è in corso.</translation>
+    </message>
+    <message>
+        <source>Keep and read the access logs, tariffs and settings in DIR instead of the folder Dialtaly chooses.</source>
+        <translation>Tiene e legge i registri delle connessioni, le tariffe e le impostazioni in CARTELLA invece che nella cartella scelta da Dialtaly.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>CARTELLA</translation>
+    </message>
+    <message>
+        <source>Dialtaly times your calls online and works out what they cost, by your telephone tariff and your ISP&apos;s plan, against a monthly budget. Without options it opens its window.</source>
+        <translation>Dialtaly misura la durata delle tue chiamate in rete e ne calcola il costo secondo la tariffa telefonica e il piano del provider, rispetto a un budget mensile. Senza opzioni apre la sua finestra.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot go together.</source>
+        <translation>%1 e %2 non possono andare insieme.</translation>
+    </message>
+    <message>
+        <source>--json goes with --status.</source>
+        <translation>--json va usato con --status.</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir richiede una cartella.</translation>
+    </message>
+    <message>
+        <source>Dialtaly is not running with its files in &quot;%1&quot;.</source>
+        <translation>Dialtaly non è in esecuzione con i suoi file in «%1».</translation>
+    </message>
+    <message>
+        <source>Dialtaly seems to be running here but does not answer (its files are in &quot;%1&quot;).</source>
+        <translation>Dialtaly sembra in esecuzione qui ma non risponde (i suoi file sono in &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>The copy of Dialtaly running with its files in &quot;%1&quot; does not take this request.</source>
+        <translation>La copia di Dialtaly in esecuzione con i suoi file in «%1» non accetta questa richiesta.</translation>
+    </message>
+    <message>
+        <source>The call is started.</source>
+        <translation>La chiamata è avviata.</translation>
+    </message>
+    <message>
+        <source>The call is stopped; Dialtaly asks whether to record it.</source>
+        <translation>La chiamata è ferma; Dialtaly chiede se registrarla.</translation>
+    </message>
+    <message>
+        <source>A call is running already.</source>
+        <translation>Una chiamata è già in corso.</translation>
+    </message>
+    <message>
+        <source>No call is running.</source>
+        <translation>Nessuna chiamata in corso.</translation>
+    </message>
+    <message>
+        <source>Dialtaly waits for an answer in one of its windows; the call is left as it is.</source>
+        <translation>Dialtaly attende una risposta in una delle sue finestre; la chiamata resta com’è.</translation>
+    </message>
+    <message>
+        <source>There is no folder &quot;%1&quot;.</source>
+        <translation>Non esiste la cartella «%1».</translation>
+    </message>
+</context>
+<context>
     <name>CompareTariffs</name>
     <message>
         <source>Compare tariffs</source>
@@ -970,24 +1065,12 @@ Resta com&apos;era.</translation>
         <translation>Il tuo provider Internet potrebbe offrire l&apos;accesso illimitato a canone fisso. In questo caso inserisci 999 nelle ore (il numero più alto possibile) e il canone, così:</translation>
     </message>
     <message>
-        <source>999  hours           %1%2  fixed cost</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 the amount.</extracomment>
-        <translation>999  ore             %1%2  canone</translation>
-    </message>
-    <message>
         <source>(Leave the remaining boxes blank)</source>
         <translation>(Lascia vuote le altre caselle)</translation>
     </message>
     <message>
         <source>On the other hand, you may pay a small fixed charge for a limited number of hours, and pay an hourly rate for anything over a set time. For instance, you may pay a fixed fee of %1 and get 5 hours free, then anything over that is %2 per hour. Here&apos;s what you&apos;d enter:</source>
         <translation>Oppure puoi pagare un piccolo canone per un numero limitato di ore e una tariffa oraria oltre quella soglia. Ad esempio un canone di %1 con 5 ore comprese e poi %2 all&apos;ora. Ecco cosa inserire:</translation>
-    </message>
-    <message>
-        <source>5  hours            %1%2  fixed cost
-999  hours  @  %1%3  per hour</source>
-        <extracomment>What to type into the boxes, lined up under them: %1 is the currency symbol, %2 and %3 the amounts.</extracomment>
-        <translation>5  ore              %1%2  canone
-999  ore  a  %1%3  all&apos;ora</translation>
     </message>
     <message>
         <source>Enter hours from 0 to %1, such as 5 or %2</source>
@@ -1028,6 +1111,18 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
     <message>
         <source>The second row is for the time beyond the hours of the fixed cost: 999 hours @ %1 per hour means each hour over them costs %1.</source>
         <translation>La seconda riga vale per il tempo oltre le ore del canone: 999 ore a %1 all&apos;ora significa che ogni ora in più costa %1.</translation>
+    </message>
+    <message>
+        <source>999  hours           %1  fixed cost</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 is the amount with its currency (&quot;£9.80&quot;, &quot;9,80 €&quot;).</extracomment>
+        <translation>999  ore             %1  canone</translation>
+    </message>
+    <message>
+        <source>5  hours            %1  fixed cost
+999  hours  @  %2  per hour</source>
+        <extracomment>What to type into the boxes, lined up under them: %1 and %2 are the amounts with their currency (&quot;£5.00&quot;, &quot;5,00 €&quot;).</extracomment>
+        <translation>5  ore              %1  canone
+999  ore  a  %2  all&apos;ora</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1292,16 @@ Sostituirlo con il registro di %2?</translation>
     <message>
         <source>The access log was not printed on &quot;%1&quot;: %2.</source>
         <translation>Il registro non è stato stampato su &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Access log</source>
+        <extracomment>The name of the file the printed listing is saved as, and of its print job.</extracomment>
+        <translation>Registro delle connessioni</translation>
+    </message>
+    <message>
+        <source>Access log for %1</source>
+        <extracomment>The name of the file the printed listing of a month is saved as (&quot;Access log for December.pdf&quot;), and of its print job.</extracomment>
+        <translation>Registro delle connessioni di %1</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1922,37 @@ Dialtaly funziona comunque; una seconda copia dice soltanto che è già in esecu
     </message>
 </context>
 <context>
+    <name>Status</name>
+    <message>
+        <source>&quot;%1&quot; could not be read (%2); the default ISP plan is used.</source>
+        <translation>Impossibile leggere «%1» (%2); si usa il piano del provider predefinito.</translation>
+    </message>
+    <message>
+        <source>Budget: %1 (%2% spent)</source>
+        <translation>Budget: %1 (speso il %2%)</translation>
+    </message>
+    <message>
+        <source>Dialtaly is not running on these files.</source>
+        <translation>Dialtaly non è in esecuzione su questi file.</translation>
+    </message>
+    <message>
+        <source>No call is running.</source>
+        <translation>Nessuna chiamata in corso.</translation>
+    </message>
+    <message>
+        <source>Call running: %1, %2 so far</source>
+        <translation>Chiamata in corso: %1, finora %2</translation>
+    </message>
+    <message>
+        <source>Total with the running call: %1</source>
+        <translation>Totale con la chiamata in corso: %1</translation>
+    </message>
+    <message>
+        <source>Dialtaly runs on these files but does not answer.</source>
+        <translation>Dialtaly è in esecuzione su questi file ma non risponde.</translation>
+    </message>
+</context>
+<context>
     <name>TariffComparison</name>
     <message>
         <source>The %1 file &quot;%2&quot; cannot be read: %3.</source>
@@ -1831,12 +1967,8 @@ Dialtaly funziona comunque; una seconda copia dice soltanto che è già in esecu
         <translation>Negli ultimi 12 mesi l&apos;alternativa sarebbe costata lo stesso.</translation>
     </message>
     <message>
-        <source> (%1 %)</source>
-        <translation> (%1%)</translation>
-    </message>
-    <message>
         <source>Over the last 12 months the alternative would have cost %1 less%2.</source>
-        <extracomment>%2 is the difference in percent, &quot; (5.2 %)&quot;, or nothing.</extracomment>
+        <extracomment>%2 is the difference in percent, &quot; (5.2%)&quot;, or nothing.</extracomment>
         <translation>Negli ultimi 12 mesi l&apos;alternativa sarebbe costata %1 in meno%2.</translation>
     </message>
     <message>
@@ -1850,6 +1982,10 @@ Dialtaly funziona comunque; una seconda copia dice soltanto che è già in esecu
     <message>
         <source>ISP plan</source>
         <translation>piano del provider</translation>
+    </message>
+    <message>
+        <source> (%1%)</source>
+        <translation> (%1%)</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,22 @@ std::optional<std::string> readAs(const std::string& sorted, char decimal,
            (fraction.empty() ? std::string() : "." + fraction);
 }
 
+// Whether a time format puts the AM/PM marker before the hour, as Korean's "AP h:mm" does.
+// Quoted text is no field.
+bool markerFirst(QStringView format)
+{
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && (c == u'a' || c == u'A'))
+            return true;
+        else if (!quoted && (c == u'h' || c == u'H'))
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 Regional::Regional(const QLocale& locale) : m_locale(locale) {}
@@ -169,11 +185,20 @@ QString Regional::mediumTime(const QTime& time) const
     int hour = time.hour() % 12;
     if (hour == 0)
         hour = 12;
-    const QString designator = (time.hour() < 12 ? m_locale.amText() : m_locale.pmText()).toUpper();
-    return QStringLiteral("%1:%2 %3")
-        .arg(hour, 2, 10, QLatin1Char('0'))
-        .arg(time.minute(), 2, 10, QLatin1Char('0'))
-        .arg(designator);
+    const QString clock = QStringLiteral("%1:%2")
+                              .arg(hour, 2, 10, QLatin1Char('0'))
+                              .arg(time.minute(), 2, 10, QLatin1Char('0'));
+    const QLocale::Language language = m_locale.language();
+    QString marker = time.hour() < 12 ? m_locale.amText() : m_locale.pmText();
+    if (language == QLocale::English || language == QLocale::C)
+        marker = marker.toUpper();
+    // Chinese and Japanese write the marker first, joined to the time, though Qt's formats
+    // for them are 24-hour ones.
+    if (language == QLocale::Chinese || language == QLocale::Japanese)
+        return marker + clock;
+    return markerFirst(m_locale.timeFormat(QLocale::ShortFormat))
+               ? marker + QLatin1Char(' ') + clock
+               : clock + QLatin1Char(' ') + marker;
 }
 
 QString Regional::clockWithSeconds(const QTime& time) const
@@ -186,6 +211,16 @@ QString Regional::longDate(const QDate& date) const
     return m_locale.dayName(date.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ") +
            m_locale.monthName(date.month(), QLocale::LongFormat) + QLatin1Char(' ') +
            QString::number(date.day()) + QLatin1Char(' ') + QString::number(date.year());
+}
+
+QString Regional::shownDate(const QDate& date) const
+{
+    return showsDatesAsLogged() ? longDate(date) : m_locale.toString(date, QLocale::LongFormat);
+}
+
+bool Regional::showsDatesAsLogged() const
+{
+    return m_locale.language() == QLocale::English || m_locale.language() == QLocale::C;
 }
 
 QString Regional::monthName(int month) const

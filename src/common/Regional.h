@@ -43,12 +43,20 @@ public:
 
     // 24-hour hours and minutes: 14:05.
     QString shortTime(const QTime& time) const;
-    // 12-hour hours and minutes with the AM/PM designator: 02:05 PM.
+    // 12-hour hours and minutes with the locale's own AM/PM markers, where its own 12-hour
+    // format puts them: 02:05 PM, 02:05 p.m. (Canadian French), 오후 02:05 (Korean). English
+    // keeps its markers in capitals, as the clock has always shown them.
     QString mediumTime(const QTime& time) const;
     // 24-hour clock with seconds: 14:05:09.
     QString clockWithSeconds(const QTime& time) const;
-    // Wednesday, November 25 1997
+    // The access log's date field: Wednesday, November 25 1997, in this order in every
+    // language (Mittwoch, November 25 1997), as other programs read it.
     QString longDate(const QDate& date) const;
+    // A date as a window shows it, in the locale's long form: Dienstag, 15. Dezember 2026;
+    // mardi 15 décembre 2026. English keeps the log's form: Tuesday, December 15 2026.
+    QString shownDate(const QDate& date) const;
+    // Whether shownDate is the log's form: under English.
+    bool showsDatesAsLogged() const;
     // A month's name standing alone, as in a list or a heading, not inside a date: March,
     // März, mars. month is 1..12.
     QString monthName(int month) const;

@@ -22,11 +22,16 @@ QString printTitle()
     return QCoreApplication::translate("LogPrinting", "Print log file");
 }
 
+// The PDF file's and the print job's name, in the language of the printout's title.
 QString documentName(const LogPanel& panel)
 {
     const QString month = panel.titleMonthName();
-    return month.isEmpty() ? QStringLiteral("Access log")
-                           : QStringLiteral("Access log for ") + month;
+    if (month.isEmpty())
+        //: The name of the file the printed listing is saved as, and of its print job.
+        return QCoreApplication::translate("LogPrinting", "Access log");
+    //: The name of the file the printed listing of a month is saved as ("Access log for
+    //: December.pdf"), and of its print job.
+    return QCoreApplication::translate("LogPrinting", "Access log for %1").arg(month);
 }
 
 // The listing as a PDF file at path, on the printer's paper where it is known.

@@ -21,7 +21,8 @@ void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& q
 // The same on the system's print service.
 void printToDefaultPrinter(LogPanel& panel, const DataDir& dataDir, Questions& questions);
 
-// "Access log for <month>.pdf", or "Access log.pdf" when no month is known.
+// "Access log for <month>.pdf", or "Access log.pdf" when no month is known, in the language
+// the program speaks.
 QString logPdfFileName(const LogPanel& panel);
 
 } // namespace dialtaly

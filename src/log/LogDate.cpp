@@ -1,6 +1,8 @@
 #include "LogDate.h"
 
 #include "LogRecord.h"
+#include "common/NumberText.h"
+#include "common/Regional.h"
 
 #include <QHash>
 #include <QList>
@@ -315,6 +317,28 @@ QDate logLineDate(QStringView line, int logMonth, const QLocale& locale)
     if (firstColon < 0 || durationStart <= firstColon + 3)
         return {};
     return dateOf(line.mid(firstColon + 3, durationStart - firstColon - 3), logMonth, locale);
+}
+
+QString shownLogLine(const QString& line, int logMonth, const Regional& regional)
+{
+    if (regional.showsDatesAsLogged() || !ParseLogRecord(line))
+        return line;
+    const QDate date = logLineDate(line, logMonth, regional.locale());
+    if (!date.isValid())
+        return line;
+    // Where logLineDate found the field: after the start time's "hh:mm", up to the blank
+    // before the duration.
+    const QStringView text = trimmedEnd(line);
+    const qsizetype firstColon = text.indexOf(QLatin1Char(':'));
+    const qsizetype durationStart = text.lastIndexOf(QLatin1Char(' '));
+    qsizetype dateStart = firstColon + 3;
+    while (dateStart < durationStart && text[dateStart].isSpace())
+        ++dateStart;
+    if (dateStart >= durationStart)
+        return line;
+    const QString shown = regional.shownDate(date);
+    return line.left(dateStart) + padRight(shown, static_cast<int>(durationStart - dateStart)) +
+           line.mid(durationStart);
 }
 
 CountedCalls::CountedCalls(int year, int month, const QLocale& locale)

@@ -13,6 +13,8 @@
 
 namespace dialtaly {
 
+class Regional;
+
 // "HH:mm:ss" from the start time "hh:mm" around the line's first colon; empty when that
 // is no time.
 QString logLineStartTime(QStringView line);
@@ -25,6 +27,12 @@ QString logLineStartTime(QStringView line);
 // it, it is the log's own month, or the month before for a day the log's month does not have.
 // Invalid when the field has no year or day, or names a month without that day.
 QDate logLineDate(QStringView line, int logMonth, const QLocale& locale);
+
+// A call's line of the log of logMonth as a window shows it: its start date in the locale's
+// long form (Regional::shownDate), padded to the date's columns, so that the duration keeps
+// its column. A line that is no call, or whose date cannot be read, is shown as it stands,
+// and so is every line where the locale shows dates in the log's form (English).
+QString shownLogLine(const QString& line, int logMonth, const Regional& regional);
 
 // Which calls of a month's log count in that month of one year. A log holds its month of
 // every year, and a call keeps its start date in the log of the month it was recorded in: one

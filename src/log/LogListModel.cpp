@@ -6,10 +6,11 @@ namespace dialtaly {
 
 LogListModel::LogListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void LogListModel::setListing(LogIndex lines, QStringList summary)
+void LogListModel::setListing(LogIndex lines, QStringList summary, LineForm form)
 {
     beginResetModel();
     m_lines = std::move(lines);
+    m_form = std::move(form);
     m_summary = std::move(summary);
     m_rows = countRows();
     endResetModel();
@@ -41,6 +42,7 @@ void LogListModel::clear()
     beginResetModel();
     m_lines.clear();
     m_summary.clear();
+    m_form = {};
     m_rows = 0;
     endResetModel();
 }
@@ -64,18 +66,27 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const
         return {};
     const qsizetype row = index.row();
     if (row < m_lines.lineCount())
-        return m_lines.lineText(row);
+        return shown(m_lines.lineText(row));
     const qsizetype summaryRow = row - m_lines.lineCount();
     if (summaryRow < m_summary.size())
         return m_summary.at(summaryRow);
     return {};
 }
 
+void LogListModel::forEachShownLine(const std::function<void(const QString&)>& use) const
+{
+    if (!m_form) {
+        m_lines.forEachLine(use);
+        return;
+    }
+    m_lines.forEachLine([&](const QString& line) { use(m_form(line)); });
+}
+
 QStringList LogListModel::allRows() const
 {
     QStringList rows;
     rows.reserve(m_lines.lineCount() + m_summary.size());
-    m_lines.forEachLine([&rows](const QString& line) { rows.append(line); });
+    forEachShownLine([&rows](const QString& line) { rows.append(line); });
     rows += m_summary;
     return rows;
 }

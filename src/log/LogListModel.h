@@ -7,6 +7,8 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <functional>
+
 namespace dialtaly {
 
 class LogListModel : public QAbstractListModel {
@@ -15,8 +17,11 @@ class LogListModel : public QAbstractListModel {
 public:
     explicit LogListModel(QObject* parent = nullptr);
 
-    // Shows the indexed lines, then the summary.
-    void setListing(LogIndex lines, QStringList summary);
+    // What a log line's row shows, made from its text as the file holds it.
+    using LineForm = std::function<QString(const QString&)>;
+
+    // Shows the indexed lines, each in form where one is given, then the summary.
+    void setListing(LogIndex lines, QStringList summary, LineForm form = {});
     // The same lines under another summary.
     void setSummary(QStringList summary);
     // Shows nothing, and lets go of the file.
@@ -33,6 +38,8 @@ public:
     const LogIndex& logLines() const { return m_lines; }
     const QStringList& summary() const { return m_summary; }
 
+    // Every log line's row text in file order, read in large blocks; the summary not among them.
+    void forEachShownLine(const std::function<void(const QString&)>& use) const;
     // Every row's text, built now: for tests and short listings.
     QStringList allRows() const;
 
@@ -43,8 +50,11 @@ public:
 private:
     int countRows() const;
 
+    QString shown(const QString& line) const { return m_form ? m_form(line) : line; }
+
     LogIndex m_lines;
     QStringList m_summary;
+    LineForm m_form;
     int m_rows = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "LogPanel.h"
 
+#include "LogDate.h"
 #include "LogIndex.h"
 #include "LogListModel.h"
 #include "LogRecord.h"
@@ -316,7 +317,14 @@ void LogPanel::listMonth(int index)
 
     m_listedSums = sums;
     m_listedSummed = true;
-    m_model->setListing(std::move(log), LogSummary(sums, m_tariffs.plan(), m_regional));
+    // The dates in the locale's long form where it is not the log's own; the file keeps its.
+    LogListModel::LineForm form;
+    if (!m_regional.showsDatesAsLogged())
+        form = [regional = m_regional, month = index + 1](const QString& line) {
+            return shownLogLine(line, month, regional);
+        };
+    m_model->setListing(std::move(log), LogSummary(sums, m_tariffs.plan(), m_regional),
+                        std::move(form));
     QCoreApplication::processEvents();
     done();
 }
@@ -415,7 +423,7 @@ bool LogPanel::PrintList(QPagedPaintDevice& printer)
         "LogPanel", "     Cost   Time   Date                          Duration"));
     page.print(QStringLiteral("   ") + QString(55, QLatin1Char('-')));
     const QString indent = QStringLiteral("    ");
-    m_model->logLines().forEachLine([&](const QString& line) { page.print(indent + line); });
+    m_model->forEachShownLine([&](const QString& line) { page.print(indent + line); });
     for (const QString& line : m_model->summary())
         page.print(indent + line);
 

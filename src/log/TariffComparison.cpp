@@ -273,11 +273,11 @@ QString comparisonSummary(const TariffComparison& comparison, const Regional& re
             "Over the last 12 months the alternative would have cost the same.");
     const QString percent =
         current > 0
-            ? QCoreApplication::translate("TariffComparison", " (%1 %)")
+            ? QCoreApplication::translate("TariffComparison", " (%1%)")
                   .arg(regional.locale().toString(std::abs(difference) / current * 100, 'f', 1))
             : QString();
     const QString amount = regional.currencyText(std::abs(difference));
-    //: %2 is the difference in percent, " (5.2 %)", or nothing.
+    //: %2 is the difference in percent, " (5.2%)", or nothing.
     return (difference < 0
                 ? QCoreApplication::translate(
                       "TariffComparison",

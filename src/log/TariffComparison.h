@@ -61,7 +61,7 @@ TariffComparison compareTariffs(const DataDir& dir, const QDate& today, const Ta
                                 const TariffStore& other, const Regional& regional,
                                 const std::atomic<bool>* stop = nullptr);
 
-// "Over the last 12 months the alternative would have cost £x less (y %)", or more, or the same.
+// "Over the last 12 months the alternative would have cost £x less (y%)", or more, or the same.
 QString comparisonSummary(const TariffComparison& comparison, const Regional& regional);
 
 // A telephone tariff or an ISP plan in the form of "TelCost.txt" or "ISPcost.txt", read from

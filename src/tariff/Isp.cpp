@@ -154,9 +154,9 @@ void ISP::build()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, &ISP::showHelp);
 
-    // The example lines show what to type into the boxes, in the form they take; the prose
-    // writes its amounts as the locale writes money, the whole pounds without pence.
-    const auto typed = [this](double pounds) { return m_regional.moneyEntryForm(pounds); };
+    // The examples write their amounts as the locale writes money ("9,80 €", "£9.80"), the
+    // prose's whole pounds without pence.
+    const auto money = [this](double pounds) { return m_regional.currencyText(pounds); };
     QPushButton* closeHelp = nullptr;
     m_helpPanel = helpPanel(
         this, QStringLiteral("Frame1"), 1860, 60, 3915, 4070,
@@ -164,10 +164,9 @@ void ISP::build()
              "ISP", "Your internet service provider (ISP) may offer unlimited access for a "
                     "fixed fee. In this case you would enter 999 for the hours (the maximum "
                     "number you can enter), and the fixed cost like this:"),
-         //: What to type into the boxes, lined up under them: %1 is the currency symbol,
-         //: %2 the amount.
-         QCoreApplication::translate("ISP", "999  hours           %1%2  fixed cost")
-             .arg(symbol, typed(9.8)),
+         //: What to type into the boxes, lined up under them: %1 is the amount with its
+         //: currency ("£9.80", "9,80 €").
+         QCoreApplication::translate("ISP", "999  hours           %1  fixed cost").arg(money(9.8)),
          QCoreApplication::translate("ISP", "(Leave the remaining boxes blank)"),
          QCoreApplication::translate(
              "ISP", "On the other hand, you may pay a small fixed charge for a limited "
@@ -176,11 +175,11 @@ void ISP::build()
                     "then anything over that is %2 per hour. Here's what you'd enter:")
              .arg(m_regional.locale().toCurrencyString(5.0, symbol, 0),
                   m_regional.currencyText(1.85)),
-         //: What to type into the boxes, lined up under them: %1 is the currency symbol,
-         //: %2 and %3 the amounts.
+         //: What to type into the boxes, lined up under them: %1 and %2 are the amounts with
+         //: their currency ("£5.00", "5,00 €").
          QCoreApplication::translate(
-             "ISP", "5  hours            %1%2  fixed cost\n999  hours  @  %1%3  per hour")
-             .arg(symbol, typed(5), typed(1.85))},
+             "ISP", "5  hours            %1  fixed cost\n999  hours  @  %2  per hour")
+             .arg(money(5), money(1.85))},
         &closeHelp);
     connect(closeHelp, &QPushButton::clicked, this, &ISP::hideHelp);
 

@@ -36,10 +36,16 @@ QString manualPath(const QString& folder, const QString& language)
     return folder + QStringLiteral("/manual.html");
 }
 
-QByteArray manualHtml()
+// The built-in manual for the language Dialtaly speaks now.
+static QString builtInManualPath()
 {
     initManualResource();
-    QFile file(manualPath(QStringLiteral(":/dialtaly"), currentLanguage()));
+    return manualPath(QStringLiteral(":/dialtaly"), currentLanguage());
+}
+
+QByteArray manualHtml()
+{
+    QFile file(builtInManualPath());
     if (!file.open(QIODevice::ReadOnly))
         return QByteArrayLiteral("<html><body><p>The manual is missing from this copy of "
                                  "Dialtaly.</p></body></html>");
@@ -88,8 +94,9 @@ QString privateManualFile(QString* error)
     static QTemporaryDir directory(QDir::tempPath() + QStringLiteral("/dialtaly-XXXXXX"));
     if (!directory.isValid())
         return failed(directory.errorString());
-    const QString path = directory.filePath(ManualFileName);
-    // Written once a run: the built-in manual does not change meanwhile.
+    // Named as the built-in one, so that a copy in one language is never taken for another's.
+    const QString path = directory.filePath(QFileInfo(builtInManualPath()).fileName());
+    // Written once a run for each language: the built-in manual does not change meanwhile.
     const QFileInfo written(path);
     if (written.isFile() && !written.isSymLink())
         return path;

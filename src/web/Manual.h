@@ -33,9 +33,10 @@ public:
     explicit ManualWindow(QWidget* parent = nullptr);
 };
 
-// The manual as a file for the desktop's viewer: ManualFileName in a directory made for this
-// run (mode 0700, removed when the program ends), created there once (mode 0600) and never
-// through a link. Empty, with the reason in error, when it cannot be written.
+// The manual as a file for the desktop's viewer: ManualFileName (manual_de.html and the like
+// in another language) in a directory made for this run (mode 0700, removed when the program
+// ends), created there once (mode 0600) and never through a link. Empty, with the reason in
+// error, when it cannot be written.
 QString privateManualFile(QString* error = nullptr);
 
 // Hands privateManualFile to the opener. When the file cannot be written or the desktop

@@ -190,6 +190,24 @@ TEST(Regional, TimeAndDateForms)
     EXPECT_EQ(hhmmNumber(QTime(7, 59)), 759);
 }
 
+class LocaleFormsTest : public ::testing::TestWithParam<test::LocaleForms> {};
+
+// A window's date, clock and money in the locale's forms; the log's date field in its own.
+TEST_P(LocaleFormsTest, DateClockAndMoneyAreTheLocales)
+{
+    const test::LocaleForms& row = GetParam();
+    const Regional regional(row.regional());
+    const QDate day(2026, 12, 15);
+    EXPECT_EQ(regional.shownDate(day), row.date);
+    EXPECT_EQ(regional.mediumTime(QTime(14, 5)), row.afternoon);
+    EXPECT_EQ(regional.mediumTime(QTime(0, 30)), row.morning);
+    EXPECT_EQ(regional.currencyText(1234.5), row.amount);
+    EXPECT_EQ(regional.longDate(day), row.logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleFormsTest, ::testing::ValuesIn(test::localeForms()),
+                         test::caseNames);
+
 TEST(Regional, CLocaleBecomesBritish)
 {
     const QLocale effective = Regional::effectiveLocale(QLocale::c());

@@ -10,6 +10,7 @@
 #include "common/NumberText.h"
 #include "common/Regional.h"
 #include "tariff/TariffStore.h"
+#include "ui/Language.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -415,6 +416,53 @@ TEST_F(PrintTest, TheSavedPdfHoldsTheListing)
     EXPECT_EQ(lines.first().simplified(), u"Access log for March");
     expectSameLines(lines.mid(1), expectedBody());
 }
+
+// The saved listing in the user's language: its file named as its title is, the message
+// giving that name, and its dates in the locale's long form.
+struct SavedNameCase {
+    const char* language;
+    QLocale locale;
+    const char* file;
+    const char* title;
+    const char* date;
+};
+
+class SavedPdfName : public PrintTest, public ::testing::WithParamInterface<SavedNameCase> {
+protected:
+    void TearDown() override { removeLanguage(); }
+};
+
+TEST_P(SavedPdfName, IsInTheUsersLanguage)
+{
+    const SavedNameCase& row = GetParam();
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), QString::fromLatin1(row.language)));
+    LogPanel translated(data.dir(), Regional(row.locale), tariffs, questions);
+    translated.fillMonths(3);
+    translated.LoadAccessLog();
+    FakePrintService noPrinter;
+    noPrinter.listed = {};
+    printToDefaultPrinter(translated, data.dir(), questions, noPrinter);
+    const QString file = QString::fromUtf8(row.file);
+    ASSERT_TRUE(data.read(file).startsWith("%PDF"));
+    EXPECT_FALSE(data.exists(QStringLiteral("Access log for March.pdf")));
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_EQ(questions.told[0].copyable, data.path(file));
+    const QStringList lines = readPdf(data.path(file)).allLines();
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines.first().simplified(), QString::fromUtf8(row.title));
+    EXPECT_TRUE(lines[3].contains(QString::fromUtf8(row.date))) << lines[3].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SavedPdfName,
+    ::testing::Values(SavedNameCase{"de", test::germanLocale(), "Verbindungsprotokoll März.pdf",
+                                    "Verbindungsprotokoll März", "Dienstag, 25. November 1997"},
+                      SavedNameCase{"fr", test::frenchLocale(), "Journal des connexions (mars).pdf",
+                                    "Journal de mars", "mardi 25 novembre 1997"},
+                      SavedNameCase{"it", test::italianLocale(),
+                                    "Registro delle connessioni di marzo.pdf", "Registro di marzo",
+                                    "martedì 25 novembre 1997"}),
+    test::caseNames);
 
 TEST_F(PrintTest, APdfThatCannotBeWrittenIsToldNotReportedAsSaved)
 {

@@ -140,7 +140,7 @@ TEST_F(TariffComparisonWindowTest, ChosenPlanIsComparedAndCopiedAsTabSeparatedRo
     ASSERT_TRUE(window.chooseIspPlan());
     ASSERT_TRUE(figuresShown(window));
     EXPECT_EQ(summary(), QStringLiteral("Over the last 12 months the alternative would have cost "
-                                        "£3.25 less (12.6 %)."));
+                                        "£3.25 less (12.6%)."));
 
     window.copyTable();
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
@@ -235,7 +235,7 @@ TEST_F(TariffComparisonWindowTest, AskedAgainWhileWorkingItStopsAndWorksTheNewOf
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(summary(), QStringLiteral("Over the last 12 months the alternative would have cost "
-                                        "£3.25 less (12.6 %)."));
+                                        "£3.25 less (12.6%)."));
 }
 
 // Closed while it works, the window stops its worker and waits for it; what the worker reads

@@ -53,7 +53,7 @@ endif()
 string(REPLACE "," ";" sizes "${SIZES}")
 set(icons "${share}/icons/hicolor")
 set(expected "${PREFIX}/${BINDIR}/dialtaly" "${PREFIX}/${EXTRAS}" "${desktop}" "${metainfo}"
-             "${icons}/scalable/apps/${APP_ID}.svg")
+             "${icons}/scalable/apps/${APP_ID}.svg" "${PREFIX}/${MANDIR}/man1/dialtaly.1.gz")
 foreach(size IN LISTS sizes)
   list(APPEND expected "${icons}/${size}x${size}/apps/${APP_ID}.png")
 endforeach()

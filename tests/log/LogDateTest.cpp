@@ -157,5 +157,53 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"NoSuchDay", "Donnerstag, Februar 30 2026", 3, QDate()}),
     test::caseNames);
 
+// A log line as the viewer shows it under a locale: the date in the locale's long form, the
+// duration in its column, and anything it cannot read as a call's date as it stands.
+struct ShownCase {
+    const char* name;
+    QLocale locale;
+    const char* line;
+    const char* shown;
+};
+
+class ShownLine : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownLine, HasTheLocalesDateInTheDatesColumns)
+{
+    const ShownCase& c = GetParam();
+    EXPECT_EQ(shownLogLine(QString::fromUtf8(c.line), 12, Regional(c.locale)),
+              QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ShownLine,
+    ::testing::Values(
+        ShownCase{"German", test::germanLocale(),
+                  "0,05 €  14:05  Dienstag, Dezember 15 2026     00:02:00",
+                  "0,05 €  14:05  Dienstag, 15. Dezember 2026    00:02:00"},
+        ShownCase{"WrittenInEnglishShownInFrench", test::frenchLocale(),
+                  "£0.05   14:05  Tuesday, December 15 2026      00:02:00",
+                  "£0.05   14:05  mardi 15 décembre 2026         00:02:00"},
+        // Thirty characters fill the date's columns: one blank still parts the duration.
+        ShownCase{"FillsTheColumns", test::germanLocale(),
+                  "0,05 €  14:05  Donnerstag, September 10 2026 00:02:00",
+                  "0,05 €  14:05  Donnerstag, 10. September 2026 00:02:00"},
+        ShownCase{"BlanksAfterTheDurationStay", test::italianLocale(),
+                  "0,05 €  14:05  Tuesday, December 15 2026      00:02:00  ",
+                  "0,05 €  14:05  martedì 15 dicembre 2026       00:02:00  "},
+        // English shows the log's own form, so the line as the file holds it, weekday and all.
+        ShownCase{"EnglishAsWritten", test::britishLocale(),
+                  "£0.05   14:05  Wednesday, December 15 2026    00:02:00",
+                  "£0.05   14:05  Wednesday, December 15 2026    00:02:00"},
+        ShownCase{"NoYear", test::germanLocale(),
+                  "0,05 €  14:05  Dienstag, Dezember 15          00:02:00",
+                  "0,05 €  14:05  Dienstag, Dezember 15          00:02:00"},
+        ShownCase{"NoCall", test::germanLocale(), "Dienstag, Dezember 15 2026",
+                  "Dienstag, Dezember 15 2026"},
+        ShownCase{"NoDuration", test::germanLocale(),
+                  "0,05 €  14:05  Dienstag, Dezember 15 2026     00:02",
+                  "0,05 €  14:05  Dienstag, Dezember 15 2026     00:02"}),
+    test::caseNames);
+
 } // namespace
 } // namespace dialtaly

@@ -219,6 +219,9 @@ struct MonthNamesCase {
     const char16_t* january;
     const char16_t* march;
     const char16_t* december;
+    // The listed line's date: in the locale's long form, or as the file holds it where that
+    // is the locale's form (English), weekday and all.
+    const char16_t* shownDate;
 };
 
 class MonthNamesTest : public ::testing::TestWithParam<MonthNamesCase> {};
@@ -245,7 +248,7 @@ TEST_P(MonthNamesTest, AreTheLocalesAndChooseTheLogByNumber)
     selector->setCurrentIndex(march);
     QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
     ASSERT_FALSE(panel.lines().isEmpty());
-    EXPECT_EQ(panel.lines().first(), call("£0.03", "00:00:10"));
+    EXPECT_EQ(panel.lines().first(), call("£0.03", "00:00:10", QString::fromUtf16(row.shownDate)));
     EXPECT_EQ(panel.titleMonthName(), row.march);
 
     panel.deleteListedMonth(); // answered No
@@ -255,11 +258,16 @@ TEST_P(MonthNamesTest, AreTheLocalesAndChooseTheLogByNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     LogPanel, MonthNamesTest,
-    ::testing::Values(
-        MonthNamesCase{"British", test::britishLocale(), u"January", u"March", u"December"},
-        MonthNamesCase{"American", test::americanLocale(), u"January", u"March", u"December"},
-        MonthNamesCase{"German", test::germanLocale(), u"Januar", u"M\u00e4rz", u"Dezember"},
-        MonthNamesCase{"French", test::frenchLocale(), u"janvier", u"mars", u"d\u00e9cembre"}),
+    ::testing::Values(MonthNamesCase{"British", test::britishLocale(), u"January", u"March",
+                                     u"December", u"Wednesday, November 25 1997"},
+                      MonthNamesCase{"American", test::americanLocale(), u"January", u"March",
+                                     u"December", u"Wednesday, November 25 1997"},
+                      MonthNamesCase{"German", test::germanLocale(), u"Januar", u"M\u00e4rz",
+                                     u"Dezember", u"Dienstag, 25. November 1997"},
+                      MonthNamesCase{"French", test::frenchLocale(), u"janvier", u"mars",
+                                     u"d\u00e9cembre", u"mardi 25 novembre 1997"},
+                      MonthNamesCase{"Italian", test::italianLocale(), u"gennaio", u"marzo",
+                                     u"dicembre", u"marted\u00ec 25 novembre 1997"}),
     test::caseNames);
 
 // Older copies wrote single-byte (Windows-1252) lines, "£" as the byte A3; a German one wrote

@@ -124,7 +124,7 @@ TEST_F(TariffComparisonTest, PricesTheCountedCallsOfEachMonthUnderBothTariffs)
     // Of £11.32: £1.32 of calls and two months of the £5 fee.
     EXPECT_EQ(comparisonSummary(comparison, british()),
               QStringLiteral("Over the last 12 months the alternative would have cost £0.78 more "
-                             "(6.9 %)."));
+                             "(6.9%)."));
 }
 
 TEST_F(TariffComparisonTest, TheSameOfferCostsTheSame)
@@ -175,7 +175,7 @@ TEST(TariffComparison, IncludedHoursOfThePlanMakeTheDifference)
     EXPECT_NEAR(comparison.year.current.total(), 25.85, 1e-9);
     EXPECT_EQ(comparisonSummary(comparison, british()),
               QStringLiteral("Over the last 12 months the alternative would have cost £3.25 less "
-                             "(12.6 %)."));
+                             "(12.6%)."));
 }
 
 struct DamagedFile {

@@ -337,9 +337,9 @@ TEST_F(IspEditor, BritishTextsStayAsTheyWere)
                                     "999  hours  @  £1.85  per hour")}));
 }
 
-// Where the ISP editor shows money under another locale: the labels by the boxes, the
-// example lines of the help (amounts as the boxes show and take them), and the amounts in
-// its prose, as the locale writes them.
+// Where the ISP editor shows money under another locale: the labels by the boxes, and the
+// amounts in the help's example lines and prose, as the locale writes them ("9,80 €", not
+// "€9,80").
 struct MoneyCase {
     const char* name;
     QLocale locale;
@@ -373,20 +373,22 @@ TEST_P(IspMoney, ShowsTheLocalesCurrency)
 INSTANTIATE_TEST_SUITE_P(
     Isp, IspMoney,
     ::testing::Values(
-        MoneyCase{"German",
-                  test::germanLocale(),
-                  {u"hours     €", u"hours @ €"},
-                  u"999  hours           €9,80  fixed cost",
-                  u"a fixed fee of 5\u00a0€ and get 5 hours free, then anything over that is "
-                  u"1,85\u00a0€ per hour.",
-                  u"5  hours            €5,00  fixed cost\n999  hours  @  €1,85  per hour"},
+        MoneyCase{
+            "German",
+            test::germanLocale(),
+            {u"hours     €", u"hours @ €"},
+            u"999  hours           9,80\u00a0€  fixed cost",
+            u"a fixed fee of 5\u00a0€ and get 5 hours free, then anything over that is "
+            u"1,85\u00a0€ per hour.",
+            u"5  hours            5,00\u00a0€  fixed cost\n999  hours  @  1,85\u00a0€  per hour"},
         MoneyCase{"Swiss",
                   test::swissLocale(),
                   {u"hours     CHF", u"hours @ CHF"},
-                  u"999  hours           CHF9.80  fixed cost",
+                  u"999  hours           9.80\u00a0CHF  fixed cost",
                   u"a fixed fee of 5\u00a0CHF and get 5 hours free, then anything over that is "
                   u"1.85\u00a0CHF per hour.",
-                  u"5  hours            CHF5.00  fixed cost\n999  hours  @  CHF1.85  per hour"}),
+                  u"5  hours            5.00\u00a0CHF  fixed cost\n999  hours  @  1.85\u00a0CHF  "
+                  u"per hour"}),
     test::caseNames);
 
 // The captions beside the boxes are only "hours", a symbol and a few words after the box: a

@@ -101,13 +101,20 @@ INSTANTIATE_TEST_SUITE_P(Languages, ManualLanguage,
                                                                      : "English");
                          });
 
-TEST(ManualText, UnderALanguageWithoutAManualItIsTheEnglishOne)
+// Each language Dialtaly speaks has a manual of its own built in, and back in English the
+// English one shows again.
+TEST(ManualText, EachLanguageShowsItsOwnAndEnglishComesBack)
 {
     const QByteArray english = manualHtml();
-    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), QStringLiteral("it")));
-    const QByteArray shown = manualHtml();
-    removeLanguage();
-    EXPECT_EQ(shown, english);
+    ASSERT_TRUE(english.contains("<html lang=\"en\">"));
+    for (const QString& language : translatedLanguages()) {
+        ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), language));
+        const QByteArray shown = manualHtml();
+        removeLanguage();
+        EXPECT_TRUE(shown.contains("<html lang=\"" + language.toLatin1() + "\">"))
+            << language.toStdString();
+        EXPECT_EQ(manualHtml(), english) << language.toStdString();
+    }
 }
 
 TEST(ShowManual, OpensAPrivateCopyInTheDesktopViewer)

@@ -296,6 +296,14 @@ LocalReply askLocal(const QString& path, const QByteArray& request, const QDeadl
             return result;
         }
     }
+    // The runtime folder is the user's alone, but the listener is asked who it is all the
+    // same: a request's answer is believed only from the user's own copy.
+    ucred peer = {};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::getuid()) {
+        ::close(fd);
+        return result;
+    }
     result.outcome = LocalReply::Outcome::Silent;
     if (::send(fd, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL) ==
         request.size()) {

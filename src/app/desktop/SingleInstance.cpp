@@ -24,6 +24,35 @@ namespace {
 const QByteArray RaiseRequest = QByteArrayLiteral("raise\n");
 const QByteArray RaisedReply = QByteArrayLiteral("raised\n");
 
+// The call requests and their answers, one line each.
+struct RequestWord {
+    CallRequest request;
+    QByteArray line;
+};
+const RequestWord RequestWords[] = {{CallRequest::Start, QByteArrayLiteral("start\n")},
+                                    {CallRequest::Stop, QByteArrayLiteral("stop\n")},
+                                    {CallRequest::Toggle, QByteArrayLiteral("toggle\n")},
+                                    {CallRequest::Show, QByteArrayLiteral("call\n")}};
+struct AnswerWord {
+    CallAnswer answer;
+    QByteArray line;
+};
+const AnswerWord AnswerWords[] = {{CallAnswer::Started, QByteArrayLiteral("started\n")},
+                                  {CallAnswer::Stopped, QByteArrayLiteral("stopped\n")},
+                                  {CallAnswer::AlreadyRunning, QByteArrayLiteral("running\n")},
+                                  {CallAnswer::NotRunning, QByteArrayLiteral("idle\n")},
+                                  {CallAnswer::Busy, QByteArrayLiteral("busy\n")}};
+const QByteArray NoCallReply = QByteArrayLiteral("none\n");
+const QByteArray CallReplyWord = QByteArrayLiteral("call");
+
+QByteArray requestLine(CallRequest request)
+{
+    for (const RequestWord& word : RequestWords)
+        if (word.request == request)
+            return word.line;
+    return {};
+}
+
 enum class LockState { Free, Held, Refused };
 
 QString whatItIs(mode_t mode)
@@ -165,6 +194,42 @@ LockState clearStaleLock(const QString& path, QString* refusal)
     return state;
 }
 
+// A lock file whose holder runs: a copy is there, though it may not listen yet. Only read.
+bool lockHeld(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat opened = {};
+    const bool held = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && holderRuns(fd);
+    ::close(fd);
+    return held;
+}
+
+// The reply to Show: "call", the seconds and the cost so far, or "none".
+CallReply readCallReply(const QByteArray& reply)
+{
+    CallReply read;
+    read.outcome = CallReply::Outcome::Unknown;
+    if (reply == NoCallReply) {
+        read.outcome = CallReply::Outcome::Answered;
+        return read;
+    }
+    const QList<QByteArray> words = reply.trimmed().split(' ');
+    if (words.size() != 3 || words[0] != CallReplyWord)
+        return read;
+    bool secondsRead = false;
+    bool costRead = false;
+    read.call.seconds = words[1].toLongLong(&secondsRead);
+    read.call.cost = words[2].toDouble(&costRead);
+    if (secondsRead && costRead && read.call.seconds >= 0 && read.call.cost >= 0) {
+        read.call.running = true;
+        read.outcome = CallReply::Outcome::Answered;
+    }
+    return read;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataDirPath, QObject* parent)
@@ -278,6 +343,73 @@ SingleInstance::Claim SingleInstance::raiseOther(int waitMs, bool untilListening
     return Claim::Interrupted;
 }
 
+void SingleInstance::answerCallRequests(std::function<CallAnswer(CallRequest)> act,
+                                        std::function<RunningCall()> call)
+{
+    m_act = std::move(act);
+    m_call = std::move(call);
+}
+
+QByteArray SingleInstance::answerCall(const QByteArray& line) const
+{
+    if (!m_act || !m_call)
+        return {};
+    for (const RequestWord& word : RequestWords) {
+        if (word.line != line)
+            continue;
+        if (word.request == CallRequest::Show) {
+            const RunningCall call = m_call();
+            if (!call.running)
+                return NoCallReply;
+            return CallReplyWord + ' ' + QByteArray::number(call.seconds) + ' ' +
+                   QByteArray::number(call.cost, 'f', 6) + '\n';
+        }
+        const CallAnswer answer = m_act(word.request);
+        for (const AnswerWord& said : AnswerWords)
+            if (said.answer == answer)
+                return said.line;
+    }
+    return {};
+}
+
+CallReply SingleInstance::ask(const QString& dataDirPath, CallRequest request, int waitMs,
+                              int stopFd)
+{
+    CallReply result;
+    // A copy that holds the lock but cannot be asked (it has no socket, or there is no
+    // runtime folder to find it in) is there all the same: it does not answer.
+    const bool held = lockHeld(QDir(dataDirPath).filePath(LockFileName));
+    if (held)
+        result.outcome = CallReply::Outcome::Silent;
+    const QString name = serverName(dataDirPath);
+    if (name.isEmpty())
+        return result;
+    // A copy that has just taken the lock listens a moment later.
+    const LocalReply answer =
+        askLocal(name, requestLine(request), QDeadlineTimer(waitMs), held, stopFd);
+    switch (answer.outcome) {
+    case LocalReply::Outcome::Answered:
+        break;
+    case LocalReply::Outcome::Absent:
+        return result;
+    case LocalReply::Outcome::Silent:
+        result.outcome = CallReply::Outcome::Silent;
+        return result;
+    case LocalReply::Outcome::Interrupted:
+        result.outcome = CallReply::Outcome::Interrupted;
+        return result;
+    }
+    if (request == CallRequest::Show)
+        return readCallReply(answer.reply);
+    result.outcome = CallReply::Outcome::Unknown;
+    for (const AnswerWord& said : AnswerWords)
+        if (said.line == answer.reply) {
+            result.outcome = CallReply::Outcome::Answered;
+            result.answer = said.answer;
+        }
+    return result;
+}
+
 void SingleInstance::release()
 {
     m_server.reset();
@@ -291,12 +423,13 @@ bool SingleInstance::listen(bool holdingLock)
 {
     if (m_serverName.isEmpty())
         return false;
-    // Anything but the one request is answered with nothing.
+    // Anything but the requests named here is answered with nothing.
     m_server = std::make_unique<LocalListener>([this](const QByteArray& request) {
-        if (request != RaiseRequest)
-            return QByteArray();
-        emit raiseRequested();
-        return RaisedReply;
+        if (request == RaiseRequest) {
+            emit raiseRequested();
+            return RaisedReply;
+        }
+        return answerCall(request);
     });
     // Holding the lock, this is the only live copy: a socket left is a crashed one's. Without
     // it, a socket found there is replaced only as nobody answered on it.

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace dialtaly {
@@ -17,6 +18,39 @@ namespace dialtaly {
 class LocalListener;
 
 inline const QString LockFileName = QStringLiteral("Dialtaly.lock");
+
+// What a copy started from the command line may ask of the one running: to start, stop or
+// toggle the call, or what the call is now. Nothing else a request says reaches the program.
+enum class CallRequest { Start, Stop, Toggle, Show };
+
+enum class CallAnswer {
+    Started,
+    Stopped,        // the call is stopped; the running copy asks whether to record it
+    AlreadyRunning, // Start asked with a call running
+    NotRunning,     // Stop asked with no call running
+    Busy,           // a question or an editor is open in the running copy: nothing done
+};
+
+// The call in the running copy: its time and cost so far, when one runs.
+struct RunningCall {
+    bool running = false;
+    qint64 seconds = 0;
+    double cost = 0;
+};
+
+// The running copy's answer to a request, as its asker reads it.
+struct CallReply {
+    enum class Outcome {
+        Answered,
+        Absent,     // no copy runs on the folder
+        Silent,     // a copy holds the lock but did not answer in time, or cannot be asked
+        Unknown,    // a copy answered, but not in words this one knows (another version)
+        Interrupted // a signal came first
+    };
+    Outcome outcome = Outcome::Absent;
+    CallAnswer answer = CallAnswer::Busy; // for Start, Stop and Toggle
+    RunningCall call;                     // for Show
+};
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -54,6 +88,17 @@ public:
     // Ends the claim now (the lock file goes); for an exit that skips destructors.
     void release();
 
+    // How this copy answers the call requests of another; until set, they go unanswered.
+    // act runs in the event loop and must not wait on the user.
+    void answerCallRequests(std::function<CallAnswer(CallRequest)> act,
+                            std::function<RunningCall()> call);
+
+    // Asks the copy running on dataDirPath, as a copy started from the command line does:
+    // no lock is taken and nothing is written. A copy that holds the lock but does not listen
+    // yet is waited for up to waitMs.
+    static CallReply ask(const QString& dataDirPath, CallRequest request, int waitMs = 3000,
+                         int stopFd = -1);
+
 signals:
     // A second copy asked this one to come to the front.
     void raiseRequested();
@@ -68,6 +113,9 @@ private:
     // Asks the copy listening on this directory's socket to come to the front; untilListening:
     // looks for the socket until waitMs is up, for a copy that holds the lock.
     Claim raiseOther(int waitMs, bool untilListening, int stopFd);
+    // The reply to a call request line; nothing for any other line, or before
+    // answerCallRequests.
+    QByteArray answerCall(const QByteArray& line) const;
 
     QString m_dataDirPath;
     QString m_serverName;
@@ -77,6 +125,8 @@ private:
     QLockFile m_lock;
     int m_folderLock = -1;
     std::unique_ptr<LocalListener> m_server;
+    std::function<CallAnswer(CallRequest)> m_act;
+    std::function<RunningCall()> m_call;
 };
 
 } // namespace dialtaly

@@ -8,9 +8,10 @@
 namespace dialtaly {
 
 CallSession::CallSession(const DataDir& dir, const Clock& clock, Questions& questions,
-                         const TariffStore& tariffs, const Regional& regional, QObject* parent)
+                         const TariffStore& tariffs, const Regional& regional, QObject* parent,
+                         std::unique_ptr<CounterSource> counters)
     : QObject(parent), m_dir(dir), m_questions(questions), m_meter(clock, tariffs, regional),
-      m_accessLog(dir, questions, clock)
+      m_accessLog(dir, questions, clock), m_bytes(std::move(counters))
 {
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -74,6 +75,8 @@ void CallSession::start()
     if (m_meter.online())
         return;
     m_meter.StartCall();
+    // Read afresh for each call: the dialog may have named another interface since.
+    m_bytes.start(countedInterfaceName(m_dir));
     // Kept from its first second; Tick says when the next autosaves are due.
     m_accessLog.Autosave(m_meter.callFields());
     emit runningChanged(true);
@@ -81,6 +84,7 @@ void CallSession::start()
 
 void CallSession::Tick()
 {
+    m_bytes.read();
     if (m_meter.Tick() && m_meter.online())
         m_accessLog.Autosave(m_meter.callFields());
     emit ticked();
@@ -91,6 +95,7 @@ void CallSession::stop()
     if (!m_meter.online())
         return;
     m_meter.StopCall();
+    m_bytes.stop();
     emit runningChanged(false);
     m_askingToRecord = true;
     const bool recorded =
@@ -123,6 +128,7 @@ void CallSession::endNow()
     m_timer->stop();
     if (m_meter.online()) {
         m_meter.StopCall();
+        m_bytes.stop();
         m_accessLog.keepQuietly(m_meter.callFields());
     }
 }

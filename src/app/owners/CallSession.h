@@ -7,6 +7,7 @@
 #include "app/owners/Preferences.h"
 #include "log/AccessLog.h"
 #include "meter/CallMeter.h"
+#include "net/CallBytes.h"
 
 #include <QObject>
 
@@ -20,10 +21,14 @@ class CallSession : public QObject {
     Q_OBJECT
 
 public:
+    // The call's bytes are read from the kernel's counters unless a source is given.
     CallSession(const DataDir& dir, const Clock& clock, Questions& questions,
-                const TariffStore& tariffs, const Regional& regional, QObject* parent = nullptr);
+                const TariffStore& tariffs, const Regional& regional, QObject* parent = nullptr,
+                std::unique_ptr<CounterSource> counters = nullptr);
 
     const CallMeter& meter() const { return m_meter; }
+    // What the call moved so far, up to its stop; nothing when no interface was read.
+    const CallBytes& bytes() const { return m_bytes; }
     bool online() const { return m_meter.online(); }
     // "Record this call?" is open: the stopped call is not answered for yet.
     bool askingToRecord() const { return m_askingToRecord; }
@@ -81,6 +86,7 @@ private:
     Questions& m_questions;
     CallMeter m_meter;
     AccessLog m_accessLog;
+    CallBytes m_bytes;
     QTimer* m_timer = nullptr;
     DisplayPreferences m_preferences;
     bool m_askingToRecord = false;

@@ -188,7 +188,7 @@ void ThisMonthPanel::showPace(const MonthPace& pace, bool shown, const QString& 
 
 void ThisMonthPanel::showDate(const QDate& today)
 {
-    m_dateLabel->setText(QLatin1Char(' ') + m_regional.longDate(today));
+    m_dateLabel->setText(QLatin1Char(' ') + m_regional.shownDate(today));
 }
 
 } // namespace dialtaly

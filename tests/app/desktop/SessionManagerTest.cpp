@@ -235,6 +235,8 @@ public:
     const QString& address() const { return m_address; }
     bool registered() const { return m_client != nullptr; }
     bool saveDone() const { return m_saveDone; }
+    // The command the client last gave for restoring it at the next login.
+    const QStringList& restartCommand() const { return m_restartCommand; }
 
     void saveYourself(int saveType, bool shutdown, int interactStyle, bool fast)
     {
@@ -339,11 +341,22 @@ private:
             SmsCleanUp(conn);
         };
         callbacks->close_connection.manager_data = self;
-        callbacks->set_properties.callback = [](SmsConn, SmPointer, int count, SmProp** props) {
-            for (int i = 0; i < count; ++i)
+        callbacks->set_properties.callback = [](SmsConn, SmPointer data, int count,
+                                                SmProp** props) {
+            auto* self = static_cast<SessionManager*>(data);
+            for (int i = 0; i < count; ++i) {
+                if (std::strcmp(props[i]->name, SmRestartCommand) == 0) {
+                    self->m_restartCommand.clear();
+                    for (int v = 0; v < props[i]->num_vals; ++v)
+                        self->m_restartCommand << QString::fromLocal8Bit(
+                            static_cast<const char*>(props[i]->vals[v].value),
+                            props[i]->vals[v].length);
+                }
                 SmFreeProperty(props[i]);
+            }
             free(props);
         };
+        callbacks->set_properties.manager_data = self;
         callbacks->delete_properties.callback = [](SmsConn, SmPointer, int count, char** names) {
             for (int i = 0; i < count; ++i)
                 free(names[i]);
@@ -366,6 +379,7 @@ private:
     std::vector<std::unique_ptr<Connection>> m_connections;
     SmsConn m_client = nullptr;
     bool m_saveDone = false;
+    QStringList m_restartCommand;
     int m_interactRequests = 0;
 };
 
@@ -411,7 +425,7 @@ protected:
         }
     }
 
-    void launch()
+    void launch(const QStringList& arguments = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -421,7 +435,7 @@ protected:
         environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(data.path(QStringLiteral("dialtaly")), {});
+        program.start(data.path(QStringLiteral("dialtaly")), arguments);
         ASSERT_TRUE(program.waitForStarted(WaitMs));
     }
     QStringList logs() const
@@ -497,6 +511,22 @@ TEST_P(UnderASessionManager, OnlyTheSessionsEndEndsTheCall)
     EXPECT_FALSE(data.exists(AutosaveFileName));
     ASSERT_EQ(logs().size(), 1);
     EXPECT_TRUE(data.read(logs().front()).endsWith("\r\n"));
+}
+
+// A copy opened on a folder named on the command line is restored on the same folder.
+TEST_F(UnderASessionManager, ARestoredSessionOpensOnTheFolderNamed)
+{
+    TempDataDir other;
+    launch({QStringLiteral("--data-dir"), other.dir().path()});
+    SessionManager& manager = sessionManager();
+    ASSERT_TRUE(wait([&] { return manager.registered() && other.exists("websites.txt"); }));
+    manager.saveYourself(SmSaveLocal, false, SmInteractStyleNone, false);
+    ASSERT_TRUE(wait([&] { return manager.saveDone(); }));
+    const QStringList command = manager.restartCommand();
+    EXPECT_TRUE(command.contains(QStringLiteral("-session"))) << command.join(u' ').toStdString();
+    const qsizetype named = command.indexOf(QStringLiteral("--data-dir"));
+    ASSERT_GE(named, 0) << command.join(u' ').toStdString();
+    EXPECT_EQ(command.value(named + 1), other.dir().path());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include "OwnersHarness.h"
 
 #include "CaseName.h"
+#include "FakeCounters.h"
 #include "app/owners/CallSession.h"
 #include "log/LogRecord.h"
 
@@ -273,5 +274,95 @@ INSTANTIATE_TEST_SUITE_P(Table, AutosaveInterval,
                                            IntervalCase{"EditUpdate5", 5},
                                            IntervalCase{"EditUpdate10", 10}),
                          test::caseNames);
+
+// The call's bytes: which interface the session counts, read at each tick and at the stop.
+class CallSessionBytes : public ::testing::Test, public OwnersHarness {
+protected:
+    CallSessionBytes()
+    {
+        links->now = {{"eth0", 2, 1000, 100, true, false}, {"ppp0", 9, 50, 5, false, false}};
+    }
+    void move(quint64 received, quint64 sent)
+    {
+        for (FakeLink& link : links->now) {
+            link.received += received;
+            link.sent += sent;
+        }
+    }
+
+    std::shared_ptr<FakeLinks> links = std::make_shared<FakeLinks>();
+    CallSession session{data.dir(),
+                        clock,
+                        questions,
+                        tariffs,
+                        regional,
+                        nullptr,
+                        std::make_unique<FakeCounters>(links)};
+};
+
+struct NamedCase {
+    const char* name;
+    QByteArray connectionFile; // "" for none
+    quint64 received;          // after 300 bytes on eth0 and 7 on ppp0
+};
+
+using dialtaly::test::operator<<;
+
+const NamedCase NamedCases[] = {
+    {"NoSettingsCountTheDefaultRoute", "", 300},
+    {"NamedInterfaceWithFollowingOff", "Follow=0\r\nInterface=ppp0\r\n", 7},
+    {"NamedInterfaceWithFollowingOn", "Follow=1\r\nInterface=ppp0\r\n", 7},
+    {"DamagedSettingsCountTheDefaultRoute", "Follow=2\r\nInterface=ppp0\r\n", 300},
+};
+
+class CountedInterface : public CallSessionBytes,
+                         public ::testing::WithParamInterface<NamedCase> {};
+
+TEST_P(CountedInterface, IsTheOneTheConnectionSettingsName)
+{
+    if (!GetParam().connectionFile.isEmpty())
+        data.write(QStringLiteral("Connection.ini"), GetParam().connectionFile);
+    session.start();
+    for (FakeLink& link : links->now)
+        link.received += link.defaultRoute ? 300 : 7;
+    clock.advance(1);
+    session.Tick();
+    EXPECT_EQ(session.bytes().received(), GetParam().received);
+    EXPECT_TRUE(questions.told.empty()) << "a damaged file is told by the dialog, not each call";
+}
+
+INSTANTIATE_TEST_SUITE_P(CallSession, CountedInterface, ::testing::ValuesIn(NamedCases),
+                         test::caseNames);
+
+TEST_F(CallSessionBytes, CountsFromTheStartToTheStopAndKeepsTheFigure)
+{
+    EXPECT_EQ(session.bytes().received(), std::nullopt) << "no call yet";
+    session.start();
+    EXPECT_EQ(session.bytes().received(), 0u);
+    move(100, 10);
+    clock.advance(1);
+    session.Tick();
+    EXPECT_EQ(session.bytes().received(), 100u);
+    EXPECT_EQ(session.bytes().sent(), 10u);
+
+    // What moved after the last tick counts too, and nothing after the stop.
+    move(20, 2);
+    questions.onAsk = [&](const Asked&) { move(5000, 5000); };
+    questions.answer(true);
+    session.stop();
+    session.Tick();
+    EXPECT_EQ(session.bytes().received(), 120u);
+    EXPECT_EQ(session.bytes().sent(), 12u);
+}
+
+TEST_F(CallSessionBytes, EndingNowKeepsTheBytesUpToTheEnd)
+{
+    session.start();
+    move(70, 7);
+    session.endNow();
+    EXPECT_FALSE(session.bytes().counting());
+    EXPECT_EQ(session.bytes().received(), 70u);
+    EXPECT_EQ(links->releases, 1);
+}
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "CaseName.h"
 #include "Locales.h"
 #include "log/LogCsv.h"
+#include "log/TariffComparison.h"
+#include "meter/CallMeter.h"
 #include "ui/Language.h"
 
 #include <QApplication>
@@ -119,6 +121,56 @@ INSTANTIATE_TEST_SUITE_P(
                                    " Tariffe telefoniche", "&Annulla",
                                    "Tariffa: 1,65 cent. al minuto"}),
     test::caseNames);
+
+class LocaleFormsShown : public ::testing::TestWithParam<LocaleForms>, public MainHarness {
+protected:
+    void SetUp() override
+    {
+        const QString language = QString::fromLatin1(GetParam().language);
+        if (!language.isEmpty()) {
+            ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), language));
+        }
+    }
+    void TearDown() override
+    {
+        window.reset();
+        removeLanguage();
+    }
+};
+
+// The rate, the date under This month, the clock and the comparison's percentage as the
+// locale writes them, in the language it gives.
+TEST_P(LocaleFormsShown, InTheLanguageTheLocaleGives)
+{
+    const LocaleForms& row = GetParam();
+    regional = Regional(row.regional());
+    clock.set(QDateTime(QDate(2026, 12, 15), QTime(14, 4, 59)));
+    start();
+    tickFor(1);
+    QTest::mouseClick(window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    const auto label = [this](const char* name) { return window->findChild<QLabel*>(name); };
+    EXPECT_EQ(label("Label1")->text(), row.afternoon);
+    EXPECT_EQ(label("Label3")->text(), row.afternoon);
+    EXPECT_EQ(label("Label2")->text(), QLatin1Char(' ') + QString::fromUtf16(row.date));
+    // The clock and the start time fit their places at the design font.
+    for (const char* name : {"Label1", "Label3"}) {
+        const QLabel* shown = label(name);
+        EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()),
+                  shown->contentsRect().width())
+            << name;
+    }
+    EXPECT_EQ(CallMeter::RateLabel(0.0165, regional), row.rate);
+
+    TariffComparison cheaper;
+    cheaper.year.current.isp = 100;
+    cheaper.year.other.isp = 49.6;
+    const QString summary = comparisonSummary(cheaper, regional);
+    EXPECT_TRUE(summary.endsWith(QString::fromUtf16(row.percent) + QLatin1Char('.')))
+        << summary.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleFormsShown, ::testing::ValuesIn(localeForms()),
+                         test::caseNames);
 
 // Every file of the data folder after a day's use: a call recorded, the clock set to 24
 // hours, the month exported as CSV.

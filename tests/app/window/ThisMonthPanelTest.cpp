@@ -144,4 +144,26 @@ INSTANTIATE_TEST_SUITE_P(Parts, BarLegend,
                                            LegendCase{"PaceMark", "BudgetPace", true, false}),
                          test::caseNames);
 
+class ThisMonthDate : public ::testing::TestWithParam<test::LocaleForms> {};
+
+// Every day of a year, in the locale's long form, fits the line under the figures at the
+// design font ("Donnerstag, 30. September 2026" is German's longest).
+TEST_P(ThisMonthDate, EveryDayOfTheYearFitsItsLine)
+{
+    const Regional regional(GetParam().regional());
+    QWidget area;
+    ThisMonthPanel shown(regional, &area);
+    const auto* label = area.findChild<QLabel*>("Label2");
+    ASSERT_NE(label, nullptr);
+    for (QDate day(2026, 1, 1); day.year() == 2026; day = day.addDays(1)) {
+        shown.showDate(day);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                  label->contentsRect().width())
+            << label->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ThisMonthDate, ::testing::ValuesIn(test::localeForms()),
+                         test::caseNames);
+
 } // namespace
