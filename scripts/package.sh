@@ -16,13 +16,10 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%
 # Debian's flags as a package build takes them, with every hardening option (bindnow too).
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 mkdir -p "$build"
-build_abs=$(cd "$build" && pwd -P)
-# The compiler writes the sources' paths relative to the tree, and a build folder outside it
-# by its name alone.
-case "$build_abs/" in
-  "$root"/*) ;;
-  *) CXXFLAGS="$CXXFLAGS -ffile-prefix-map=$build_abs=$(basename "$build_abs")" ;;
-esac
+# The compiler writes the sources' paths relative to the tree (dpkg-buildflags' map), and the
+# build folder's as "build" wherever it is and whatever its name (the later map wins): the
+# debug information, and so the binaries' build ids, are the same from any folder.
+CXXFLAGS="$CXXFLAGS -ffile-prefix-map=$(cd "$build" && pwd -P)=build"
 # Given to the cache each time, so that a folder configured before with others takes them.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DDIALTALY_TESTS=OFF -DDIALTALY_BENCH=OFF \
