@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Puts the licence's SPDX line at the head of every source file that lacks it: C and C++
 # sources and headers, CMake files and shell scripts (after their #! line), in the tree at
-# ROOT (the repository by default), leaving out the build folders and the fuzz inputs.
+# ROOT (the repository by default), leaving out the build folders (any with a CMakeCache.txt,
+# whatever its name) and the fuzz inputs.
 # With --check it changes nothing, lists the files without the line and fails when there is one.
 # usage: bash scripts/spdx.sh [--check] [ROOT]
 set -euo pipefail
@@ -19,7 +20,7 @@ licence="SPDX-License-Identifier: GPL-3.0-or-later"
 # Each file with the comment its lines take; read NUL-separated, as a name may hold a blank.
 sources() {
   find . \( -path './build*' -o -path ./.git -o -path ./out -o -path ./fuzz/corpus \) -prune \
-    -o -type f -print0 | sort -z
+    -o -type d -exec test -e '{}/CMakeCache.txt' \; -prune -o -type f -print0 | sort -z
 }
 
 comment_of() {

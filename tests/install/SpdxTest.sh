@@ -29,6 +29,8 @@ cases=(
   "data/a.desktop.in|[Desktop Entry]|same"
   "build/src/made.cpp|int made;|same"
   "build-release/CMakeLists.txt|project(a)|same"
+  "elsewhere/CMakeCache.txt|CMAKE_BUILD_TYPE:STRING=Debug|same"
+  "elsewhere/src/app/moc_made.cpp|int moc;|same"
   "fuzz/corpus/target/input.sh|#!/bin/sh|same"
 )
 for case in "${cases[@]}"; do
