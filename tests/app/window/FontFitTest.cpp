@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace dialtaly;
@@ -222,6 +224,39 @@ TEST_P(FontFit, EveryDialog)
     for (const char* item : {"EditPhone", "EditISP", "EditBudget", "EditFollowConnection",
                              "EditWebsites", "HelpUpgrade", "HelpAbout"})
         expectDialogFits(item);
+}
+
+// The headings stay larger than the text under them, as they are at the design font (the
+// smallest, the About title, by half again; a quarter at least where whole pixels round), and the
+// log's fixed-pitch lines are no smaller than the text around them.
+TEST_P(FontFit, HeadingsAndTheLogGrowWithTheFont)
+{
+    start();
+    window->show();
+    const double body = QApplication::font().pointSizeF();
+    for (const auto& [item, heading] : {std::pair{"EditPhone", "Label2"},
+                                        {"EditISP", "Label2"},
+                                        {"EditBudget", "Label1"},
+                                        {"HelpAbout", "Label1"}}) {
+        double points = 0;
+        QTimer::singleShot(0, [&, heading = heading] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            const auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(heading));
+            ASSERT_NE(label, nullptr);
+            points = label->font().pointSizeF();
+            dialog->close();
+        });
+        trigger(item);
+        EXPECT_GE(points, 1.25 * body) << item;
+    }
+    trigger("FileLoad");
+    for (const char* name : {"List1", "Label19"}) {
+        const auto* fixed = window->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(fixed, nullptr);
+        EXPECT_TRUE(QFontInfo(fixed->font()).fixedPitch()) << name;
+        EXPECT_GE(fixed->font().pointSizeF(), body) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontFit, fitCases(), fitCaseName);
