@@ -226,6 +226,30 @@ TEST_P(FontFit, EveryDialog)
         expectDialogFits(item);
 }
 
+// The editors' help, opened over each: every paragraph shows whole.
+TEST_P(FontFit, EveryHelpPanel)
+{
+    start();
+    window->show();
+    for (const auto& [item, name] : {std::pair{"EditPhone", "Frame2"}, {"EditISP", "Frame1"}}) {
+        bool seen = false;
+        QTimer::singleShot(0, [&, item = item, name = name] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr) << item;
+            auto* help = dialog->findChild<QPushButton*>(QStringLiteral("Command3"));
+            const auto* panel = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+            if (help && panel) {
+                help->click();
+                seen = panel->isVisible();
+                expectFits(dialog, std::string(item) + " with its help");
+            }
+            dialog->close();
+        });
+        trigger(item);
+        EXPECT_TRUE(seen) << item;
+    }
+}
+
 // The headings stay larger than the text under them, as they are at the design font (the
 // smallest, the About title, by half again; a quarter at least where whole pixels round), and the
 // log's fixed-pitch lines are no smaller than the text around them.
