@@ -6,19 +6,24 @@
 #include "MainHarness.h"
 
 #include "CaseName.h"
+#include "extras/YearOverviewWindow.h"
 #include "ui/Language.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -186,6 +191,19 @@ protected:
         checkOverlaps(shown, texts, &problems);
         EXPECT_TRUE(problems.isEmpty()) << what << ":\n  " << problems.join("\n  ").toStdString();
     }
+    // The window lies on the screen's free area with room for a title bar and borders, which
+    // the offscreen platform does not draw, on any screen from 800 x 600 up.
+    void expectOnTheScreen(const QWidget* shown, const std::string& what)
+    {
+        const QRect free = shown->screen()->availableGeometry();
+        if (free.width() < 800 || free.height() < 600)
+            return;
+        const QRect placed = shown->frameGeometry();
+        EXPECT_TRUE(free.contains(placed.marginsAdded(QMargins(4, 32, 4, 4)) & free) &&
+                    placed.width() + 8 <= free.width() && placed.height() + 36 <= free.height())
+            << what << " at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+            << placed.height() << " on " << free.width() << "x" << free.height();
+    }
     // Opens a modal dialog from the menu and checks it while it is open.
     void expectDialogFits(const char* item)
     {
@@ -248,6 +266,30 @@ TEST_P(FontFit, EveryHelpPanel)
         trigger(item);
         EXPECT_TRUE(seen) << item;
     }
+}
+
+// The year overview's chart cuts none of its words to "...", the months' years under large
+// fonts included.
+TEST_P(FontFit, TheYearOverview)
+{
+    start();
+    window->show();
+    trigger("FileYearOverview");
+    auto* overview = window->findChild<YearOverviewWindow*>();
+    ASSERT_NE(overview, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(overview->isVisible());
+    const auto* view = overview->findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    QStringList cut;
+    for (const QGraphicsItem* item : view->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            text && text->isVisible() &&
+            (text->toPlainText().contains(QChar(0x2026)) ||
+             text->toPlainText().contains(QStringLiteral("..."))))
+            cut << text->toPlainText();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+    expectOnTheScreen(overview, "the year overview");
 }
 
 // The headings stay larger than the text under them, as they are at the design font (the
