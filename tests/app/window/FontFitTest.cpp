@@ -1,9 +1,12 @@
 // Every window and dialog under the desktop fonts people use, in English and in each
-// translation: each label's and button's text fits inside its control, and no two controls
-// overlap. The layout's twips grow with the font, so a larger or wider face gets the room its
+// translation, on a small screen (this file's main() sets one up, built once for 1024 x 768
+// and once for 800 x 600): each label's and button's text fits inside its control, no two
+// controls overlap, and each window, after each step that changes its size, lies on the
+// screen. The layout's twips grow with the font, so a larger or wider face gets the room its
 // texts need; a translation's longer words must fit the same room.
 #include "FitCases.h"
 #include "MainHarness.h"
+#include "ScreenTestMain.h"
 
 #include "CaseName.h"
 #include "extras/YearOverviewWindow.h"
@@ -190,6 +193,7 @@ protected:
         EXPECT_FALSE(texts.empty()) << what;
         checkOverlaps(shown, texts, &problems);
         EXPECT_TRUE(problems.isEmpty()) << what << ":\n  " << problems.join("\n  ").toStdString();
+        expectOnTheScreen(shown->window(), what);
     }
     // The window lies on the screen's free area with room for a title bar and borders, which
     // the offscreen platform does not draw, on any screen from 800 x 600 up.
@@ -328,3 +332,10 @@ TEST_P(FontFit, HeadingsAndTheLogGrowWithTheFont)
 INSTANTIATE_TEST_SUITE_P(Fonts, FontFit, fitCases(), fitCaseName);
 
 } // namespace
+
+// The test environment of every widgets test, on an offscreen screen of the size above.
+int main(int argc, char** argv)
+{
+    return runTestsOnScreen(argc, argv,
+                            QRect(0, 0, DIALTALY_TEST_SCREEN_WIDTH, DIALTALY_TEST_SCREEN_HEIGHT));
+}
