@@ -29,6 +29,8 @@ public:
 
     // The box the note speaks of; nullptr while it is hidden.
     QLineEdit* box() const { return isHidden() ? nullptr : m_box.data(); }
+    // Whether the note speaks of a box, shown or hidden for a while by a help panel.
+    bool refusing() const { return !m_box.isNull(); }
 
 private:
     // The note's size within width: one line where it fits, else wrapped to width.
