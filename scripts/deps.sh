@@ -11,7 +11,7 @@ packages=(
   xvfb xauth fonts-liberation poppler-utils
   libsm-dev libice-dev libxcb1-dev libxcb-xtest0-dev x11-session-utils
   clang libclang-rt-14-dev clang-format lld
-  desktop-file-utils appstream help2man
+  desktop-file-utils appstream help2man dpkg-dev file
   iproute2 dbus cups-daemon
 )
 

@@ -11,8 +11,8 @@ namespace dialtaly {
 
 class Extras;
 
-// The one folder a program in programDir takes its module from: the installed library
-// folder of an installed copy (its desktop entry is there), else programDir, where the build
+// The one folder a program in programDir takes its module from: lib/dialtaly under an
+// installed copy's prefix (its desktop entry is there), else programDir, where the build
 // puts the module beside the program.
 QString extrasFolder(const QString& programDir);
 

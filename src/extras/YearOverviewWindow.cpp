@@ -13,6 +13,7 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineSeries>
@@ -180,7 +181,45 @@ YearOverviewWindow::YearOverviewWindow(Questions& questions, QWidget* parent)
     layout->addWidget(m_view);
     layout->addLayout(buttons);
 
-    followPalette(this, [this] { dressChart(chart(), paletteFor(this)); });
+    followPalette(this, [this] {
+        // A theme sets its own size for the months' words: the fitting starts from it.
+        dressChart(chart(), paletteFor(this));
+        if (const QAbstractAxis* months = chart()->axes(Qt::Horizontal).value(0))
+            m_monthsFont = months->labelsFont();
+        fitMonthLabels();
+    });
+}
+
+void YearOverviewWindow::fitMonthLabels()
+{
+    QChart* shown = chart();
+    auto* months = qobject_cast<QBarCategoryAxis*>(shown->axes(Qt::Horizontal).value(0));
+    if (m_fitting || !months || months->count() == 0)
+        return;
+    m_fitting = true;
+    // Under a large font the chart would cut each month's year to "20...": the months' words
+    // shrink, from the theme's size, until the widest fits its month's width of the plot.
+    const qreal across = shown->plotArea().width() / months->count() - 6;
+    const auto widest = [months](const QFont& font) {
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (const QString& label : months->categories())
+            for (const QString& line : label.split(QStringLiteral("<br>")))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest;
+    };
+    QFont font = m_monthsFont;
+    while (font.pointSizeF() > 6 && widest(font) > across)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (months->labelsFont() != font)
+        months->setLabelsFont(font);
+    m_fitting = false;
+}
+
+void YearOverviewWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitMonthLabels();
 }
 
 QChart* YearOverviewWindow::chart() const
@@ -255,6 +294,10 @@ void YearOverviewWindow::showFigures(const YearFigures& figures, double budget,
     QChart* old = m_view->chart();
     m_view->setChart(chart);
     delete old;
+    // The theme's size for the months' words, before any fitting.
+    m_monthsFont = months->labelsFont();
+    connect(chart, &QChart::plotAreaChanged, this, [this] { fitMonthLabels(); });
+    fitMonthLabels();
     m_view->setFigures(
         figuresOf(figures, regional),
         budget > 0

@@ -8,12 +8,14 @@
 #include "log/YearFigures.h"
 #include "ui/SaveFileChooser.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 class QChart;
 class QKeyEvent;
+class QResizeEvent;
 
 namespace dialtaly {
 
@@ -50,10 +52,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What the program reaches through the module's interface.
     QWidget& widget() override { return *this; }
+    // Shrinks the months' words until each fits its width of the plot.
+    void fitMonthLabels();
 
     Questions& m_questions;
     SaveFileChooser m_choose;
@@ -61,6 +66,8 @@ private:
     QString m_pictureName; // suggested for the saved picture
     QString m_ownFolder;   // the figures' data folder
     QStringList m_toldProblems;
+    QFont m_monthsFont; // the theme's, for the months' words
+    bool m_fitting = false;
 };
 
 } // namespace dialtaly

@@ -148,7 +148,7 @@ void LogPanel::buildControls()
                    QCoreApplication::translate(
                        "LogPanel", " Cost   Time   Date                          Duration"),
                    60, 600, 5955, 255);
-    columns->setFont(fixedPitchFont(8.25));
+    columns->setFont(fixedPitchFont(otherFacePoints(8.25)));
     columns->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(columns, Role::PanelBackground);
 
@@ -156,7 +156,7 @@ void LogPanel::buildControls()
     list->setObjectName(QStringLiteral("List1"));
     list->setAccessibleName(heading->text());
     list->setGeometry(twipsRect(60, 840, 5955, 3210));
-    list->setFont(fixedPitchFont(8.25));
+    list->setFont(fixedPitchFont(otherFacePoints(8.25)));
     list->setModel(m_model);
     // Every row has the same height, which keeps a list of many thousands of lines quick; the
     // rows are laid out in batches while the window waits, so the first ones show at once.

@@ -56,7 +56,7 @@ void Charges::build()
     m_dayName = placeLabel(this, QStringLiteral("Label2"),
                            QCoreApplication::translate("Charges", "Monday"), 1920, 60, 2760, 360);
     QFont nameFont = m_dayName->font();
-    nameFont.setPointSizeF(15.75);
+    nameFont.setPointSizeF(headingPoints(15.75));
     nameFont.setBold(true);
     m_dayName->setFont(nameFont);
     setTextColour(m_dayName, Role::TitleText);

@@ -38,7 +38,7 @@ GetBudget::GetBudget(const DataDir& dir, Questions& questions, const Regional& r
         placeLabel(this, QStringLiteral("Label1"),
                    QCoreApplication::translate("GetBudget", "Monthly Budget"), 120, 120, 3000, 405);
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(14.25);
+    titleFont.setPointSizeF(headingPoints(14.25));
     titleFont.setBold(true);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);

@@ -59,7 +59,7 @@ void ISP::build()
         placeLabel(this, QStringLiteral("Label2"),
                    QCoreApplication::translate("ISP", "ISP Charges"), 1920, 90, 3780, 420);
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(15.75);
+    titleFont.setPointSizeF(headingPoints(15.75));
     titleFont.setBold(true);
     title->setFont(titleFont);
     setTextColour(title, Role::TitleText);

@@ -21,4 +21,9 @@ void setUpFixedDialog(QDialog* dialog, const QString& objectName, const QString&
                       int outerWidthTwips, int outerHeightTwips,
                       CloseBox closeBox = CloseBox::None);
 
+// The twips by which a dialog of that outer width, at the font now in use, is wider than the
+// free area of the screen with room for its borders; 0 where it fits. A dialog with room to
+// give up (a picture strip) narrows by it.
+int twipsTooWide(int outerWidthTwips);
+
 } // namespace dialtaly

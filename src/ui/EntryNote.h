@@ -1,6 +1,7 @@
 // Why an entry was refused, said beside its box: a small note over the dialog just under
-// the box (or above it, where the note would cover the dialog's buttons or run off its
-// edge), shown until the box is edited or the entries are checked again.
+// the box, or above it, or at its side, wherever it covers no other box or button (rows of
+// boxes close together leave it the nearest gap in line with the box), shown until the box
+// is edited or the entries are checked again.
 #pragma once
 
 #include <QLabel>
@@ -28,8 +29,13 @@ public:
 
     // The box the note speaks of; nullptr while it is hidden.
     QLineEdit* box() const { return isHidden() ? nullptr : m_box.data(); }
+    // Whether the note speaks of a box, shown or hidden for a while by a help panel.
+    bool refusing() const { return !m_box.isNull(); }
 
 private:
+    // The note's size within width: one line where it fits, else wrapped to width.
+    QSize sizeWithin(int width, bool* wrapped);
+
     QPointer<QLineEdit> m_box;
     QString m_boxDescription; // the box's own, given back when the note goes
     QMetaObject::Connection m_edited;

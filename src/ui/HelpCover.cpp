@@ -16,9 +16,11 @@ void showHelpOver(QWidget* panel)
 {
     QWidget* page = panel->parentWidget();
     for (QWidget* sibling : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        // A note beside a refused entry comes and goes by itself; it takes no focus.
-        if (sibling == panel || sibling->isWindow() || qobject_cast<EntryNote*>(sibling) ||
-            !sibling->isVisibleTo(page) || !panel->geometry().contains(sibling->geometry()))
+        // A note beside a refused entry may stand beside the panel, speaking of a box the
+        // panel hides: it steps aside too, wherever it is.
+        const bool note = qobject_cast<EntryNote*>(sibling) != nullptr;
+        if (sibling == panel || sibling->isWindow() || !sibling->isVisibleTo(page) ||
+            (!note && !panel->geometry().contains(sibling->geometry())))
             continue;
         sibling->setProperty(CoveredProperty, true);
         sibling->hide();
@@ -35,6 +37,9 @@ void hideHelpOver(QWidget* panel)
         if (!sibling->property(CoveredProperty).toBool())
             continue;
         sibling->setProperty(CoveredProperty, QVariant());
+        // Unless it was dismissed meanwhile.
+        if (const auto* note = qobject_cast<EntryNote*>(sibling); note && !note->refusing())
+            continue;
         sibling->show();
     }
 }

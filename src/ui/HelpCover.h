@@ -6,7 +6,8 @@ class QWidget;
 
 namespace dialtaly {
 
-// Shows the panel over its siblings and hides those it covers whole.
+// Shows the panel over its siblings and hides those it covers whole, and a refused entry's
+// note wherever it stands.
 void showHelpOver(QWidget* panel);
 // Hides the panel and shows again what it covered.
 void hideHelpOver(QWidget* panel);

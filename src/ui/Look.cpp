@@ -243,6 +243,16 @@ QFrame* helpPanel(QWidget* parent, const QString& objectName, int x, int y, int 
     close->setObjectName(QStringLiteral("Command4"));
     close->setFixedSize(twipsSize(1215, 360));
     layout->addWidget(close, 0, Qt::AlignRight);
+    // A longer translation takes the room between the paragraphs before a paragraph is cut.
+    const QMargins margins = layout->contentsMargins();
+    const int across = panel->contentsRect().width() - margins.left() - margins.right();
+    int needed = close->height() + margins.top() + margins.bottom();
+    for (const QLabel* label : panel->findChildren<QLabel*>())
+        needed += label->heightForWidth(across);
+    const int gaps = static_cast<int>(texts.size());
+    const int room = panel->contentsRect().height() - needed;
+    if (gaps > 0 && room < gaps * layout->spacing())
+        layout->setSpacing(std::max(2, room / gaps));
     panel->hide();
     *closeButton = close;
     return panel;

@@ -3,23 +3,69 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace dialtaly {
+
+namespace {
+
+// The texts break lines as the first version's did, "\r\n" and "\n\r" alike; a label would
+// draw each of those as two breaks, with an empty line between.
+QString shownText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// A box sized to a short question leaves its title too little room beside the window
+// manager's icon and buttons, which cut it to "Recor... call?".
+int widthForTitle(const QWidget& box, const QString& title)
+{
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
+}
+
+QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                const QString& text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton enter)
+{
+    QMessageBox box(icon, title, shownText(text), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (enter != QMessageBox::NoButton)
+        box.setDefaultButton(enter);
+    // The box takes the width its layout asks for: a spacer under everything asks for it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(widthForTitle(box, title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+} // namespace
 
 bool MessageBoxQuestions::askYesNo(const QString& title, const QString& text,
                                    QuestionDefault defaultButton)
 {
     const QMessageBox::StandardButton enter =
         defaultButton == QuestionDefault::No ? QMessageBox::No : QMessageBox::Yes;
-    return QMessageBox::question(m_parent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                 enter) == QMessageBox::Yes;
+    return ask(m_parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+               enter) == QMessageBox::Yes;
 }
 
 UnsavedChanges MessageBoxQuestions::askKeepChanges(const QString& title, const QString& text)
@@ -47,7 +93,7 @@ UnsavedChanges MessageBoxQuestions::askKeepChanges(const QString& title, const Q
 
 void MessageBoxQuestions::tell(const QString& title, const QString& text)
 {
-    QMessageBox::warning(m_parent, title, text);
+    ask(m_parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 void MessageBoxQuestions::tellCopyable(const QString& title, const QString& text,
@@ -58,7 +104,7 @@ void MessageBoxQuestions::tellCopyable(const QString& title, const QString& text
 
 void MessageBoxQuestions::inform(const QString& title, const QString& text)
 {
-    QMessageBox::information(m_parent, title, text);
+    ask(m_parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 void MessageBoxQuestions::informCopyable(const QString& title, const QString& text,
@@ -85,7 +131,7 @@ void MessageBoxQuestions::showCopyable(const QString& title, const QString& text
         information ? QStyle::SP_MessageBoxInformation : QStyle::SP_MessageBoxWarning;
     icon->setPixmap(box.style()->standardIcon(picture, nullptr, &box).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
-    auto* message = new QLabel(text, &box);
+    auto* message = new QLabel(shownText(text), &box);
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
     auto* field = new QLineEdit(copyable, &box);
@@ -105,6 +151,7 @@ void MessageBoxQuestions::showCopyable(const QString& title, const QString& text
     auto* layout = new QVBoxLayout(&box);
     layout->addLayout(top);
     layout->addWidget(buttons);
+    box.setMinimumWidth(widthForTitle(box, title));
 
     // Enter closes the box from the field too.
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

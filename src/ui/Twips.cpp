@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QString>
@@ -68,6 +69,30 @@ double fontScale(const QFont& font)
     if (!(design.height > 0) || !(design.width > 0))
         return 1;
     return std::max({1.0, now.height / design.height, now.width / design.width});
+}
+
+double headingPoints(double designPoints)
+{
+    QFont font = QGuiApplication::font();
+    const double body = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    double points = designPoints * std::max(1.0, body / designFont().pointSizeF());
+    // A line no taller than the design's grown with the twips: whole pixels round up, and a
+    // heading has no room to spare.
+    QFont design = designFont();
+    design.setPointSizeF(designPoints);
+    const double room = QFontMetricsF(design).height() * scaleNow();
+    const auto height = [&font](double size) {
+        font.setPointSizeF(size);
+        return QFontMetricsF(font).height();
+    };
+    while (points - 0.25 >= designPoints && height(points) > room)
+        points -= 0.25;
+    return points;
+}
+
+double otherFacePoints(double designPoints)
+{
+    return designPoints * scaleNow();
 }
 
 int twips(int value)

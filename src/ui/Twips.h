@@ -22,6 +22,13 @@ QFont programFont(const QFont& desktop);
 // the two ratios of line height and of width over the program's usual characters, 1 at least.
 double fontScale(const QFont& font);
 
+// The point size for a text the design gives designPoints in a font of its own. A heading in
+// the program's face keeps its ratio to the body text, so that it stays the larger at every
+// desktop font; another face (the log's fixed pitch) grows as the twips do, so that its lines
+// keep the room they were given.
+double headingPoints(double designPoints);
+double otherFacePoints(double designPoints);
+
 // The pixels of a twip measure for the application's font now (fontScale); windows are laid
 // out when they are made, with the font then in use.
 int twips(int value);

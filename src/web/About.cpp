@@ -20,7 +20,7 @@ About::About(QWidget* parent) : QDialog(parent)
                               120, 2835, 405);
     styleHeading(name);
     QFont nameFont = name->font();
-    nameFont.setPointSize(12);
+    nameFont.setPointSizeF(headingPoints(12));
     name->setFont(nameFont);
 
     const int pictureSize = twips(720);

@@ -54,10 +54,12 @@ QPushButton* placeButton(QWidget* parent, const QString& name, const QString& te
 weblist::weblist(const DataDir& dir, Questions& questions, QWidget* parent)
     : QDialog(parent), m_dir(dir), m_questions(questions)
 {
+    // Under a large font on a narrow screen the picture strip gives up the width it lacks.
+    m_narrowed = std::min(twipsTooWide(7065), 1200);
     setUpFixedDialog(
         this, QStringLiteral("weblist"),
-        QCoreApplication::translate("WebList", " Favourite web sites around the world"), 7065,
-        4335);
+        QCoreApplication::translate("WebList", " Favourite web sites around the world"),
+        7065 - m_narrowed, 4335);
     setBackground(this, Role::PanelBackground);
     buildControls();
     loadFile();
@@ -67,7 +69,7 @@ void weblist::buildControls()
 {
     auto* strip = new PictureStrip(this);
     strip->setObjectName(QStringLiteral("PictureStrip"));
-    strip->setGeometry(0, 0, twips(1800), height());
+    strip->setGeometry(0, 0, twips(1800 - m_narrowed), height());
 
     QLabel* intro = placeLabel(
         this, QStringLiteral("Label2"),
@@ -75,23 +77,26 @@ void weblist::buildControls()
             "WebList", "Here you can set the Go menu options that connect you to the Internet. "
                        "The Menu Text is what appears on the Go menu and the Web Site Address is "
                        "the web site to go to."),
-        1920, 120, 4905, 855);
+        1920 - m_narrowed, 120, 4905, 855);
     intro->setWordWrap(true);
     intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     placeLabel(this, QStringLiteral("Label1(0)"),
-               QCoreApplication::translate("WebList", "Menu Text"), 2220, 1080, 2055, 240);
+               QCoreApplication::translate("WebList", "Menu Text"), 2220 - m_narrowed, 1080, 2055,
+               240);
     placeLabel(this, QStringLiteral("Label1(1)"),
-               QCoreApplication::translate("WebList", " Web Site Address"), 4320, 1080, 2505, 240);
+               QCoreApplication::translate("WebList", " Web Site Address"), 4320 - m_narrowed, 1080,
+               2505, 240);
     for (int i = 0; i < WebShortcutCount; ++i) {
         const int y = 1320 + i * 375;
         QLabel* number = placeLabel(this, QStringLiteral("Label1(%1)").arg(i + 2),
-                                    QString::number(i + 1), 1920, y, 240, 285);
+                                    QString::number(i + 1), 1920 - m_narrowed, y, 240, 285);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_menuTexts[static_cast<size_t>(i)] =
-            placeBox(this, QStringLiteral("Text1(%1)").arg(i), 2220, y, 2055, MenuTextMaxLength);
-        m_addresses[static_cast<size_t>(i)] =
-            placeBox(this, QStringLiteral("Text2(%1)").arg(i), 4380, y, 2445, AddressMaxLength);
+            placeBox(this, QStringLiteral("Text1(%1)").arg(i), 2220 - m_narrowed, y, 2055,
+                     MenuTextMaxLength);
+        m_addresses[static_cast<size_t>(i)] = placeBox(
+            this, QStringLiteral("Text2(%1)").arg(i), 4380 - m_narrowed, y, 2445, AddressMaxLength);
         // The column headings stand over the first row only: each box is told its row.
         m_menuTexts[static_cast<size_t>(i)]->setAccessibleName(
             QCoreApplication::translate("WebList", "Menu text of site %1").arg(i + 1));
@@ -100,9 +105,10 @@ void weblist::buildControls()
     }
 
     QPushButton* ok = placeButton(this, QStringLiteral("Command1"),
-                                  QCoreApplication::translate("WebList", "&OK"), 4380);
-    QPushButton* cancel = placeButton(this, QStringLiteral("Command2"),
-                                      QCoreApplication::translate("WebList", "&Cancel"), 5730);
+                                  QCoreApplication::translate("WebList", "&OK"), 4380 - m_narrowed);
+    QPushButton* cancel =
+        placeButton(this, QStringLiteral("Command2"),
+                    QCoreApplication::translate("WebList", "&Cancel"), 5730 - m_narrowed);
     // Enter in any box is OK; Esc rejects the dialog, which is the same as Cancel.
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &weblist::saveAndClose);

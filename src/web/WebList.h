@@ -33,6 +33,7 @@ private:
 
     DataDir m_dir;
     Questions& m_questions;
+    int m_narrowed = 0; // twips the picture strip gives up on a narrow screen
     std::array<QLineEdit*, WebShortcutCount> m_menuTexts{};
     std::array<QLineEdit*, WebShortcutCount> m_addresses{};
 };

@@ -1,9 +1,11 @@
-# cmake -DMODE=tree|desktop|metainfo -DBUILD=… -DPREFIX=… -DAPP_ID=… -DSIZES=16,24,… \
-#       -DMARKER=… -DBINDIR=… -DDATADIR=… -DEXTRAS=… -DEXTRAS_FROM_BINDIR=… -DEXEC_SCRIPT=… \
-#       [-DOBJCOPY=…] \
+# cmake -DMODE=tree|desktop|metainfo|versions|package -DBUILD=… -DPREFIX=… -DAPP_ID=… \
+#       -DSIZES=16,24,… -DMARKER=… -DBINDIR=… -DDATADIR=… -DEXTRAS=… -DEXTRAS_FROM_BINDIR=… \
+#       -DEXEC_SCRIPT=… -DPROBE=… -DVERSION=… -DSOURCE=… [-DOBJCOPY=…] \
 #       -P InstallCheck.cmake
 # tree: installs the build into PREFIX, afresh, and checks the files there.
 # desktop, metainfo: runs the validator over the installed file; skipped without the tool.
+# versions: the Debian changelog and the AppStream releases name the project's version.
+# package: packs the build as `cpack -G DEB` does, twice, and checks the package.
 cmake_minimum_required(VERSION 3.21)
 
 set(share "${PREFIX}/${DATADIR}")
@@ -36,7 +38,27 @@ if(MODE STREQUAL "desktop")
   run_validator(desktop-file-validate "${desktop}")
   return()
 elseif(MODE STREQUAL "metainfo")
-  run_validator(appstreamcli validate --no-net "${metainfo}")
+  # Pedantic, as a software centre's own check is: still no warning.
+  run_validator(appstreamcli validate --pedantic --no-net "${metainfo}")
+  return()
+elseif(MODE STREQUAL "versions")
+  # dpkg, the package's name and the software centre's release all take the version from
+  # one of these: a new version forgotten in one shows the old one there.
+  file(STRINGS "${SOURCE}/packaging/changelog" newest LIMIT_COUNT 1)
+  if(NOT newest MATCHES "^dialtaly \\(${VERSION}-[0-9]+\\) ")
+    fail("packaging/changelog begins '${newest}', not version ${VERSION}-<n>")
+  endif()
+  file(READ "${SOURCE}/data/${APP_ID}.metainfo.xml" text)
+  if(NOT text MATCHES "<releases>[ \n]*<release version=\"([^\"]*)\"" OR
+     NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    fail("the metainfo's newest release is '${CMAKE_MATCH_1}', not ${VERSION}")
+  endif()
+  if(failures)
+    message(FATAL_ERROR "${failures}")
+  endif()
+  return()
+elseif(MODE STREQUAL "package")
+  include("${CMAKE_CURRENT_LIST_DIR}/PackageCheck.cmake")
   return()
 elseif(NOT MODE STREQUAL "tree")
   message(FATAL_ERROR "unknown MODE '${MODE}'")
@@ -78,6 +100,17 @@ endif()
 get_filename_component(extras_name "${EXTRAS}" NAME)
 if(NOT EXISTS "${PREFIX}/${BINDIR}/${EXTRAS_FROM_BINDIR}/${extras_name}")
   fail("the program looks for ${extras_name} in ${BINDIR}/${EXTRAS_FROM_BINDIR}, which has none")
+endif()
+# A program that takes its module as the real one does, put beside the installed one, loads
+# the installed module: the place, the folders' and file's modes and the build's id all hold.
+set(probe "${PREFIX}/${BINDIR}/dialtaly-probe")
+file(COPY_FILE "${PROBE}" "${probe}")
+execute_process(COMMAND "${probe}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+                ERROR_VARIABLE output)
+file(REMOVE "${probe}")
+string(STRIP "${output}" output)
+if(NOT result EQUAL 0 OR NOT output STREQUAL "loaded")
+  fail("the installed module is not loaded from ${BINDIR}: ${output}")
 endif()
 
 # Neither the program nor its module holds the build folder's path, so that no copy of them

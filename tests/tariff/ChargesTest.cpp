@@ -608,6 +608,29 @@ TEST_F(ChargesEditor, HelpOpensWithHelpOrEscAndClosesWithClose)
     EXPECT_EQ(finished.count(), 0);
 }
 
+// A refused entry's note may stand beside the help panel: it steps aside while the help hides
+// its box, and comes back with the box, unless the entries were checked again meanwhile.
+TEST_F(ChargesEditor, TheNoteOfARefusedEntryStepsAsideForTheHelp)
+{
+    open();
+    box(startBox(3))->setText(QStringLiteral("99"));
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    auto* note = editor->findChild<EntryNote*>();
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->isVisible());
+
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    EXPECT_FALSE(note->isVisible());
+    QTest::mouseClick(button("Command4"), Qt::LeftButton);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->box(), box(startBox(3)));
+
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    note->dismiss();
+    QTest::mouseClick(button("Command4"), Qt::LeftButton);
+    EXPECT_FALSE(note->isVisible());
+}
+
 // What a screen reader says of a grid box: the captions beside it are only "Start:" and
 // "Cost:", so the name carries the day, and the price the start typed beside it.
 TEST_F(ChargesEditor, GridBoxesAreNamedByTheirDayAndBand)

@@ -15,6 +15,7 @@
 #include "common/Regional.h"
 #include "ui/EntryNote.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -74,6 +75,17 @@ const BoxCase Boxes[] = {
      u"Enter pence per minute from 0 to 100, such as 1#65",
      [](double value, const char*) {
          return tariffWith([](TelephoneTariffFile& file, double v) { file.band(2, 0).pence = v; },
+                           value);
+     }},
+    // Rows of boxes above and below: a note under or over the box would cover the next row.
+    {"MondaysThirdStart", Dialog::Charges, "Text1(2)", [](double) { return false; },
+     u"Enter a time of day as four figures, 0000 to 2359, such as 0800 or 1830",
+     [](double, const char*) { return QByteArray(); }},
+    {"MondaysThirdPrice", Dialog::Charges, "Text1(8)",
+     [](double value) { return value >= 0 && value <= 100; },
+     u"Enter pence per minute from 0 to 100, such as 1#65",
+     [](double value, const char*) {
+         return tariffWith([](TelephoneTariffFile& file, double v) { file.band(2, 2).pence = v; },
                            value);
      }},
     {"MinimumCharge", Dialog::Charges, "Text2",
@@ -203,7 +215,9 @@ private:
     std::unique_ptr<QDialog> m_dialog;
 };
 
-// The note lies whole inside the dialog, just above or below the box and across it.
+// The note lies whole inside the dialog over no box or button but its own: just beside the
+// box on one of its sides or, where rows of boxes leave no room there, in line with it above
+// or below, with only boxes between.
 void expectBesideTheBox(const QDialog& dialog, const EntryNote& note, const QLineEdit& box)
 {
     const QRect boxArea(box.mapTo(&dialog, QPoint(0, 0)), box.size());
@@ -211,11 +225,44 @@ void expectBesideTheBox(const QDialog& dialog, const EntryNote& note, const QLin
     EXPECT_TRUE(note.isVisible());
     EXPECT_TRUE(dialog.rect().contains(noteArea));
     EXPECT_FALSE(noteArea.intersects(boxArea));
-    const int apart = noteArea.top() > boxArea.bottom() ? noteArea.top() - boxArea.bottom()
-                                                        : boxArea.top() - noteArea.bottom();
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (control == &box || !control->isVisibleTo(&dialog) ||
+            !(qobject_cast<const QLineEdit*>(control) ||
+              qobject_cast<const QAbstractButton*>(control)))
+            continue;
+        EXPECT_FALSE(
+            noteArea.intersects(QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size())))
+            << "the note lies over " << control->objectName().toStdString();
+    }
+    const bool inColumn = noteArea.left() <= boxArea.right() && noteArea.right() >= boxArea.left();
+    const bool inRow = noteArea.top() <= boxArea.bottom() && noteArea.bottom() >= boxArea.top();
+    int apart = 0;
+    QRect between;
+    if (inColumn) {
+        apart = noteArea.top() > boxArea.bottom() ? noteArea.top() - boxArea.bottom()
+                                                  : boxArea.top() - noteArea.bottom();
+        between = noteArea.top() > boxArea.bottom()
+                      ? QRect(QPoint(boxArea.left(), boxArea.bottom() + 1),
+                              QPoint(boxArea.right(), noteArea.top() - 1))
+                      : QRect(QPoint(boxArea.left(), noteArea.bottom() + 1),
+                              QPoint(boxArea.right(), boxArea.top() - 1));
+    } else if (inRow) {
+        apart = noteArea.left() > boxArea.right() ? noteArea.left() - boxArea.right()
+                                                  : boxArea.left() - noteArea.right();
+    }
+    EXPECT_TRUE(inColumn || inRow);
     EXPECT_GT(apart, 0);
-    EXPECT_LE(apart, 4);
-    EXPECT_TRUE(noteArea.left() <= boxArea.right() && noteArea.right() >= boxArea.left());
+    if (apart > 4) {
+        // Farther off only past another box in the way.
+        ASSERT_TRUE(inColumn) << apart;
+        bool boxBetween = false;
+        for (const QLineEdit* other : dialog.findChildren<QLineEdit*>())
+            boxBetween =
+                boxBetween ||
+                (other != &box && other->isVisibleTo(&dialog) &&
+                 between.intersects(QRect(other->mapTo(&dialog, QPoint(0, 0)), other->size())));
+        EXPECT_TRUE(boxBetween) << apart;
+    }
     const QSize needed =
         note.wordWrap() ? QSize(note.width(), note.heightForWidth(note.width())) : note.sizeHint();
     EXPECT_LE(needed.width(), note.width());

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -250,3 +251,67 @@ INSTANTIATE_TEST_SUITE_P(
     test::caseNames);
 
 } // namespace
+
+// A question as the program asks it: its title bar has room for the whole title beside a
+// window manager's icon and buttons, and its text breaks lines as written, whichever of the
+// first version's line ends it uses, with no empty line between.
+struct WordingCase {
+    const char* name;
+    const char16_t* title;
+    const char16_t* text;
+    const char16_t* shown; // the lines drawn, "|" between them
+};
+
+class QuestionWording : public ::testing::TestWithParam<WordingCase> {};
+
+TEST_P(QuestionWording, ShowsTheTitleWholeAndEachLineOnce)
+{
+    const WordingCase& c = GetParam();
+    for (const QFont& font :
+         {QFont(QStringLiteral("Arial"), 8), QFont(QStringLiteral("Liberation Sans"), 14)}) {
+        QApplication::setFont(font);
+        MessageBoxQuestions box;
+        Questions& questions = box;
+        int width = 0;
+        int needed = 0;
+        QString lines;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            width = shown->width();
+            QFont bold = shown->font();
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            // The title, and an icon and three buttons about as wide as the bar is high.
+            needed = metrics.horizontalAdvance(shown->windowTitle()) + 4 * metrics.height();
+            const auto* label = shown->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            lines = label->text();
+            shown->reject();
+        });
+        questions.askYesNo(QString::fromUtf16(c.title), QString::fromUtf16(c.text));
+        EXPECT_GE(width, needed) << font.family().toStdString();
+        EXPECT_EQ(lines.replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString(),
+                  QString::fromUtf16(c.shown).toStdString())
+            << font.family().toStdString();
+    }
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, QuestionWording,
+    ::testing::Values(
+        WordingCase{"RecordCall", u"Record this call?",
+                    u" Do you want to add this \n\r call to the access log? ",
+                    u" Do you want to add this | call to the access log?"},
+        WordingCase{"RecordCallInFrench", u"Enregistrer la communication\u00a0?",
+                    u" Voulez-vous ajouter cette \n\r communication au journal\u00a0? ",
+                    u" Voulez-vous ajouter cette | communication au journal\u00a0?"},
+        WordingCase{"Recovery", u" Dialtaly",
+                    u" The program quit unexpectedly \r\n last time.\r\n\r\n The call started "
+                    u"at 14:05.\r\n",
+                    u" The program quit unexpectedly | last time.|| The call started at 14:05."},
+        WordingCase{"DeleteLog", u"Delete Log",
+                    u"Are you sure you want to delete \n\rMarch's access log?",
+                    u"Are you sure you want to delete |March's access log?"}),
+    test::caseNames);

@@ -1,29 +1,39 @@
 // Every window and dialog under the desktop fonts people use, in English and in each
-// translation: each label's and button's text fits inside its control, and no two controls
-// overlap. The layout's twips grow with the font, so a larger or wider face gets the room its
+// translation, on a small screen (this file's main() sets one up, built once for 1024 x 768
+// and once for 800 x 600): each label's and button's text fits inside its control, no two
+// controls overlap, and each window, after each step that changes its size, lies on the
+// screen. The layout's twips grow with the font, so a larger or wider face gets the room its
 // texts need; a translation's longer words must fit the same room.
 #include "FitCases.h"
 #include "MainHarness.h"
+#include "ScreenTestMain.h"
 
 #include "CaseName.h"
+#include "extras/YearOverviewWindow.h"
 #include "ui/Language.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace dialtaly;
@@ -183,6 +193,20 @@ protected:
         EXPECT_FALSE(texts.empty()) << what;
         checkOverlaps(shown, texts, &problems);
         EXPECT_TRUE(problems.isEmpty()) << what << ":\n  " << problems.join("\n  ").toStdString();
+        expectOnTheScreen(shown->window(), what);
+    }
+    // The window lies on the screen's free area with room for a title bar and borders, which
+    // the offscreen platform does not draw, on any screen from 800 x 600 up.
+    void expectOnTheScreen(const QWidget* shown, const std::string& what)
+    {
+        const QRect free = shown->screen()->availableGeometry();
+        if (free.width() < 800 || free.height() < 600)
+            return;
+        const QRect placed = shown->frameGeometry();
+        EXPECT_TRUE(free.contains(placed.marginsAdded(QMargins(4, 32, 4, 4)) & free) &&
+                    placed.width() + 8 <= free.width() && placed.height() + 36 <= free.height())
+            << what << " at " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+            << placed.height() << " on " << free.width() << "x" << free.height();
     }
     // Opens a modal dialog from the menu and checks it while it is open.
     void expectDialogFits(const char* item)
@@ -224,6 +248,94 @@ TEST_P(FontFit, EveryDialog)
         expectDialogFits(item);
 }
 
+// The editors' help, opened over each: every paragraph shows whole.
+TEST_P(FontFit, EveryHelpPanel)
+{
+    start();
+    window->show();
+    for (const auto& [item, name] : {std::pair{"EditPhone", "Frame2"}, {"EditISP", "Frame1"}}) {
+        bool seen = false;
+        QTimer::singleShot(0, [&, item = item, name = name] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr) << item;
+            auto* help = dialog->findChild<QPushButton*>(QStringLiteral("Command3"));
+            const auto* panel = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+            if (help && panel) {
+                help->click();
+                seen = panel->isVisible();
+                expectFits(dialog, std::string(item) + " with its help");
+            }
+            dialog->close();
+        });
+        trigger(item);
+        EXPECT_TRUE(seen) << item;
+    }
+}
+
+// The year overview's chart cuts none of its words to "...", the months' years under large
+// fonts included.
+TEST_P(FontFit, TheYearOverview)
+{
+    start();
+    window->show();
+    trigger("FileYearOverview");
+    auto* overview = window->findChild<YearOverviewWindow*>();
+    ASSERT_NE(overview, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(overview->isVisible());
+    const auto* view = overview->findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    QStringList cut;
+    for (const QGraphicsItem* item : view->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            text && text->isVisible() &&
+            (text->toPlainText().contains(QChar(0x2026)) ||
+             text->toPlainText().contains(QStringLiteral("..."))))
+            cut << text->toPlainText();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+    expectOnTheScreen(overview, "the year overview");
+}
+
+// The headings stay larger than the text under them, as they are at the design font (the
+// smallest, the About title, by half again; a quarter at least where whole pixels round), and the
+// log's fixed-pitch lines are no smaller than the text around them.
+TEST_P(FontFit, HeadingsAndTheLogGrowWithTheFont)
+{
+    start();
+    window->show();
+    const double body = QApplication::font().pointSizeF();
+    for (const auto& [item, heading] : {std::pair{"EditPhone", "Label2"},
+                                        {"EditISP", "Label2"},
+                                        {"EditBudget", "Label1"},
+                                        {"HelpAbout", "Label1"}}) {
+        double points = 0;
+        QTimer::singleShot(0, [&, heading = heading] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            const auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(heading));
+            ASSERT_NE(label, nullptr);
+            points = label->font().pointSizeF();
+            dialog->close();
+        });
+        trigger(item);
+        EXPECT_GE(points, 1.25 * body) << item;
+    }
+    trigger("FileLoad");
+    for (const char* name : {"List1", "Label19"}) {
+        const auto* fixed = window->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(fixed, nullptr);
+        EXPECT_TRUE(QFontInfo(fixed->font()).fixedPitch()) << name;
+        EXPECT_GE(fixed->font().pointSizeF(), body) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, FontFit, fitCases(), fitCaseName);
 
 } // namespace
+
+// The test environment of every widgets test, on an offscreen screen of the size above.
+int main(int argc, char** argv)
+{
+    return runTestsOnScreen(argc, argv,
+                            QRect(0, 0, DIALTALY_TEST_SCREEN_WIDTH, DIALTALY_TEST_SCREEN_HEIGHT));
+}

@@ -1,10 +1,13 @@
-// Every title of the menu bar shows in each language and each view: none is pushed behind the
-// bar's "»" button, the narrow view included.
+// Every title of the menu bar shows in each language and each view, under each desktop font
+// of the fit cases: none is pushed behind the bar's "»" button, the narrow view included.
+#include "FitCases.h"
 #include "MainHarness.h"
 
 #include "ui/Language.h"
+#include "ui/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QStringList>
@@ -16,12 +19,14 @@ using namespace dialtaly::test;
 
 namespace {
 
-class MenuTitles : public ::testing::TestWithParam<const char*>, public MainHarness {
+class MenuTitles : public ::testing::TestWithParam<FitCase>, public MainHarness {
 protected:
     void SetUp() override
     {
-        const QString language = QString::fromLatin1(GetParam());
-        if (language != QLatin1String("en")) {
+        const FontCase& face = std::get<0>(GetParam());
+        QApplication::setFont(QFont(QString::fromLatin1(face.family), face.points));
+        const QString language = QString::fromLatin1(std::get<1>(GetParam()));
+        if (!language.isEmpty()) {
             ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), language));
         }
         start();
@@ -31,6 +36,7 @@ protected:
     {
         window.reset();
         removeLanguage();
+        QApplication::setFont(designFont());
     }
     // The titles the bar could not lay out whole within its width.
     QStringList hiddenTitles() const
@@ -61,7 +67,6 @@ TEST_P(MenuTitles, AllShowInEveryView)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuTitles, ::testing::Values("en", "de", "fr", "it"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Fonts, MenuTitles, fitCases(), fitCaseName);
 
 } // namespace
