@@ -40,6 +40,15 @@ int widthForTitle(const QWidget& box, const QString& title)
     return metrics.horizontalAdvance(title) + 6 * metrics.height();
 }
 
+void leaveRoomForTitle(QMessageBox& box, const QString& title)
+{
+    // The box takes the width its layout asks for: a spacer under everything asks for it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(widthForTitle(box, title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                 const QString& text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton enter)
@@ -48,11 +57,7 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
     box.setTextFormat(Qt::PlainText);
     if (enter != QMessageBox::NoButton)
         box.setDefaultButton(enter);
-    // The box takes the width its layout asks for: a spacer under everything asks for it.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(
-            new QSpacerItem(widthForTitle(box, title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-            grid->rowCount(), 0, 1, grid->columnCount());
+    leaveRoomForTitle(box, title);
     box.exec();
     return box.standardButton(box.clickedButton());
 }
@@ -70,7 +75,8 @@ bool MessageBoxQuestions::askYesNo(const QString& title, const QString& text,
 
 UnsavedChanges MessageBoxQuestions::askKeepChanges(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, m_parent);
+    QMessageBox box(QMessageBox::Question, title, shownText(text), QMessageBox::NoButton, m_parent);
+    box.setTextFormat(Qt::PlainText);
     QPushButton* keep = box.addButton(QCoreApplication::translate("MessageBoxQuestions", "&Keep"),
                                       QMessageBox::AcceptRole);
     keep->setObjectName(QStringLiteral("KeepChanges"));
@@ -83,6 +89,7 @@ UnsavedChanges MessageBoxQuestions::askKeepChanges(const QString& title, const Q
     back->setObjectName(QStringLiteral("GoBack"));
     box.setDefaultButton(keep);
     box.setEscapeButton(back);
+    leaveRoomForTitle(box, title);
     box.exec();
     if (box.clickedButton() == keep)
         return UnsavedChanges::Keep;
