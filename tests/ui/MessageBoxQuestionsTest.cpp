@@ -81,10 +81,16 @@ TEST_P(KeepChanges, EachButtonGivesItsAnswer)
     Questions& questions = box;
     QString text;
     QStringList mnemonics;
+    int titleRoom = -1;
     QTimer::singleShot(0, [&] {
         auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);
         text = shown->text();
+        QFont bold = shown->font();
+        bold.setBold(true);
+        // Room for the whole title beside a window manager's icon and buttons.
+        titleRoom = shown->width() - QFontMetrics(bold).horizontalAdvance(shown->windowTitle()) -
+                    4 * QFontMetrics(bold).height();
         for (const char* name : {"KeepChanges", "DiscardChanges", "GoBack"}) {
             const auto* button = shown->findChild<QPushButton*>(QString::fromLatin1(name));
             ASSERT_NE(button, nullptr) << name;
@@ -100,9 +106,11 @@ TEST_P(KeepChanges, EachButtonGivesItsAnswer)
         else
             shown->findChild<QPushButton*>(name)->click();
     });
-    EXPECT_EQ(questions.askKeepChanges(QStringLiteral("Keep the changes?"), QStringLiteral("Text")),
+    EXPECT_EQ(questions.askKeepChanges(QStringLiteral("Keep the changes to the telephone charges?"),
+                                       QStringLiteral("Text\r\n")),
               GetParam().answer);
-    EXPECT_EQ(text, u"Text");
+    EXPECT_EQ(text, u"Text") << "each line once, none empty";
+    EXPECT_GE(titleRoom, 0);
     mnemonics.removeDuplicates();
     EXPECT_EQ(mnemonics.size(), 3) << "each button has a letter of its own";
 }
