@@ -433,6 +433,27 @@ Die Datei ist unverändert. Klicken Sie auf „Fertig“, um es erneut zu versuc
         <source>%1, pence per minute from %2</source>
         <translation>%1, Cent pro Minute ab %2</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>the minimum cost of a call</source>
+        <translation>Mindestgebühr</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: %1.
+
+Keep saves them now and leaves the other days as they were. Discard leaves the telephone charges as they were. Go back returns to the editor.</source>
+        <extracomment>%1 lists what was changed: day names, and perhaps the minimum cost, with commas.</extracomment>
+        <translation>Ihre Änderungen sind noch nicht gespeichert: %1.
+
+„Behalten“ speichert sie jetzt und lässt die übrigen Tage, wie sie waren. „Verwerfen“ lässt die Telefongebühren, wie sie waren. „Zurück“ führt zurück in den Editor.</translation>
+    </message>
+    <message>
+        <source>Keep the changes?</source>
+        <translation>Änderungen behalten?</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1088,6 +1109,10 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
         <translation>Kosten pro Stunde in %1</translation>
     </message>
     <message>
+        <source>The second row is for the time beyond the hours of the fixed cost: 999 hours @ %1 per hour means each hour over them costs %1.</source>
+        <translation>Die zweite Zeile gilt für die Zeit über die Stunden der Grundgebühr hinaus: 999 Std. zu %1 pro Stunde heißt, jede weitere Stunde kostet %1.</translation>
+    </message>
+    <message>
         <source>999  hours           %1  fixed cost</source>
         <extracomment>What to type into the boxes, lined up under them: %1 is the amount with its currency (&quot;£9.80&quot;, &quot;9,80 €&quot;).</extracomment>
         <translation>999  Std.            %1  Grundgebühr</translation>
@@ -1152,6 +1177,14 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
         <translation>
 
 %1 Zeilen waren keine Verbindungen und wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+
+Replace it with the access log for %2?</source>
+        <translation>„%1“ ist bereits vorhanden.
+
+Durch das Verbindungsprotokoll für %2 ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1469,18 @@ Die Datei ist unverändert. Klicken Sie auf „OK“, um es erneut zu versuchen,
     <message>
         <source>Text to copy</source>
         <translation>Text zum Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Zurück</translation>
     </message>
 </context>
 <context>
@@ -2145,6 +2190,14 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
         <source>No budget is set</source>
         <extracomment>The budget bar as a screen reader reads it when there is no budget.</extracomment>
         <translation>Kein Budget festgelegt</translation>
+    </message>
+    <message>
+        <source>Green: the free time left of the hours your ISP plan includes each month. Red: the part of them used.</source>
+        <translation>Grün: die übrigen Freistunden, die Ihr Providertarif jeden Monat enthält. Rot: der davon verbrauchte Teil.</translation>
+    </message>
+    <message>
+        <source>Green: what is left of this month&apos;s budget. Red: what is spent. The black mark: where the green would end had the budget been spent at an even pace through the month.</source>
+        <translation>Grün: was vom Budget dieses Monats übrig ist. Rot: was ausgegeben ist. Die schwarze Marke: wo das Grün enden würde, wäre das Budget gleichmäßig über den Monat ausgegeben worden.</translation>
     </message>
 </context>
 <context>

@@ -433,6 +433,27 @@ Le fichier est inchangé. Cliquez sur «&#xa0;Terminé&#xa0;» pour réessayer, 
         <source>%1, pence per minute from %2</source>
         <translation>%1, centimes la minute à partir de %2</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the minimum cost of a call</source>
+        <translation>facturation minimale</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: %1.
+
+Keep saves them now and leaves the other days as they were. Discard leaves the telephone charges as they were. Go back returns to the editor.</source>
+        <extracomment>%1 lists what was changed: day names, and perhaps the minimum cost, with commas.</extracomment>
+        <translation>Vos modifications ne sont pas encore enregistrées&#xa0;: %1.
+
+«&#xa0;Conserver&#xa0;» les enregistre maintenant et laisse les autres jours tels qu&apos;ils étaient. «&#xa0;Abandonner&#xa0;» laisse les tarifs téléphoniques tels qu&apos;ils étaient. «&#xa0;Revenir&#xa0;» ramène à l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>Keep the changes?</source>
+        <translation>Conserver les modifications&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1088,6 +1109,10 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
         <translation>Coût par heure en %1</translation>
     </message>
     <message>
+        <source>The second row is for the time beyond the hours of the fixed cost: 999 hours @ %1 per hour means each hour over them costs %1.</source>
+        <translation>La seconde ligne vaut pour le temps au-delà des heures du forfait&#xa0;: 999 h à %1 de l&apos;heure signifie que chaque heure en plus coûte %1.</translation>
+    </message>
+    <message>
         <source>999  hours           %1  fixed cost</source>
         <extracomment>What to type into the boxes, lined up under them: %1 is the amount with its currency (&quot;£9.80&quot;, &quot;9,80 €&quot;).</extracomment>
         <translation>999  heures          %1  forfait</translation>
@@ -1152,6 +1177,14 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
         <translation>
 
 %1 lignes n&apos;étaient pas des communications et ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+
+Replace it with the access log for %2?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà.
+
+Le remplacer par le journal de %2&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1469,18 @@ Le fichier est inchangé. Cliquez sur «&#xa0;OK&#xa0;» pour réessayer, ou sur
     <message>
         <source>Text to copy</source>
         <translation>Texte à copier</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Conserver</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Revenir</translation>
     </message>
 </context>
 <context>
@@ -2145,6 +2190,14 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
         <source>No budget is set</source>
         <extracomment>The budget bar as a screen reader reads it when there is no budget.</extracomment>
         <translation>Aucun budget n’est fixé</translation>
+    </message>
+    <message>
+        <source>Green: the free time left of the hours your ISP plan includes each month. Red: the part of them used.</source>
+        <translation>Vert&#xa0;: le temps inclus restant sur les heures que votre forfait FAI comprend chaque mois. Rouge&#xa0;: la part déjà utilisée.</translation>
+    </message>
+    <message>
+        <source>Green: what is left of this month&apos;s budget. Red: what is spent. The black mark: where the green would end had the budget been spent at an even pace through the month.</source>
+        <translation>Vert&#xa0;: ce qui reste du budget de ce mois. Rouge&#xa0;: ce qui est dépensé. Le trait noir&#xa0;: là où le vert s&apos;arrêterait si le budget avait été dépensé à un rythme régulier sur le mois.</translation>
     </message>
 </context>
 <context>

@@ -433,6 +433,27 @@ Il file non è cambiato. Premi &quot;Fine&quot; per riprovare o &quot;Annulla&qu
         <source>%1, pence per minute from %2</source>
         <translation>%1, centesimi al minuto dalle %2</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>the minimum cost of a call</source>
+        <translation>costo minimo</translation>
+    </message>
+    <message>
+        <source>Your changes are not saved yet: %1.
+
+Keep saves them now and leaves the other days as they were. Discard leaves the telephone charges as they were. Go back returns to the editor.</source>
+        <extracomment>%1 lists what was changed: day names, and perhaps the minimum cost, with commas.</extracomment>
+        <translation>Le modifiche non sono ancora salvate: %1.
+
+&quot;Mantieni&quot; le salva ora e lascia gli altri giorni come erano. &quot;Scarta&quot; lascia le tariffe telefoniche come erano. &quot;Torna indietro&quot; riporta all&apos;editor.</translation>
+    </message>
+    <message>
+        <source>Keep the changes?</source>
+        <translation>Mantenere le modifiche?</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1088,6 +1109,10 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
         <translation>Costo orario in %1</translation>
     </message>
     <message>
+        <source>The second row is for the time beyond the hours of the fixed cost: 999 hours @ %1 per hour means each hour over them costs %1.</source>
+        <translation>La seconda riga vale per il tempo oltre le ore del canone: 999 ore a %1 all&apos;ora significa che ogni ora in più costa %1.</translation>
+    </message>
+    <message>
         <source>999  hours           %1  fixed cost</source>
         <extracomment>What to type into the boxes, lined up under them: %1 is the amount with its currency (&quot;£9.80&quot;, &quot;9,80 €&quot;).</extracomment>
         <translation>999  ore             %1  canone</translation>
@@ -1152,6 +1177,14 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
         <translation>
 
 %1 righe non erano chiamate e sono state escluse.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+
+Replace it with the access log for %2?</source>
+        <translation>&quot;%1&quot; esiste già.
+
+Sostituirlo con il registro di %2?</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1469,18 @@ Il file non è cambiato. Premi &quot;OK&quot; per riprovare o &quot;Annulla&quot
     <message>
         <source>Text to copy</source>
         <translation>Testo da copiare</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Mantieni</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Scarta</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Torna indietro</translation>
     </message>
 </context>
 <context>
@@ -2145,6 +2190,14 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
         <source>No budget is set</source>
         <extracomment>The budget bar as a screen reader reads it when there is no budget.</extracomment>
         <translation>Nessun budget impostato</translation>
+    </message>
+    <message>
+        <source>Green: the free time left of the hours your ISP plan includes each month. Red: the part of them used.</source>
+        <translation>Verde: le ore comprese rimaste tra quelle che il piano del provider include ogni mese. Rosso: la parte già usata.</translation>
+    </message>
+    <message>
+        <source>Green: what is left of this month&apos;s budget. Red: what is spent. The black mark: where the green would end had the budget been spent at an even pace through the month.</source>
+        <translation>Verde: ciò che resta del budget di questo mese. Rosso: ciò che hai speso. Il segno nero: dove finirebbe il verde se il budget fosse stato speso a ritmo costante nel corso del mese.</translation>
     </message>
 </context>
 <context>

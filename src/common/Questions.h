@@ -9,6 +9,9 @@ namespace dialtaly {
 // The answer a question gives when the user just presses Enter.
 enum class QuestionDefault { Yes, No };
 
+// What becomes of changes not yet saved when a window is closed part-way.
+enum class UnsavedChanges { Keep, Discard, GoBack };
+
 class Questions {
 public:
     virtual ~Questions() = default;
@@ -16,6 +19,12 @@ public:
     virtual bool askYesNo(const QString& title, const QString& text,
                           QuestionDefault defaultButton = QuestionDefault::Yes) = 0;
     virtual void tell(const QString& title, const QString& text) = 0;
+    // Keep (Enter), Discard or Go back (Esc). Where three answers cannot be offered, Yes
+    // keeps and No discards.
+    virtual UnsavedChanges askKeepChanges(const QString& title, const QString& text)
+    {
+        return askYesNo(title, text) ? UnsavedChanges::Keep : UnsavedChanges::Discard;
+    }
     // Tells, and shows copyable (an address, a folder) where the user can select and copy
     // it. Where that cannot be shown apart, it follows the text.
     virtual void tellCopyable(const QString& title, const QString& text, const QString& copyable)

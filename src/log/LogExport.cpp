@@ -19,6 +19,16 @@ QString title()
     return QCoreApplication::translate("LogExport", "Export access log");
 }
 
+// A name typed without an ending gets ".csv", as the filter offers; one typed with another
+// ending is taken as the user wrote it.
+QString withCsvEnding(const QString& path)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path +
+           (path.endsWith(QLatin1Char('.')) ? QStringLiteral("csv") : QStringLiteral(".csv"));
+}
+
 bool sameFile(const QString& a, const QString& b)
 {
     const QFileInfo first(a);
@@ -49,10 +59,20 @@ QString exportMonthLog(QWidget* parent, const DataDir& dir, int month, const QDa
         return {};
     }
     const QString suggested = QDir(documentsFolder()).filePath(csvExportFileName(month, today));
-    const QString target =
+    const QString typed =
         choose(parent, title(), suggested,
                QCoreApplication::translate("LogExport", "CSV files (*.csv);;All files (*)"));
-    if (target.isEmpty())
+    if (typed.isEmpty())
+        return {};
+    const QString target = withCsvEnding(typed);
+    // The file dialog asked about replacing the name as typed, not this one.
+    if (target != typed && QFileInfo(target).isFile() && !sameFile(target, logPath) &&
+        !questions.askYesNo(title(),
+                            QCoreApplication::translate(
+                                "LogExport", "\"%1\" already exists.\n\nReplace it with the access "
+                                             "log for %2?")
+                                .arg(QFileInfo(target).fileName(), regional.monthName(month)),
+                            QuestionDefault::No))
         return {};
     // Written whole over the chosen name, which must not be the log being read.
     if (sameFile(target, logPath)) {

@@ -19,6 +19,22 @@
 
 namespace dialtaly {
 
+namespace {
+
+// By the file's day numbers, Sunday 1 to Saturday 7.
+const char* const DayNames[] = {
+    QT_TRANSLATE_NOOP("Charges", "Sunday"),   QT_TRANSLATE_NOOP("Charges", "Monday"),
+    QT_TRANSLATE_NOOP("Charges", "Tuesday"),  QT_TRANSLATE_NOOP("Charges", "Wednesday"),
+    QT_TRANSLATE_NOOP("Charges", "Thursday"), QT_TRANSLATE_NOOP("Charges", "Friday"),
+    QT_TRANSLATE_NOOP("Charges", "Saturday")};
+
+QString dayName(int day)
+{
+    return QCoreApplication::translate("Charges", DayNames[day - 1]);
+}
+
+} // namespace
+
 Charges::Charges(const DataDir& dir, Questions& questions, const Regional& regional,
                  QWidget* parent)
     : QDialog(parent), m_dir(dir), m_questions(questions), m_regional(regional),
@@ -38,12 +54,15 @@ void Charges::build()
     strip->setGeometry(0, 0, twips(1800), height());
 
     m_dayName = placeLabel(this, QStringLiteral("Label2"),
-                           QCoreApplication::translate("Charges", "Monday"), 1920, 60, 4260, 360);
+                           QCoreApplication::translate("Charges", "Monday"), 1920, 60, 2760, 360);
     QFont nameFont = m_dayName->font();
     nameFont.setPointSizeF(headingPoints(15.75));
     nameFont.setBold(true);
     m_dayName->setFont(nameFont);
     setTextColour(m_dayName, Role::TitleText);
+    // Right of the day's name, on its line: the wizard's place in the week.
+    m_pageNumber = placeLabel(this, QStringLiteral("PageNumber"), QString(), 4680, 150, 1500, 255);
+    m_pageNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     QLabel* intro = placeLabel(
         this, QStringLiteral("Label4(0)"),
@@ -153,7 +172,9 @@ bool Charges::load()
     if (!file)
         return false;
     m_tariff = *file;
+    m_loaded = *file;
     showWhole(m_minimum, m_regional.entryForm(m_tariff.minimumPence));
+    m_shownMinimum = m_minimum->text();
     m_day = 2;
     m_dayName->setText(QCoreApplication::translate("Charges", "Monday"));
     m_next->setText(QCoreApplication::translate("Charges", "&Next Day"));
@@ -163,6 +184,10 @@ bool Charges::load()
 
 void Charges::showDay()
 {
+    // Monday is the first page, Sunday the last.
+    const int page = m_day == 1 ? DaysPerWeek : m_day - 1;
+    m_pageNumber->setText(
+        QCoreApplication::translate("Charges", "Page %1 of %2").arg(page).arg(DaysPerWeek));
     for (int row = 0; row < RowsPerDay; ++row) {
         const auto index = static_cast<size_t>(row);
         const BandEntry& band = m_tariff.band(m_day, row);
@@ -175,6 +200,87 @@ void Charges::showDay()
             showWhole(m_prices[index], m_regional.entryForm(band.pence));
         }
         nameRow(row);
+    }
+    m_shownPage = pageTexts();
+}
+
+QStringList Charges::pageTexts() const
+{
+    QStringList texts;
+    for (const auto& boxes : {m_starts, m_prices})
+        for (const QLineEdit* box : boxes)
+            texts << box->text();
+    return texts;
+}
+
+bool Charges::pageEdited() const
+{
+    return pageTexts() != m_shownPage || m_minimum->text() != m_shownMinimum;
+}
+
+QStringList Charges::changesSoFar() const
+{
+    QStringList changes;
+    // In the order of the pages, Monday first.
+    for (int page = 1; page <= DaysPerWeek; ++page) {
+        const int day = page % DaysPerWeek + 1;
+        bool changed = false;
+        for (int row = 0; row < RowsPerDay; ++row) {
+            const BandEntry& now = m_tariff.band(day, row);
+            const BandEntry& before = m_loaded.band(day, row);
+            // An unused row's price is not shown, and its page stores none.
+            const bool unused = now.start < 0 && before.start < 0;
+            changed =
+                changed || now.start != before.start || (!unused && now.pence != before.pence);
+        }
+        if (day == m_day)
+            changed = changed || pageTexts() != m_shownPage;
+        if (changed)
+            changes << dayName(day);
+    }
+    if (m_minimum->text() != m_shownMinimum)
+        changes << QCoreApplication::translate("Charges", "the minimum cost of a call");
+    return changes;
+}
+
+void Charges::reject()
+{
+    const QStringList changes = changesSoFar();
+    if (changes.isEmpty()) {
+        QDialog::reject();
+        return;
+    }
+    //: %1 lists what was changed: day names, and perhaps the minimum cost, with commas.
+    const QString text =
+        QCoreApplication::translate(
+            "Charges", "Your changes are not saved yet: %1.\n\nKeep saves them now and leaves "
+                       "the other days as they were. Discard leaves the telephone charges as "
+                       "they were. Go back returns to the editor.")
+            .arg(changes.join(QStringLiteral(", ")));
+    switch (m_questions.askKeepChanges(QCoreApplication::translate("Charges", "Keep the changes?"),
+                                       text)) {
+    case UnsavedChanges::Keep:
+        keepChanges();
+        return;
+    case UnsavedChanges::Discard:
+        QDialog::reject();
+        return;
+    case UnsavedChanges::GoBack:
+        return;
+    }
+}
+
+void Charges::keepChanges()
+{
+    // The page on show is kept as "Next Day" would take it, its refusals shown the same way.
+    if (pageEdited()) {
+        if (!checkPage())
+            return;
+        storePage();
+    }
+    if (save()) {
+        m_saved = true;
+        accept();
     }
 }
 
@@ -261,13 +367,8 @@ void Charges::nextDay()
         }
         return;
     }
-    static const char* const names[] = {
-        QT_TRANSLATE_NOOP("Charges", "Sunday"),   QT_TRANSLATE_NOOP("Charges", "Monday"),
-        QT_TRANSLATE_NOOP("Charges", "Tuesday"),  QT_TRANSLATE_NOOP("Charges", "Wednesday"),
-        QT_TRANSLATE_NOOP("Charges", "Thursday"), QT_TRANSLATE_NOOP("Charges", "Friday"),
-        QT_TRANSLATE_NOOP("Charges", "Saturday")};
     m_day = m_day == 7 ? 1 : m_day + 1;
-    m_dayName->setText(QCoreApplication::translate("Charges", names[m_day - 1]));
+    m_dayName->setText(dayName(m_day));
     if (m_day == 1)
         m_next->setText(QCoreApplication::translate("Charges", "&Done"));
     showDay();

@@ -1,5 +1,6 @@
 // The telephone charges editor: a wizard of one page per weekday, Monday to Sunday, that
-// edits its own copy of "TelCost.txt" and writes it back when "Done" is pressed on Sunday.
+// edits its own copy of "TelCost.txt" and writes it back when "Done" is pressed on Sunday,
+// or when the user closes it part-way and chooses to keep the changes.
 #pragma once
 
 #include "TariffFormats.h"
@@ -7,6 +8,7 @@
 #include "common/Regional.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <array>
 
@@ -36,12 +38,22 @@ public:
     // True once "Done" has written the file; exec() returns Accepted only then.
     bool saved() const { return m_saved; }
 
+    // Closing part-way with changes made asks whether to keep them (saving the week as it
+    // then stands), discard them or go back to the editor.
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();
     void showDay();
+    QStringList pageTexts() const;
+    // The page's boxes or the minimum differ from what was shown on the page.
+    bool pageEdited() const;
+    // The days and the minimum changed since the file was read, as the question names them.
+    QStringList changesSoFar() const;
+    void keepChanges();
     void nameRow(int row);
     void nextDay();
     // False when an entry of the page is refused, which the note beside its box explains.
@@ -56,10 +68,15 @@ private:
     Questions& m_questions;
     Regional m_regional;
     TelephoneTariffFile m_tariff;
+    TelephoneTariffFile m_loaded;
+    // What showDay put into the page's boxes, starts then prices, and the minimum as loaded.
+    QStringList m_shownPage;
+    QString m_shownMinimum;
     int m_day = 2;
     bool m_saved = false;
 
     QLabel* m_dayName = nullptr;
+    QLabel* m_pageNumber = nullptr;
     std::array<QLineEdit*, RowsPerDay> m_starts{};
     std::array<QLineEdit*, RowsPerDay> m_prices{};
     QLineEdit* m_minimum = nullptr;

@@ -76,7 +76,8 @@ void ISP::build()
     auto* group = new QFrame(this);
     group->setObjectName(QStringLiteral("Frame2"));
     group->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    group->setGeometry(twipsRect(1920, 1500, 3780, 1380));
+    // Tall enough for the note under the rows.
+    group->setGeometry(twipsRect(1920, 1500, 3780, 2190));
     styleHeading(placeLabel(group, QStringLiteral("Label18(0)"),
                             QCoreApplication::translate("ISP", "Monthly ISP charges"), 0, 0, 3780,
                             285));
@@ -120,6 +121,19 @@ void ISP::build()
         m_boxes[static_cast<size_t>(row)] = hours;
         m_boxes[static_cast<size_t>(row + 2)] = money;
     }
+    // "999 hours @ £1.85 per hour" alone reads as 999 hours at that price: the note says
+    // that the row prices the hours beyond those of the fixed cost.
+    QLabel* beyond = placeLabel(
+        group, QStringLiteral("Label6"),
+        QCoreApplication::translate("ISP", "The second row is for the time beyond the hours of "
+                                           "the fixed cost: 999 hours @ %1 per hour means each "
+                                           "hour over them costs %1.")
+            .arg(m_regional.currencyText(1.85)),
+        120, 1290, 3540, 840);
+    beyond->setWordWrap(true);
+    beyond->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_boxes[1]->setAccessibleDescription(beyond->text());
+    m_boxes[3]->setAccessibleDescription(beyond->text());
     // The tab order follows the page: hours and money of row 0, then of row 1.
     setTabOrder(m_boxes[0], m_boxes[2]);
     setTabOrder(m_boxes[2], m_boxes[1]);

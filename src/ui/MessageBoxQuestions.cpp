@@ -40,6 +40,15 @@ int widthForTitle(const QWidget& box, const QString& title)
     return metrics.horizontalAdvance(title) + 6 * metrics.height();
 }
 
+void leaveRoomForTitle(QMessageBox& box, const QString& title)
+{
+    // The box takes the width its layout asks for: a spacer under everything asks for it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(widthForTitle(box, title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                 const QString& text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton enter)
@@ -48,11 +57,7 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
     box.setTextFormat(Qt::PlainText);
     if (enter != QMessageBox::NoButton)
         box.setDefaultButton(enter);
-    // The box takes the width its layout asks for: a spacer under everything asks for it.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(
-            new QSpacerItem(widthForTitle(box, title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-            grid->rowCount(), 0, 1, grid->columnCount());
+    leaveRoomForTitle(box, title);
     box.exec();
     return box.standardButton(box.clickedButton());
 }
@@ -66,6 +71,31 @@ bool MessageBoxQuestions::askYesNo(const QString& title, const QString& text,
         defaultButton == QuestionDefault::No ? QMessageBox::No : QMessageBox::Yes;
     return ask(m_parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                enter) == QMessageBox::Yes;
+}
+
+UnsavedChanges MessageBoxQuestions::askKeepChanges(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, shownText(text), QMessageBox::NoButton, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* keep = box.addButton(QCoreApplication::translate("MessageBoxQuestions", "&Keep"),
+                                      QMessageBox::AcceptRole);
+    keep->setObjectName(QStringLiteral("KeepChanges"));
+    QPushButton* discard =
+        box.addButton(QCoreApplication::translate("MessageBoxQuestions", "&Discard"),
+                      QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("DiscardChanges"));
+    QPushButton* back = box.addButton(
+        QCoreApplication::translate("MessageBoxQuestions", "&Go back"), QMessageBox::RejectRole);
+    back->setObjectName(QStringLiteral("GoBack"));
+    box.setDefaultButton(keep);
+    box.setEscapeButton(back);
+    leaveRoomForTitle(box, title);
+    box.exec();
+    if (box.clickedButton() == keep)
+        return UnsavedChanges::Keep;
+    if (box.clickedButton() == discard)
+        return UnsavedChanges::Discard;
+    return UnsavedChanges::GoBack;
 }
 
 void MessageBoxQuestions::tell(const QString& title, const QString& text)

@@ -14,6 +14,8 @@ public:
     bool askYesNo(const QString& title, const QString& text,
                   QuestionDefault defaultButton) override;
     void tell(const QString& title, const QString& text) override;
+    // Its buttons are "KeepChanges", "DiscardChanges" and "GoBack".
+    UnsavedChanges askKeepChanges(const QString& title, const QString& text) override;
     // A message box whose copyable text stands in a read-only field ("CopyableText"),
     // selected and with the focus, so that Ctrl+C copies it at once.
     void tellCopyable(const QString& title, const QString& text, const QString& copyable) override;

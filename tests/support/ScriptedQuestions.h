@@ -27,6 +27,7 @@ struct Asked {
     QuestionDefault defaultButton = QuestionDefault::Yes;
     QString copyable = {};    // what tellCopyable offered to copy
     bool information = false; // told as a success, not as a warning
+    bool keepChanges = false; // asked to keep, discard or go back
 };
 
 class ScriptedQuestions final : public Questions {
@@ -43,6 +44,19 @@ public:
         const bool yes = m_answers.front();
         m_answers.pop_front();
         return yes;
+    }
+    // Answers to askKeepChanges, in order; once they run out, changes are discarded.
+    void choose(UnsavedChanges choice) { m_choices.push_back(choice); }
+    UnsavedChanges askKeepChanges(const QString& title, const QString& text) override
+    {
+        asked.push_back({title, text, QuestionDefault::Yes, QString(), false, true});
+        if (onAsk)
+            onAsk(asked.back());
+        if (m_choices.empty())
+            return UnsavedChanges::Discard;
+        const UnsavedChanges choice = m_choices.front();
+        m_choices.pop_front();
+        return choice;
     }
     void tell(const QString& title, const QString& text) override { told.push_back({title, text}); }
     void tellCopyable(const QString& title, const QString& text, const QString& copyable) override
@@ -65,6 +79,7 @@ public:
 
 private:
     std::deque<bool> m_answers;
+    std::deque<UnsavedChanges> m_choices;
 };
 
 } // namespace dialtaly::test

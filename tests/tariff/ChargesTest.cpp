@@ -431,6 +431,157 @@ TEST_F(ChargesEditor, EachDayKeepsItsOwnEntries)
     EXPECT_DOUBLE_EQ(file.band(1, 0).pence, 0.75);
 }
 
+// The page tells where in the week it is, Monday first.
+TEST_F(ChargesEditor, EachPageSaysWhichOfSevenItIs)
+{
+    open();
+    const auto page = [this] {
+        return editor->findChild<QLabel*>(QStringLiteral("PageNumber"))->text();
+    };
+    EXPECT_EQ(page(), "Page 1 of 7");
+    for (int shown = 2; shown <= 7; ++shown) {
+        nextDay();
+        EXPECT_EQ(page(), QStringLiteral("Page %1 of 7").arg(shown)) << dayName().toStdString();
+    }
+    EXPECT_EQ(dayName(), "Sunday");
+    // Opened again, it starts on the first page.
+    editor->load();
+    EXPECT_EQ(page(), "Page 1 of 7");
+}
+
+// Closing the editor on Tuesday, after Monday's page and perhaps Tuesday's were changed.
+struct CloseCase {
+    const char* name;
+    const char* mondayPrice;  // typed on Monday, then "Next Day"; "" for none
+    const char* tuesdayStart; // typed on Tuesday, the page on show
+    const char* tuesdayPrice;
+    const char* minimum;
+    bool byWindow; // the window's close box rather than Cancel
+    UnsavedChanges choice;
+    const char* named;  // what the question names; "" when it is not asked
+    bool open;          // the editor still open after
+    double savedMonday; // the file's Monday and Tuesday first prices after; 0: unchanged
+    double savedTuesday;
+};
+
+class ClosePartWay : public ChargesEditor, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosePartWay, AsksWhetherToKeepThePagesChanged)
+{
+    const CloseCase& c = GetParam();
+    open();
+    if (*c.mondayPrice)
+        type(priceBox(0), c.mondayPrice);
+    nextDay();
+    ASSERT_EQ(dayName(), "Tuesday");
+    if (*c.tuesdayStart)
+        type(startBox(1), c.tuesdayStart);
+    if (*c.tuesdayPrice)
+        type(priceBox(0), c.tuesdayPrice);
+    if (*c.minimum)
+        type("Text2", c.minimum);
+    questions.choose(c.choice);
+    if (c.byWindow)
+        editor->close();
+    else
+        QTest::mouseClick(button("Command2"), Qt::LeftButton);
+
+    if (*c.named) {
+        ASSERT_EQ(questions.asked.size(), 1u);
+        EXPECT_TRUE(questions.asked[0].keepChanges);
+        EXPECT_TRUE(questions.asked[0].text.contains(
+            QStringLiteral("not saved yet: %1.").arg(QString::fromUtf8(c.named))))
+            << questions.asked[0].text.toStdString();
+    } else {
+        EXPECT_TRUE(questions.asked.empty());
+    }
+    EXPECT_EQ(editor->isVisible(), c.open);
+    const bool saved = c.savedMonday > 0 || c.savedTuesday > 0 ||
+                       (*c.minimum && !c.open && c.choice == UnsavedChanges::Keep);
+    EXPECT_EQ(editor->saved(), saved);
+    if (!saved) {
+        EXPECT_EQ(data.read(TelephoneTariffFileName), original);
+        if (c.open) {
+            EXPECT_EQ(dayName(), "Tuesday") << "the page stays as it was";
+            EXPECT_EQ(text(priceBox(0)), *c.tuesdayPrice ? c.tuesdayPrice : "1.65");
+        }
+        return;
+    }
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    const TelephoneTariffFile file = savedFile();
+    const TelephoneTariffFile defaults = TelephoneTariffFile::defaults();
+    EXPECT_DOUBLE_EQ(file.band(2, 0).pence, c.savedMonday > 0 ? c.savedMonday : 1.65);
+    EXPECT_DOUBLE_EQ(file.band(3, 0).pence, c.savedTuesday > 0 ? c.savedTuesday : 1.65);
+    if (*c.minimum) {
+        EXPECT_DOUBLE_EQ(file.minimumPence, QString::fromLatin1(c.minimum).toDouble());
+    }
+    // The days not reached stay as they were.
+    for (int day : {1, 4, 5, 6, 7})
+        for (int row = 0; row < RowsPerDay; ++row) {
+            EXPECT_EQ(file.band(day, row).start, defaults.band(day, row).start) << day;
+            EXPECT_DOUBLE_EQ(file.band(day, row).pence, defaults.band(day, row).pence) << day;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charges, ClosePartWay,
+    ::testing::Values(CloseCase{"NothingChangedClosesWithoutAsking", "", "", "", "", false,
+                                UnsavedChanges::Keep, "", false, 0, 0},
+                      CloseCase{"ATypedValueAsItWasIsNoChange", "1.65", "", "1.65", "", false,
+                                UnsavedChanges::Keep, "", false, 0, 0},
+                      CloseCase{"KeepSavesThePassedAndTheShownPage", "9", "", "8", "", false,
+                                UnsavedChanges::Keep, "Monday, Tuesday", false, 9, 8},
+                      CloseCase{"KeepSavesAPassedPage", "9", "", "", "", false,
+                                UnsavedChanges::Keep, "Monday", false, 9, 0},
+                      CloseCase{"KeepWithARefusedEntryStaysOnThePage", "9", "2401", "", "", false,
+                                UnsavedChanges::Keep, "Monday, Tuesday", true, 0, 0},
+                      CloseCase{"DiscardLeavesTheFile", "9", "", "8", "", false,
+                                UnsavedChanges::Discard, "Monday, Tuesday", false, 0, 0},
+                      CloseCase{"GoBackKeepsTheEditorAsItWas", "9", "", "8", "", false,
+                                UnsavedChanges::GoBack, "Monday, Tuesday", true, 0, 0},
+                      CloseCase{"TheCloseBoxAsksToo", "9", "", "", "", true, UnsavedChanges::Keep,
+                                "Monday", false, 9, 0},
+                      CloseCase{"TheCloseBoxGoesBack", "9", "", "", "", true,
+                                UnsavedChanges::GoBack, "Monday", true, 0, 0},
+                      CloseCase{"TheMinimumAloneIsAChange", "", "", "", "7", false,
+                                UnsavedChanges::Keep, "the minimum cost of a call", false, 0, 0}),
+    test::caseNames);
+
+// A file may keep a price in a row it marks unused; the page shows none, so passing the page
+// changes nothing to ask about.
+TEST_F(ChargesEditor, AnUnusedRowsHiddenPriceIsNoChange)
+{
+    TelephoneTariffFile file = TelephoneTariffFile::defaults();
+    file.band(2, 4) = {2.5, -1};
+    data.write(TelephoneTariffFileName, file.serialize(NumberStyle::Spaced));
+    original = data.read(TelephoneTariffFileName);
+    open();
+    nextDay();
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(data.read(TelephoneTariffFileName), original);
+}
+
+// Keep after a refused entry: once mended, "Next Day" and the rest go on as before.
+TEST_F(ChargesEditor, AKeepRefusedShowsWhyBesideTheBox)
+{
+    open();
+    nextDay();
+    type(startBox(1), "2401");
+    questions.choose(UnsavedChanges::Keep);
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    const auto* note = editor->findChild<EntryNote*>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->box(), box(startBox(1)));
+    EXPECT_TRUE(editor->isVisible());
+    type(startBox(1), "0900");
+    questions.choose(UnsavedChanges::Keep);
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    EXPECT_TRUE(editor->saved());
+    EXPECT_EQ(savedFile().band(3, 1).start, 900);
+}
+
 TEST_F(ChargesEditor, HelpOpensWithHelpOrEscAndClosesWithClose)
 {
     open();

@@ -405,6 +405,37 @@ TEST_F(IspEditor, BoxesAreNamedForWhatTheyHold)
     EXPECT_EQ(nameOf(3), "Cost per hour in CHF");
 }
 
+// "999 hours @ £1.85 per hour" would read as 999 hours for that price: under the rows a note
+// says that the second row prices the hours beyond those of the fixed cost, in the locale's
+// money, and a reader hears it with that row's boxes.
+TEST_F(IspEditor, TheSecondRowSaysItIsForTheHoursBeyond)
+{
+    for (const Regional& regional : {british, test::german()}) {
+        open(regional);
+        const auto* note = editor->findChild<QLabel*>(QStringLiteral("Label6"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains(u"beyond the hours of the fixed cost"))
+            << note->text().toStdString();
+        EXPECT_TRUE(
+            note->text().contains(QStringLiteral("999 hours @ ") + regional.currencyText(1.85)))
+            << note->text().toStdString();
+        // Under the second row, inside the rows' frame.
+        const QWidget* rows = note->parentWidget();
+        EXPECT_EQ(rows, box(3)->parentWidget());
+        EXPECT_GT(note->y(), box(3)->geometry().bottom());
+        EXPECT_TRUE(rows->rect().contains(note->geometry()));
+        for (int index : {1, 3})
+            EXPECT_EQ(
+                QAccessible::queryAccessibleInterface(box(index))->text(QAccessible::Description),
+                note->text())
+                << index;
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(box(0))
+                        ->text(QAccessible::Description)
+                        .isEmpty());
+    }
+}
+
 // Enter in the last box saves, as OK does, without a reach for the mouse.
 TEST_F(IspEditor, EnterInABoxIsOk)
 {

@@ -66,6 +66,64 @@ INSTANTIATE_TEST_SUITE_P(Questions, DefaultButton,
                                            DefaultCase{"No", QuestionDefault::No, false}),
                          test::caseNames);
 
+struct KeepCase {
+    const char* name;
+    const char* button; // clicked by its name; "" for Enter, "Esc" for the Esc key
+    UnsavedChanges answer;
+};
+
+class KeepChanges : public ::testing::TestWithParam<KeepCase> {};
+
+// Three answers, each by its button; Enter keeps, Esc goes back, as neither loses work.
+TEST_P(KeepChanges, EachButtonGivesItsAnswer)
+{
+    MessageBoxQuestions box;
+    Questions& questions = box;
+    QString text;
+    QStringList mnemonics;
+    int titleRoom = -1;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        text = shown->text();
+        QFont bold = shown->font();
+        bold.setBold(true);
+        // Room for the whole title beside a window manager's icon and buttons.
+        titleRoom = shown->width() - QFontMetrics(bold).horizontalAdvance(shown->windowTitle()) -
+                    4 * QFontMetrics(bold).height();
+        for (const char* name : {"KeepChanges", "DiscardChanges", "GoBack"}) {
+            const auto* button = shown->findChild<QPushButton*>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            const qsizetype amp = button->text().indexOf(QLatin1Char('&'));
+            ASSERT_GE(amp, 0) << name;
+            mnemonics << button->text().mid(amp + 1, 1).toLower();
+        }
+        const QString name = QString::fromLatin1(GetParam().button);
+        if (name.isEmpty())
+            QTest::keyClick(shown, Qt::Key_Return);
+        else if (name == u"Esc")
+            QTest::keyClick(shown, Qt::Key_Escape);
+        else
+            shown->findChild<QPushButton*>(name)->click();
+    });
+    EXPECT_EQ(questions.askKeepChanges(QStringLiteral("Keep the changes to the telephone charges?"),
+                                       QStringLiteral("Text\r\n")),
+              GetParam().answer);
+    EXPECT_EQ(text, u"Text") << "each line once, none empty";
+    EXPECT_GE(titleRoom, 0);
+    mnemonics.removeDuplicates();
+    EXPECT_EQ(mnemonics.size(), 3) << "each button has a letter of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, KeepChanges,
+                         ::testing::Values(KeepCase{"Keep", "KeepChanges", UnsavedChanges::Keep},
+                                           KeepCase{"Discard", "DiscardChanges",
+                                                    UnsavedChanges::Discard},
+                                           KeepCase{"GoBack", "GoBack", UnsavedChanges::GoBack},
+                                           KeepCase{"EnterKeeps", "", UnsavedChanges::Keep},
+                                           KeepCase{"EscGoesBack", "Esc", UnsavedChanges::GoBack}),
+                         test::caseNames);
+
 // An address the desktop would not open stands in a field the user can copy it from: read
 // only, selected whole, with the focus, so that Ctrl+C takes it at once; Enter closes.
 TEST(CopyableMessage, ShowsTheTextSelectedInAReadOnlyField)

@@ -51,7 +51,8 @@ BudgetAlertLine::BudgetAlertLine(QMainWindow& window) : QObject(&window)
     m_bar->addWidget(m_text, 1);
     dismiss->setObjectName(QStringLiteral("DismissAlert"));
     dismiss->setText(QCoreApplication::translate("BudgetAlertLine", "Dismiss"));
-    dismiss->setAutoRaise(true);
+    // Raised on every style: a flat one reads as a word of the alert, not as something to press.
+    dismiss->setAutoRaise(false);
     m_bar->addPermanentWidget(dismiss);
     connect(dismiss, &QToolButton::clicked, this, &BudgetAlertLine::clear);
     window.setStatusBar(m_bar);

@@ -24,6 +24,29 @@ int panelX(int windowX)
     return windowX - Left;
 }
 
+// What the bars' colours and the mark stand for: a first-time user rests the mouse on a bar
+// to learn it, and a screen reader hears it with the bar.
+QString freeTimeLegend()
+{
+    return QCoreApplication::translate(
+        "ThisMonthPanel", "Green: the free time left of the hours your ISP plan includes each "
+                          "month. Red: the part of them used.");
+}
+
+QString budgetLegend()
+{
+    return QCoreApplication::translate(
+        "ThisMonthPanel", "Green: what is left of this month's budget. Red: what is spent. The "
+                          "black mark: where the green would end had the budget been spent at "
+                          "an even pace through the month.");
+}
+
+// The figures in words, then what the colours mean.
+QString withLegend(const QString& words, const QString& legend)
+{
+    return words.isEmpty() ? legend : words + QStringLiteral("\n\n") + legend;
+}
+
 } // namespace
 
 ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
@@ -105,6 +128,10 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
         bar->setAccessibleName(QCoreApplication::translate("ThisMonthPanel", "Free time left"));
     for (QWidget* bar : {m_budgetTrack, m_budgetBar})
         bar->setAccessibleName(QCoreApplication::translate("ThisMonthPanel", "Budget left"));
+    for (QWidget* bar : {m_freeTrack, m_freeBar})
+        bar->setToolTip(freeTimeLegend());
+    for (QWidget* bar : {m_budgetTrack, m_budgetBar, m_paceMark})
+        bar->setToolTip(budgetLegend());
     setReaderPart(m_freeTrack, ReaderPart::Bar);
     setReaderPart(m_budgetTrack, ReaderPart::Bar);
     setReaderPart(m_freeBar, ReaderPart::Merged);
@@ -129,7 +156,10 @@ void ThisMonthPanel::showFigures(const MonthFigures& figures, double budget)
     };
     const int freeShare = share(totals.freeTimeBar, FreeTimeBarWidth);
     const int budgetShare = share(totals.budgetBar, BudgetBarWidth);
-    setBarShare(m_freeTrack, freeShare, figures.freeTimeText);
+    const QString freeWords = withLegend(figures.freeTimeText, freeTimeLegend());
+    setBarShare(m_freeTrack, freeShare, freeWords);
+    for (QWidget* bar : {m_freeTrack, m_freeBar})
+        bar->setToolTip(freeWords);
     //: The budget bar as a screen reader reads it when there is no budget.
     QString budgetWords = QCoreApplication::translate("ThisMonthPanel", "No budget is set");
     if (budget > 0)
@@ -138,7 +168,7 @@ void ThisMonthPanel::showFigures(const MonthFigures& figures, double budget)
         budgetWords = QCoreApplication::translate("ThisMonthPanel", "Month spent: %1% of %2 budget")
                           .arg(qRound(100.0 * totals.total / budget))
                           .arg(m_regional.currencyText(budget));
-    setBarShare(m_budgetTrack, budgetShare, budgetWords);
+    setBarShare(m_budgetTrack, budgetShare, withLegend(budgetWords, budgetLegend()));
 }
 
 void ThisMonthPanel::showPace(const MonthPace& pace, bool shown, const QString& paceWords,
@@ -147,7 +177,7 @@ void ThisMonthPanel::showPace(const MonthPace& pace, bool shown, const QString& 
     const int trackX = twips(panelX(3600));
     m_paceMark->move(trackX + twips(pace.markTwips) - m_paceMark->width() / 2, m_paceMark->y());
     m_paceMark->setVisible(shown);
-    const QString tip = paceWords + QLatin1Char('\n') + estimateWords;
+    const QString tip = withLegend(paceWords + QLatin1Char('\n') + estimateWords, budgetLegend());
     // Shown at every tick; the words change a few times a day.
     if (tip == m_paceMark->toolTip())
         return;

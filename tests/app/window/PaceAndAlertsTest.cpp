@@ -72,8 +72,13 @@ TEST_P(PaceMark, StandsWhereAnEvenPaceWouldHaveSpent)
 
     const QString pace = QStringLiteral("By today an even pace would have spent £16.88 of £20.00");
     EXPECT_EQ(mark->accessibleDescription(), pace);
+    // The words, then what the colours and the mark mean.
+    const QString legend = QStringLiteral(
+        "Green: what is left of this month's budget. Red: what is spent. The black mark: where "
+        "the green would end had the budget been spent at an even pace through the month.");
     for (const char* bar : {"Shape1", "Shape2", "BudgetPace"})
-        EXPECT_EQ(frame(bar)->toolTip(), pace + QLatin1Char('\n') + QString::fromUtf8(c.estimate))
+        EXPECT_EQ(frame(bar)->toolTip(),
+                  pace + QLatin1Char('\n') + QString::fromUtf8(c.estimate) + "\n\n" + legend)
             << bar;
 }
 

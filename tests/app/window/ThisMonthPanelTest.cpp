@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "Locales.h"
 #include "log/MonthFigures.h"
+#include "log/MonthPace.h"
 #include "ui/Twips.h"
 
 #include <QFrame>
@@ -90,6 +91,57 @@ INSTANTIATE_TEST_SUITE_P(Table, ThisMonthPanelBars,
                                            BarCase{"BudgetSpent", 2175, 0},
                                            BarCase{"NeitherLeft", 0, 0},
                                            BarCase{"Slivers", 15, 15}),
+                         test::caseNames);
+
+struct LegendCase {
+    const char* name;
+    const char* part; // a bar's track, its green box, or the mark
+    bool budget;      // of the budget bar, else of the free-time bar
+    bool heard;       // a screen reader hears it: its description says the same
+};
+
+class BarLegend : public ThisMonthPanelTest, public ::testing::WithParamInterface<LegendCase> {};
+
+// Resting the mouse on a bar tells what its colours and the black mark stand for, before any
+// figures are shown and after, the figures in words first.
+TEST_P(BarLegend, SaysWhatTheColoursMean)
+{
+    const LegendCase& c = GetParam();
+    const auto says = [&c](const QString& words, const char* when) {
+        EXPECT_TRUE(words.contains(u"Green: ")) << when << ": " << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Red: ")) << when << ": " << words.toStdString();
+        EXPECT_EQ(words.contains(u"black mark"), c.budget) << when << ": " << words.toStdString();
+        EXPECT_TRUE(words.contains(c.budget ? u"budget" : u"free time")) << when;
+    };
+    says(bar(c.part)->toolTip(), "at first");
+
+    MonthFigures figures;
+    figures.freeTimeText = QStringLiteral("Free time left: 04:58");
+    figures.totals.freeTimeBar = 1000;
+    figures.totals.budgetBar = 1000;
+    figures.totals.total = 5;
+    panel.showFigures(figures, 20);
+    panel.showPace(MonthPace{}, true, QStringLiteral("By today an even pace would have spent £8"),
+                   QStringLiteral("Month-end estimate: too early to tell"));
+    const QString tip = bar(c.part)->toolTip();
+    says(tip, "with figures");
+    EXPECT_TRUE(tip.startsWith(c.budget ? u"By today" : u"Free time left: 04:58"))
+        << tip.toStdString();
+    if (c.heard) {
+        const QString heard = bar(c.part)->accessibleDescription();
+        says(heard, "heard");
+        EXPECT_TRUE(heard.startsWith(c.budget ? u"Month spent: 25% of £20.00 budget"
+                                              : u"Free time left: 04:58"))
+            << heard.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, BarLegend,
+                         ::testing::Values(LegendCase{"FreeTimeTrack", "Shape3", false, true},
+                                           LegendCase{"FreeTimeGreen", "Shape4", false, false},
+                                           LegendCase{"BudgetTrack", "Shape1", true, true},
+                                           LegendCase{"BudgetGreen", "Shape2", true, false},
+                                           LegendCase{"PaceMark", "BudgetPace", true, false}),
                          test::caseNames);
 
 class ThisMonthDate : public ::testing::TestWithParam<test::LocaleForms> {};
