@@ -6,6 +6,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/EntryNote.h"
 #include "ui/HelpCover.h"
+#include "ui/Language.h"
 #include "ui/Look.h"
 #include "ui/PictureStrip.h"
 #include "ui/Twips.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 namespace dialtaly {
@@ -31,6 +33,16 @@ const char* const DayNames[] = {
 QString dayName(int day)
 {
     return QCoreApplication::translate("Charges", DayNames[day - 1]);
+}
+
+// Inside a sentence a day is written as its language writes it there: French "lundi", not
+// the page heading's "Lundi".
+QString dayInSentence(int day)
+{
+    const QString language = currentLanguage();
+    if (language.isEmpty())
+        return dayName(day);
+    return QLocale(language).dayName(day == 1 ? Qt::Sunday : day - 1, QLocale::LongFormat);
 }
 
 } // namespace
@@ -236,7 +248,7 @@ QStringList Charges::changesSoFar() const
         if (day == m_day)
             changed = changed || pageTexts() != m_shownPage;
         if (changed)
-            changes << dayName(day);
+            changes << dayInSentence(day);
     }
     if (m_minimum->text() != m_shownMinimum)
         changes << QCoreApplication::translate("Charges", "the minimum cost of a call");

@@ -7,6 +7,7 @@
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "ui/EntryNote.h"
+#include "ui/Language.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -546,6 +547,38 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"TheMinimumAloneIsAChange", "", "", "", "7", false,
                                 UnsavedChanges::Keep, "the minimum cost of a call", false, 0, 0}),
     test::caseNames);
+
+// The question names the days as its language writes them inside a sentence.
+struct DaysNamedCase {
+    const char* language;
+    const char* named;
+};
+
+class DaysNamed : public ChargesEditor, public ::testing::WithParamInterface<DaysNamedCase> {
+protected:
+    void TearDown() override { removeLanguage(); }
+};
+
+TEST_P(DaysNamed, InTheQuestionAsTheLanguageWritesThem)
+{
+    ASSERT_TRUE(
+        installLanguage(*QCoreApplication::instance(), QString::fromLatin1(GetParam().language)));
+    open();
+    type(priceBox(0), "2");
+    nextDay();
+    type(priceBox(0), "3");
+    questions.choose(UnsavedChanges::GoBack);
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.asked[0].text.contains(QString::fromUtf8(GetParam().named)))
+        << questions.asked[0].text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Charges, DaysNamed,
+                         ::testing::Values(DaysNamedCase{"de", "Montag, Dienstag"},
+                                           DaysNamedCase{"fr", "lundi, mardi"},
+                                           DaysNamedCase{"it", "lunedì, martedì"}),
+                         test::caseNames);
 
 // A file may keep a price in a row it marks unused; the page shows none, so passing the page
 // changes nothing to ask about.
