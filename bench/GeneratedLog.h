@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Access logs for the benchmarks, written as the program writes them and the same every
 // run, and the baseline that only reads such a file and counts its lines.
 #pragma once

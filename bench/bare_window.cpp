@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's start is measured against: an empty main window with menus of the same
 // captions, in the same face, started as the program is. With the argument "texts" the window
 // also shows the texts of the program's first view, in its three faces, and its two bars:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One autosave of a running call: "autosave.txt" replaced whole with the call's line. The
 // new file is synced to the disk before it replaces the old one, so this measures the disk
 // (here the temporary folder's) far more than the program.

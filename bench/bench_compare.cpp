@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tariff comparison over twelve months of 10^5 calls each: every call of every month priced
 // afresh under two tariffs. The logs are in the page cache after the first pass, so this
 // measures the reading and the pricing, not the disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of a running call, the month's pace and budget worked out again at each tick, and
 // the reading of the call's bytes that each tick adds.
 #include "Locales.h"

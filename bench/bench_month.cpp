@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month figures of a large access log, beside a baseline in the same run that only
 // reads the same file and counts its lines: QFile, unbuffered, in 256 KiB blocks, '\n'
 // found with memchr. A readLine loop into a reused buffer is shown too, for scale.

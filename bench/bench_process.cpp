@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole start of the real program beside a bare window with the same menus: each is
 // started as a user starts it (offscreen, the program from a fresh folder of its own), left
 // until it is idle, then killed; the CPU time it took and its peak resident memory come from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the shown main window on the offscreen platform, beside an empty
 // QMainWindow shown in the same run. Each iteration starts in a fresh data directory after
 // the first run has written the default files, as a user's normal start does.

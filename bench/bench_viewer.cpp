@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the log viewer on a large access log, beside the baseline of bench_month in the
 // same run: QFile, unbuffered, 256 KiB blocks, '\n' found with memchr. Timed, size by size:
 // the viewer's one reading of the file (LogIndex: where each line ends, and the sums), and the

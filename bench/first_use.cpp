@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the first opening of the year overview takes, from the menu's request to the
 // window drawn, in a process that has just started: with the charts loaded from the module
 // as the program does, or (built with EXTRAS_LINKED) linked in as they were before. Prints

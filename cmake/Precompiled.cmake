@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled headers: the Qt, GoogleTest and standard headers that nearly every source of a
 # kind includes, parsed once per build rather than once per source. There are four kinds:
 # rules libraries (QtCore), widgets libraries, rules tests and widgets tests (each with

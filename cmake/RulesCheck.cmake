@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.21)
 # Run by CTest (test rules_link_qtcore_only): the rules libraries, the rules tests and the
 # fuzz targets link QtCore and nothing of the widgets, and no file of a rules library

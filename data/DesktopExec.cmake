@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Exec value of a desktop entry that starts `program` with no arguments: quoted when the
 # path holds a reserved character, escaped as the desktop entry format wants.
 function(dialtaly_desktop_exec program out)

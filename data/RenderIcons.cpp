@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon into PNG files for the installed icon theme, with the drawing the
 // window icon uses: render_icons <folder> <size>... writes <folder>/<size>.png for each size.
 #include "ui/AppIcon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each fuzz target file defines LLVMFuzzerTestOneInput. Built with libFuzzer (clang,
 // -DDIALTALY_FUZZ=ON) it fuzzes; otherwise ReplayMain.cpp replays the committed corpus.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays every file of the corpus folders given on the command line through the target,
 // so any compiler checks that known inputs still pass.
 #include "FuzzTargets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzTargets.h"
 
 #include "web/WebShortcuts.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack once it has installed the files to pack, before it packs them: adds what
 # Debian wants of a package beside the install, and the dependencies of what it links.
 set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")

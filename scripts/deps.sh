@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, running and testing Dialtaly need, when
 # any of them is missing. Safe to run again: it does nothing when all are there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C and C++ source of the tree with clang-format and the .clang-format at the
 # root; with --check, changes nothing and fails when a file differs.
 set -euo pipefail

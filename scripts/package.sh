@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in one command: dialtaly_<version>_amd64.deb in the build folder
 # (build-package unless one is named), a Release build for /usr with Debian's hardening flags.
 # Built from the same commit, in any folder, the package is the same to the byte: its time is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence's SPDX line at the head of every source file that lacks it: C and C++
 # sources and headers, CMake files and shell scripts (after their #! line), in the tree at
 # ROOT (the repository by default), leaving out the build folders (any with a CMakeCache.txt,

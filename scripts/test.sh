@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Dialtaly and runs every test: once in a normal build,
 # once built with AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the readers
 # of files and addresses for a short while.

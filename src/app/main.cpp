@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/Main.h"
 #include "app/cli/CommandLine.h"
 #include "app/cli/CommandRun.h"

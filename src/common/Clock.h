@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one source of the current date and time, and of how long things last, so that tests
 // can set both.
 #pragma once

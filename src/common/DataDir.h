@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directory that holds every data file; files are named by their bare names in it.
 #pragma once
 

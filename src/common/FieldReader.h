@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads comma- and line-separated fields from a small text file's contents, the way the
 // tariff, plan, budget and settings files are read.
 #pragma once

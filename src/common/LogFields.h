@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four texts of a call's log line: the meter fills them, the access log writes them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts in the forms the program's files and windows use, and the lenient
 // reading of numbers typed by the user.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program asks the user a Yes/No question or tells of a problem; a message box
 // in the program, scripted answers in tests.
 #pragma once

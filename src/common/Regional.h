@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's regional forms of money, times and dates, and of numbers typed into boxes.
 #pragma once
 

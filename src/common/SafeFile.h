@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File reading and writing that never leaves a torn file behind and never hides a failure.
 #pragma once
 

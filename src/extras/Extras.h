@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a start never needs: the year overview's and the tariff comparison's charts, and
 // printing. They live in a module of their own, loaded the first time one of them is asked
 // for, so that the program links neither Qt Charts nor the print support.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the charts and printing (see Extras.h) the first time they are asked for:
 // linked into this process (the tests), else the module in the one folder the program takes
 // it from. Another user's code must never run as the user's: a module, and its folder, that

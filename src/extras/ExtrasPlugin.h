@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's one object: the charts and printing behind the Extras interface.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart that a screen reader reads as a table of the figures it draws: a row for each month
 // it shows, the month first, then a column for each of its series. The picture is for the eye;
 // the table says the same in words, cell by cell.

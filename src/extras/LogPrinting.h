@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the log listing is printed: the system's default printer, or a PDF file in the data
 // directory when it cannot reach one. Every outcome is told: which printer it went to, or
 // which printer did not take it and why, and where the PDF file is then.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's print service as printing the log needs it: which printers there are, and a
 // finished document handed to one, with the service's own word when it is not taken. CUPS
 // in the program; a stand-in in tests.

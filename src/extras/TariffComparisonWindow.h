@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tariff comparison: what the last twelve months' calls cost under the telephone tariff and
 // ISP plan in use, and what they would have cost under another offer read from files in the
 // form of "TelCost.txt" and "ISPcost.txt". Until a file is chosen, that side is the one in use.

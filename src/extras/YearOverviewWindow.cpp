@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "YearOverviewWindow.h"
 
 #include "FiguresChartView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year overview: a chart of the last twelve months' costs, telephone and ISP stacked,
 // against the budget, with the time online on a second scale. It stays open beside the main
 // window, which draws it anew whenever its figures change, until it is closed or Esc is

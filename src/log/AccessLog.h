@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monthly access logs as the running program writes them: the call in progress kept in
 // "autosave.txt", a stopped call appended to the log of the month it is recorded in, and
 // the start-up offer to record a call that a crash or a failed write left behind.

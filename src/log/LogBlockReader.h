@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one reading of a log file, for the month figures and the viewer: the file is read once
 // in large blocks, every line is summed (LogSums), and where each line ends is handed to a
 // sink, which the month figures leave empty and the viewer's index keeps. Internal to

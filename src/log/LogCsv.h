@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A month's access log as a CSV file (RFC 4180) that any spreadsheet reads the same under
 // any language: ISO dates, 24-hour times, whole seconds and costs with a "." before the
 // pence, whatever the user's regional settings.

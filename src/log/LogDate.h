@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start time and date of a log line, read back for the CSV export and for telling which
 // month a call of the year before belongs to.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export access log: a month's log written as a CSV file where the user chooses.
 #pragma once
 

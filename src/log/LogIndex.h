@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each line of a log file lies, found by the same reading that sums the file, so that
 // the viewer keeps a month's log on disk and reads back only the lines it shows or prints.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the log viewer: a month's log lines, read from the file through its index only
 // when a row is asked for, then the summary lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log viewer: a panel over the main window that lists any month's access log with a
 // summary of time and costs, prints the listing and deletes the month's log file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One recorded call as a fixed-layout text line, the monthly log file names, and the
 // reading of a line back into cost and duration.
 #pragma once

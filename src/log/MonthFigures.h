@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month figures, worked out from an access log, the ISP plan and the budget: one engine
 // (monthCharges) for the "This month" panel and the log viewer's summary, so the two cannot
 // disagree. Plain values: the main window and the viewer put them into their labels and list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the month is heading: how much of it has passed, what an even pace would have spent
 // of the budget by now, what the month will come to at the pace so far, and when the total
 // crosses 80% and 100% of the budget.

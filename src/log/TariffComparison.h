@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calls of the last twelve months cost under the telephone tariff and ISP plan in use,
 // and what they would have cost under another offer: each call priced afresh under both
 // tariffs (CallPrice), each month's online time charged under both plans (IspCharge). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A quick reading of the usual log line as the file holds it (UTF-8), for the month
 // figures, which read every line of a file that only grows. The usual line has a cost of
 // "d.dd" to "ddd.dd" right after a one- or two-byte currency symbol, blanks after it to the

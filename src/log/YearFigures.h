@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the last twelve months for the year overview: each month's calls, priced
 // by monthCharges under the plan in force now.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the current call and works out its running cost by the tariff in force, switching
 // rate at band boundaries and never showing less than the minimum charge. Holds the texts
 // the "This call" panel shows and the call's log line as it would be recorded now.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A call's bytes from successive readings of interface counters. Each interface adds what
 // its counters moved between two readings in a row that both saw it carry the call; a
 // counter that fell, was reset or jumped past any real traffic starts a new segment from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of the running call: the interface named in Edit > Follow connection when one
 // is named (following on or not), otherwise those of the default routes, read at each tick.
 // Loopback never counts. A call during which no interface could be read has no figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts and stops the call with a network interface, when the user has switched that on:
 // the link coming up asks for a call to start, the link going down (or away) asks for the
 // call to stop. Only a change of the link asks anything, so a call the user stops while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the kernel's answers about interface counters and default routes on a route
 // netlink socket. A datagram is untrusted bytes: every length is checked before it is read,
 // and a message cut short or out of shape is passed over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a call's bytes are read from: the kernel's counters of the interfaces that carry it.
 // The kernel's netlink socket in the program (KernelCounters), a table in tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit > Follow connection: whether the timer starts and stops with a network interface,
 // and its name. OK checks the name and writes "Connection.ini"; Cancel, Escape and the
 // close box leave the settings as they were.

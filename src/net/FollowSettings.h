@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the timer starts and stops with a network interface, and which one. Kept in
 // "Connection.ini" beside the other settings, two lines with CR LF ends:
 //   Follow=1            (or Follow=0)

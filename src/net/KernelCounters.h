@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernel's interface counters, asked for on a route netlink socket of its own (the
 // watcher's socket exists only while the link is followed). Which interfaces to read (the
 // named one, or those the default routes leave by) is worked out at the first reading and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the kernel's route netlink messages about network links, and what "up" means for
 // a link. A datagram is taken as untrusted bytes: every length is checked before it is
 // read, and a message that is cut short or out of shape is passed over.

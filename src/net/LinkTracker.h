@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of one named interface, kept from the kernel's link messages: the answer to a
 // request for every link, then the news as links change. A link renamed away or deleted
 // is down, as is a name the answer does not hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program needs to know of a network interface: whether it is up, and when that
 // changes. The system's netlink watcher in the program, a fake in tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link watcher on the kernel's route netlink socket: one request for every link's
 // state when the watch begins, then the kernel's news of links as they change, read when
 // Qt's event loop sees the socket ready. Nothing is polled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monthly budget: how much the internet may cost per month. It scales the budget bar
 // of the "This month" panel and shows in the caption of Edit > Budget. Kept in
 // "Budget.txt", one line in spaced number text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a call costs under a telephone tariff, worked out afresh from its start and its length:
 // for comparing what past calls would have cost under another tariff. Every second is paid at
 // the rate in force at that second on the local wall clock, so a call that runs over a band

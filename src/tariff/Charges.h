@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The telephone charges editor: a wizard of one page per weekday, Monday to Sunday, that
 // edits its own copy of "TelCost.txt" and writes it back when "Done" is pressed on Sunday,
 // or when the user closes it part-way and chooses to keep the changes.

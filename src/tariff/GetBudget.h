@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The budget dialog: asks how much the internet may cost per month and writes
 // "Budget.txt" on a valid OK. Escape and the close box leave the budget as it was. The
 // amount is shown and read in the regional form of money.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ISP charges editor: the monthly fee with its included hours and the hourly rate
 // beyond them, read from "ISPcost.txt" and written back on OK. The boxes show and take
 // numbers in the regional form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the ISP charges for a month's online time under its plan.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one owner of "TelCost.txt" and "ISPcost.txt" on disk: it writes their defaults (at the
 // first start and for Restore defaults), loads them into the tariff store or into an editor,
 // and offers to replace a damaged one with the defaults. Every failure is told to the user.

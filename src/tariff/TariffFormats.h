@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "TelCost.txt" and "ISPcost.txt" in the units of the files: the tariff in pence with
 // hhmm start times, the plan in pounds and hours. The editors work on these copies; the
 // tariff store loads from them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The telephone tariff, the minimum charge of a call and the ISP plan, in pounds, for the
 // whole program; loaded from "TelCost.txt" and "ISPcost.txt".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's picture: a stopwatch, drawn rather than loaded so it is sharp at any size.
 // The main window's icon and the About box use it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs' fixed frame: a border with a caption and no minimize or maximize box, designed
 // sizes in twips. The main window sizes itself by the same allowance.
 #pragma once

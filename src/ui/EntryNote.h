@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why an entry was refused, said beside its box: a small note over the dialog just under
 // the box, or above it, or at its side, wherever it covers no other box or button (rows of
 // boxes close together leave it the nearest gap in line with the box), shown until the box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editor's help panel lies over the page: while it is open, the controls it covers step
 // aside, so that Tab and a screen reader meet the help alone and not the boxes under it.
 #pragma once

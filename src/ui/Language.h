@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language Dialtaly speaks: English as written in the sources, or German, French or
 // Italian from the translations built into it, chosen by the user's locale.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours, fonts and small building helpers shared by the program's windows.
 #pragma once
 

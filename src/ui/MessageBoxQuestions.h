@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions answered by the user in message boxes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard mnemonics for menus: each item gets the first letter or digit no other item of
 // its menu has taken, preferring one that starts a word. Captions from files may hold "&",
 // which is shown as it is rather than taken as a mnemonic mark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decorative picture down the left side of the editor windows: a dark-blue panel with a
 // telephone and a modem's signal. The owner sets its geometry.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the user wants a file saved, or which one read: a file dialog in the program, a fixed
 // answer in tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Save as PNG..." of the chart windows: asks where, writes the picture of a widget whole, and
 // tells the user where it went or why it did not.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window geometry is designed in twips, for the program's own small sans-serif face: there 15
 // twips make one logical pixel (96 dpi). A larger font makes every twip larger in proportion,
 // as dialog units grow with the system font, so that each text keeps the room it was given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: the program's name and version, its stopwatch, who wrote and distributes it.
 #pragma once
 

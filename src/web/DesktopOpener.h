@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's default browser, mail program, file manager or document viewer, reached through
 // the desktop's xdg-open, whose exit status says whether anything opened the address.
 #pragma once

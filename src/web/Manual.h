@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Read the manual": the user's manual ships inside the program. It is written out as a
 // file and opened with the desktop's viewer; where the desktop cannot open it, it is shown
 // in a window of the program's own, so it can always be read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands web and mail addresses, and the program's own documents and data folder, to the
 // desktop. Addresses that come from the user or from a file are checked first: only web pages
 // and mail links may leave the program, never a local file, a share or a program.

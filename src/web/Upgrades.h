@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contacts dialog: telephone, fax, postal address, the product's web site and the
 // author's mail address as links, and news of the next version.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor of the Go menu entries: five menu texts and addresses, read from
 // "websites.txt" when it opens and written back whole on OK.
 #pragma once

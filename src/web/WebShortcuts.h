@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five Go menu entries and their file "websites.txt": ten lines, each entry's menu
 // text followed by its address, CR LF line ends.
 #pragma once

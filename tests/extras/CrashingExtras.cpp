@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A module that passes every check made before a module is loaded, with this build's id, or
 // with another build's (DIALTALY_OTHER_BUILD) for the check that refuses it; loaded, it ends
 // the process at once, as a damaged module may.

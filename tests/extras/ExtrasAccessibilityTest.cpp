@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year overview and the tariff comparison as a screen reader and the keyboard meet them:
 // windows named by their titles, charts read as the tables of their figures, kept current,
 // Tab in reading order, Esc, and one mnemonic a button in every language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts and printing as the program has them: not loaded at start, loaded from the
 // module the first time a window of theirs is asked for; a missing, damaged or foreign module
 // is told, never a crash. This test links none of their code, as the program does not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's windows as the program has them, through the interfaces alone: windows of
 // their own under the program's, each chooser where it belongs, and out of the program's
 // hands once they are gone.

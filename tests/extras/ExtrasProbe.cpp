@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the charts and printing as the program does, from wherever this copy of it is run:
 // prints "loaded", or why not and exits with 1.
 #include "extras/ExtrasLoader.h"

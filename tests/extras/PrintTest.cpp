@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras/LogPrinting.h"
 #include "extras/PrintService.h"
 #include "log/LogPanel.h"

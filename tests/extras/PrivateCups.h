@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print service as the tests meet it: a cupsd of the test's own, on a Unix socket in a
 // temporary folder with its own configuration, spool and logs; a server there that refuses
 // whatever it is asked; and libcups pointed at one of them for as long as the test runs.

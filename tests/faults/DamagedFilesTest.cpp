@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every data file, cut short at every offset and with every byte changed in turn, loaded
 // through the program's own readers: never a crash or a hang, always a value or an error
 // the user is told of, and in the logs every whole line keeps counting for what it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one of the program's writing operations on a data directory, through the program's
 // own code, and prints what the user would see, one item a line:
 //   TOLD: <title> | <text>      every message (line ends shown as \n)

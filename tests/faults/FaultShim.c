@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Preloaded into a child process to make the n-th file operation of one kind, on files in
  * one directory, fail with a chosen error. Set by the environment:
  *   DIALTALY_FAULT_DIR    only paths under this directory (and descriptors opened there) count

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every place the program writes a file, run with each open, write, fsync, rename and close
 // failing in turn (1st, 2nd, ... until none is left to fail), with each of ENOSPC, EIO and
 // EFBIG. The driver performs one operation through the program's own code under the fault

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files that are not files: a FIFO, which blocks whoever opens it until its other end is
 // opened, and a link to /dev/zero, which never ends. Each reader of the program meets them
 // here for real and must refuse them at once and tell the user which file is wrong. A reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever stands where the lock file goes: a start never hangs on it, never takes a lock
 // no copy holds for a running copy, and never removes anything but a lock of its own.
 #include "app/desktop/SingleInstance.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DMODE=tree|desktop|metainfo|versions|package -DBUILD=… -DPREFIX=… -DAPP_ID=… \
 #       -DSIZES=16,24,… -DMARKER=… -DBINDIR=… -DDATADIR=… -DEXTRAS=… -DEXTRAS_FROM_BINDIR=… \
 #       -DEXEC_SCRIPT=… -DPROBE=… -DVERSION=… -DSOURCE=… [-DOBJCOPY=…] \

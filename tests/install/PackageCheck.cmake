@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Included by InstallCheck.cmake for MODE=package: the build packed as `cpack -G DEB` packs it,
 # at one SOURCE_DATE_EPOCH, then the package read back with dpkg-deb. Needs no root: CPack writes the files as root's itself.
 foreach(tool dpkg-deb dpkg-shlibdeps file gzip)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/spdx.sh over a small tree of its own: which files get the line, where, and what the
 # check mode says before and after.
 # usage: bash SpdxTest.sh SCRIPT WORK_FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logs written under one language's regional settings and read under another's: a log keeps
 // the weekday and month names of the settings it was written under, and a change of language
 // must not move a call to another month.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export access log's choice of file, with the desktop's save dialog driven as a user
 // drives it: the name typed, then Enter.
 #include "log/LogExport.h"

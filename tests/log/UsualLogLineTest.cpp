@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month figures read the usual log line by a quick way of their own; it must read every
 // line exactly as the general reader does, and leave every other line to it.
 #include "log/UsualLogLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A metered call's bytes read from the kernel's counters of real interfaces, in a network
 // namespace of the test's own: veth pairs made with "ip", and Ethernet frames of a known
 // size handed straight to one end, so that nothing leaves the namespace and no other

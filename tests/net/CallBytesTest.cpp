@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A call's bytes from a table of readings: each row is what the interfaces showed at the
 // start, at each tick and at the stop, and what the call must have moved.
 #include "FakeCounters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernel's answers about counters and routes, built by hand as the kernel lays them out,
 // and which of the default routes are the ones in use.
 #include "net/CounterMessages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A counter source whose interfaces the test sets before each reading, and which counts
 // what it was asked.
 #pragma once

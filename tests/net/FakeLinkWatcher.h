@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A link watcher whose links the test sets: only the watched one's changes are signalled,
 // as the system's watcher signals them.
 #pragma once

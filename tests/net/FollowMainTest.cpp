@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with a fake link: calls start and stop with the followed link as they
 // would with the buttons, and what the user switches on in Edit > Follow connection.
 #include "FakeLinkWatcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real watcher in a network namespace of the test's own: an interface made, brought up
 // and down and deleted there with "ip" starts and stops the call of a real main window.
 // Needs root (or CAP_SYS_ADMIN) and iproute2; where either is missing the test is skipped

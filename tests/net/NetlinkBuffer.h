@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Route netlink datagrams built by hand, as the kernel lays them out.
 #pragma once
 

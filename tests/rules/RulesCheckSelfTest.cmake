@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the rules check over a file with known includes and checks what it refuses: every
 # header from outside QtCore, however it is spelt, and nothing of QtCore or the C++ library.
 #   cmake -DCHECK=<RulesCheck.cmake> -DFIXTURE=<Headers.cpp.in> -DQTCORE=<dir> -DWORK=<dir> -P ...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader meets in a window: its accessible tree walked through Qt's QAccessible
 // interfaces, the way the desktop's accessibility bridge hands it on, each object with its
 // role, name, value, text and whether it takes the keyboard's focus.

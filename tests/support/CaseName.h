@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of a table's cases. A row names itself by the first text member it has of
 // `name`, `description`, `what`, `locale`, `language` and `control`; a pair by its first; a
 // table of plain strings by the string; a table of tuples by its parts' names joined with "_".

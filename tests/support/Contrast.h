@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a reader sees of a widget: the colour its text is drawn in and the colour behind it, as
 // the program's palettes (and style sheets, which the style turns into palettes when it
 // polishes a widget) make them, and how far apart the two are by the WCAG 2 contrast ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point for the rules, which need QtCore's application object and nothing more.
 #include "TestEnvironment.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a modal dialog the way a user does: acts on it once it is up, and clicks its buttons
 // by their names.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clock that shows whatever moment the test sets.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits until a tariff comparison window shows the figures its worker thread is working out.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop fonts and languages every window is fitted under: the design face, two DejaVu
 // faces a desktop may bring, a large Liberation Sans, each in English and the translations.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fixtures that the benchmarks and the fuzz targets share with the tests, QtCore only:
 # the locales (Locales.h) and the access log's lines (LogLines.h). Included from each of
 # tests/support, bench and fuzz; whichever comes first defines the targets.

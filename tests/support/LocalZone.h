@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets the process's local time zone for one test and puts the old one back, so that the
 // program's own local-time code runs under the real rules of that zone.
 #pragma once

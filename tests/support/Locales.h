@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regional settings tests pin where they check money, dates or numbers: British English,
 // so that an amount reads £0.05 whatever the machine's locale, and the other locales the
 // tests read and write in again and again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A call's line of an access log, as the recorder writes it: the cost, start time and date in
 // the regional forms, each padded to its columns, and the duration in hours, minutes and
 // seconds of two digits at least. Any field may be given as the log holds it instead, for

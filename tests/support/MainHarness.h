@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the main window start from: a data folder of their own, a fake clock at
 // Wednesday 26 November 1997 07:50, scripted questions, a recording opener and British money.
 #pragma once

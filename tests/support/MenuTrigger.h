@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu items are triggered the way a user can reach them: only an item that exists and is
 // enabled, so that a test never drives an action the window would not offer.
 #pragma once

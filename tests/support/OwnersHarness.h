@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the program's owners (the call session, the month watch, the follow gate)
 // start from, without a window: a data folder with the default tariff files loaded, a fake
 // clock at Wednesday 26 November 1997 07:50, scripted questions and British money.

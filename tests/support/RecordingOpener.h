@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An opener that records every address handed to it instead of opening anything; it can be
 // told to refuse, as a desktop without a browser or viewer does, and to answer only when
 // asked, as the desktop's opener does once it has ended.

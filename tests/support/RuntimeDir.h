@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private runtime folder (0700) named by XDG_RUNTIME_DIR while it lives, where the program
 // makes its socket; the test process and the copies it starts share it.
 #pragma once

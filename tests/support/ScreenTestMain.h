@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of a widgets test that needs one offscreen screen of a known size, set up through
 // the offscreen platform's configuration file, with the environment of every widgets test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions answered from a script; every question and message is recorded.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh, empty data directory per test, with helpers to read and write its files.
 #pragma once
 

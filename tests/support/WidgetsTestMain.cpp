@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point for tests that need a QApplication (widgets on the offscreen platform).
 #include "TestEnvironment.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The budget file: read back as written, 20 when there is none or it cannot be used.
 #include "Locales.h"
 #include "tariff/Budget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tariff and plan editors opened on a file that cannot be read: each asks, naming the
 // file, whether to replace it with the defaults, and then writes and shows them, or leaves
 // every file as it was and does not open.

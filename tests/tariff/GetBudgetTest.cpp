@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The budget dialog: where it starts, what it accepts, how it is left.
 #include "tariff/GetBudget.h"
 #include "Locales.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers typed into the boxes of the telephone, ISP and budget dialogs under British,
 // American, German, French and Swiss German settings: what the file then holds, byte for
 // byte, or for an entry refused, the dialog left open with the reason beside the box; and

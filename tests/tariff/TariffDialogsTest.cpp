@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the telephone, ISP and budget dialogs: their size, their caption's boxes, and
 // every control inside the window rather than cut off by its edge; and, in the program's font,
 // every text whole and no two controls on top of each other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translations are complete: every text lupdate finds in the sources is in each .ts file,
 // translated and finished, with the same placeholders, and nothing else is there. A new text
 // without its translations fails here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's opener as it runs: a stand-in xdg-open on PATH exits as the real one does,
 // and its exit status decides what the user is told.
 #include "web/DesktopOpener.h"

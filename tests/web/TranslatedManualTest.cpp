@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual in each language Dialtaly speaks: chosen as the program's texts are, with the
 // English manual's chapters in its order, and naming every menu item as that language's menus
 // show it.

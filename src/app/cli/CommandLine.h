@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command line asks for, read before any window or display is needed: the window
 // (the usual start), a text printed (help, version), this month's figures, or a request to the
 // copy already running on the data folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carries out what the command line asks without a window or a display: help, version, the
 // month's figures, and the call requests to the copy running on the data folder.
 #pragma once

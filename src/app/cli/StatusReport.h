@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // This month's figures for --status: what the "This month" panel shows, read from the data
 // folder without writing to it, and the call of a copy running there; as lines in the user's
 // language and locale, or as JSON with plain numbers for scripts.

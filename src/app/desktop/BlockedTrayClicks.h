@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks on an XEmbed tray's icon while a modal window is open. Such an icon is a window of
 // the program's own, which Qt blocks like every other window while a question or an editor
 // is open: the clicks would be lost, and with them the way back to that window. They are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon in the desktop's system tray: whether a call runs, a tooltip with the call's and
 // the month's figures, and a menu to start and stop the timer, show the window or exit.
 // Only made where the desktop has a tray; without one the program is as it always was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on the desktop: the tray icon (where the desktop has a tray, or once one comes)
 // and the budget alerts as notifications, which fall back to the tray's balloon. The window
 // hands it what to show and follows its signals; it knows nothing of calls or months.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Budget alerts as desktop notifications. They go to the desktop's notification service
 // (org.freedesktop.Notifications on the session bus) wherever one answers, tray or no tray,
 // with the program's name, its icon and an urgency; only where none answers do they fall

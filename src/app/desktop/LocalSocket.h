@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One-line requests between two copies of the program over a Unix socket, on QtCore alone:
 // the network module and what it loads are not worth a start for this.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns SIGTERM, SIGHUP and SIGINT into a Qt signal delivered by the event loop, so the
 // program can keep a running call and end as it would on Exit. One watcher at a time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy of the program per data directory. The lock on the directory alone decides which
 // copy runs: the first holds a lock file in it (or, where none can be made, a lock on the
 // folder itself) and listens on a socket in the user's private runtime folder, through which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Says when the desktop's system tray is there: at start-up, or later, when the tray's host
 // starts after Dialtaly, as it may while a session logs in. It looks every few seconds until
 // it finds one. A while after the start it also listens on the session bus and looks at once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One call from Start to its log line: the meter and the access log, the heartbeat that
 // ticks the meter, the autosaves, the stop and the question "Record this call?", recovery at
 // start-up and keeping the call when the program must end. Knows no window: the panels, the

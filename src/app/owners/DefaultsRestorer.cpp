@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DefaultsRestorer.h"
 
 #include "app/owners/CallSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit > Restore defaults: asks first when anything would be lost (a tariff, plan or web
 // sites file that holds more than its defaults, or another clock or update interval), keeps
 // each file it replaces as "<name>.before-defaults", writes the defaults, sets the default

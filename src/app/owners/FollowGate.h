@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decides when the followed link may start or stop the call: a stop always goes through, a
 // start waits while "Record this call?" or any modal window (an editor, a message) is open
 // and is tried again once it has closed, so that no call starts under an editor or over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Go menu's five web sites: read from "websites.txt" (the defaults written where it is
 // missing), the captions the items show, and the address an item opens, or what the user is
 // told when it cannot be: an empty or refused address, or no browser that takes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The temporary files a whole write leaves when the program is killed before its rename,
 // removed at the next start for the program's own files only.
 #pragma once

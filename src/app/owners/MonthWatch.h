@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // This month as the window, the tray and the caption show it: the recorded calls' sums (a
 // call recorded now adds its own line; the log is read again only when something else may
 // have changed it), the turn of the month, the total with a running call, the even pace and

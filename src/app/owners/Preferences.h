@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display preferences and their file "Dialtaly.ini": the clock format on the first
 // line ("Clock=24" or "Clock=12") and the update interval on the second ("Update=1", 2, 5
 // or 10 seconds), CR LF line ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Edit > Restore defaults replaces: the telephone tariff, the ISP plan and the web
 // sites, each compared with its defaults, and the copy of the user's file kept beside it as
 // "<name>.before-defaults" before it is replaced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window was left and in which view, kept in "Window.ini" so the window
 // comes back there: "Left=", "Top=" (the frame's top-left corner, in pixels) and "View="
 // ("ThisMonth", "ThisCall" or "Log"), CR LF line ends. "Dialtaly.ini" keeps its two lines.

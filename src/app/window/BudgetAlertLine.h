@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A budget alert as a line at the foot of the main window: it stays until the month falls
 // back below the level it tells of or the user dismisses it, and the window grows by it
 // meanwhile, so that it covers nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the menus open: the tariff, plan, budget, web site and connection editors,
 // Restore defaults, the year overview, the export, the web sites, the manual and the help
 // windows. After an editor the files it changed are read again here, in one order: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's main window: the two panels and the log panel in its central area, the
 // start-up order, closing, and the caption. It only wires: the call session, the month watch,
 // the follow gate, the Go menu's sites, the desktop, the views, the dialogs and the menus each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu bar: every item made here with its caption, object name and key,
 // connected straight to the object that does its work, and checked or greyed as the views,
 // the call, the settings, the budget and the web sites change.

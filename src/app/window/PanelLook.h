@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks of the main window's panels, placed in twips: filled boxes for the bars
 // and the double lines, and labels aligned as the panels align them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the main window's own parts, which Qt would tell it only
 // as plain labels and boxes: the letter-spaced headings as headings in plain words, the
 // figures with their captions and values, each bar as one progress bar with its share and

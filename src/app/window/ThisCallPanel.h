@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "This call" panel on the left of the main window: the clock, the call's start and stop
 // times, its duration and running cost, the minimum charge, the rate in force, and the Start
 // and Stop buttons. It shows what the meter holds; the window decides what a click does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "This month" panel on the right of the main window: the month's online time, free time
 // left, telephone, ISP and total cost, the free-time and budget bars, and today's date.
 #pragma once

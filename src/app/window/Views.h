@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's three views ("This month", "This call" and the log viewer over "This
 // month"), the window's size for each, the controls the log panel covers kept out of the
 // focus chain, the window's place and view kept between runs, and bringing it to the front.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The follow gate's view of the windows: Qt's modal widgets.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What another copy may ask of the running one over its socket: start, stop or toggle the
 // call and what the call is now, each reaching the program once; every other line reaches
 // nothing and is answered with nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as a user or a script meets it: the real program, started in a folder of
 // its own. Help, version, the figures and the mistakes need no display and write nothing;
 // the call requests reach a copy running on the folder, or start one.

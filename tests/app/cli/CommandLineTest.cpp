@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command line is read as: each option, Qt's own windowing options left for the
 // application, and the mistakes that end with the usual one-line error.
 #include "CaseName.h"

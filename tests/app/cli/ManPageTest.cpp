@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The man page made at build time from --help: every option there, and nothing of the
 // machine that built it.
 #include "app/cli/CommandLine.h"

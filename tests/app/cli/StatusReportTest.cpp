@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // This month's figures for --status: the panel's words and numbers from the data folder,
 // with the running copy's call, in text and in JSON.
 #include "FakeClock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon: its state and tooltip follow the call and the month, its menu starts and
 // stops the timer, and it leaves alone what a question or an editor holds.
 #include "app/desktop/CallTray.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's side without a window: a tray that comes later shows what it was handed
 // before, an alert goes to the tray's balloon once there is a tray, and the tray's items are
 // passed on as the integration's own signals.

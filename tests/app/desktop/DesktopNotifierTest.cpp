@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Budget alerts reach the desktop's notification service, tray or no tray, with the
 // program's name, icon and an urgency, and are withdrawn when the month falls back; the
 // tray's balloon only stands in where no service answers. And the tray icon comes when a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A D-Bus session bus of the test's own: a dbus-daemon on a temporary socket, with nothing
 // on it that the test does not put there. Connections to it are closed with it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending without the user: a signal, the desktop session's end, a second copy started on the
 // same folder, and the window's remembered place.
 #include "CaseName.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program under a real X11 session manager: a private Xvfb, and a session manager made
 // here with libSM's manager side, which sends the program the messages a desktop's session
 // manager sends at a checkpoint, at a logout that is then cancelled, and at a logout that ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon in a tray of the StatusNotifierItem kind, on a D-Bus session bus and an X
 // display of the test's own: the tray's watcher is made here, the icon registers with it, and
 // the tray activates the icon over the bus while a question is open, which brings the question

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon in a real XEmbed tray, on an X display of the test's own: the tray's host is
 // made here (it owns the tray's selection, takes the icon's request to dock and shows the
 // icon in a window of its own), and the server's pointer clicks on the icon while a question

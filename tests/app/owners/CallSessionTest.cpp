@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A call from Start to its log line, a recovery and an ending on a signal, driven with the
 // fake clock and scripted answers and no window.
 #include "OwnersHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit > Restore defaults without a window: what it asks, keeps beside each file it replaces,
 // writes and tells, and the clock and interval it puts back.
 #include "OwnersHarness.h"

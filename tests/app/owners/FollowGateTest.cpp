@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the followed link may start or stop the call: with a fake link, fake modal windows
 // and a real call session, no window.
 #include "FakeLinkWatcher.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Go menu's web sites without a window: the file read, the captions, and what each item
 // opens or tells.
 #include "OwnersHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the start-up tidies in the data folder: a killed whole write's temporary of any file
 // the program writes whole, and nothing of the user's; and a copy kept before the defaults
 // never written through a link.

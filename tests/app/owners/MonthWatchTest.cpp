@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // This month's figures as the window shows them: a recorded call adds its own line exactly as
 // reading the log again would, the log is read again only when something else changed it,
 // the month turns at the first tick of a new one, and the pace is worked out once a minute.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walker that the screen reader tests share: what it lists of a small window, and which
 // objects it takes for ones a reader would announce without a name.
 #include "AccessibleTree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Year overview opens its window beside the main one, on a screen of 1600 x 900
 // pixels (the offscreen platform's, set up by this file's main()): right of the main window
 // where it fits, else left of it, else where it fits on the screen. Esc closes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The budget alert's line: its Dismiss is drawn as a button, whatever the style and palette,
 // and not as a bare word beside the alert.
 #include "app/window/BudgetAlertLine.h"

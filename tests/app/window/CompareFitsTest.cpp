@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Compare tariffs... on a small screen (the offscreen platform's, set up by this file's
 // main(); built once for 1024 x 768 and once for 800 x 600): wherever the main window stands,
 // under each desktop font and in each language, and after each file the user chooses, the

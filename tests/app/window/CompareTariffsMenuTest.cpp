@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Compare tariffs..., as the main window offers it.
 #include "MainHarness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows show follows the data: the log viewer's listing, and what Export and Print
 // take from it, and the year overview and the tariff comparison while they stay open.
 #include "DialogDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog by the keyboard alone: Tab goes through its controls in reading order, Enter
 // presses its one default button and Esc leaves it (or, in the telephone charges, opens and
 // then closes the help, as the first version did).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog as a screen reader meets it, in English and in German: each control has a name
 // and every edit box is told by what it holds, not read as "text 0000"; the editors' help
 // panels too.

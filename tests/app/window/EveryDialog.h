@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs the menus open, each reached the way a user reaches it, and a look at one while
 // it is open.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window and dialog under the desktop fonts people use, in English and in each
 // translation, on a small screen (this file's main() sets one up, built once for 1024 x 768
 // and once for 800 x 600): each label's and button's text fits inside its control, no two

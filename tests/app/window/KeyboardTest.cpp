@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything reachable from the keyboard, and named for a screen reader.
 #include "MainHarness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialtaly in German, French and Italian: the windows speak the language, and what it writes
 // to its files stays as it is in English, byte for byte.
 #include "MainHarness.h"

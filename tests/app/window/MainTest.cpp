@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window end to end: each path from a control, a menu item or an owner's signal to
 // what the window shows, once. What the owners decide is shown by their own tests, without a
 // window (tests/app/owners).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every title of the menu bar shows in each language and each view, under each desktop font
 // of the fit cases: none is pushed behind the bar's "»" button, the narrow view included.
 #include "FitCases.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual names every menu item the program offers, as the menu shows it: an item added
 // or renamed without a word in the manual fails here, with its caption.
 #include "MainHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alt and a letter in every language the program speaks: every item of the menu bar, of each
 // menu and of the tray's menu, every button of each dialog and the main window's timer buttons
 // have a mnemonic, and no two in one menu, one dialog or the menu bar with a view's buttons

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The budget bar's even-pace mark and month-end estimate, and the budget alerts, in the
 // running program.
 #include "CaseName.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window's texts, bars and marks stand out from what is behind them by at least 4.5:1,
 // under a light palette and under dark ones, whether the window was opened under the palette
 // or the palette changed while it was open; and the light palette keeps the program's colours.

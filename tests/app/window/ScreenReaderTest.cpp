@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a screen reader meets it, in each of its views and in English and
 // German: every control named, every figure heard with its value, each bar one object, the
 // headings in words, a panel out of sight left out, and a changed figure told once.

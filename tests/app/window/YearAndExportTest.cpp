@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Year overview and File > Export access log, as the main window offers them.
 #include "MainHarness.h"
 
