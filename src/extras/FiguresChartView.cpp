@@ -7,8 +7,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QHash>
 
+#include <algorithm>
 #include <utility>
 
 namespace dialtaly {
@@ -286,6 +288,16 @@ QRect FiguresChartView::rowRect(int row) const
     const QRectF band(left, plot.top(), right - left, plot.height());
     const QRect inView = mapFromScene(shown->mapToScene(band)).boundingRect();
     return inView.translated(origin);
+}
+
+qreal widestMonthLine(const QStringList& months, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& label : months)
+        for (const QString& line : label.split(QStringLiteral("<br>")))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
 }
 
 } // namespace dialtaly

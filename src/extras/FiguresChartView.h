@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QChartView>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,11 @@ public:
 private:
     ChartFigures m_figures;
 };
+
+// The width of the widest line of the months' words (a month axis's categories, "Nov<br>2026"
+// is two lines) under font:
+// what must fit each month's width of the plot.
+qreal widestMonthLine(const QStringList& months, const QFont& font);
 
 // Lets Qt tell a screen reader what the module's windows are: each a window named by its
 // title, and each chart the table of its figures. Again does nothing.

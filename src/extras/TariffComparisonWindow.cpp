@@ -503,12 +503,7 @@ void TariffComparisonWindow::fitChartTexts()
     // And each month's name and year fit its width of the plot, less a little either side.
     const qreal across = shown->plotArea().width() / months->count() - 6;
     const auto widest = [months](const QFont& font) {
-        const QFontMetricsF metrics(font);
-        qreal widest = 0;
-        for (const QString& label : months->categories())
-            for (const QString& line : label.split(QStringLiteral("<br>")))
-                widest = std::max(widest, metrics.horizontalAdvance(line));
-        return widest;
+        return widestMonthLine(months->categories(), font);
     };
     const auto scaled = [](QFont font, qreal by) {
         if (by < 1)

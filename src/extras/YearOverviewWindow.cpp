@@ -202,12 +202,7 @@ void YearOverviewWindow::fitMonthLabels()
     // shrink, from the theme's size, until the widest fits its month's width of the plot.
     const qreal across = shown->plotArea().width() / months->count() - 6;
     const auto widest = [months](const QFont& font) {
-        const QFontMetricsF metrics(font);
-        qreal widest = 0;
-        for (const QString& label : months->categories())
-            for (const QString& line : label.split(QStringLiteral("<br>")))
-                widest = std::max(widest, metrics.horizontalAdvance(line));
-        return widest;
+        return widestMonthLine(months->categories(), font);
     };
     QFont font = m_monthsFont;
     while (font.pointSizeF() > 6 && widest(font) > across)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CounterMessages.h"
 
+#include "net/LinkMessages.h"
+
 #include <linux/if.h>
 #include <linux/if_link.h>
 #include <linux/netlink.h>
@@ -49,10 +51,7 @@ std::optional<InterfaceCounters> linkCounters(const nlmsghdr* header)
         const auto* payload = static_cast<const char*>(RTA_DATA(attribute));
         const size_t size = RTA_PAYLOAD(attribute);
         if (attribute->rta_type == IFLA_IFNAME) {
-            const void* end = std::memchr(payload, '\0', size);
-            const size_t length =
-                end ? static_cast<size_t>(static_cast<const char*>(end) - payload) : size;
-            link.name = QByteArray(payload, static_cast<qsizetype>(length));
+            link.name = interfaceNameAttribute(payload, size);
         } else if (attribute->rta_type == IFLA_STATS64) {
             rtnl_link_stats64 stats;
             if (readPayload(attribute, &stats)) {

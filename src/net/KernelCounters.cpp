@@ -2,6 +2,7 @@
 #include "KernelCounters.h"
 
 #include "net/CounterMessages.h"
+#include "net/NetlinkDatagram.h"
 
 #include <linux/if.h>
 #include <linux/if_link.h>
@@ -117,36 +118,27 @@ bool KernelCounters::ask(void* request, quint32 length, bool dump, Answer* answe
     // The kernel answers while the request is sent, and a dump's next part as each is read:
     // nothing left to read before the end means the answer is lost.
     for (;;) {
-        sockaddr_nl from{};
-        iovec part{m_buffer.get(), DatagramBytes};
-        msghdr datagram{};
-        datagram.msg_name = &from;
-        datagram.msg_namelen = sizeof from;
-        datagram.msg_iov = &part;
-        datagram.msg_iovlen = 1;
-        const ssize_t size = ::recvmsg(m_requests, &datagram, MSG_DONTWAIT);
-        if (size < 0) {
-            if (errno == EINTR)
-                continue;
+        const NetlinkDatagram read = readNetlinkDatagram(m_requests, m_buffer.get(), DatagramBytes);
+        const ssize_t size = read.size;
+        if (size < 0)
             return false;
-        }
-        if (from.nl_pid != 0)
+        if (!read.fromKernel)
             continue; // only the kernel answers
-        if (datagram.msg_flags & MSG_TRUNC)
+        if (read.truncated)
             return false;
-        CounterAnswer read =
+        CounterAnswer part =
             parseCounterAnswer(QByteArrayView(m_buffer.get(), size), header->nlmsg_seq);
-        for (InterfaceCounters& link : read.links)
+        for (InterfaceCounters& link : part.links)
             answer->links.push_back(std::move(link));
-        for (InterfaceCounters& link : read.stats)
+        for (InterfaceCounters& link : part.stats)
             answer->stats.push_back(std::move(link));
-        for (DefaultRoute& route : read.routes)
+        for (DefaultRoute& route : part.routes)
             answer->routes.push_back(std::move(route));
-        if (read.error) {
-            answer->error = read.error;
+        if (part.error) {
+            answer->error = part.error;
             return false;
         }
-        if (read.done || (!dump && read.answered))
+        if (part.done || (!dump && part.answered))
             return true;
     }
 }

@@ -36,11 +36,7 @@ void readAttributes(const nlmsghdr* header, LinkMessage* link)
         const auto* payload = static_cast<const char*>(RTA_DATA(attribute));
         const size_t size = RTA_PAYLOAD(attribute);
         if (attribute->rta_type == IFLA_IFNAME) {
-            // Up to its NUL, never past the attribute.
-            const void* end = std::memchr(payload, '\0', size);
-            const size_t length =
-                end ? static_cast<size_t>(static_cast<const char*>(end) - payload) : size;
-            link->name = QByteArray(payload, static_cast<qsizetype>(length));
+            link->name = interfaceNameAttribute(payload, size);
         } else if (attribute->rta_type == IFLA_OPERSTATE && size >= 1) {
             link->operState = static_cast<unsigned char>(payload[0]);
         }
@@ -111,6 +107,13 @@ bool linkIsUp(const LinkMessage& message)
         return false;
     const quint32 both = IFF_UP | IFF_RUNNING;
     return (message.flags & both) == both;
+}
+
+QByteArray interfaceNameAttribute(const char* payload, size_t size)
+{
+    const void* end = std::memchr(payload, '\0', size);
+    const size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - payload) : size;
+    return QByteArray(payload, static_cast<qsizetype>(length));
 }
 
 } // namespace dialtaly

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <cstddef>
 #include <vector>
 
 namespace dialtaly {
@@ -30,5 +31,8 @@ std::vector<LinkMessage> parseLinkMessages(QByteArrayView datagram);
 // Up: operational state up, or, where the driver leaves it unknown (ppp does), the
 // interface both up and running. A deleted link is down.
 bool linkIsUp(const LinkMessage& message);
+
+// An IFLA_IFNAME attribute's name: up to its NUL, never past the attribute.
+QByteArray interfaceNameAttribute(const char* payload, size_t size);
 
 } // namespace dialtaly

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NetlinkWatcher.h"
 
+#include "net/NetlinkDatagram.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -142,29 +144,21 @@ void NetlinkWatcher::readAvailable()
     // nlmsghdr's alignment, which the parser reads in place.
     alignas(nlmsghdr) static char buffer[DatagramBytes];
     while (m_socket >= 0) {
-        sockaddr_nl from{};
-        iovec part{buffer, sizeof buffer};
-        msghdr datagram{};
-        datagram.msg_name = &from;
-        datagram.msg_namelen = sizeof from;
-        datagram.msg_iov = &part;
-        datagram.msg_iovlen = 1;
-        const ssize_t size = ::recvmsg(m_socket, &datagram, MSG_DONTWAIT);
+        const NetlinkDatagram read = readNetlinkDatagram(m_socket, buffer, sizeof buffer);
+        const ssize_t size = read.size;
         if (size < 0) {
-            if (errno == EINTR)
-                continue;
             if (errno == ENOBUFS) {
                 resync();
                 continue;
             }
             return; // EAGAIN: all read
         }
-        if (datagram.msg_flags & MSG_TRUNC) {
+        if (read.truncated) {
             resync();
             continue;
         }
         // Only the kernel speaks of links.
-        if (from.nl_pid != 0)
+        if (!read.fromKernel)
             continue;
         for (const LinkMessage& message :
              parseLinkMessages(QByteArrayView(buffer, static_cast<qsizetype>(size)))) {
