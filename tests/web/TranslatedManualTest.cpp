@@ -126,6 +126,61 @@ TEST_P(TranslatedManual, NamesEveryFileTheProgramKeeps)
         EXPECT_TRUE(html.contains(QLatin1String(name))) << name;
 }
 
+// What the English manual names as it is, every language names so: folders, endings, commands,
+// the licence and the saved printout's name in each language.
+TEST_P(TranslatedManual, KeepsTheNamesTheEnglishGives)
+{
+    const QString manual = plainText(translated);
+    const QString inEnglish = plainText(english);
+    for (const char* name :
+         {"lib/dialtaly", "/usr/lib/dialtaly", "/usr/local/lib/dialtaly", ".csv",
+          "~/.local/share/Dialtaly/Dialtaly", "sudo apt remove dialtaly", "_amd64.deb",
+          "GNU General Public License", "Access log for November.pdf",
+          "Verbindungsprotokoll November.pdf", "Journal des connexions (novembre).pdf",
+          "Registro delle connessioni di novembre.pdf"}) {
+        EXPECT_TRUE(inEnglish.contains(QLatin1String(name))) << name << " (English)";
+        EXPECT_TRUE(manual.contains(QLatin1String(name))) << name;
+    }
+}
+
+// A text of the program the manuals quote, with the numbers it is shown with.
+struct QuotedText {
+    const char* context;
+    const char* source;
+    std::vector<int> numbers;
+};
+
+const QuotedText quotedTexts[] = {
+    {"Charges", "Page %1 of %2", {1, 7}},    {"Charges", "Page %1 of %2", {7, 7}},
+    {"Charges", "Keep the changes?", {}},    {"Charges", "&Next Day", {}},
+    {"MessageBoxQuestions", "&Keep", {}},    {"MessageBoxQuestions", "&Discard", {}},
+    {"MessageBoxQuestions", "&Go back", {}}, {"BudgetAlertLine", "Dismiss", {}},
+    {"GetBudget", "Monthly Budget", {}},
+};
+
+QString quoted(const QuotedText& text, const QString& said)
+{
+    QString shown = shownText(said);
+    for (int number : text.numbers)
+        shown = shown.arg(number);
+    return shown.simplified();
+}
+
+// The captions, buttons and questions the manual quotes, as the program shows them in that
+// language (and in English in the English manual).
+TEST_P(TranslatedManual, QuotesTheProgramsTextsAsItShowsThem)
+{
+    const QString manual = plainText(translated);
+    const QString inEnglish = plainText(english);
+    for (const QuotedText& text : quotedTexts) {
+        const QString english = quoted(text, QString::fromUtf8(text.source));
+        const QString shown = quoted(text, QCoreApplication::translate(text.context, text.source));
+        EXPECT_NE(shown, english) << text.source << " is not translated";
+        EXPECT_TRUE(inEnglish.contains(english)) << english.toStdString() << " (English)";
+        EXPECT_TRUE(manual.contains(shown)) << shown.toStdString();
+    }
+}
+
 // Each caption as that language's menu bar and tray menu show it, mnemonics left out, the
 // amounts in the budget's caption in the language's own regional form.
 TEST_P(TranslatedManual, NamesEveryMenuItemAsItsMenusShowIt)
