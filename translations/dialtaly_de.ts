@@ -755,6 +755,41 @@ Die in „%1“ wartende Verbindung konnte nicht dorthin kopiert werden: %2. Die
     </message>
 </context>
 <context>
+    <name>DataTariff</name>
+    <message>
+        <source>it ends after %1 of its %2 numbers</source>
+        <translation>sie endet nach %1 ihrer %2 Zahlen</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 is missing or not a number</source>
+        <translation>Zahl %1 von %2 fehlt oder ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>number %1 of %2, %3, is not %4</source>
+        <translation>Zahl %1 von %2, %3, ist nicht %4</translation>
+    </message>
+    <message>
+        <source>a price of 0 to %1 pence a unit</source>
+        <translation>ein Preis von 0 bis %1 Cent pro Einheit</translation>
+    </message>
+    <message>
+        <source>0 (off) or 1 (on)</source>
+        <translation>0 (aus) oder 1 (ein)</translation>
+    </message>
+    <message>
+        <source>a unit of 1000000 bytes (MB) or 1048576 bytes (MiB)</source>
+        <translation>eine Einheit von 1000000 Byte (MB) oder 1048576 Byte (MiB)</translation>
+    </message>
+    <message>
+        <source>a block of 1 to %1 bytes</source>
+        <translation>ein Block von 1 bis %1 Byte</translation>
+    </message>
+    <message>
+        <source>an allowance of 0 to %1 units</source>
+        <translation>ein Inklusivvolumen von 0 bis %1 Einheiten</translation>
+    </message>
+</context>
+<context>
     <name>DesktopOpener</name>
     <message>
         <source>xdg-open did not understand what it was asked</source>

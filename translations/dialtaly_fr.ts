@@ -755,6 +755,41 @@ La communication en attente dans «&#xa0;%1&#xa0;» n&apos;a pas pu y être copi
     </message>
 </context>
 <context>
+    <name>DataTariff</name>
+    <message>
+        <source>it ends after %1 of its %2 numbers</source>
+        <translation>il s&apos;arrête après %1 de ses %2 nombres</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 is missing or not a number</source>
+        <translation>le nombre %1 sur %2 manque ou n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>number %1 of %2, %3, is not %4</source>
+        <translation>le nombre %1 sur %2, %3, n&apos;est pas %4</translation>
+    </message>
+    <message>
+        <source>a price of 0 to %1 pence a unit</source>
+        <translation>un prix de 0 à %1 centimes l&apos;unité</translation>
+    </message>
+    <message>
+        <source>0 (off) or 1 (on)</source>
+        <translation>0 (désactivé) ou 1 (activé)</translation>
+    </message>
+    <message>
+        <source>a unit of 1000000 bytes (MB) or 1048576 bytes (MiB)</source>
+        <translation>une unité de 1000000 octets (Mo) ou 1048576 octets (Mio)</translation>
+    </message>
+    <message>
+        <source>a block of 1 to %1 bytes</source>
+        <translation>un bloc de 1 à %1 octets</translation>
+    </message>
+    <message>
+        <source>an allowance of 0 to %1 units</source>
+        <translation>un volume inclus de 0 à %1 unités</translation>
+    </message>
+</context>
+<context>
     <name>DesktopOpener</name>
     <message>
         <source>xdg-open did not understand what it was asked</source>

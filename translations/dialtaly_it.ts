@@ -755,6 +755,41 @@ Non è stato possibile copiare lì la chiamata in attesa in &quot;%1&quot;: %2. 
     </message>
 </context>
 <context>
+    <name>DataTariff</name>
+    <message>
+        <source>it ends after %1 of its %2 numbers</source>
+        <translation>termina dopo %1 dei suoi %2 numeri</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 is missing or not a number</source>
+        <translation>il numero %1 di %2 manca o non è un numero</translation>
+    </message>
+    <message>
+        <source>number %1 of %2, %3, is not %4</source>
+        <translation>il numero %1 di %2, %3, non è %4</translation>
+    </message>
+    <message>
+        <source>a price of 0 to %1 pence a unit</source>
+        <translation>un prezzo da 0 a %1 centesimi per unità</translation>
+    </message>
+    <message>
+        <source>0 (off) or 1 (on)</source>
+        <translation>0 (disattivato) o 1 (attivato)</translation>
+    </message>
+    <message>
+        <source>a unit of 1000000 bytes (MB) or 1048576 bytes (MiB)</source>
+        <translation>un&apos;unità di 1000000 byte (MB) o 1048576 byte (MiB)</translation>
+    </message>
+    <message>
+        <source>a block of 1 to %1 bytes</source>
+        <translation>un blocco da 1 a %1 byte</translation>
+    </message>
+    <message>
+        <source>an allowance of 0 to %1 units</source>
+        <translation>un volume incluso da 0 a %1 unità</translation>
+    </message>
+</context>
+<context>
     <name>DesktopOpener</name>
     <message>
         <source>xdg-open did not understand what it was asked</source>
