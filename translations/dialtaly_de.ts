@@ -1790,6 +1790,10 @@ im Ordner
         <source>Restore the defaults?</source>
         <translation>Standardwerte wiederherstellen?</translation>
     </message>
+    <message>
+        <source>data charges</source>
+        <translation>Ihre Datengebühren</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

@@ -1790,6 +1790,10 @@ dans le dossier
         <source>Restore the defaults?</source>
         <translation>Rétablir les valeurs par défaut&#xa0;?</translation>
     </message>
+    <message>
+        <source>data charges</source>
+        <translation>le coût des données</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

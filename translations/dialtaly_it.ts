@@ -1790,6 +1790,10 @@ nella cartella
         <source>Restore the defaults?</source>
         <translation>Ripristinare i predefiniti?</translation>
     </message>
+    <message>
+        <source>data charges</source>
+        <translation>i costi dei dati</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
