@@ -96,6 +96,8 @@ const PricedData PricedCalls[] = {
      {1, 2 * MB, 0}},
     // A third of the time in each band: 08:00 is crossed 20 minutes in.
     {"bytes shared by time", {{5, 7, 40, 3 * MB + 2}}, at(5, 8, 40), MB, 1, {22, 3 * MB + 2, 0}},
+    // Sunday's penny, then Monday's 2p from midnight: the week starts again.
+    {"across the week's end", {{10, 23, 30, 2 * MB}}, at(11, 0, 30), MB, 1, {3, 2 * MB, 0}},
     {"mebibytes", {{5, 10, 0, 3 * MiB}}, at(5, 11), MiB, 1, {30, 3 * MiB, 0}},
     {"megabytes are not mebibytes", {{5, 10, 0, 3 * MiB}}, at(5, 11), MB, 1, {31, 3 * MiB, 0}},
     {"rounded up to the block", {{5, 10, 0, MB + 1}}, at(5, 11), MB, MB, {20, 2 * MB, 0}},
@@ -117,6 +119,23 @@ const PricedData PricedCalls[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, DataPriceOfACall, ::testing::ValuesIn(PricedCalls),
                          test::caseNames);
+
+// The night the clocks go forward, a part is shared by the time that passed, not by the clock's
+// reading: 00:30 to 03:30 is two hours, one and a half of them before 03:00.
+TEST(DataPrice, SharesByTheTimeThatPassedOverAClockChange)
+{
+    const test::LocalZone zone("Europe/London");
+    DataTariffFile file = weekFile();
+    file.band(1, 1) = {11, 300};
+    DataPrice price(DataTariff::fromFile(file));
+    DataUse night;
+    night.received = 4 * MB;
+    night.parts = {{QDateTime(QDate(2027, 3, 28), QTime(0, 30)), 4 * MB}};
+    EXPECT_EQ(price.price(night, QDateTime(QDate(2027, 3, 28), QTime(3, 30))),
+              (DataCharge{14, 4 * MB, 0}));
+    EXPECT_EQ(price.nextRateChange(QDateTime(QDate(2027, 3, 28), QTime(0, 30))),
+              QDateTime(QDate(2027, 3, 28), QTime(3, 0)));
+}
 
 TEST(DataPrice, TheAllowanceIsUsedInTheOrderOfTheCalls)
 {
