@@ -711,7 +711,7 @@ Autre forfait FAI&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cha&amp;rge for the data each call moves</source>
-        <translation>&amp;Facturer les données de chaque appel</translation>
+        <translation>Fac&amp;turer les données de chaque appel</translation>
     </message>
     <message>
         <source>Price by time of day</source>

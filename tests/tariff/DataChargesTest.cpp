@@ -288,11 +288,11 @@ TEST_P(DataChargesReached, ByTabAndByName)
         if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus))
             chain << at;
     std::map<QChar, QString> letters;
+    // The help's Close button is hidden until the help is open, but its letter counts too.
     for (QWidget* control : editor->findChildren<QWidget*>()) {
-        if (!control->isVisible())
-            continue;
-        const bool input = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
-                           qobject_cast<QAbstractButton*>(control);
+        const bool input = control->isVisible() && (qobject_cast<QLineEdit*>(control) ||
+                                                    qobject_cast<QComboBox*>(control) ||
+                                                    qobject_cast<QAbstractButton*>(control));
         if (input) {
             EXPECT_TRUE(chain.contains(control)) << control->objectName().toStdString();
             const QString name =
@@ -316,7 +316,7 @@ TEST_P(DataChargesReached, ByTabAndByName)
             letters[letter] = text;
         }
     }
-    EXPECT_GE(letters.size(), 9u);
+    EXPECT_GE(letters.size(), 10u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DataChargesReached, ::testing::Values("", "de", "fr", "it"),
