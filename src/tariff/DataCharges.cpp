@@ -401,13 +401,17 @@ void DataCharges::followSwitch()
 
 void DataCharges::confirm()
 {
-    if (!checkPage())
-        return;
     DataTariffFile file = m_file;
-    if (!checkSettings(&file))
-        return;
-    storePage();
-    file.days = m_file.days;
+    if (m_on->isChecked()) {
+        if (!checkPage() || !checkSettings(&file))
+            return;
+        storePage();
+        file.days = m_file.days;
+    } else {
+        // Switched off, the boxes cannot be mended: the prices are kept as they were taken.
+        m_note->dismiss();
+        file.on = false;
+    }
     const QString path = m_dir.filePath(DataTariffFileName);
     // Left off where there was no file, nothing is written: no file is off already.
     if (!file.on && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {

@@ -161,6 +161,27 @@ TEST_F(DataChargesEditor, SwitchingOffKeepsThePrices)
     EXPECT_FALSE(loadDataTariff(data.dir()).tariff);
 }
 
+// Unticked after a refused entry, the editor still closes: the boxes it cannot mend now keep
+// the prices they were read with.
+TEST_F(DataChargesEditor, SwitchingOffPassesOverAnEntryThatCannotBeMended)
+{
+    data.write(DataTariffFileName, ownTariff().serialize(NumberStyle::Compact));
+    open();
+    type(QStringLiteral("Text2(1)"), QStringLiteral("x"));
+    ok();
+    ASSERT_FALSE(editor->saved());
+    auto* on = find<QCheckBox>(QStringLiteral("Check1"));
+    on->setFocus();
+    QTest::keyClick(on, Qt::Key_Space);
+    ok();
+    EXPECT_TRUE(editor->saved());
+    EXPECT_EQ(editor->findChild<EntryNote*>()->box(), nullptr);
+    DataTariffFile expected = ownTariff();
+    expected.on = false;
+    ASSERT_TRUE(written());
+    EXPECT_EQ(*written(), expected);
+}
+
 // A block the file holds that is not among those offered is shown and kept as it is.
 TEST_F(DataChargesEditor, KeepsABlockOfItsOwn)
 {
