@@ -700,6 +700,145 @@ Alternativer Providertarif: %2</translation>
     </message>
 </context>
 <context>
+    <name>DataCharges</name>
+    <message>
+        <source> Data Charges</source>
+        <translation> Datengebühren</translation>
+    </message>
+    <message>
+        <source>Data Charges</source>
+        <translation>Datengebühren</translation>
+    </message>
+    <message>
+        <source>Cha&amp;rge for the data each call moves</source>
+        <translation>Daten jedes Anrufs be&amp;rechnen</translation>
+    </message>
+    <message>
+        <source>Price by time of day</source>
+        <translation>Preis nach Tageszeit</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Tag:</translation>
+    </message>
+    <message>
+        <source>Pence per unit</source>
+        <translation>Cent pro Einheit</translation>
+    </message>
+    <message>
+        <source>Units and allowance</source>
+        <translation>Einheit und Inklusivvolumen</translation>
+    </message>
+    <message>
+        <source>MB (%1 bytes)</source>
+        <translation>MB (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>MiB (%1 bytes)</source>
+        <translation>MiB (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Einheit:</translation>
+    </message>
+    <message>
+        <source>&amp;Block a call is rounded up to:</source>
+        <translation>&amp;Block (je Anruf aufgerundet):</translation>
+    </message>
+    <message>
+        <source>Allowance a month, in units</source>
+        <translation>Inklusivvolumen pro Monat, in Einheiten</translation>
+    </message>
+    <message>
+        <source>&amp;Allowance a month, in units:</source>
+        <translation>&amp;Inklusiv pro Monat, Einheiten:</translation>
+    </message>
+    <message>
+        <source>Price over the allowance, in pence per unit</source>
+        <translation>Preis über dem Inklusivvolumen, in Cent pro Einheit</translation>
+    </message>
+    <message>
+        <source>Price o&amp;ver it, pence per unit:</source>
+        <translation>Preis &amp;darüber, Cent pro Einheit:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Dialtaly counts the bytes each call moves on its connection, as your provider does, other programs&apos; traffic included. Switched on, their price is added to the call&apos;s and the month&apos;s costs.</source>
+        <translation>Dialtaly zählt die Bytes, die jeder Anruf über seine Verbindung bewegt, wie Ihr Anbieter auch, den Verkehr anderer Programme eingeschlossen. Eingeschaltet wird ihr Preis zu den Kosten des Anrufs und des Monats addiert.</translation>
+    </message>
+    <message>
+        <source>For each day, enter the start time of each band (0800 for 8 am) and its price per unit; a price of 0 makes a free band, such as free night hours. A call that runs over a start time pays each part at its own price.</source>
+        <translation>Geben Sie für jeden Tag die Anfangszeit jedes Tarifs (0800 für 8 Uhr) und seinen Preis pro Einheit ein; ein Preis von 0 ergibt einen kostenlosen Tarif, etwa für freie Nachtstunden. Ein Anruf über eine Anfangszeit hinweg zahlt jeden Teil zu seinem Preis.</translation>
+    </message>
+    <message>
+        <source>A call&apos;s bytes are rounded up to the block. An allowance the plan includes each month is used by the calls in their order; bytes over it pay the price over it, and bytes in a free band use none of it. With no allowance, the bands&apos; prices apply.</source>
+        <translation>Die Bytes eines Anrufs werden auf den Block aufgerundet. Ein Inklusivvolumen des Tarifs wird jeden Monat von den Anrufen in ihrer Reihenfolge verbraucht; Bytes darüber zahlen den Preis darüber, Bytes in einem kostenlosen Tarif verbrauchen nichts davon. Ohne Inklusivvolumen gelten die Preise der Tarife.</translation>
+    </message>
+    <message>
+        <source>Unticked, data is not charged and the prices are kept for another time.</source>
+        <translation>Ohne Häkchen werden Daten nicht berechnet, und die Preise bleiben für später erhalten.</translation>
+    </message>
+    <message>
+        <source>The data charges file &quot;%1&quot; cannot be read: %2.
+
+Start again from the default data charges, switched off? The damaged file will be kept beside it.</source>
+        <translation>Die Datei der Datengebühren „%1“ kann nicht gelesen werden: %2.
+
+Mit den voreingestellten Datengebühren neu beginnen, ausgeschaltet? Die beschädigte Datei wird daneben aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>%1, pence per unit of rate %2</source>
+        <translation>%1, Cent pro Einheit von Tarif %2</translation>
+    </message>
+    <message>
+        <source>Enter pence per unit from 0 to %1, such as %2</source>
+        <translation>Geben Sie Cent pro Einheit von 0 bis %1 ein, etwa %2</translation>
+    </message>
+    <message>
+        <source>Enter units from 0 to %1, such as %2</source>
+        <translation>Geben Sie Einheiten von 0 bis %1 ein, etwa %2</translation>
+    </message>
+    <message>
+        <source>Data charges not saved</source>
+        <translation>Datengebühren nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The data charges could not be saved to &quot;%1&quot;: %2.
+
+The file is unchanged. Press &quot;OK&quot; to try again, or &quot;Cancel&quot; to leave the charges as they were.</source>
+        <translation>Die Datengebühren konnten nicht in „%1“ gespeichert werden: %2.
+
+Die Datei ist unverändert. Drücken Sie „OK“, um es erneut zu versuchen, oder „Abbrechen“, um die Gebühren zu lassen, wie sie waren.</translation>
+    </message>
+</context>
+<context>
     <name>DataDir</name>
     <message>
         <source>Dialtaly keeps its files in &quot;%1&quot;, because its own folder &quot;%2&quot; cannot be written. Access logs, tariffs and settings in &quot;%2&quot; are not used; copy them into &quot;%1&quot; to go on with them.</source>
@@ -752,6 +891,41 @@ The call left waiting in &quot;%1&quot; could not be copied there: %2. The calls
         <translation>
 
 Die in „%1“ wartende Verbindung konnte nicht dorthin kopiert werden: %2. Die dort wartenden Verbindungen werden beim nächsten Start erneut versucht.</translation>
+    </message>
+</context>
+<context>
+    <name>DataTariff</name>
+    <message>
+        <source>it ends after %1 of its %2 numbers</source>
+        <translation>sie endet nach %1 ihrer %2 Zahlen</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 is missing or not a number</source>
+        <translation>Zahl %1 von %2 fehlt oder ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>number %1 of %2, %3, is not %4</source>
+        <translation>Zahl %1 von %2, %3, ist nicht %4</translation>
+    </message>
+    <message>
+        <source>a price of 0 to %1 pence a unit</source>
+        <translation>ein Preis von 0 bis %1 Cent pro Einheit</translation>
+    </message>
+    <message>
+        <source>0 (off) or 1 (on)</source>
+        <translation>0 (aus) oder 1 (ein)</translation>
+    </message>
+    <message>
+        <source>a unit of 1000000 bytes (MB) or 1048576 bytes (MiB)</source>
+        <translation>eine Einheit von 1000000 Byte (MB) oder 1048576 Byte (MiB)</translation>
+    </message>
+    <message>
+        <source>a block of 1 to %1 bytes</source>
+        <translation>ein Block von 1 bis %1 Byte</translation>
+    </message>
+    <message>
+        <source>an allowance of 0 to %1 units</source>
+        <translation>ein Inklusivvolumen von 0 bis %1 Einheiten</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1928,10 @@ im Ordner
     <message>
         <source>Restore the defaults?</source>
         <translation>Standardwerte wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>data charges</source>
+        <translation>Ihre Datengebühren</translation>
     </message>
 </context>
 <context>

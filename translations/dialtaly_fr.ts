@@ -700,6 +700,145 @@ Autre forfait FAI&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>DataCharges</name>
+    <message>
+        <source> Data Charges</source>
+        <translation> Coût des données</translation>
+    </message>
+    <message>
+        <source>Data Charges</source>
+        <translation>Coût des données</translation>
+    </message>
+    <message>
+        <source>Cha&amp;rge for the data each call moves</source>
+        <translation>Fac&amp;turer les données de chaque appel</translation>
+    </message>
+    <message>
+        <source>Price by time of day</source>
+        <translation>Prix selon l&apos;heure</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Jour :</translation>
+    </message>
+    <message>
+        <source>Pence per unit</source>
+        <translation>Centimes l&apos;unité</translation>
+    </message>
+    <message>
+        <source>Units and allowance</source>
+        <translation>Unité et volume inclus</translation>
+    </message>
+    <message>
+        <source>MB (%1 bytes)</source>
+        <translation>Mo (%1 octets)</translation>
+    </message>
+    <message>
+        <source>MiB (%1 bytes)</source>
+        <translation>Mio (%1 octets)</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Unité :</translation>
+    </message>
+    <message>
+        <source>&amp;Block a call is rounded up to:</source>
+        <translation>&amp;Bloc d&apos;arrondi par appel :</translation>
+    </message>
+    <message>
+        <source>Allowance a month, in units</source>
+        <translation>Volume inclus par mois, en unités</translation>
+    </message>
+    <message>
+        <source>&amp;Allowance a month, in units:</source>
+        <translation>&amp;Volume inclus par mois (unités) :</translation>
+    </message>
+    <message>
+        <source>Price over the allowance, in pence per unit</source>
+        <translation>Prix au-delà du volume inclus, en centimes l&apos;unité</translation>
+    </message>
+    <message>
+        <source>Price o&amp;ver it, pence per unit:</source>
+        <translation>&amp;Prix au-delà, centimes l&apos;unité :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Dialtaly counts the bytes each call moves on its connection, as your provider does, other programs&apos; traffic included. Switched on, their price is added to the call&apos;s and the month&apos;s costs.</source>
+        <translation>Dialtaly compte les octets que chaque appel échange sur sa connexion, comme votre fournisseur, trafic des autres programmes compris. Activé, leur prix s&apos;ajoute au coût de l&apos;appel et à celui du mois.</translation>
+    </message>
+    <message>
+        <source>For each day, enter the start time of each band (0800 for 8 am) and its price per unit; a price of 0 makes a free band, such as free night hours. A call that runs over a start time pays each part at its own price.</source>
+        <translation>Pour chaque jour, saisissez l&apos;heure de début de chaque tranche (0800 pour 8 h) et son prix à l&apos;unité ; un prix de 0 donne une tranche gratuite, comme des heures de nuit gratuites. Un appel qui passe une heure de début paie chaque partie à son prix.</translation>
+    </message>
+    <message>
+        <source>A call&apos;s bytes are rounded up to the block. An allowance the plan includes each month is used by the calls in their order; bytes over it pay the price over it, and bytes in a free band use none of it. With no allowance, the bands&apos; prices apply.</source>
+        <translation>Les octets d&apos;un appel sont arrondis au bloc supérieur. Le volume inclus chaque mois par le forfait est utilisé par les appels dans leur ordre ; au-delà, les octets paient le prix au-delà, et ceux d&apos;une tranche gratuite n&apos;en utilisent rien. Sans volume inclus, les prix des tranches s&apos;appliquent.</translation>
+    </message>
+    <message>
+        <source>Unticked, data is not charged and the prices are kept for another time.</source>
+        <translation>Décoché, les données ne sont pas facturées et les prix sont gardés pour plus tard.</translation>
+    </message>
+    <message>
+        <source>The data charges file &quot;%1&quot; cannot be read: %2.
+
+Start again from the default data charges, switched off? The damaged file will be kept beside it.</source>
+        <translation>Le fichier du coût des données « %1 » ne peut pas être lu : %2.
+
+Repartir du coût des données par défaut, désactivé ? Le fichier endommagé sera gardé à côté.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1, pence per unit of rate %2</source>
+        <translation>%1, centimes l&apos;unité du tarif %2</translation>
+    </message>
+    <message>
+        <source>Enter pence per unit from 0 to %1, such as %2</source>
+        <translation>Saisissez des centimes l&apos;unité de 0 à %1, par exemple %2</translation>
+    </message>
+    <message>
+        <source>Enter units from 0 to %1, such as %2</source>
+        <translation>Saisissez des unités de 0 à %1, par exemple %2</translation>
+    </message>
+    <message>
+        <source>Data charges not saved</source>
+        <translation>Coût des données non enregistré</translation>
+    </message>
+    <message>
+        <source>The data charges could not be saved to &quot;%1&quot;: %2.
+
+The file is unchanged. Press &quot;OK&quot; to try again, or &quot;Cancel&quot; to leave the charges as they were.</source>
+        <translation>Le coût des données n&apos;a pas pu être enregistré dans « %1 » : %2.
+
+Le fichier est inchangé. Appuyez sur « OK » pour réessayer, ou sur « Annuler » pour laisser les tarifs tels qu&apos;ils étaient.</translation>
+    </message>
+</context>
+<context>
     <name>DataDir</name>
     <message>
         <source>Dialtaly keeps its files in &quot;%1&quot;, because its own folder &quot;%2&quot; cannot be written. Access logs, tariffs and settings in &quot;%2&quot; are not used; copy them into &quot;%1&quot; to go on with them.</source>
@@ -752,6 +891,41 @@ The call left waiting in &quot;%1&quot; could not be copied there: %2. The calls
         <translation>
 
 La communication en attente dans «&#xa0;%1&#xa0;» n&apos;a pas pu y être copiée&#xa0;: %2. Les communications qui y attendent seront réessayées au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>DataTariff</name>
+    <message>
+        <source>it ends after %1 of its %2 numbers</source>
+        <translation>il s&apos;arrête après %1 de ses %2 nombres</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 is missing or not a number</source>
+        <translation>le nombre %1 sur %2 manque ou n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>number %1 of %2, %3, is not %4</source>
+        <translation>le nombre %1 sur %2, %3, n&apos;est pas %4</translation>
+    </message>
+    <message>
+        <source>a price of 0 to %1 pence a unit</source>
+        <translation>un prix de 0 à %1 centimes l&apos;unité</translation>
+    </message>
+    <message>
+        <source>0 (off) or 1 (on)</source>
+        <translation>0 (désactivé) ou 1 (activé)</translation>
+    </message>
+    <message>
+        <source>a unit of 1000000 bytes (MB) or 1048576 bytes (MiB)</source>
+        <translation>une unité de 1000000 octets (Mo) ou 1048576 octets (Mio)</translation>
+    </message>
+    <message>
+        <source>a block of 1 to %1 bytes</source>
+        <translation>un bloc de 1 à %1 octets</translation>
+    </message>
+    <message>
+        <source>an allowance of 0 to %1 units</source>
+        <translation>un volume inclus de 0 à %1 unités</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1928,10 @@ dans le dossier
     <message>
         <source>Restore the defaults?</source>
         <translation>Rétablir les valeurs par défaut&#xa0;?</translation>
+    </message>
+    <message>
+        <source>data charges</source>
+        <translation>le coût des données</translation>
     </message>
 </context>
 <context>

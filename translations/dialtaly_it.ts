@@ -700,6 +700,145 @@ Piano del provider alternativo: %2</translation>
     </message>
 </context>
 <context>
+    <name>DataCharges</name>
+    <message>
+        <source> Data Charges</source>
+        <translation> Costi dei dati</translation>
+    </message>
+    <message>
+        <source>Data Charges</source>
+        <translation>Costi dei dati</translation>
+    </message>
+    <message>
+        <source>Cha&amp;rge for the data each call moves</source>
+        <translation>A&amp;ddebita i dati di ogni chiamata</translation>
+    </message>
+    <message>
+        <source>Price by time of day</source>
+        <translation>Prezzo per fascia oraria</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Giorno:</translation>
+    </message>
+    <message>
+        <source>Pence per unit</source>
+        <translation>Centesimi per unità</translation>
+    </message>
+    <message>
+        <source>Units and allowance</source>
+        <translation>Unità e volume incluso</translation>
+    </message>
+    <message>
+        <source>MB (%1 bytes)</source>
+        <translation>MB (%1 byte)</translation>
+    </message>
+    <message>
+        <source>MiB (%1 bytes)</source>
+        <translation>MiB (%1 byte)</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Unità:</translation>
+    </message>
+    <message>
+        <source>&amp;Block a call is rounded up to:</source>
+        <translation>&amp;Blocco di arrotondamento:</translation>
+    </message>
+    <message>
+        <source>Allowance a month, in units</source>
+        <translation>Volume incluso al mese, in unità</translation>
+    </message>
+    <message>
+        <source>&amp;Allowance a month, in units:</source>
+        <translation>&amp;Volume incluso al mese (unità):</translation>
+    </message>
+    <message>
+        <source>Price over the allowance, in pence per unit</source>
+        <translation>Prezzo oltre il volume incluso, in centesimi per unità</translation>
+    </message>
+    <message>
+        <source>Price o&amp;ver it, pence per unit:</source>
+        <translation>&amp;Prezzo oltre, centesimi per unità:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;iuto</translation>
+    </message>
+    <message>
+        <source>Dialtaly counts the bytes each call moves on its connection, as your provider does, other programs&apos; traffic included. Switched on, their price is added to the call&apos;s and the month&apos;s costs.</source>
+        <translation>Dialtaly conta i byte che ogni chiamata trasferisce sulla sua connessione, come fa il provider, compreso il traffico degli altri programmi. Se attivato, il loro prezzo si aggiunge ai costi della chiamata e del mese.</translation>
+    </message>
+    <message>
+        <source>For each day, enter the start time of each band (0800 for 8 am) and its price per unit; a price of 0 makes a free band, such as free night hours. A call that runs over a start time pays each part at its own price.</source>
+        <translation>Per ogni giorno, inserite l&apos;ora d&apos;inizio di ogni fascia (0800 per le 8) e il suo prezzo per unità; un prezzo di 0 rende la fascia gratuita, come le ore notturne gratuite. Una chiamata che supera un&apos;ora d&apos;inizio paga ogni parte al suo prezzo.</translation>
+    </message>
+    <message>
+        <source>A call&apos;s bytes are rounded up to the block. An allowance the plan includes each month is used by the calls in their order; bytes over it pay the price over it, and bytes in a free band use none of it. With no allowance, the bands&apos; prices apply.</source>
+        <translation>I byte di una chiamata sono arrotondati per eccesso al blocco. Il volume incluso ogni mese nel piano è usato dalle chiamate nel loro ordine; i byte oltre pagano il prezzo oltre, e quelli di una fascia gratuita non ne usano nulla. Senza volume incluso valgono i prezzi delle fasce.</translation>
+    </message>
+    <message>
+        <source>Unticked, data is not charged and the prices are kept for another time.</source>
+        <translation>Senza spunta, i dati non sono addebitati e i prezzi restano per un&apos;altra volta.</translation>
+    </message>
+    <message>
+        <source>The data charges file &quot;%1&quot; cannot be read: %2.
+
+Start again from the default data charges, switched off? The damaged file will be kept beside it.</source>
+        <translation>Il file dei costi dei dati &quot;%1&quot; non può essere letto: %2.
+
+Ricominciare dai costi dei dati predefiniti, disattivati? Il file danneggiato sarà conservato accanto.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1, pence per unit of rate %2</source>
+        <translation>%1, centesimi per unità della tariffa %2</translation>
+    </message>
+    <message>
+        <source>Enter pence per unit from 0 to %1, such as %2</source>
+        <translation>Inserite centesimi per unità da 0 a %1, per esempio %2</translation>
+    </message>
+    <message>
+        <source>Enter units from 0 to %1, such as %2</source>
+        <translation>Inserite unità da 0 a %1, per esempio %2</translation>
+    </message>
+    <message>
+        <source>Data charges not saved</source>
+        <translation>Costi dei dati non salvati</translation>
+    </message>
+    <message>
+        <source>The data charges could not be saved to &quot;%1&quot;: %2.
+
+The file is unchanged. Press &quot;OK&quot; to try again, or &quot;Cancel&quot; to leave the charges as they were.</source>
+        <translation>Non è stato possibile salvare i costi dei dati in &quot;%1&quot;: %2.
+
+Il file è invariato. Premete &quot;OK&quot; per riprovare, o &quot;Annulla&quot; per lasciare i costi com&apos;erano.</translation>
+    </message>
+</context>
+<context>
     <name>DataDir</name>
     <message>
         <source>Dialtaly keeps its files in &quot;%1&quot;, because its own folder &quot;%2&quot; cannot be written. Access logs, tariffs and settings in &quot;%2&quot; are not used; copy them into &quot;%1&quot; to go on with them.</source>
@@ -752,6 +891,41 @@ The call left waiting in &quot;%1&quot; could not be copied there: %2. The calls
         <translation>
 
 Non è stato possibile copiare lì la chiamata in attesa in &quot;%1&quot;: %2. Le chiamate in attesa lì verranno ritentate al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>DataTariff</name>
+    <message>
+        <source>it ends after %1 of its %2 numbers</source>
+        <translation>termina dopo %1 dei suoi %2 numeri</translation>
+    </message>
+    <message>
+        <source>number %1 of %2 is missing or not a number</source>
+        <translation>il numero %1 di %2 manca o non è un numero</translation>
+    </message>
+    <message>
+        <source>number %1 of %2, %3, is not %4</source>
+        <translation>il numero %1 di %2, %3, non è %4</translation>
+    </message>
+    <message>
+        <source>a price of 0 to %1 pence a unit</source>
+        <translation>un prezzo da 0 a %1 centesimi per unità</translation>
+    </message>
+    <message>
+        <source>0 (off) or 1 (on)</source>
+        <translation>0 (disattivato) o 1 (attivato)</translation>
+    </message>
+    <message>
+        <source>a unit of 1000000 bytes (MB) or 1048576 bytes (MiB)</source>
+        <translation>un&apos;unità di 1000000 byte (MB) o 1048576 byte (MiB)</translation>
+    </message>
+    <message>
+        <source>a block of 1 to %1 bytes</source>
+        <translation>un blocco da 1 a %1 byte</translation>
+    </message>
+    <message>
+        <source>an allowance of 0 to %1 units</source>
+        <translation>un volume incluso da 0 a %1 unità</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1928,10 @@ nella cartella
     <message>
         <source>Restore the defaults?</source>
         <translation>Ripristinare i predefiniti?</translation>
+    </message>
+    <message>
+        <source>data charges</source>
+        <translation>i costi dei dati</translation>
     </message>
 </context>
 <context>

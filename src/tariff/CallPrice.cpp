@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CallPrice.h"
 
+#include "RateWeek.h"
 #include "TariffStore.h"
 
 #include <algorithm>
@@ -11,16 +12,6 @@ namespace {
 
 constexpr qint64 SecondsPerDay = 86400;
 constexpr qint64 SecondsPerWeek = 7 * SecondsPerDay;
-
-// The first minute of the day whose hhmm number reaches start, as RateInForce compares them:
-// a start of 760 (no such time) is reached at 08:00. -1 when no time of day reaches it.
-int firstMinuteReaching(int start)
-{
-    if (start < 0)
-        return -1;
-    const int minutes = start % 100 >= 60 ? (start / 100 + 1) * 60 : start / 100 * 60 + start % 100;
-    return minutes < 24 * 60 ? minutes : -1;
-}
 
 qint64 floorDiv(qint64 a, qint64 b)
 {
@@ -49,30 +40,9 @@ constexpr qint64 EpochDay = 2440588;
 
 CallPrice::CallPrice(const TariffStore& tariff) : m_minimum(tariff.MinCallCost())
 {
-    for (int day = 1; day <= 7; ++day) {
-        // The rate can change only where some band starts; at each such minute the rate is the
-        // one RateInForce gives, the last applying band in the day's order (none: nothing).
-        std::vector<int> minutes{0};
-        for (int row = 0; row < RowsPerDay; ++row)
-            if (const int minute = firstMinuteReaching(tariff.band(day, row).start); minute > 0)
-                minutes.push_back(minute);
-        std::sort(minutes.begin(), minutes.end());
-        minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
-        std::vector<Change> changes;
-        for (const int minute : minutes) {
-            double rate = 0;
-            for (int row = 0; row < RowsPerDay; ++row) {
-                const int from = firstMinuteReaching(tariff.band(day, row).start);
-                if (from >= 0 && from <= minute)
-                    rate = tariff.band(day, row).rate;
-            }
-            if (changes.empty() || changes.back().rate != rate)
-                changes.push_back({minute * 60, rate});
-        }
-        m_dayFirst[static_cast<size_t>(day - 1)] = m_week.size();
-        for (const Change& change : changes)
-            m_week.push_back({(day - 1) * SecondsPerDay + change.second, change.rate});
-    }
+    const RateWeek week(tariff.bands());
+    m_week = week.changes();
+    m_dayFirst = week.dayFirst();
     for (auto change = m_week.begin(); change != m_week.end(); ++change) {
         const qint64 until = std::next(change) == m_week.end() ? SecondsPerWeek : change[1].second;
         m_weekCost += change->rate * static_cast<double>(until - change->second) / 60;

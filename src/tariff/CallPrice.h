@@ -9,6 +9,8 @@
 // a few pence around a band change; both sides of a comparison are priced here.
 #pragma once
 
+#include "RateWeek.h"
+
 #include <QDateTime>
 #include <QtGlobal>
 
@@ -34,12 +36,9 @@ public:
     qint64 steps() const { return m_steps; }
 
 private:
-    // From this second of the day (or of the week, from Sunday 00:00) on, this rate (pounds a
-    // minute) is in force.
-    struct Change {
-        qint64 second = 0;
-        double rate = 0;
-    };
+    // From this second of the week (from Sunday 00:00) on, this rate (pounds a minute) is in
+    // force.
+    using Change = RateChange;
     // Pounds for wall-clock seconds [from, from + seconds) counted from 1970-01-01 00:00 local,
     // with no daylight-saving change inside them.
     double wallCost(qint64 from, qint64 seconds) const;

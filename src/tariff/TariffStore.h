@@ -66,6 +66,10 @@ public:
         return m_bands[static_cast<size_t>(dayIndex - 1)][static_cast<size_t>(row)];
     }
     const IspPlan& plan() const { return m_plan; }
+    const std::array<std::array<RateBand, RowsPerDay>, DaysPerWeek>& bands() const
+    {
+        return m_bands;
+    }
 
 private:
     double m_minCallCost = 0;

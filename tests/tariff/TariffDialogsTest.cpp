@@ -3,6 +3,7 @@
 // every control inside the window rather than cut off by its edge; and, in the program's font,
 // every text whole and no two controls on top of each other.
 #include "tariff/Charges.h"
+#include "tariff/DataCharges.h"
 #include "tariff/GetBudget.h"
 #include "tariff/Isp.h"
 #include "tariff/TariffFiles.h"
@@ -65,6 +66,14 @@ std::unique_ptr<QDialog> openCharges(const DataDir& dir, Questions& questions,
 std::unique_ptr<QDialog> openIsp(const DataDir& dir, Questions& questions, const Regional& regional)
 {
     auto editor = std::make_unique<ISP>(dir, questions, regional);
+    EXPECT_TRUE(editor->load());
+    return editor;
+}
+
+std::unique_ptr<QDialog> openDataCharges(const DataDir& dir, Questions& questions,
+                                         const Regional& regional)
+{
+    auto editor = std::make_unique<DataCharges>(dir, questions, regional);
     EXPECT_TRUE(editor->load());
     return editor;
 }
@@ -265,6 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
                    german},
         DialogCase{"IspSwiss", &openIsp, QSize(5955, 4650), false, "Command3", "Frame1", true,
                    swiss},
+        DialogCase{"DataCharges", &openDataCharges, QSize(6435, 4650), false, "Command3", "Frame1",
+                   false},
+        DialogCase{"DataChargesGerman", &openDataCharges, QSize(6435, 4650), false, "Command3",
+                   "Frame1", false, german},
         DialogCase{"GetBudget", &openBudget, QSize(3360, 2685), true, nullptr, nullptr, false},
         DialogCase{"GetBudgetSwiss", &openBudget, QSize(3360, 2685), true, nullptr, nullptr, false,
                    swiss}),

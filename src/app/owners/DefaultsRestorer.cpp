@@ -5,10 +5,12 @@
 #include "app/owners/GoMenuSites.h"
 #include "app/owners/RestoreDefaults.h"
 #include "common/Questions.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffFiles.h"
 #include "web/WebShortcuts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <vector>
@@ -50,14 +52,20 @@ bool DefaultsRestorer::restore()
                                   m_dir.filePath(file->name + BeforeDefaultsSuffix), kept.error));
     }
 
-    if (!leftAlone.contains(WebSitesFileName)) {
-        const IoResult removed = removeFile(m_dir.filePath(WebSitesFileName));
+    // No data tariff file is data charges off. Where there is none, nothing more is done.
+    const bool dataTariffFile = QFileInfo::exists(m_dir.filePath(DataTariffFileName)) ||
+                                QFileInfo(m_dir.filePath(DataTariffFileName)).isSymLink();
+    for (const QString& name : {DataTariffFileName, WebSitesFileName}) {
+        if (leftAlone.contains(name) || (name == DataTariffFileName && !dataTariffFile))
+            continue;
+        const IoResult removed = removeFile(m_dir.filePath(name));
         if (!removed.ok())
             m_questions.tell(
                 QStringLiteral("Dialtaly"),
                 QCoreApplication::translate("Dialogs", "\"%1\" could not be removed: %2.")
-                    .arg(m_dir.filePath(WebSitesFileName), removed.error));
-        m_sites.read();
+                    .arg(m_dir.filePath(name), removed.error));
+        if (name == WebSitesFileName)
+            m_sites.read();
     }
     m_session.setTwentyFourHour(defaultPreferences.twentyFourHour);
     m_session.setUpdateSeconds(defaultPreferences.updateSeconds);

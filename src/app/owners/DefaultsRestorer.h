@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Edit > Restore defaults: asks first when anything would be lost (a tariff, plan or web
-// sites file that holds more than its defaults, or another clock or update interval), keeps
-// each file it replaces as "<name>.before-defaults", writes the defaults, sets the default
-// clock and interval, and tells the user of a file it had to leave alone.
+// Edit > Restore defaults: asks first when anything would be lost (a tariff, plan, data tariff
+// or web sites file that holds more than its defaults, or another clock or update interval),
+// keeps each file it replaces as "<name>.before-defaults", writes the defaults, switches data
+// charges off, sets the default clock and interval, and tells the user of a file it had to
+// leave alone.
 #pragma once
 
 #include "common/DataDir.h"

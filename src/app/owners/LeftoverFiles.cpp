@@ -9,6 +9,7 @@
 #include "log/AccessLog.h"
 #include "net/FollowSettings.h"
 #include "tariff/Budget.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffFormats.h"
 #include "web/WebShortcuts.h"
 
@@ -21,7 +22,8 @@ QStringList filesWrittenWhole()
             PreferencesFileName,     WindowPlaceFileName,
             FollowSettingsFileName,  AutosaveFileName,
             RecordingFileName,       QStringLiteral("kept-call-*.txt"),
-            MovedToldFileName,       QStringLiteral("*") + BeforeDefaultsSuffix};
+            MovedToldFileName,       QStringLiteral("*") + BeforeDefaultsSuffix,
+            DataTariffFileName};
 }
 
 void removeOwnLeftovers(const DataDir& dir)

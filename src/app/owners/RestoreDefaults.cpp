@@ -2,6 +2,7 @@
 #include "RestoreDefaults.h"
 
 #include "common/DataDir.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffFiles.h"
 #include "web/WebShortcuts.h"
 
@@ -29,6 +30,13 @@ bool planHoldsDefaults(const QByteArray& contents)
                        IspPlanFile::defaults().serialize(NumberStyle::Compact);
 }
 
+// Data charges are off by default: only an untouched file that is off loses nothing.
+bool dataTariffHoldsDefaults(const QByteArray& contents)
+{
+    const std::optional<DataTariffFile> file = DataTariffFile::parse(contents);
+    return file && *file == DataTariffFile::defaults();
+}
+
 bool webSitesHoldDefaults(const QByteArray& contents)
 {
     return WebShortcuts::parse(contents) == WebShortcuts::defaults();
@@ -48,6 +56,8 @@ const std::vector<DefaultedFile>& defaultedFiles()
          &tariffHoldsDefaults, MaxTelephoneTariffFileBytes},
         {IspPlanFileName, QT_TRANSLATE_NOOP("RestoreDefaults", "ISP charges"), &planHoldsDefaults,
          MaxIspPlanFileBytes},
+        {DataTariffFileName, QT_TRANSLATE_NOOP("RestoreDefaults", "data charges"),
+         &dataTariffHoldsDefaults, MaxDataTariffFileBytes},
         {WebSitesFileName, QT_TRANSLATE_NOOP("RestoreDefaults", "Go menu web sites"),
          &webSitesHoldDefaults, MaxWebSitesFileBytes},
     };

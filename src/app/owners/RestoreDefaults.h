@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What Edit > Restore defaults replaces: the telephone tariff, the ISP plan and the web
-// sites, each compared with its defaults, and the copy of the user's file kept beside it as
+// What Edit > Restore defaults replaces: the telephone tariff, the ISP plan, the data tariff
+// (switched off) and the web sites, each compared with its defaults, and the copy of the user's
+// file kept beside it as
 // "<name>.before-defaults" before it is replaced.
 #pragma once
 
@@ -25,7 +26,8 @@ struct DefaultedFile {
     qint64 maxBytes; // the most its reader reads
 };
 
-// "TelCost.txt", "ISPcost.txt" and "websites.txt", in the order the question names them.
+// "TelCost.txt", "ISPcost.txt", "DataCost.txt" and "websites.txt", in the order the question names
+// them.
 const std::vector<DefaultedFile>& defaultedFiles();
 
 // Whether restoring the file would lose something: it holds other values than the defaults,

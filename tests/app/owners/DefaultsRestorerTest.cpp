@@ -8,6 +8,7 @@
 #include "app/owners/CallSession.h"
 #include "app/owners/DefaultsRestorer.h"
 #include "app/owners/GoMenuSites.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffFormats.h"
 #include "web/WebShortcuts.h"
 
@@ -236,6 +237,73 @@ TEST_F(DefaultsRestorerTest, TheGoMenuFollowsTheWebSitesRestored)
     EXPECT_TRUE(restore());
     EXPECT_EQ(sites.caption(2), u"Yahoo Search");
     EXPECT_EQ(sites.address(2), WebShortcuts::defaults().entries[1].address);
+}
+
+struct DataChargesCase {
+    const char* name;
+    QByteArray file; // DataCost.txt before, empty: none
+    bool asked;
+};
+
+class RestoreDataCharges : public DefaultsRestorerTest,
+                           public ::testing::WithParamInterface<DataChargesCase> {};
+
+QByteArray ownDataTariff(bool on)
+{
+    DataTariffFile file = DataTariffFile::defaults();
+    file.on = on;
+    file.band(2, 1) = {0, 2200};
+    return file.serialize(NumberStyle::Spaced);
+}
+
+// Data charges end switched off, with no file, and a file that held anything of the user's is
+// kept beside it first.
+TEST_P(RestoreDataCharges, SwitchesThemOffKeepingTheFile)
+{
+    const DataChargesCase& c = GetParam();
+    if (!c.file.isEmpty())
+        data.write(DataTariffFileName, c.file);
+    questions.answer(true);
+
+    EXPECT_TRUE(restore());
+
+    ASSERT_EQ(questions.asked.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+        EXPECT_TRUE(questions.asked[0].text.contains(u"your data charges in \"DataCost.txt\""));
+        EXPECT_TRUE(questions.asked[0].text.contains(u"\"DataCost.txt.before-defaults\""));
+    }
+    EXPECT_FALSE(data.exists(DataTariffFileName));
+    EXPECT_EQ(data.read(DataTariffFileName + Kept), c.asked ? c.file : QByteArray());
+    EXPECT_FALSE(loadDataTariff(data.dir()).tariff);
+    EXPECT_TRUE(questions.told.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoreDataCharges,
+    ::testing::Values(DataChargesCase{"NoFileStaysWithout", {}, false},
+                      DataChargesCase{"UntouchedAndOffLosesNothing",
+                                      DataTariffFile::defaults().serialize(NumberStyle::Spaced),
+                                      false},
+                      DataChargesCase{"SwitchedOnIsKept", ownDataTariff(true), true},
+                      DataChargesCase{"OwnBandsSwitchedOffAreKept", ownDataTariff(false), true},
+                      DataChargesCase{"DamagedIsKept", "1,1000000\r\n", true}),
+    test::caseNames);
+
+// Answered No, the data tariff stays as it was; a copy that cannot be kept leaves it in place.
+TEST_F(DefaultsRestorerTest, DataChargesStayOnWhenNotRestored)
+{
+    data.write(DataTariffFileName, ownDataTariff(true));
+    questions.answer(false);
+    EXPECT_FALSE(restore());
+    EXPECT_EQ(data.read(DataTariffFileName), ownDataTariff(true));
+    EXPECT_FALSE(data.exists(DataTariffFileName + Kept));
+
+    ASSERT_TRUE(QDir(data.dir().path()).mkpath("DataCost.txt.before-defaults/inside"));
+    questions.answer(true);
+    EXPECT_TRUE(restore());
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(data.path("DataCost.txt.before-defaults")));
+    EXPECT_EQ(data.read(DataTariffFileName), ownDataTariff(true));
 }
 
 } // namespace
