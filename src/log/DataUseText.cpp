@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DataUseText.h"
+
+#include "LogRecord.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+namespace dialtaly {
+
+namespace {
+
+constexpr quint64 Largest = std::numeric_limits<quint64>::max();
+
+void appendTwo(QByteArray& out, int value)
+{
+    out += char('0' + value / 10);
+    out += char('0' + value % 10);
+}
+
+// 2025-03-12T10:00:00+01:00: the wall clock at the moment, and its offset.
+void appendMoment(QByteArray& out, const QDateTime& moment)
+{
+    const int offset = moment.offsetFromUtc();
+    const QDateTime wall = moment.toOffsetFromUtc(offset);
+    const QDate date = wall.date();
+    const QTime time = wall.time();
+    out += QByteArray::number(date.year()).rightJustified(4, '0');
+    out += '-';
+    appendTwo(out, date.month());
+    out += '-';
+    appendTwo(out, date.day());
+    out += 'T';
+    appendTwo(out, time.hour());
+    out += ':';
+    appendTwo(out, time.minute());
+    out += ':';
+    appendTwo(out, time.second());
+    out += offset < 0 ? '-' : '+';
+    const int minutes = std::abs(offset) / 60;
+    appendTwo(out, minutes / 60);
+    out += ':';
+    appendTwo(out, minutes % 60);
+}
+
+class Reader {
+public:
+    explicit Reader(QByteArrayView text) : m_text(text) {}
+
+    bool number(quint64* value, int maxDigits = 20)
+    {
+        quint64 result = 0;
+        qsizetype i = m_at;
+        while (i < m_text.size() && m_text[i] >= '0' && m_text[i] <= '9') {
+            const unsigned digit = unsigned(m_text[i] - '0');
+            if (result > (Largest - digit) / 10)
+                return false;
+            result = result * 10 + digit;
+            ++i;
+        }
+        if (i == m_at || i - m_at > maxDigits)
+            return false;
+        m_at = i;
+        *value = result;
+        return true;
+    }
+    bool fixed(int digits, int* value)
+    {
+        if (m_at + digits > m_text.size())
+            return false;
+        int result = 0;
+        for (int i = 0; i < digits; ++i) {
+            const char c = m_text[m_at + i];
+            if (c < '0' || c > '9')
+                return false;
+            result = result * 10 + (c - '0');
+        }
+        m_at += digits;
+        *value = result;
+        return true;
+    }
+    bool expect(char c)
+    {
+        if (m_at >= m_text.size() || m_text[m_at] != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+    bool peek(char c) const { return m_at < m_text.size() && m_text[m_at] == c; }
+    bool moment(QDateTime* out)
+    {
+        int year, month, day, hour, minute, second, offsetHours, offsetMinutes;
+        if (!fixed(4, &year) || !expect('-') || !fixed(2, &month) || !expect('-') ||
+            !fixed(2, &day) || !expect('T') || !fixed(2, &hour) || !expect(':') ||
+            !fixed(2, &minute) || !expect(':') || !fixed(2, &second))
+            return false;
+        const bool minus = peek('-');
+        if (!expect('+') && !expect('-'))
+            return false;
+        if (!fixed(2, &offsetHours) || !expect(':') || !fixed(2, &offsetMinutes) ||
+            offsetHours > 18 || offsetMinutes > 59)
+            return false;
+        const QDate date(year, month, day);
+        const QTime time(hour, minute, second);
+        if (!date.isValid() || !time.isValid())
+            return false;
+        const int offset = (minus ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
+        *out = QDateTime(date, time, Qt::OffsetFromUTC, offset);
+        return out->isValid();
+    }
+    QByteArrayView rest() const { return m_text.sliced(m_at); }
+
+private:
+    QByteArrayView m_text;
+    qsizetype m_at = 0;
+};
+
+} // namespace
+
+QString ByteFileName(int month)
+{
+    return QStringLiteral("DialtalyBytes.") + QString::number(month);
+}
+
+QString byteFilePathFor(const QString& logPath)
+{
+    const QFileInfo log(logPath);
+    for (int month = 1; month <= 12; ++month)
+        if (log.fileName() == LogFileName(month))
+            return log.dir().filePath(ByteFileName(month));
+    return QString();
+}
+
+QByteArray dataUseText(const DataUse& use, QByteArrayView record)
+{
+    QByteArray out;
+    out.reserve(40 + 36 * static_cast<qsizetype>(use.parts.size()) + record.size());
+    out += QByteArray::number(use.received);
+    out += ' ';
+    out += QByteArray::number(use.sent);
+    for (const DataPart& part : use.parts) {
+        out += ' ';
+        appendMoment(out, part.start);
+        out += '=';
+        out += QByteArray::number(part.bytes);
+    }
+    out += " \"";
+    out += record;
+    out += '"';
+    return out;
+}
+
+QByteArray byteFileLine(qint64 logOffset, const DataUse& use, QByteArrayView record)
+{
+    return QByteArray::number(logOffset) + ' ' + dataUseText(use, record) + "\r\n";
+}
+
+std::optional<DataUseEntry> parseDataUseText(QByteArrayView line, bool withOffset)
+{
+    Reader reader(line);
+    DataUseEntry entry;
+    if (withOffset) {
+        quint64 offset = 0;
+        if (!reader.number(&offset, 18) || !reader.expect(' '))
+            return std::nullopt;
+        entry.logOffset = static_cast<qint64>(offset);
+    }
+    if (!reader.number(&entry.use.received) || !reader.expect(' ') ||
+        !reader.number(&entry.use.sent) || entry.use.received > Largest - entry.use.sent)
+        return std::nullopt;
+    quint64 sum = 0;
+    while (reader.expect(' ')) {
+        if (reader.peek('"'))
+            break;
+        DataPart part;
+        if (!reader.moment(&part.start) || !reader.expect('=') || !reader.number(&part.bytes) ||
+            part.bytes > Largest - sum)
+            return std::nullopt;
+        if (!entry.use.parts.empty() && !(entry.use.parts.back().start < part.start))
+            return std::nullopt;
+        sum += part.bytes;
+        entry.use.parts.push_back(std::move(part));
+    }
+    const QByteArrayView quoted = reader.rest();
+    if (entry.use.parts.empty() || sum != entry.use.total() || quoted.size() < 3 ||
+        quoted.front() != '"' || quoted.back() != '"')
+        return std::nullopt;
+    entry.record = quoted.sliced(1, quoted.size() - 2).toByteArray();
+    return entry;
+}
+
+} // namespace dialtaly

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each recorded call's data use, read from the byte file beside its month's log and joined to
+// the log's lines: a byte line belongs to the log line at its offset when that line is its
+// record. Where the two files no longer agree (lines taken out of the log by hand, the log
+// replaced), each byte line goes to the first line of its record not yet taken, in order, so
+// that no figure attaches to two calls or to a call of another record. A month without a byte
+// file reads as before: no call has a figure.
+#pragma once
+
+#include "LogDate.h"
+#include "MonthFigures.h"
+#include "common/SafeFile.h"
+#include "tariff/DataUse.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace dialtaly {
+
+struct CallDataUse {
+    qsizetype line = 0; // the line's number in its log, from 0, as the viewer lists them
+    qint64 offset = 0;  // where the line starts in the log
+    DataUse use;
+};
+
+struct LogDataUse {
+    std::vector<CallDataUse> calls; // in the log's order
+    qint64 badLines = 0;            // byte lines skipped: damaged, torn, of no record
+    qint64 unmatched = 0;           // byte lines whose call the log holds no more
+    // Why the byte file, which is there, could not be read; no call has a figure then.
+    QString problem;
+
+    // Nothing for a line without a figure.
+    const DataUse* forLine(qsizetype line) const;
+};
+
+// Reads the log once (with the month figures' block reading, summed into sums when given, as
+// sumLogFile sums) and its byte file once. A log that cannot be read fails as sumLogFile does.
+IoResult readLogDataUse(const QString& logPath, LogDataUse* data, LogSums* sums = nullptr,
+                        const CountedCalls& counted = {});
+
+// Appends a byte line, synced, on a line of its own. Only a file Dialtaly can have made is
+// written: an ordinary file of this user's with no other name, or none yet; a link (to a log,
+// say) is never written through.
+IoResult appendByteLine(const QString& path, const QByteArray& line);
+// Whether the byte file's last line is line (with its line end).
+bool endsWithByteLine(const QString& path, const QByteArray& line);
+
+} // namespace dialtaly
