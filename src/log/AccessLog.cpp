@@ -172,25 +172,31 @@ IoResult AccessLog::writeAutosave(const QByteArray& line)
     return written;
 }
 
-void AccessLog::writeBytes(const QString& logPath, const QByteArray& record, qint64 lineOffset)
+bool AccessLog::writeBytes(const QString& logPath, const QByteArray& record, qint64 lineOffset)
 {
     const QByteArray line = withoutLineEnd(record);
     const std::optional<DataUse> use = m_waiting.find(line);
     if (!use)
-        return;
+        return true;
     if (lineOffset < 0)
         lineOffset = QFileInfo(logPath).size() - record.size();
     const QString bytePath = byteFilePathFor(logPath);
     const QByteArray byteLine = byteFileLine(lineOffset, *use, line);
     if (!endsWithByteLine(bytePath, byteLine)) {
-        const IoResult appended = appendByteLine(bytePath, byteLine);
-        if (!appended.ok())
+        bool notOwn = false;
+        const IoResult appended = appendByteLine(bytePath, byteLine, &notOwn);
+        if (!appended.ok()) {
             tellProblem(QCoreApplication::translate(
                             "AccessLog", "The call was added to the access log, but the bytes it "
                                          "moved could not be written to \"%1\":\n%2")
                             .arg(shown(bytePath), appended.error));
+            // A file in the way that is none of Dialtaly's stays so: nothing to try again.
+            if (!notOwn)
+                return false;
+        }
     }
     m_waiting.drop(line);
+    return true;
 }
 
 void AccessLog::tellProblem(const QString& text)
@@ -306,7 +312,10 @@ AccessLog::Appending AccessLog::appendRecorded(const QString& source, const QByt
         const bool begun = progressOf(left).state != Progress::NotBegun;
         return {appended, begun ? recording : keepAside(recording, record)};
     }
-    writeBytes(logPath, record, -1);
+    // The call is recorded; its figures, should they not get there, wait with the recording
+    // for the next start.
+    if (!writeBytes(logPath, record, -1))
+        return {IoResult::success(), QString()};
     // Should this fail, the note tells the next start that the line is in the log.
     const IoResult removed = removeFile(recording);
     if (!removed.ok())
@@ -323,7 +332,8 @@ bool AccessLog::RecordCall(const LogFields& call)
     const QString logPath = logPathForToday();
     const QString autosavePath = m_dir.filePath(AutosaveFileName);
     const Appending appending = appendRecorded(autosavePath, record, logPath);
-    m_waiting.callEnded(!appending.result.ok());
+    // The figures stay while a file holds the call, or a recording that waits for them.
+    m_waiting.callEnded(!appending.result.ok() || present(m_dir.filePath(RecordingFileName)));
     if (appending.result.ok())
         return true;
     QString error = appending.result.error;
@@ -532,9 +542,11 @@ IoResult AccessLog::finishRecording(const Progress& progress)
         if (!appended.ok())
             return appended;
     }
-    writeBytes(progress.logPath,
-               progress.expected.mid(progress.expected.startsWith("\r\n") ? 2 : 0),
-               progress.lineOffset);
+    // Its figures not written, the recording stays for the next start to try again.
+    if (!writeBytes(progress.logPath,
+                    progress.expected.mid(progress.expected.startsWith("\r\n") ? 2 : 0),
+                    progress.lineOffset))
+        return IoResult::success();
     const QString recording = m_dir.filePath(RecordingFileName);
     const IoResult removed = removeFile(recording);
     if (!removed.ok())

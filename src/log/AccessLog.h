@@ -157,8 +157,9 @@ private:
     RecoveryOutcome offerLeftCall(const LeftCall& left, bool kept);
 
     // Once the record is in the log: its figures, if any wait, go to the log's byte file,
-    // unless a crash left them there already.
-    void writeBytes(const QString& logPath, const QByteArray& record, qint64 lineOffset);
+    // unless a crash left them there already. False when they wait still, to be tried again
+    // (the recording file stays for that).
+    bool writeBytes(const QString& logPath, const QByteArray& record, qint64 lineOffset);
 
     bool isLastLineOf(const QString& logPath, const QByteArray& line) const;
     // How many bytes of record end the log as a last line without its line end: what a

@@ -219,15 +219,29 @@ IoResult readLogDataUse(const QString& logPath, LogDataUse* data, LogSums* sums,
     return read;
 }
 
-IoResult appendByteLine(const QString& path, const QByteArray& line)
+IoResult appendByteLine(const QString& path, const QByteArray& line, bool* notOwnFile)
 {
     struct stat status = {};
     if (::lstat(QFile::encodeName(path).constData(), &status) == 0) {
         QFile file;
         bool notOwn = false;
         const IoResult own = openOwnForReading(path, file, &notOwn);
+        if (notOwnFile)
+            *notOwnFile = notOwn;
         if (!own.ok())
             return own;
+        // What a crash left of this line's append: its first bytes, with no line end yet.
+        const qint64 size = file.size();
+        const qint64 from = std::max<qint64>(0, size - line.size());
+        if (file.seek(from)) {
+            const QByteArray tail = file.read(size - from);
+            qsizetype start = tail.size();
+            while (start > 0 && tail[start - 1] != '\n' && tail[start - 1] != '\r')
+                --start;
+            const QByteArrayView piece = QByteArrayView(tail).sliced(start);
+            if (!piece.isEmpty() && (start > 0 || from == 0) && line.startsWith(piece))
+                return appendDurably(path, line.mid(piece.size()), false);
+        }
     }
     return appendDurably(path, line, true);
 }

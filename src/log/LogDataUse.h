@@ -40,10 +40,11 @@ struct LogDataUse {
 IoResult readLogDataUse(const QString& logPath, LogDataUse* data, LogSums* sums = nullptr,
                         const CountedCalls& counted = {});
 
-// Appends a byte line, synced, on a line of its own. Only a file Dialtaly can have made is
+// Appends a byte line, synced, on a line of its own; a last line that a crash left torn while
+// this very line was appended is finished instead. Only a file Dialtaly can have made is
 // written: an ordinary file of this user's with no other name, or none yet; a link (to a log,
-// say) is never written through.
-IoResult appendByteLine(const QString& path, const QByteArray& line);
+// say) is never written through, and *notOwn is set then.
+IoResult appendByteLine(const QString& path, const QByteArray& line, bool* notOwn = nullptr);
 // Whether the byte file's last line is line (with its line end).
 bool endsWithByteLine(const QString& path, const QByteArray& line);
 

@@ -200,10 +200,14 @@ TEST(LogDataUse, AppendsOnlyToAFileOfItsOwn)
     EXPECT_FALSE(appendByteLine(data.path(Bytes), byteLine).ok());
     EXPECT_EQ(data.read(Log), line(1));
     QFile::remove(data.path(Bytes));
-    // A torn last line is left as it is and the new line starts one of its own.
+    // What a crash left of the same line is finished; anything else torn is left as it is
+    // and the line starts one of its own.
     data.write(Bytes, byteLine.left(10));
     ASSERT_TRUE(appendByteLine(data.path(Bytes), byteLine).ok());
-    EXPECT_EQ(data.read(Bytes), byteLine.left(10) + "\r\n" + byteLine);
+    EXPECT_EQ(data.read(Bytes), byteLine);
+    data.write(Bytes, "3 garbage");
+    ASSERT_TRUE(appendByteLine(data.path(Bytes), byteLine).ok());
+    EXPECT_EQ(data.read(Bytes), "3 garbage\r\n" + byteLine);
     EXPECT_TRUE(endsWithByteLine(data.path(Bytes), byteLine));
     EXPECT_FALSE(endsWithByteLine(data.path(Bytes), byteLine.mid(1)));
     EXPECT_EQ(figures(data), (std::vector<qint64>{5}));
