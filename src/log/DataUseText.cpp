@@ -44,6 +44,24 @@ void appendMoment(QByteArray& out, const QDateTime& moment)
     appendTwo(out, minutes % 60);
 }
 
+int daysInMonth(int year, int month)
+{
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : Days[month - 1];
+}
+
+// Days from 1970-01-01 to the date of the proleptic Gregorian calendar.
+qint64 daysFromCivil(qint64 year, int month, int day)
+{
+    year -= month <= 2;
+    const qint64 era = (year >= 0 ? year : year - 399) / 400;
+    const qint64 yearOfEra = year - era * 400;
+    const qint64 dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
 class Reader {
 public:
     explicit Reader(QByteArrayView text) : m_text(text) {}
@@ -101,13 +119,16 @@ public:
         if (!fixed(2, &offsetHours) || !expect(':') || !fixed(2, &offsetMinutes) ||
             offsetHours > 18 || offsetMinutes > 59)
             return false;
-        const QDate date(year, month, day);
-        const QTime time(hour, minute, second);
-        if (!date.isValid() || !time.isValid())
+        if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) ||
+            hour > 23 || minute > 59 || second > 59)
             return false;
         const int offset = (minus ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
-        *out = QDateTime(date, time, Qt::OffsetFromUTC, offset);
-        return out->isValid();
+        // From the wall clock's seconds since the epoch: far quicker than a QDate and a QTime
+        // a part, with a byte file of many calls.
+        const qint64 wall =
+            daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
+        *out = QDateTime::fromSecsSinceEpoch(wall - offset, Qt::OffsetFromUTC, offset);
+        return true;
     }
     QByteArrayView rest() const { return m_text.sliced(m_at); }
 
@@ -158,6 +179,16 @@ QByteArray byteFileLine(qint64 logOffset, const DataUse& use, QByteArrayView rec
 
 std::optional<DataUseEntry> parseDataUseText(QByteArrayView line, bool withOffset)
 {
+    QByteArrayView record;
+    std::optional<DataUseEntry> entry = parseDataUseText(line, withOffset, &record);
+    if (entry)
+        entry->record = record.toByteArray();
+    return entry;
+}
+
+std::optional<DataUseEntry> parseDataUseText(QByteArrayView line, bool withOffset,
+                                             QByteArrayView* record)
+{
     Reader reader(line);
     DataUseEntry entry;
     if (withOffset) {
@@ -186,8 +217,26 @@ std::optional<DataUseEntry> parseDataUseText(QByteArrayView line, bool withOffse
     if (entry.use.parts.empty() || sum != entry.use.total() || quoted.size() < 3 ||
         quoted.front() != '"' || quoted.back() != '"')
         return std::nullopt;
-    entry.record = quoted.sliced(1, quoted.size() - 2).toByteArray();
+    *record = quoted.sliced(1, quoted.size() - 2);
     return entry;
+}
+
+bool readDataParts(QByteArrayView text, DataUse* use)
+{
+    use->parts.clear();
+    Reader reader(text);
+    quint64 sum = 0;
+    do {
+        DataPart part;
+        if (!reader.moment(&part.start) || !reader.expect('=') || !reader.number(&part.bytes) ||
+            part.bytes > Largest - sum)
+            return false;
+        if (!use->parts.empty() && !(use->parts.back().start < part.start))
+            return false;
+        sum += part.bytes;
+        use->parts.push_back(std::move(part));
+    } while (reader.expect(' '));
+    return reader.rest().isEmpty() && sum == use->total();
 }
 
 } // namespace dialtaly

@@ -42,5 +42,13 @@ struct DataUseEntry {
 // sound: numbers that are not plain digits or overflow, parts out of time order or whose bytes
 // do not add up to the call's, an empty record, a missing quote.
 std::optional<DataUseEntry> parseDataUseText(QByteArrayView line, bool withOffset);
+// The same without a copy of the record, which *record is given in line instead.
+std::optional<DataUseEntry> parseDataUseText(QByteArrayView line, bool withOffset,
+                                             QByteArrayView* record);
+
+// The parts of a data use as a line holds them, between the bytes sent and the record (parts
+// joined by blanks), into use, whose received and sent are set: false unless they are whole,
+// in time order and add up to its total.
+bool readDataParts(QByteArrayView text, DataUse* use);
 
 } // namespace dialtaly

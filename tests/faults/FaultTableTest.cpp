@@ -680,7 +680,7 @@ protected:
         const QList<QByteArray> lines = contentsOf(data.path(logName))->split('\n');
         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
             const auto wanted = scenario().figures.find(lines[i] + '\n');
-            const DataUse* found = use.forLine(i);
+            const std::optional<DataUse> found = use.forLine(i);
             if (wanted == scenario().figures.end()) {
                 EXPECT_FALSE(found) << "line " << i << " has figures of another call";
                 continue;

@@ -59,7 +59,7 @@ std::vector<qint64> figures(const TempDataDir& data, LogDataUse* read = nullptr)
     EXPECT_TRUE(sumLogFile(data.path(Log), &sums).ok());
     std::vector<qint64> out;
     for (qsizetype i = 0; i < sums.lines; ++i) {
-        const DataUse* found = use.forLine(i);
+        const std::optional<DataUse> found = use.forLine(i);
         out.push_back(found ? static_cast<qint64>(found->received) : -1);
     }
     if (read)
