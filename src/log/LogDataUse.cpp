@@ -196,31 +196,29 @@ public:
                     return;
                 if (m_current.isEmpty())
                     continue;
-                m_pending = true;
-                if (!cutByteLine(m_current, &m_cut, -1)) {
-                    // Read again with the record's size known, should it hold a quote.
-                    if (!cutByteLine(m_current, &m_cut, size)) {
-                        ++m_bytes.bad;
-                        m_pending = false;
-                        continue;
-                    }
+                // Only the offset first: the rest is cut once the line it names is known.
+                qsizetype at = 0;
+                quint64 offset = 0;
+                if (!readNumber(m_current, &at, &offset, 18)) {
+                    ++m_bytes.bad;
+                    continue;
                 }
+                m_offset = static_cast<qint64>(offset);
+                m_pending = true;
             }
-            if (m_cut.offset < m_start) {
-                m_agree = false;
-                m_pending = false;
+            if (m_offset < m_start) {
+                countDisagreement();
                 continue;
             }
-            if (m_cut.offset > m_start)
+            if (m_offset > m_start)
                 return;
-            m_pending = false;
             const QByteArrayView record(data, size);
-            if (m_cut.record != record &&
-                !(cutByteLine(m_current, &m_cut, size) && m_cut.record == record)) {
-                m_agree = false;
+            if (cutByteLine(m_current, &m_cut, size) && m_cut.record == record) {
+                m_pending = false;
+                keep(m_data, line, m_start, m_cut);
                 return;
             }
-            keep(m_data, line, m_start, m_cut);
+            countDisagreement();
             return;
         }
     }
@@ -231,18 +229,29 @@ public:
     bool agreed()
     {
         if (m_pending)
-            return false;
-        QByteArrayView rest;
-        while (m_bytes.next(&rest))
-            if (!rest.isEmpty())
-                return false;
+            countDisagreement();
+        while (m_agree && m_bytes.next(&m_current))
+            if (!m_current.isEmpty())
+                countDisagreement();
         return m_agree;
     }
 
 private:
+    // The pending byte line joins no line here: a sound one says the files disagree.
+    void countDisagreement()
+    {
+        m_pending = false;
+        ByteLine cut;
+        if (cutByteLine(m_current, &cut))
+            m_agree = false;
+        else
+            ++m_bytes.bad;
+    }
+
     ByteLines& m_bytes;
     LogDataUse* m_data;
     QByteArrayView m_current;
+    qint64 m_offset = 0;
     ByteLine m_cut;
     bool m_pending = false;
     qsizetype m_line = 0;
