@@ -6,16 +6,20 @@
 // the current month's log, every call of which counts. The file sits in the page cache
 // after the first pass, so this measures the reading code, not the disk.
 // With --write-month-log=FILE it writes the current month's log of 10^6 calls to FILE and
-// stops, for comparing with `wc -l`.
+// stops, for comparing with `wc -l`; with --write-month-bytes=DIR, that log and its byte file
+// (a byte line for every call) into DIR as DialtalyLog.4 and DialtalyBytes.4.
 #include "GeneratedLog.h"
 
 #include "common/DataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "log/DataUseText.h"
+#include "log/LogDataUse.h"
 #include "log/LogRecord.h"
 #include "log/MonthFigures.h"
 #include "tariff/TariffStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -57,6 +61,52 @@ QString monthLogOfLines(qint64 lines, const QString& to = {})
     if (to.isEmpty())
         made[lines] = path;
     return path;
+}
+
+// The current month's log of the given calls and its byte file, every call with its bytes in
+// one to three parts, as the program writes them, in a folder of their own.
+QString monthWithBytes(qint64 lines, const QString& to = {})
+{
+    static std::map<qint64, QString> made;
+    if (const auto found = made.find(lines); to.isEmpty() && found != made.end())
+        return found->second;
+    const QString dir =
+        to.isEmpty() ? tempDir().filePath(QStringLiteral("bytes-%1").arg(lines)) : to;
+    QDir().mkpath(dir);
+    const QString logPath = QDir(dir).filePath(LogFileName(Today.month()));
+    QFile::remove(logPath);
+    monthLogOfLines(lines, logPath);
+    QFile log(logPath);
+    QFile bytes(byteFilePathFor(logPath));
+    if (!log.open(QIODevice::ReadOnly) || !bytes.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    QRandomGenerator random(7);
+    QByteArray out;
+    qint64 offset = 0;
+    const QDateTime start(Today, QTime(20, 41, 17), Qt::OffsetFromUTC, 3600);
+    while (!log.atEnd()) {
+        const QByteArray record = log.readLine();
+        DataUse use;
+        use.received = random.bounded(1u << 30);
+        use.sent = use.received / 12;
+        const int parts = 1 + static_cast<int>(random.bounded(3u));
+        quint64 left = use.total();
+        for (int i = 0; i < parts; ++i) {
+            const quint64 part = i + 1 == parts ? left : left / 2;
+            use.parts.push_back({i == 0 ? start : start.addSecs(3600 * i - 2477), part});
+            left -= part;
+        }
+        out += byteFileLine(offset, use, record.chopped(2));
+        offset += record.size();
+        if (out.size() > (1 << 20)) {
+            bytes.write(out);
+            out.clear();
+        }
+    }
+    bytes.write(out);
+    if (to.isEmpty())
+        made[lines] = logPath;
+    return logPath;
 }
 
 void BM_BaselineCountLines(benchmark::State& state)
@@ -128,12 +178,48 @@ void BM_MonthLogMonthCost(benchmark::State& state)
     monthCost(state, monthLogOfLines(state.range(0)));
 }
 
+// The baseline over both files: each read and its lines counted.
+void BM_MonthWithBytesBaselineCountLines(benchmark::State& state)
+{
+    const QString logPath = monthWithBytes(state.range(0));
+    const QString bytePath = byteFilePathFor(logPath);
+    for (auto _ : state)
+        if (countLines(logPath) != state.range(0) || countLines(bytePath) != state.range(0))
+            state.SkipWithError("miscounted");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The month figures with every call's data use: the log summed and joined to its byte file,
+// each call's parts read, then the panel's texts and bars.
+void BM_MonthWithBytes(benchmark::State& state)
+{
+    const QString logPath = monthWithBytes(state.range(0));
+    const IspPlan plan = TariffStore().plan();
+    for (auto _ : state) {
+        LogDataUse data;
+        LogSums sums;
+        if (!readLogDataUse(logPath, &data, &sums,
+                            CountedCalls(Today.year(), Today.month(), british().locale()))
+                 .ok() ||
+            static_cast<qint64>(data.calls.size()) != state.range(0) || data.unmatched != 0)
+            state.SkipWithError("misread");
+        benchmark::DoNotOptimize(monthFigures(sums, plan, 20, british()));
+        benchmark::DoNotOptimize(data);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 // Size by size, so each figure stands beside its baselines measured moments before.
 int main(int argc, char** argv)
 {
     const QByteArray write = "--write-month-log=";
+    const QByteArray writeBytes = "--write-month-bytes=";
+    if (argc == 2 && QByteArray(argv[1]).startsWith(writeBytes)) {
+        monthWithBytes(1000000, QString::fromLocal8Bit(argv[1] + writeBytes.size()));
+        return 0;
+    }
     if (argc == 2 && QByteArray(argv[1]).startsWith(write)) {
         monthLogOfLines(1000000, QString::fromLocal8Bit(argv[1] + write.size()));
         return 0;
@@ -148,6 +234,8 @@ int main(int argc, char** argv)
         add("BM_MonthCost", BM_MonthCost);
         add("BM_MonthLogBaselineCountLines", BM_MonthLogBaselineCountLines);
         add("BM_MonthLogMonthCost", BM_MonthLogMonthCost);
+        add("BM_MonthWithBytesBaselineCountLines", BM_MonthWithBytesBaselineCountLines);
+        add("BM_MonthWithBytes", BM_MonthWithBytes);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -215,6 +215,12 @@ Er wird nicht zum Eintragen ins Verbindungsprotokoll angeboten, und die Datei bl
         <source>it holds more than one call, as an access log does</source>
         <translation>sie enthält mehr als eine Verbindung, wie ein Verbindungsprotokoll</translation>
     </message>
+    <message>
+        <source>The call was added to the access log, but the bytes it moved could not be written to &quot;%1&quot;:
+%2</source>
+        <translation>Die Verbindung wurde ins Protokoll eingetragen, aber die Bytes, die sie übertragen hat, konnten nicht in „%1“ geschrieben werden:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Budget</name>

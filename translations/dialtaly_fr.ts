@@ -215,6 +215,12 @@ Il n&apos;est pas proposé pour le journal, et le fichier est laissé tel quel.<
         <source>it holds more than one call, as an access log does</source>
         <translation>il contient plus d&apos;une communication, comme un journal</translation>
     </message>
+    <message>
+        <source>The call was added to the access log, but the bytes it moved could not be written to &quot;%1&quot;:
+%2</source>
+        <translation>La communication a été ajoutée au journal, mais les octets qu&apos;elle a transférés n&apos;ont pas pu être écrits dans «&#xa0;%1&#xa0;»&#xa0;:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Budget</name>

@@ -215,6 +215,12 @@ Non viene proposta per il registro e il file resta com&apos;è.</translation>
         <source>it holds more than one call, as an access log does</source>
         <translation>contiene più di una chiamata, come un registro</translation>
     </message>
+    <message>
+        <source>The call was added to the access log, but the bytes it moved could not be written to &quot;%1&quot;:
+%2</source>
+        <translation>La chiamata è stata aggiunta al registro, ma non è stato possibile scrivere in &quot;%1&quot; i byte che ha trasferito:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Budget</name>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessLog.h"
 
+#include "LogDataUse.h"
 #include "LogRecord.h"
 #include "common/Clock.h"
 #include "common/DataDir.h"
@@ -151,7 +152,7 @@ QByteArray recordingNote(const QString& logName, qint64 sizeBefore)
 }
 
 AccessLog::AccessLog(const DataDir& dir, Questions& questions, const Clock& clock)
-    : m_dir(dir), m_questions(questions), m_clock(clock)
+    : m_dir(dir), m_questions(questions), m_clock(clock), m_waiting(dir)
 {
 }
 
@@ -162,7 +163,40 @@ QString AccessLog::logPathForToday() const
 
 IoResult AccessLog::writeAutosave(const QByteArray& line)
 {
-    return writeOwnFileWhole(m_dir.filePath(AutosaveFileName), line);
+    // The figures first: whichever line a crash leaves in the autosave has its own beside it.
+    if (m_callData)
+        m_waiting.keepRunning(withoutLineEnd(line), *m_callData);
+    const IoResult written = writeOwnFileWhole(m_dir.filePath(AutosaveFileName), line);
+    if (written.ok())
+        m_waiting.saved(withoutLineEnd(line));
+    return written;
+}
+
+bool AccessLog::writeBytes(const QString& logPath, const QByteArray& record, qint64 lineOffset)
+{
+    const QByteArray line = withoutLineEnd(record);
+    const std::optional<DataUse> use = m_waiting.find(line);
+    if (!use)
+        return true;
+    if (lineOffset < 0)
+        lineOffset = QFileInfo(logPath).size() - record.size();
+    const QString bytePath = byteFilePathFor(logPath);
+    const QByteArray byteLine = byteFileLine(lineOffset, *use, line);
+    if (!endsWithByteLine(bytePath, byteLine)) {
+        bool notOwn = false;
+        const IoResult appended = appendByteLine(bytePath, byteLine, &notOwn);
+        if (!appended.ok()) {
+            tellProblem(QCoreApplication::translate(
+                            "AccessLog", "The call was added to the access log, but the bytes it "
+                                         "moved could not be written to \"%1\":\n%2")
+                            .arg(shown(bytePath), appended.error));
+            // A file in the way that is none of Dialtaly's stays so: nothing to try again.
+            if (!notOwn)
+                return false;
+        }
+    }
+    m_waiting.drop(line);
+    return true;
 }
 
 void AccessLog::tellProblem(const QString& text)
@@ -278,6 +312,10 @@ AccessLog::Appending AccessLog::appendRecorded(const QString& source, const QByt
         const bool begun = progressOf(left).state != Progress::NotBegun;
         return {appended, begun ? recording : keepAside(recording, record)};
     }
+    // The call is recorded; its figures, should they not get there, wait with the recording
+    // for the next start.
+    if (!writeBytes(logPath, record, -1))
+        return {IoResult::success(), QString()};
     // Should this fail, the note tells the next start that the line is in the log.
     const IoResult removed = removeFile(recording);
     if (!removed.ok())
@@ -294,6 +332,8 @@ bool AccessLog::RecordCall(const LogFields& call)
     const QString logPath = logPathForToday();
     const QString autosavePath = m_dir.filePath(AutosaveFileName);
     const Appending appending = appendRecorded(autosavePath, record, logPath);
+    // The figures stay while a file holds the call, or a recording that waits for them.
+    m_waiting.callEnded(!appending.result.ok() || present(m_dir.filePath(RecordingFileName)));
     if (appending.result.ok())
         return true;
     QString error = appending.result.error;
@@ -302,6 +342,8 @@ bool AccessLog::RecordCall(const LogFields& call)
         // appended all the same, as nothing else would keep it.
         const IoResult appended = appendDurably(logPath, record, true);
         if (appended.ok()) {
+            writeBytes(logPath, record, -1);
+            m_waiting.callEnded(false);
             // An earlier line of this call, left there, must not be offered again.
             const IoResult removed = removeFile(autosavePath);
             if (!removed.ok())
@@ -354,7 +396,8 @@ bool AccessLog::offerToRecord(const LogFields& call, const std::function<bool()>
         return false;
     if (yes)
         return RecordCall(call);
-    DiscardAutosave();
+    // Its figures go after the call: a crash between leaves them with no call to join.
+    m_waiting.callEnded(!DiscardAutosave());
     return false;
 }
 
@@ -481,6 +524,7 @@ AccessLog::Progress AccessLog::progressOf(const LeftCall& recording) const
     const QByteArray written = bytes.mid(before - from);
     if (written.isEmpty())
         return progress;
+    progress.lineOffset = before + (progress.expected.size() - record.size());
     if (written.startsWith(progress.expected)) {
         progress.state = Progress::Whole;
     } else if (progress.expected.startsWith(written) && from + bytes.size() == size) {
@@ -498,6 +542,11 @@ IoResult AccessLog::finishRecording(const Progress& progress)
         if (!appended.ok())
             return appended;
     }
+    // Its figures not written, the recording stays for the next start to try again.
+    if (!writeBytes(progress.logPath,
+                    progress.expected.mid(progress.expected.startsWith("\r\n") ? 2 : 0),
+                    progress.lineOffset))
+        return IoResult::success();
     const QString recording = m_dir.filePath(RecordingFileName);
     const IoResult removed = removeFile(recording);
     if (!removed.ok())
@@ -553,6 +602,8 @@ RecoveryOutcome AccessLog::offerLeftCall(const LeftCall& left, bool kept)
         if (!removed.ok())
             tellProblem(QCoreApplication::translate("AccessLog", "\"%1\" could not be removed:\n%2")
                             .arg(shown(left.path), removed.error));
+        else
+            m_waiting.drop(left.line);
         return RecoveryOutcome::Declined;
     }
     const QString logPath = logPathForToday();
@@ -595,6 +646,7 @@ RecoveryOutcome AccessLog::recoverRecording()
 
 RecoveryOutcome AccessLog::OfferRecovery()
 {
+    m_waiting.load();
     std::vector<RecoveryOutcome> outcomes;
     if (present(m_dir.filePath(RecordingFileName)))
         outcomes.push_back(recoverRecording());
@@ -608,6 +660,18 @@ RecoveryOutcome AccessLog::OfferRecovery()
         const std::optional<LeftCall> call = readLeftCall(path, &problem);
         outcomes.push_back(call ? offerLeftCall(*call, path != autosavePath) : problem);
     }
+    // The figures of calls no file holds any more (recorded or declined when the program
+    // stopped) could only attach to another call: they go.
+    std::vector<QByteArray> waiting;
+    QStringList holding = keptCallFiles(m_dir.path());
+    holding << m_dir.filePath(RecordingFileName) << autosavePath;
+    for (const QString& path : holding) {
+        QFile file;
+        bool notOwn = false;
+        if (openOwnForReading(path, file, &notOwn).ok())
+            waiting.push_back(firstLineAndRest(file.read(LeftFileReadLimit)).first);
+    }
+    m_waiting.keepOnly(waiting);
     for (const RecoveryOutcome outcome :
          {RecoveryOutcome::Recorded, RecoveryOutcome::AlreadyRecorded, RecoveryOutcome::Failed,
           RecoveryOutcome::Declined, RecoveryOutcome::Damaged, RecoveryOutcome::NotOffered})

@@ -16,6 +16,8 @@
 #include "common/DataDir.h"
 #include "common/LogFields.h"
 #include "common/SafeFile.h"
+#include "log/WaitingBytes.h"
+#include "tariff/DataUse.h"
 
 #include <QByteArray>
 #include <QString>
@@ -102,6 +104,11 @@ public:
 
     QString logPathForToday() const;
 
+    // The data use of the call the following writes are for, nothing for a call without a
+    // figure: kept in "waiting-bytes.txt" before each of its autosaves, and written to the
+    // byte file of its log in the same step as its line (DataUseText.h).
+    void setCallData(std::optional<DataUse> data) { m_callData = std::move(data); }
+
 private:
     // A call left in a file: its line without the line end, and what followed that line.
     struct LeftCall {
@@ -115,6 +122,7 @@ private:
         QString logPath;
         QByteArray expected; // what the append writes: the record, after a CR LF if it adds one
         qsizetype written = 0;
+        qint64 lineOffset = -1; // where the record starts in the log; -1: where it ends the log
     };
     struct Appending {
         IoResult result; // success: the line is in the log
@@ -148,6 +156,11 @@ private:
     RecoveryOutcome recoverRecording();
     RecoveryOutcome offerLeftCall(const LeftCall& left, bool kept);
 
+    // Once the record is in the log: its figures, if any wait, go to the log's byte file,
+    // unless a crash left them there already. False when they wait still, to be tried again
+    // (the recording file stays for that).
+    bool writeBytes(const QString& logPath, const QByteArray& record, qint64 lineOffset);
+
     bool isLastLineOf(const QString& logPath, const QByteArray& line) const;
     // How many bytes of record end the log as a last line without its line end: what a
     // crash while record was being appended leaves. 0 when the log does not end so.
@@ -157,6 +170,8 @@ private:
     Questions& m_questions;
     const Clock& m_clock;
     bool m_autosaveFailureTold = false;
+    WaitingBytes m_waiting;
+    std::optional<DataUse> m_callData;
 };
 
 } // namespace dialtaly

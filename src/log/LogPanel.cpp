@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LogPanel.h"
 
+#include "DataUseText.h"
+
 #include "LogDate.h"
 #include "LogIndex.h"
 #include "LogListModel.h"
@@ -340,6 +342,20 @@ bool trashCanBeMade()
     return !dataHome.isEmpty() && QDir().mkpath(dataHome);
 }
 
+// The month's byte figures go with its log, where the log went, so that none of them waits
+// for a call of a later log. Only an ordinary file of this user's with no other name is
+// Dialtaly's own; anything else there is left alone.
+void deleteByteFile(const QString& path, bool toTrash)
+{
+    QFile file;
+    bool notOwn = false;
+    if (!openOwnForReading(path, file, &notOwn).ok())
+        return;
+    file.close();
+    if (!(toTrash && QFile::moveToTrash(path)))
+        removeFile(path);
+}
+
 } // namespace
 
 void LogPanel::deleteListedMonth()
@@ -375,6 +391,8 @@ void LogPanel::deleteListedMonth()
         inTrash.clear();
         removed = removeFile(path);
     }
+    if (removed.ok())
+        deleteByteFile(m_dataDir.filePath(ByteFileName(index + 1)), !inTrash.isEmpty());
     QCoreApplication::processEvents();
     m_busy = false;
     if (!removed.ok()) {

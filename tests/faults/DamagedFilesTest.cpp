@@ -13,6 +13,8 @@
 #include "common/NumberText.h"
 #include "common/Regional.h"
 #include "log/AccessLog.h"
+#include "log/DataUseText.h"
+#include "log/LogDataUse.h"
 #include "log/LogPanel.h"
 #include "log/LogRecord.h"
 #include "log/MonthFigures.h"
@@ -525,6 +527,82 @@ public:
     }
 };
 
+// ---- a call's bytes ---------------------------------------------------------------------
+
+DataUse sampleUse(quint64 received, int parts)
+{
+    DataUse use;
+    use.received = received;
+    use.sent = received / 8;
+    const QDateTime start(QDate(2025, 3, 12), QTime(9, 58, 1), Qt::OffsetFromUTC, 3600);
+    quint64 left = use.total();
+    for (int i = 0; i < parts; ++i) {
+        const quint64 bytes = i + 1 == parts ? left : left / 3;
+        use.parts.push_back({start.addSecs(i * 1799), bytes});
+        left -= bytes;
+    }
+    return use;
+}
+
+// A byte file of two calls: a damaged one never gives a call another's figures, nor its own
+// changed; a line it cannot read leaves its call without a figure.
+class ByteFileKind : public FileKind {
+public:
+    QString fileName() const override { return QStringLiteral("DialtalyBytes.3"); }
+    QByteArray sample() const override
+    {
+        return byteFileLine(0, sampleUse(123456, 1), lineOf(SampleCalls[0]).chopped(2)) +
+               byteFileLine(lineOf(SampleCalls[0]).size(), sampleUse(98765, 3),
+                            lineOf(SampleCalls[1]).chopped(2));
+    }
+    void check(const QByteArray& contents, const Damage&) override
+    {
+        data.write(LogFileName(3), lineOf(SampleCalls[0]) + lineOf(SampleCalls[1]));
+        data.write(fileName(), contents);
+        LogDataUse use;
+        LogSums sums;
+        ASSERT_TRUE(readLogDataUse(data.path(LogFileName(3)), &use, &sums).ok());
+        EXPECT_EQ(sums.calls, 2);
+        const DataUse own[] = {sampleUse(123456, 1), sampleUse(98765, 3)};
+        for (qsizetype line = 0; line < 2; ++line) {
+            const std::optional<DataUse> found = use.forLine(line);
+            EXPECT_TRUE(!found || *found == own[line]) << "line " << line;
+        }
+        EXPECT_FALSE(use.forLine(2));
+    }
+};
+
+// The figures of a call left in "autosave.txt": damaged, the call is recorded all the same,
+// with its own figures or none.
+class WaitingBytesFileKind : public FileKind {
+public:
+    QString fileName() const override { return WaitingBytesFileName; }
+    QByteArray sample() const override
+    {
+        return dataUseText(sampleUse(5555, 2), lineOf(SampleCalls[5]).chopped(2)) + "\r\n" +
+               dataUseText(sampleUse(77, 1), lineOf(SampleCalls[3]).chopped(2)) + "\r\n";
+    }
+    void check(const QByteArray& contents, const Damage&) override
+    {
+        data.write(LogFileName(3), lineOf(SampleCalls[0]));
+        data.write(AutosaveFileName, lineOf(SampleCalls[5]));
+        data.write(fileName(), contents);
+        ScriptedQuestions questions;
+        questions.answer(true);
+        FakeClock clock(QDateTime(QDate(2025, 3, 12), QTime(12, 0)));
+        AccessLog access(data.dir(), questions, clock);
+        ASSERT_EQ(access.OfferRecovery(), RecoveryOutcome::Recorded);
+        EXPECT_EQ(data.read(LogFileName(3)), lineOf(SampleCalls[0]) + lineOf(SampleCalls[5]));
+        EXPECT_FALSE(data.exists(fileName()));
+        LogDataUse use;
+        ASSERT_TRUE(readLogDataUse(data.path(LogFileName(3)), &use).ok());
+        EXPECT_FALSE(use.forLine(0));
+        const std::optional<DataUse> found = use.forLine(1);
+        EXPECT_TRUE(!found || *found == sampleUse(5555, 2));
+        EXPECT_EQ(use.badLines, 0);
+    }
+};
+
 // A crash while a call is appended can leave any first part of its line at the end of the
 // log; the call is in "recording.txt" then, with the log's size before the append. The
 // next start finishes that line, so the call counts once and whole, whatever ended the log
@@ -618,7 +696,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KindRow{"Settings", [] { return std::make_unique<SettingsFileKind>(); }},
                       KindRow{"Shortcuts", [] { return std::make_unique<ShortcutsFileKind>(); }},
                       KindRow{"MonthLog", [] { return std::make_unique<LogFileKind>(); }},
-                      KindRow{"Autosave", [] { return std::make_unique<AutosaveFileKind>(); }}),
+                      KindRow{"Autosave", [] { return std::make_unique<AutosaveFileKind>(); }},
+                      KindRow{"ByteFile", [] { return std::make_unique<ByteFileKind>(); }},
+                      KindRow{"WaitingBytes",
+                              [] { return std::make_unique<WaitingBytesFileKind>(); }}),
     test::caseNames);
 
 } // namespace

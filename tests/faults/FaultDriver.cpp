@@ -20,6 +20,7 @@
 #include "common/Questions.h"
 #include "common/Regional.h"
 #include "log/AccessLog.h"
+#include "log/DataUseText.h"
 #include "tariff/Charges.h"
 #include "tariff/GetBudget.h"
 #include "tariff/Isp.h"
@@ -137,6 +138,29 @@ void autosave(Context& c)
 void record(Context& c)
 {
     AccessLog log(c.dir, c.questions, c.clock);
+    result(log.offerToRecord(callFields(c.regional)));
+}
+
+// The figures the byte scenarios give a call of received bytes: one part, from its start.
+DataUse dataOf(quint64 received)
+{
+    DataUse use;
+    use.received = received;
+    use.sent = received / 10;
+    use.parts = {{CallStart, use.total()}};
+    return use;
+}
+
+// As "record", the call's bytes kept with it: its autosave at 10:20, then the stop.
+void recordBytes(Context& c)
+{
+    AccessLog log(c.dir, c.questions, c.clock);
+    LogFields earlier = callFields(c.regional);
+    earlier.cost = padRight(QStringLiteral("£0.33"), 8);
+    earlier.duration = QStringLiteral("00:20:00");
+    log.setCallData(dataOf(2000));
+    log.Autosave(earlier);
+    log.setCallData(dataOf(3100));
     result(log.offerToRecord(callFields(c.regional)));
 }
 
@@ -277,6 +301,7 @@ const std::map<QString, void (*)(Context&)> Scenarios = {
     {QStringLiteral("autosave"), autosave},
     {QStringLiteral("record"), record},
     {QStringLiteral("record-two"), recordTwo},
+    {QStringLiteral("record-bytes"), recordBytes},
     {QStringLiteral("recovery"), recovery},
     {QStringLiteral("tariff"), tariff},
     {QStringLiteral("plan"), plan},

@@ -15,6 +15,8 @@
 #include "common/NumberText.h"
 #include "common/Regional.h"
 #include "log/AccessLog.h"
+#include "log/DataUseText.h"
+#include "log/LogDataUse.h"
 #include "log/LogRecord.h"
 #include "tariff/TariffFiles.h"
 #include "web/WebShortcuts.h"
@@ -158,7 +160,29 @@ struct Scenario {
     std::vector<Call> calls = {};
     // Also run with a crash at each operation.
     bool crashes = false;
+    // With NextStartRecords: the bytes received that each call's line must have once the next
+    // start is over (its byte line, once); a line not named has none.
+    std::map<QByteArray, quint64> figures = {};
 };
+
+// The figures the driver's byte scenarios give a call of received bytes, and those an earlier
+// run left waiting for a call's line.
+DataUse dataOf(quint64 received)
+{
+    DataUse use;
+    use.received = received;
+    use.sent = received / 10;
+    use.parts = {{QDateTime(QDate(2025, 3, 12), QTime(10, 0)), use.total()}};
+    return use;
+}
+
+QByteArray waitingFor(const std::vector<std::pair<QByteArray, quint64>>& calls)
+{
+    QByteArray text;
+    for (const auto& [line, received] : calls)
+        text += dataUseText(dataOf(received), line.chopped(2)) + "\r\n";
+    return text;
+}
 
 const std::vector<Scenario>& scenarios()
 {
@@ -246,6 +270,42 @@ const std::vector<Scenario>& scenarios()
          Retry::NextStartRecords,
          {kept, left},
          true},
+        // The same with the calls' bytes: each line in the log has its own, once.
+        {"record_with_bytes",
+         "record-bytes",
+         {{Autosave, earlierAutosave()},
+          {WaitingBytesFileName, waitingFor({{earlierAutosave(), 2000}})},
+          {MarchLog, earlierCalls()}},
+         {{MarchLog}},
+         Retry::NextStartRecords,
+         {stopped},
+         true,
+         {{stoppedCall(), 3100}, {earlierAutosave(), 2000}}},
+        {"recovery_with_bytes",
+         "recovery",
+         {{Autosave, earlierAutosave()},
+          {WaitingBytesFileName, waitingFor({{earlierAutosave(), 2000}})},
+          {MarchLog, earlierCalls()}},
+         {{MarchLog}},
+         Retry::NextStartRecords,
+         {left},
+         true,
+         {{earlierAutosave(), 2000}}},
+        {"recovery_of_every_kind_with_bytes",
+         "recovery",
+         {{Recording, recordedCall() + recordedNote},
+          {keptCallFileName(1), keptCall() + KeptAfterFailedWriteLine},
+          {Autosave, earlierAutosave()},
+          {WaitingBytesFileName, waitingFor({{recordedCall(), 700},
+                                             {keptCall(), 900},
+                                             {earlierAutosave(), 2000},
+                                             {secondCall(), 5}})},
+          {MarchLog, earlierCalls() + recordedCall().left(17)}},
+         {{MarchLog}},
+         Retry::NextStartRecords,
+         {kept, left},
+         true,
+         {{recordedCall(), 700}, {keptCall(), 900}, {earlierAutosave(), 2000}}},
         {"tariff",
          "tariff",
          {{TelephoneTariffFileName,
@@ -608,6 +668,29 @@ protected:
         return false;
     }
 
+    // Each line of the log has the figures of its own line, from one byte line, and the byte
+    // file holds nothing else.
+    void checkFigures(const TempDataDir& data, const QString& logName) const
+    {
+        LogDataUse use;
+        ASSERT_TRUE(readLogDataUse(data.path(logName), &use).ok());
+        const Contents bytes = contentsOf(data.path(QStringLiteral("DialtalyBytes.3")));
+        EXPECT_EQ(use.badLines, 0) << describe(bytes);
+        EXPECT_EQ(use.unmatched, 0) << describe(bytes);
+        const QList<QByteArray> lines = contentsOf(data.path(logName))->split('\n');
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const auto wanted = scenario().figures.find(lines[i] + '\n');
+            const std::optional<DataUse> found = use.forLine(i);
+            if (wanted == scenario().figures.end()) {
+                EXPECT_FALSE(found) << "line " << i << " has figures of another call";
+                continue;
+            }
+            EXPECT_TRUE(found && *found == dataOf(wanted->second))
+                << "line " << i << " " << lines[i].toStdString() << " lost its figures ("
+                << describe(bytes) << ")";
+        }
+    }
+
     // Every call of the operation is in the log or kept for the next start; that start,
     // answering Yes, leaves each in the log once and no file behind.
     void checkCalls(const Outcome& outcome, const std::map<QString, Contents>& after) const
@@ -649,6 +732,8 @@ protected:
                 << nextStart.transcript();
         }
         const Contents afterNextStart = contentsOf(data.path(logName));
+        if (!scenario().figures.empty())
+            checkFigures(data, logName);
         EXPECT_TRUE(holdsCalls(afterNextStart, prefix, scenario().calls,
                                crashes() ? Calls::Leading : Calls::All, crashes()))
             << "not every call is in the log once after the next start (left: "

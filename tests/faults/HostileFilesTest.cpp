@@ -19,6 +19,7 @@
 #include "common/NumberText.h"
 #include "common/Regional.h"
 #include "log/AccessLog.h"
+#include "log/LogDataUse.h"
 #include "log/LogPanel.h"
 #include "log/LogRecord.h"
 #include "log/MonthFigures.h"
@@ -265,6 +266,26 @@ const ReaderCase ReaderCases[] = {
          AccessLog log(scene.data.dir(), scene.questions, scene.clock);
          EXPECT_EQ(log.OfferRecovery(), RecoveryOutcome::Failed);
          EXPECT_TRUE(scene.data.read(keptCallFileName(1)).startsWith(logRecordBytes(sampleCall())));
+     }},
+    {"ByteFigures", "DialtalyBytes.3",
+     [](Scene& scene) {
+         scene.data.write(QStringLiteral("DialtalyLog.3"), logRecordBytes(sampleCall()));
+         LogDataUse use;
+         EXPECT_TRUE(readLogDataUse(scene.data.path(QStringLiteral("DialtalyLog.3")), &use).ok());
+         EXPECT_TRUE(use.calls.empty());
+         scene.shown << QStringLiteral("DialtalyBytes.3: ") + use.problem;
+     }},
+    {"RecordingACallsBytes", "DialtalyBytes.3",
+     [](Scene& scene) {
+         AccessLog log(scene.data.dir(), scene.questions, scene.clock);
+         DataUse use;
+         use.received = 10;
+         use.parts = {{Today, 10}};
+         log.setCallData(use);
+         EXPECT_TRUE(log.Autosave(sampleCall()));
+         // The call goes into its log all the same.
+         EXPECT_TRUE(log.RecordCall(sampleCall()));
+         EXPECT_EQ(scene.data.read(QStringLiteral("DialtalyLog.3")), logRecordBytes(sampleCall()));
      }},
     {"RecoveryOfTheAutosave", "autosave.txt",
      [](Scene& scene) {

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -456,10 +457,16 @@ TEST_P(DeleteTest, AsksFirstThenMovesToTheTrashOrRemoves)
     const ScopedDataHome home(GetParam().trash);
     const QByteArray contents = fileOf(exampleLines);
     writeLog(3, contents);
+    // Its byte file goes where the log goes, so no figure waits for a later log's call.
+    const QByteArray figures = "0 5 0 2025-03-12T10:00:00+00:00=5 \"x\"\r\n";
+    data.write(QStringLiteral("DialtalyBytes.3"), figures);
     panel.LoadAccessLog();
     const QStringList listed = panel.lines();
     questions.answer(GetParam().answer);
     panel.deleteListedMonth();
+    EXPECT_EQ(data.exists(QStringLiteral("DialtalyBytes.3")), !GetParam().answer);
+    EXPECT_EQ(QFile::exists(home.trashed(QStringLiteral("DialtalyBytes.3"))),
+              GetParam().answer && GetParam().trash == Trash::Usable);
 
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, u"Delete Log");
@@ -490,6 +497,21 @@ INSTANTIATE_TEST_SUITE_P(LogPanel, DeleteTest,
                                                       Trash::None},
                                            DeleteCase{"NoKeepsIt", false}),
                          test::caseNames);
+
+TEST_F(LogPanelTest, ADeletedLogLeavesAByteFileThatIsNoneOfDialtalysAlone)
+{
+    const ScopedDataHome home(Trash::Usable);
+    writeLog(3, fileOf(exampleLines));
+    data.write(QStringLiteral("mine"), "keep\r\n");
+    ASSERT_TRUE(QFile::link(data.path(QStringLiteral("mine")),
+                            data.path(QStringLiteral("DialtalyBytes.3"))));
+    panel.LoadAccessLog();
+    questions.answer(true);
+    panel.deleteListedMonth();
+    EXPECT_FALSE(data.exists(QStringLiteral("DialtalyLog.3")));
+    EXPECT_TRUE(QFileInfo(data.path(QStringLiteral("DialtalyBytes.3"))).isSymLink());
+    EXPECT_EQ(data.read(QStringLiteral("mine")), "keep\r\n");
+}
 
 TEST_F(LogPanelTest, NothingListedNothingToDelete)
 {

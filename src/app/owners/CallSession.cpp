@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CallSession.h"
 
+#include "common/Clock.h"
 #include "common/Questions.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,9 @@ namespace dialtaly {
 CallSession::CallSession(const DataDir& dir, const Clock& clock, Questions& questions,
                          const TariffStore& tariffs, const Regional& regional, QObject* parent,
                          std::unique_ptr<CounterSource> counters)
-    : QObject(parent), m_dir(dir), m_questions(questions), m_meter(clock, tariffs, regional),
-      m_accessLog(dir, questions, clock), m_bytes(std::move(counters))
+    : QObject(parent), m_dir(dir), m_clock(clock), m_questions(questions),
+      m_meter(clock, tariffs, regional), m_accessLog(dir, questions, clock),
+      m_bytes(std::move(counters))
 {
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -71,13 +73,26 @@ void CallSession::recoverAndRun()
     m_timer->start();
 }
 
+void CallSession::readBytes()
+{
+    m_dataUse.update(m_clock.now(), m_bytes.received(), m_bytes.sent());
+}
+
+void CallSession::handDataToLog()
+{
+    m_accessLog.setCallData(m_dataUse.use());
+}
+
 void CallSession::start()
 {
     if (m_meter.online())
         return;
     m_meter.StartCall();
+    m_dataUse.start(m_clock.now());
     // Read afresh for each call: the dialog may have named another interface since.
     m_bytes.start(countedInterfaceName(m_dir));
+    readBytes();
+    handDataToLog();
     // Kept from its first second; Tick says when the next autosaves are due.
     m_accessLog.Autosave(m_meter.callFields());
     emit runningChanged(true);
@@ -86,8 +101,11 @@ void CallSession::start()
 void CallSession::Tick()
 {
     m_bytes.read();
-    if (m_meter.Tick() && m_meter.online())
+    readBytes();
+    if (m_meter.Tick() && m_meter.online()) {
+        handDataToLog();
         m_accessLog.Autosave(m_meter.callFields());
+    }
     emit ticked();
 }
 
@@ -97,6 +115,9 @@ void CallSession::stop()
         return;
     m_meter.StopCall();
     m_bytes.stop();
+    readBytes();
+    m_dataUse.stop();
+    handDataToLog();
     emit runningChanged(false);
     m_askingToRecord = true;
     const bool recorded =
@@ -111,8 +132,11 @@ void CallSession::stop()
 
 void CallSession::keepForSessionSave()
 {
-    if (m_meter.online())
+    if (m_meter.online()) {
+        readBytes();
+        handDataToLog();
         m_accessLog.keepQuietly(m_meter.callFields());
+    }
 }
 
 void CallSession::keepRunningCall()
@@ -120,6 +144,8 @@ void CallSession::keepRunningCall()
     if (!m_meter.online())
         return;
     m_meter.catchUp();
+    readBytes();
+    handDataToLog();
     m_accessLog.Autosave(m_meter.callFields());
 }
 
@@ -130,6 +156,9 @@ void CallSession::endNow()
     if (m_meter.online()) {
         m_meter.StopCall();
         m_bytes.stop();
+        readBytes();
+        m_dataUse.stop();
+        handDataToLog();
         m_accessLog.keepQuietly(m_meter.callFields());
     }
 }

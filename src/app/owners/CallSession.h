@@ -7,6 +7,7 @@
 
 #include "app/owners/Preferences.h"
 #include "log/AccessLog.h"
+#include "log/RunningDataUse.h"
 #include "meter/CallMeter.h"
 #include "net/CallBytes.h"
 
@@ -30,6 +31,15 @@ public:
     const CallMeter& meter() const { return m_meter; }
     // What the call moved so far, up to its stop; nothing when no interface was read.
     const CallBytes& bytes() const { return m_bytes; }
+    // The same split into parts by the time they were moved, up to the stop; nothing when no
+    // interface was read.
+    std::optional<DataUse> dataUse() const { return m_dataUse.use(); }
+    // Where a part must start besides the call's start and each full hour (the data tariff's
+    // rate changes); by default nowhere else.
+    void setDataBoundaries(RunningDataUse::NextBoundary next)
+    {
+        m_dataUse.setExtraBoundaries(std::move(next));
+    }
     bool online() const { return m_meter.online(); }
     // "Record this call?" is open: the stopped call is not answered for yet.
     bool askingToRecord() const { return m_askingToRecord; }
@@ -83,11 +93,18 @@ signals:
     void preferencesChanged(const DisplayPreferences& preferences);
 
 private:
+    // Reads the counters and brings the call's data use up to now.
+    void readBytes();
+    // The figures the access log keeps with the call's next write.
+    void handDataToLog();
+
     DataDir m_dir;
+    const Clock& m_clock;
     Questions& m_questions;
     CallMeter m_meter;
     AccessLog m_accessLog;
     CallBytes m_bytes;
+    RunningDataUse m_dataUse;
     QTimer* m_timer = nullptr;
     DisplayPreferences m_preferences;
     bool m_askingToRecord = false;

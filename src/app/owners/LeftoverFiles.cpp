@@ -7,6 +7,7 @@
 #include "common/DataDir.h"
 #include "common/SafeFile.h"
 #include "log/AccessLog.h"
+#include "log/DataUseText.h"
 #include "net/FollowSettings.h"
 #include "tariff/Budget.h"
 #include "tariff/DataTariff.h"
@@ -17,12 +18,19 @@ namespace dialtaly {
 
 QStringList filesWrittenWhole()
 {
-    return {TelephoneTariffFileName, IspPlanFileName,
-            BudgetFileName,          WebSitesFileName,
-            PreferencesFileName,     WindowPlaceFileName,
-            FollowSettingsFileName,  AutosaveFileName,
-            RecordingFileName,       QStringLiteral("kept-call-*.txt"),
-            MovedToldFileName,       QStringLiteral("*") + BeforeDefaultsSuffix,
+    return {TelephoneTariffFileName,
+            IspPlanFileName,
+            BudgetFileName,
+            WebSitesFileName,
+            PreferencesFileName,
+            WindowPlaceFileName,
+            FollowSettingsFileName,
+            AutosaveFileName,
+            RecordingFileName,
+            QStringLiteral("kept-call-*.txt"),
+            WaitingBytesFileName,
+            MovedToldFileName,
+            QStringLiteral("*") + BeforeDefaultsSuffix,
             DataTariffFileName};
 }
 

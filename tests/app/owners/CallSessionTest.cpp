@@ -6,6 +6,8 @@
 #include "CaseName.h"
 #include "FakeCounters.h"
 #include "app/owners/CallSession.h"
+#include "log/DataUseText.h"
+#include "log/LogDataUse.h"
 #include "log/LogRecord.h"
 
 #include <QSignalSpy>
@@ -364,6 +366,94 @@ TEST_F(CallSessionBytes, EndingNowKeepsTheBytesUpToTheEnd)
     EXPECT_FALSE(session.bytes().counting());
     EXPECT_EQ(session.bytes().received(), 70u);
     EXPECT_EQ(links->releases, 1);
+}
+
+// The data use a call is recorded with: split by the clock, in the byte file beside its log,
+// and recovered with the call after a crash.
+class CallSessionDataUse : public CallSessionBytes {
+protected:
+    CallSessionDataUse() { clock.set(QDateTime(QDate(1997, 11, 26), QTime(7, 59, 50))); }
+
+    // What November's log and byte file say of the log's lines: each line's bytes, or -1.
+    std::vector<qint64> recordedFigures() const
+    {
+        LogDataUse use;
+        LogSums sums;
+        EXPECT_TRUE(readLogDataUse(data.path(NovemberLog), &use, &sums).ok());
+        std::vector<qint64> out;
+        for (qsizetype i = 0; i < sums.lines; ++i)
+            out.push_back(use.forLine(i) ? qint64(use.forLine(i)->total()) : -1);
+        return out;
+    }
+};
+
+TEST_F(CallSessionDataUse, PartsSplitAtTheHourAndAtTheGivenChangesAndGoWithTheCall)
+{
+    // A change of rate at 08:00:30, then one that names the past, which counts for nothing.
+    session.setDataBoundaries([](const QDateTime& after) {
+        const QDateTime change(QDate(1997, 11, 26), QTime(8, 0, 30));
+        return after < change ? change : after;
+    });
+    session.start();
+    move(100, 0);
+    clock.advance(20);
+    session.Tick();
+    move(300, 30);
+    clock.advance(30);
+    questions.answer(true);
+    session.stop();
+
+    const std::optional<DataUse> use = session.dataUse();
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->received, 400u);
+    EXPECT_EQ(use->sent, 30u);
+    std::vector<std::pair<QTime, quint64>> parts;
+    for (const DataPart& part : use->parts)
+        parts.emplace_back(part.start.toLocalTime().time(), part.bytes);
+    EXPECT_EQ(parts, (std::vector<std::pair<QTime, quint64>>{
+                         {QTime(7, 59, 50), 50}, {QTime(8, 0), 270}, {QTime(8, 0, 30), 110}}));
+    EXPECT_EQ(recordedFigures(), (std::vector<qint64>{430}));
+    EXPECT_FALSE(data.exists(WaitingBytesFileName));
+}
+
+TEST_F(CallSessionDataUse, ACallWithNoInterfaceToCountWritesNoFigure)
+{
+    links->now.clear();
+    session.start();
+    clock.advance(60);
+    session.Tick();
+    questions.answer(true);
+    session.stop();
+    EXPECT_FALSE(session.dataUse());
+    EXPECT_EQ(recordedFigures(), (std::vector<qint64>{-1}));
+    EXPECT_FALSE(data.exists(QStringLiteral("DialtalyBytes.11")));
+    EXPECT_FALSE(data.exists(WaitingBytesFileName));
+}
+
+TEST_F(CallSessionDataUse, ACrashDuringTheCallRecoversItsBytes)
+{
+    session.start();
+    const QByteArray first = data.read(AutosaveName);
+    quint64 atAutosave = 0;
+    for (int second = 0; second < 70; ++second) {
+        move(10, 1);
+        clock.advance(1);
+        session.Tick();
+        if (atAutosave == 0 && data.read(AutosaveName) != first)
+            atAutosave = session.dataUse()->total();
+    }
+    ASSERT_GT(atAutosave, 0u);
+    // Killed here; the next start records the call as its last autosave left it, with the
+    // bytes it had moved then.
+    const QByteArray autosaved = data.read(AutosaveName);
+    ScriptedQuestions next;
+    next.answer(true);
+    CallSession restarted{
+        data.dir(), clock, next, tariffs, regional, nullptr, std::make_unique<FakeCounters>(links)};
+    restarted.recoverAndRun();
+    EXPECT_EQ(data.read(NovemberLog), autosaved);
+    EXPECT_EQ(recordedFigures(), (std::vector<qint64>{qint64(atAutosave)}));
+    EXPECT_FALSE(data.exists(WaitingBytesFileName));
 }
 
 } // namespace
