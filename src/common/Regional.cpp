@@ -5,6 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include <algorithm>
+
+#include <limits>
+
 namespace dialtaly {
 
 namespace {
@@ -227,6 +231,20 @@ bool Regional::showsDatesAsLogged() const
 QString Regional::monthName(int month) const
 {
     return m_locale.standaloneMonthName(month, QLocale::LongFormat);
+}
+
+QString Regional::dataSize(quint64 bytes) const
+{
+    constexpr quint64 Largest = std::numeric_limits<qint64>::max();
+    quint64 unit = 1;
+    while (unit <= Largest / 1000 && bytes / unit >= 1000)
+        unit *= 1000;
+    // QLocale keeps the unit it chose before rounding: "1,000.00 kB".
+    if (unit > 1 && unit <= Largest / 1000 && bytes / unit == 999 &&
+        static_cast<double>(bytes % unit) / static_cast<double>(unit) >= 0.995)
+        bytes = unit * 1000;
+    return m_locale.formattedDataSize(static_cast<qint64>(std::min(bytes, Largest)), 2,
+                                      QLocale::DataSizeSIFormat);
 }
 
 } // namespace dialtaly

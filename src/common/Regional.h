@@ -62,6 +62,11 @@ public:
     // März, mars. month is 1..12.
     QString monthName(int month) const;
 
+    // A count of bytes in decimal units, as providers bill them, two decimals in the locale's
+    // form: 999 bytes, 1.50 MB, 1,50 MB, 1,50 Mo. A figure that would round to 1000 of a unit
+    // is 1 of the next: 999,999 bytes are 1.00 MB.
+    QString dataSize(quint64 bytes) const;
+
     const QLocale& locale() const { return m_locale; }
 
 private:

@@ -7,6 +7,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -208,6 +210,40 @@ TEST_P(LocaleFormsTest, DateClockAndMoneyAreTheLocales)
 
 INSTANTIATE_TEST_SUITE_P(Locales, LocaleFormsTest, ::testing::ValuesIn(test::localeForms()),
                          test::caseNames);
+
+// Sizes in decimal units, each locale's own words and separators, never "1,000.00 kB".
+struct DataSizeCase {
+    const char* name;
+    QLocale locale;
+    quint64 bytes;
+    const char* shown;
+};
+
+class DataSizeForms : public ::testing::TestWithParam<DataSizeCase> {};
+
+TEST_P(DataSizeForms, AsProvidersCountThem)
+{
+    EXPECT_EQ(Regional(GetParam().locale).dataSize(GetParam().bytes).toStdString(),
+              GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regional, DataSizeForms,
+    ::testing::Values(DataSizeCase{"NoBytes", test::britishLocale(), 0, "0 bytes"},
+                      DataSizeCase{"BelowAKilobyte", test::britishLocale(), 999, "999 bytes"},
+                      DataSizeCase{"AKilobyte", test::britishLocale(), 1000, "1.00 kB"},
+                      DataSizeCase{"RoundsIntoTheNextUnit", test::britishLocale(), 999999,
+                                   "1.00 MB"},
+                      DataSizeCase{"JustBelowTheCarry", test::britishLocale(), 999994, "999.99 kB"},
+                      DataSizeCase{"GigabytesCarry", test::britishLocale(), 999996000, "1.00 GB"},
+                      DataSizeCase{"Megabytes", test::britishLocale(), 12345678, "12.35 MB"},
+                      DataSizeCase{"GermanComma", test::germanLocale(), 1500000, "1,50 MB"},
+                      DataSizeCase{"FrenchOctets", test::frenchLocale(), 1500000, "1,50 Mo"},
+                      DataSizeCase{"ItalianBytes", test::italianLocale(), 2500000000, "2,50 GB"},
+                      DataSizeCase{"SwissPoint", test::swissLocale(), 1500000, "1.50 MB"},
+                      DataSizeCase{"Largest", test::britishLocale(),
+                                   quint64(std::numeric_limits<qint64>::max()), "9.22 EB"}),
+    test::caseNames);
 
 TEST(Regional, CLocaleBecomesBritish)
 {
