@@ -3,6 +3,7 @@
 
 #include "LogRecord.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <limits>
