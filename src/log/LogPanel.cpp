@@ -178,6 +178,7 @@ void LogPanel::buildControls()
     list->setGeometry(twipsRect(60, 840, 5955, 3210));
     list->setFont(fixedPitchFont(otherFacePoints(8.25)));
     list->setModel(m_model);
+    m_plainGrid = list->gridSize();
     // Every row has the same height, which keeps a list of many thousands of lines quick; the
     // rows are laid out in batches while the window waits, so the first ones show at once.
     list->setUniformItemSizes(true);
@@ -185,6 +186,7 @@ void LogPanel::buildControls()
     list->setBatchSize(LayoutBatch);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    fitListToRows();
     // The data's columns run past the list's width; their headings move with them.
     connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &LogPanel::followListAcross);
@@ -195,6 +197,18 @@ void LogPanel::buildControls()
 void LogPanel::showColumnHeadings()
 {
     followListAcross(m_list ? m_list->horizontalScrollBar()->value() : 0);
+}
+
+void LogPanel::fitListToRows()
+{
+    if (!m_list)
+        return;
+    // The data's columns are scrolled to, not cut short: rows of the same size would
+    // otherwise be as wide as the list.
+    m_list->setTextElideMode(m_listedData ? Qt::ElideNone : Qt::ElideRight);
+    const QModelIndex first = m_model->index(0);
+    m_list->setGridSize(m_listedData && first.isValid() ? m_list->sizeHintForIndex(first)
+                                                        : m_plainGrid);
 }
 
 void LogPanel::followListAcross(int pixels)
@@ -325,6 +339,7 @@ void LogPanel::listMonth(int index)
     m_listedSummed = false;
     m_listedData.reset();
     clearList();
+    fitListToRows();
     showColumnHeadings();
     const auto done = [this] {
         m_busy = false;
@@ -389,13 +404,15 @@ void LogPanel::listMonth(int index)
     if (m_listedData)
         tail = [data = *m_listedData, regional = m_regional](qsizetype row, const QString& line) {
             const LineDataCost* cost = data.forLine(row);
+            // Every row as wide as one with figures: the list takes its width from the first.
             if (!cost)
-                return line;
+                return padRight(line, LogLineColumns + 2 * (2 + DataColumnWidth));
             return padRight(line, LogLineColumns) +
                    dataColumns(regional.dataSize(cost->bytes),
                                regional.currencyText(static_cast<double>(cost->pence) / 100));
         };
     m_model->setListing(std::move(log), summaryOf(sums), std::move(form), std::move(tail));
+    fitListToRows();
     showColumnHeadings();
     QCoreApplication::processEvents();
     done();
@@ -469,6 +486,7 @@ void LogPanel::deleteListedMonth()
     m_listedSums = {};
     m_listedSummed = false;
     m_listedData.reset();
+    fitListToRows();
     showColumnHeadings();
     const QString path = m_dataDir.filePath(LogFileName(index + 1));
     // A log into the desktop's trash where there is one, so that it can be undone; else for

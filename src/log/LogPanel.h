@@ -9,6 +9,7 @@
 #include "common/Regional.h"
 
 #include <QFrame>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -100,6 +101,7 @@ private:
     QStringList summaryOf(const LogSums& sums) const;
     // The column headings, with the data's where they are listed.
     void showColumnHeadings();
+    void fitListToRows();
     void followListAcross(int pixels);
 
     DataDir m_dataDir;
@@ -110,6 +112,7 @@ private:
     QComboBox* m_monthSelector = nullptr;
     QLabel* m_columns = nullptr;
     QListView* m_list = nullptr;
+    QSize m_plainGrid; // the list's own, kept while no data is listed
     LogListModel* m_model = nullptr;
 
     int m_currentMonth = 0;

@@ -254,8 +254,12 @@ TEST_F(PrintTest, ChargedDataIsPrintedAsListed)
     ASSERT_EQ(printed.pages.size(), 1);
     QStringList body{Header + "       Data       Cost",
                      QStringLiteral("   ") + QString(77, QLatin1Char('-'))};
-    for (const QString& line : panel.lines())
+    // A row without a figure ends in blanks, which the PDF's text leaves out.
+    for (QString line : panel.lines()) {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
         body.append(QStringLiteral("    ") + line);
+    }
     expectSameLines(printed.pages[0].mid(1), body);
     EXPECT_EQ(printed.pages[0].last(), u"    Total cost: £6.28");
 }

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -594,18 +595,46 @@ protected:
 };
 
 // With data charged, each call with a figure shows its data and cost after its line, and the
-// month's data cost goes into the total; a call without one shows its line alone.
+// month's data cost goes into the total; a call without one shows blanks there.
 TEST_F(LogPanelDataTest, ChargedEachCallShowsItsDataAndCost)
 {
     data.write(DataTariffFileName, dataTariffText(true));
     panel.LoadAccessLog();
     EXPECT_EQ(panel.lines(),
-              (QStringList{dataLines[0] + "    1.50 MB      £0.15", dataLines[1],
+              (QStringList{dataLines[0] + "    1.50 MB      £0.15", padRight(dataLines[1], 75),
                            dataLines[2] + "  250.00 kB      £0.03", Rule, "      Time: 00:15",
                            "  Tel cost: £0.15    (3 calls)", "  ISP cost: £5.00",
                            " Data cost: £0.18    (1.75 MB)", "Total cost: £5.33"}));
     EXPECT_EQ(headings(), Headings + "       Data       Cost");
     EXPECT_TRUE(questions.told.empty());
+}
+
+// The data's columns lie beyond the list's width: the list scrolls to them whole, and the
+// headings move with it.
+TEST_F(LogPanelDataTest, TheDataColumnsAreScrolledToUnderTheirHeadings)
+{
+    data.write(DataTariffFileName, dataTariffText(true));
+    panel.show();
+    panel.LoadAccessLog();
+    auto* list = panel.findChild<QListView*>(QStringLiteral("List1"));
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    QCoreApplication::processEvents();
+    QScrollBar* across = list->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).width(),
+              list->sizeHintForIndex(list->model()->index(0, 0)).width());
+    across->setValue(across->maximum());
+    EXPECT_TRUE(headings().endsWith(u"Data       Cost")) << headings().toStdString();
+    EXPECT_FALSE(headings().startsWith(u" Cost")) << headings().toStdString();
+    across->setValue(0);
+    EXPECT_EQ(headings(), Headings + "       Data       Cost");
+
+    data.write(DataTariffFileName, dataTariffText(false));
+    panel.LoadAccessLog();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+    EXPECT_EQ(across->maximum(), 0);
+    EXPECT_EQ(headings(), Headings);
 }
 
 struct NotChargedCase {
