@@ -1422,6 +1422,22 @@ Le remplacer par le journal de %2&#xa0;?</translation>
         <extracomment>Over the printed log&apos;s columns, in a fixed-pitch font: each word starts in the same column as its English one, so the line is as long as the English.</extracomment>
         <translation>     Coût   Heure  Date                          Durée</translation>
     </message>
+    <message>
+        <source>Data</source>
+        <extracomment>Heads the column of each call&apos;s data in the log&apos;s listing and printout.</extracomment>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <comment>of the data</comment>
+        <extracomment>Heads the column of each call&apos;s data cost, right of &quot;Data&quot;.</extracomment>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source> Data cost: %1    (%2)</source>
+        <extracomment>Under the listed log, in a fixed-pitch font, like &quot; Tel cost&quot;: the month&apos;s data cost, then in brackets the data it moved.</extracomment>
+        <translation>  Données&#xa0;: %1    (%2)</translation>
+    </message>
 </context>
 <context>
     <name>LogPrinting</name>

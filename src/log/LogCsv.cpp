@@ -14,27 +14,40 @@ namespace dialtaly {
 
 namespace {
 
+QString pennies(qint64 pence)
+{
+    return QString::number(static_cast<double>(pence) / 100, 'f', 2);
+}
+
 void addRow(LogCsv* csv, QStringView line, const ParsedLogRecord& call, int month,
-            const QLocale& locale)
+            const QLocale& locale, const LogDataCosts* data, qsizetype lineNumber)
 {
     const QString start = logLineStartTime(line);
     const QDate day = logLineDate(line, month, locale);
     const QString date = day.isValid() ? day.toString(Qt::ISODate) : QString();
     const QString row = csvField(date) + QLatin1Char(',') + csvField(start) + QLatin1Char(',') +
                         QString::number(call.seconds) + QLatin1Char(',') +
-                        QString::number(call.cost, 'f', 2) + QStringLiteral("\r\n");
-    csv->text += row.toUtf8();
+                        QString::number(call.cost, 'f', 2);
+    QString dataFields;
+    if (data) {
+        const LineDataCost* cost = data->forLine(lineNumber);
+        dataFields = cost ? QLatin1Char(',') + QString::number(cost->bytes) + QLatin1Char(',') +
+                                pennies(cost->pence)
+                          : QStringLiteral(",,");
+    }
+    csv->text += (row + dataFields + QStringLiteral("\r\n")).toUtf8();
     ++csv->calls;
 }
 
-void addLine(LogCsv* csv, QByteArrayView bytes, int month, const QLocale& locale)
+void addLine(LogCsv* csv, QByteArrayView bytes, int month, const QLocale& locale,
+             const LogDataCosts* data, qsizetype lineNumber)
 {
     const std::optional<ParsedLogRecord> call = parseLogRecordUtf8(bytes);
     if (!call) {
         ++csv->notCalls;
         return;
     }
-    addRow(csv, logLineText(bytes), *call, month, locale);
+    addRow(csv, logLineText(bytes), *call, month, locale, data, lineNumber);
 }
 
 } // namespace
@@ -52,15 +65,16 @@ QString csvField(QStringView field)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-LogCsv logAsCsv(QByteArrayView log, int month, const QLocale& locale)
+LogCsv logAsCsv(QByteArrayView log, int month, const QLocale& locale, const LogDataCosts* data)
 {
     LogCsv csv;
-    csv.text = LogCsvHeader + "\r\n";
+    csv.text = LogCsvHeader + (data ? LogCsvDataHeader : QByteArray()) + "\r\n";
     qsizetype start = 0;
+    qsizetype lineNumber = 0;
     for (qsizetype i = 0; i < log.size(); ++i) {
         if (log[i] != '\r' && log[i] != '\n')
             continue;
-        addLine(&csv, log.sliced(start, i - start), month, locale);
+        addLine(&csv, log.sliced(start, i - start), month, locale, data, lineNumber++);
         if (log[i] == '\r' && i + 1 < log.size() && log[i + 1] == '\n')
             ++i;
         start = i + 1;
@@ -69,7 +83,7 @@ LogCsv logAsCsv(QByteArrayView log, int month, const QLocale& locale)
     if (start < log.size()) {
         const QByteArrayView last = log.sliced(start);
         if (isWholeLastLine(last))
-            addLine(&csv, last, month, locale);
+            addLine(&csv, last, month, locale, data, lineNumber);
         else
             ++csv.notCalls;
     }
@@ -77,7 +91,8 @@ LogCsv logAsCsv(QByteArrayView log, int month, const QLocale& locale)
 }
 
 IoResult exportLogCsv(const QString& logPath, int month, const QLocale& locale,
-                      const QString& target, LogCsv* csv)
+                      const QString& target, LogCsv* csv,
+                      const std::optional<DataTariff>& dataTariff)
 {
     *csv = LogCsv{};
     QByteArray log;
@@ -86,7 +101,24 @@ IoResult exportLogCsv(const QString& logPath, int month, const QLocale& locale,
         return IoResult::failure(
             QCoreApplication::translate("LogCsv", "the access log \"%1\" could not be read: %2")
                 .arg(logPath, read.error));
-    LogCsv made = logAsCsv(log, month, locale);
+    std::optional<LogDataCosts> data;
+    if (dataTariff) {
+        LogDataUse use;
+        // A byte file that cannot be read leaves every call without a figure, as listed.
+        readLogDataUse(logPath, &use);
+        data = priceLogData(use, *dataTariff, [&log](const CallDataUse& call) {
+            if (call.offset < 0 || call.offset >= log.size())
+                return std::optional<ParsedLogRecord>();
+            QByteArrayView line = QByteArrayView(log).sliced(call.offset);
+            for (qsizetype i = 0; i < line.size(); ++i)
+                if (line[i] == '\r' || line[i] == '\n') {
+                    line = line.first(i);
+                    break;
+                }
+            return parseLogRecordUtf8(line);
+        });
+    }
+    LogCsv made = logAsCsv(log, month, locale, data ? &*data : nullptr);
     const IoResult written = writeFileWhole(target, made.text);
     if (!written.ok())
         return written;

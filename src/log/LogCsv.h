@@ -4,7 +4,9 @@
 // pence, whatever the user's regional settings.
 #pragma once
 
+#include "LogDataCosts.h"
 #include "common/SafeFile.h"
+#include "tariff/DataTariff.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,6 +14,8 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace dialtaly {
 
@@ -23,6 +27,8 @@ struct LogCsv {
 
 // The header row's names, in their order.
 inline const QByteArray LogCsvHeader = QByteArrayLiteral("date,start,duration_seconds,cost");
+// With data charged, two more: the call's bytes received and sent, and their cost.
+inline const QByteArray LogCsvDataHeader = QByteArrayLiteral(",data_bytes,data_cost");
 
 // One field as RFC 4180 writes it: quoted only when it holds a comma, a double quote, a CR or
 // an LF, and then with each double quote doubled.
@@ -32,13 +38,17 @@ QString csvField(QStringView field);
 // "yyyy-MM-dd", "HH:mm:ss", whole seconds, and the cost as "0.56". A line is a call when the
 // month figures count it as one (a torn last line is not). The date is read as LogLineDate
 // reads it, its month's name in any language. A date or start time that cannot be read
-// leaves its field empty.
-LogCsv logAsCsv(QByteArrayView log, int month, const QLocale& locale);
+// leaves its field empty. Given data costs, each row adds the call's bytes as a whole
+// number and their cost as "0.03", both empty for a call without a byte figure.
+LogCsv logAsCsv(QByteArrayView log, int month, const QLocale& locale,
+                const LogDataCosts* data = nullptr);
 
 // Reads the log at logPath and writes it as CSV to target, whole (the target holds the old
 // file or the new, never part). *csv tells what was written; a failure gives the reason, fit
-// to tell the user.
+// to tell the user. Given a data tariff, the rows have the data's columns, priced from the
+// byte file beside the log.
 IoResult exportLogCsv(const QString& logPath, int month, const QLocale& locale,
-                      const QString& target, LogCsv* csv);
+                      const QString& target, LogCsv* csv,
+                      const std::optional<DataTariff>& dataTariff = std::nullopt);
 
 } // namespace dialtaly

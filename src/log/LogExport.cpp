@@ -6,6 +6,7 @@
 #include "common/DataDir.h"
 #include "common/Questions.h"
 #include "common/Regional.h"
+#include "tariff/DataTariff.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,7 +85,9 @@ QString exportMonthLog(QWidget* parent, const DataDir& dir, int month, const QDa
     }
 
     LogCsv csv;
-    const IoResult result = exportLogCsv(logPath, month, regional.locale(), target, &csv);
+    // As the viewer lists it: the data's columns only while data is charged.
+    const IoResult result =
+        exportLogCsv(logPath, month, regional.locale(), target, &csv, loadDataTariff(dir).tariff);
     if (!result.ok()) {
         questions.tell(title(),
                        QCoreApplication::translate(

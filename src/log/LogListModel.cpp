@@ -7,11 +7,12 @@ namespace dialtaly {
 
 LogListModel::LogListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void LogListModel::setListing(LogIndex lines, QStringList summary, LineForm form)
+void LogListModel::setListing(LogIndex lines, QStringList summary, LineForm form, LineTail tail)
 {
     beginResetModel();
     m_lines = std::move(lines);
     m_form = std::move(form);
+    m_tail = std::move(tail);
     m_summary = std::move(summary);
     m_rows = countRows();
     endResetModel();
@@ -44,6 +45,7 @@ void LogListModel::clear()
     m_lines.clear();
     m_summary.clear();
     m_form = {};
+    m_tail = {};
     m_rows = 0;
     endResetModel();
 }
@@ -67,7 +69,7 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const
         return {};
     const qsizetype row = index.row();
     if (row < m_lines.lineCount())
-        return shown(m_lines.lineText(row));
+        return shown(row, m_lines.lineText(row));
     const qsizetype summaryRow = row - m_lines.lineCount();
     if (summaryRow < m_summary.size())
         return m_summary.at(summaryRow);
@@ -76,11 +78,12 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const
 
 void LogListModel::forEachShownLine(const std::function<void(const QString&)>& use) const
 {
-    if (!m_form) {
+    if (!m_form && !m_tail) {
         m_lines.forEachLine(use);
         return;
     }
-    m_lines.forEachLine([&](const QString& line) { use(m_form(line)); });
+    qsizetype row = 0;
+    m_lines.forEachLine([&](const QString& line) { use(shown(row++, line)); });
 }
 
 QStringList LogListModel::allRows() const

@@ -20,9 +20,12 @@ public:
 
     // What a log line's row shows, made from its text as the file holds it.
     using LineForm = std::function<QString(const QString&)>;
+    // What a row shows once its line is in its form: given the row and that text.
+    using LineTail = std::function<QString(qsizetype row, const QString&)>;
 
-    // Shows the indexed lines, each in form where one is given, then the summary.
-    void setListing(LogIndex lines, QStringList summary, LineForm form = {});
+    // Shows the indexed lines, each in form and then tail where they are given, then the
+    // summary.
+    void setListing(LogIndex lines, QStringList summary, LineForm form = {}, LineTail tail = {});
     // The same lines under another summary.
     void setSummary(QStringList summary);
     // Shows nothing, and lets go of the file.
@@ -51,11 +54,15 @@ public:
 private:
     int countRows() const;
 
-    QString shown(const QString& line) const { return m_form ? m_form(line) : line; }
+    QString shown(qsizetype row, const QString& line) const
+    {
+        return m_tail ? m_tail(row, m_form ? m_form(line) : line) : m_form ? m_form(line) : line;
+    }
 
     LogIndex m_lines;
     QStringList m_summary;
     LineForm m_form;
+    LineTail m_tail;
     int m_rows = 0;
 };
 

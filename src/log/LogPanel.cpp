@@ -8,8 +8,10 @@
 #include "LogListModel.h"
 #include "LogRecord.h"
 #include "MonthFigures.h"
+#include "common/NumberText.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffStore.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
@@ -27,6 +29,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
@@ -41,6 +44,24 @@ constexpr int LayoutBatch = 4096;
 // Window events run at most this often while a long log is read (once a block of it has
 // been read), so the window keeps repainting.
 constexpr qint64 MillisecondsBetweenEvents = 50;
+
+// A log line's width; the data's columns start after it.
+constexpr int LogLineColumns = 53;
+constexpr int DataColumnWidth = 9;
+
+QString dataColumns(const QString& data, const QString& cost)
+{
+    return QStringLiteral("  ") + data.rightJustified(DataColumnWidth) + QStringLiteral("  ") +
+           cost.rightJustified(DataColumnWidth);
+}
+
+QString dataHeadings()
+{
+    //: Heads the column of each call's data in the log's listing and printout.
+    return dataColumns(QCoreApplication::translate("LogPanel", "Data"),
+                       //: Heads the column of each call's data cost, right of "Data".
+                       QCoreApplication::translate("LogPanel", "Cost", "of the data"));
+}
 
 QFont fixedPitchFont(double points)
 {
@@ -144,23 +165,20 @@ void LogPanel::buildControls()
     heading->setFont(headingFont);
     setTextColour(heading, Role::TitleText);
 
-    QLabel* columns =
-        placeLabel(this, QStringLiteral("Label19"),
-                   //: Over the log's columns, in a fixed-pitch font: each word starts in the
-                   //: same column as its English one, so the line is as long as the English.
-                   QCoreApplication::translate(
-                       "LogPanel", " Cost   Time   Date                          Duration"),
-                   60, 600, 5955, 255);
+    QLabel* columns = m_columns =
+        placeLabel(this, QStringLiteral("Label19"), QString(), 60, 600, 5955, 255);
+    showColumnHeadings();
     columns->setFont(fixedPitchFont(otherFacePoints(8.25)));
     columns->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(columns, Role::PanelBackground);
 
-    auto* list = new QListView(this);
+    auto* list = m_list = new QListView(this);
     list->setObjectName(QStringLiteral("List1"));
     list->setAccessibleName(heading->text());
     list->setGeometry(twipsRect(60, 840, 5955, 3210));
     list->setFont(fixedPitchFont(otherFacePoints(8.25)));
     list->setModel(m_model);
+    m_plainGrid = list->gridSize();
     // Every row has the same height, which keeps a list of many thousands of lines quick; the
     // rows are laid out in batches while the window waits, so the first ones show at once.
     list->setUniformItemSizes(true);
@@ -168,8 +186,47 @@ void LogPanel::buildControls()
     list->setBatchSize(LayoutBatch);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    fitListToRows();
+    // The data's columns run past the list's width; their headings move with them.
+    connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &LogPanel::followListAcross);
 
     fillMonths(m_currentMonth);
+}
+
+void LogPanel::showColumnHeadings()
+{
+    followListAcross(m_list ? m_list->horizontalScrollBar()->value() : 0);
+}
+
+void LogPanel::fitListToRows()
+{
+    if (!m_list)
+        return;
+    // The data's columns are scrolled to, not cut short: rows of the same size would
+    // otherwise be as wide as the list.
+    m_list->setTextElideMode(m_listedData ? Qt::ElideNone : Qt::ElideRight);
+    const QModelIndex first = m_model->index(0);
+    m_list->setGridSize(m_listedData && first.isValid() ? m_list->sizeHintForIndex(first)
+                                                        : m_plainGrid);
+}
+
+void LogPanel::followListAcross(int pixels)
+{
+    if (!m_columns)
+        return;
+    //: Over the log's columns, in a fixed-pitch font: each word starts in the
+    //: same column as its English one, so the line is as long as the English.
+    QString headings = QCoreApplication::translate(
+        "LogPanel", " Cost   Time   Date                          Duration");
+    if (m_listedData) {
+        headings = padRight(headings, LogLineColumns) + dataHeadings();
+        const qreal perColumn =
+            QFontMetricsF(m_columns->font()).horizontalAdvance(QLatin1Char('0'));
+        const int across = perColumn > 0 ? qRound(pixels / perColumn) : 0;
+        headings = headings.mid(qMin<qsizetype>(across, headings.size()));
+    }
+    m_columns->setText(headings);
 }
 
 void LogPanel::fillMonths(int currentMonth)
@@ -261,13 +318,15 @@ void LogPanel::refresh()
         m_refreshWhenDone = true;
         return;
     }
-    if (stampOf(m_dataDir.filePath(LogFileName(m_listedMonthIndex + 1))) != m_listedFile) {
+    if (stampOf(m_dataDir.filePath(LogFileName(m_listedMonthIndex + 1))) != m_listedFile ||
+        stampOf(m_dataDir.filePath(DataTariffFileName)) != m_listedTariffFile ||
+        stampOf(m_dataDir.filePath(ByteFileName(m_listedMonthIndex + 1))) != m_listedBytesFile) {
         listMonth(m_listedMonthIndex);
         return;
     }
     if (!m_listedSummed)
         return;
-    QStringList summary = LogSummary(m_listedSums, m_tariffs.plan(), m_regional);
+    QStringList summary = summaryOf(m_listedSums);
     if (summary != m_model->summary())
         m_model->setSummary(std::move(summary));
 }
@@ -278,7 +337,10 @@ void LogPanel::listMonth(int index)
     m_listedMonthIndex = index;
     m_listedSums = {};
     m_listedSummed = false;
+    m_listedData.reset();
     clearList();
+    fitListToRows();
+    showColumnHeadings();
     const auto done = [this] {
         m_busy = false;
         if (m_refreshWhenDone) {
@@ -290,6 +352,8 @@ void LogPanel::listMonth(int index)
     const QString path = m_dataDir.filePath(LogFileName(index + 1));
     // Taken before the file is read: a change made while it is read lists it again.
     m_listedFile = stampOf(path);
+    m_listedTariffFile = stampOf(m_dataDir.filePath(DataTariffFileName));
+    m_listedBytesFile = stampOf(m_dataDir.filePath(ByteFileName(index + 1)));
     if (!QFile::exists(path)) {
         done();
         return;
@@ -320,16 +384,57 @@ void LogPanel::listMonth(int index)
 
     m_listedSums = sums;
     m_listedSummed = true;
+    // A damaged tariff file is told of where the figures are made; here it charges nothing.
+    const DataTariffLoad dataTariff = loadDataTariff(m_dataDir);
+    if (dataTariff.tariff) {
+        LogDataUse data;
+        // A byte file that cannot be read leaves every call without a figure.
+        readLogDataUse(path, &data);
+        m_listedData = priceLogData(data, *dataTariff.tariff, [&log](const CallDataUse& call) {
+            return ParseLogRecord(log.lineText(call.line));
+        });
+    }
     // The dates in the locale's long form where it is not the log's own; the file keeps its.
     LogListModel::LineForm form;
     if (!m_regional.showsDatesAsLogged())
         form = [regional = m_regional, month = index + 1](const QString& line) {
             return shownLogLine(line, month, regional);
         };
-    m_model->setListing(std::move(log), LogSummary(sums, m_tariffs.plan(), m_regional),
-                        std::move(form));
+    LogListModel::LineTail tail;
+    if (m_listedData)
+        tail = [data = *m_listedData, regional = m_regional](qsizetype row, const QString& line) {
+            const LineDataCost* cost = data.forLine(row);
+            // Every row as wide as one with figures: the list takes its width from the first.
+            if (!cost)
+                return padRight(line, LogLineColumns + 2 * (2 + DataColumnWidth));
+            return padRight(line, LogLineColumns) +
+                   dataColumns(regional.dataSize(cost->bytes),
+                               regional.currencyText(static_cast<double>(cost->pence) / 100));
+        };
+    m_model->setListing(std::move(log), summaryOf(sums), std::move(form), std::move(tail));
+    fitListToRows();
+    showColumnHeadings();
     QCoreApplication::processEvents();
     done();
+}
+
+QStringList LogPanel::summaryOf(const LogSums& sums) const
+{
+    QStringList summary = LogSummary(sums, m_tariffs.plan(), m_regional);
+    if (!m_listedData || summary.isEmpty())
+        return summary;
+    // The data cost goes into the total, in pence, so that the total is its parts' sum.
+    const MonthCharges charges = chargeAmounts(sums, m_tariffs.plan());
+    const qint64 totalPence = qRound64(charges.total * 100) + m_listedData->pence;
+    summary.insert(summary.size() - 1,
+                   //: Under the listed log, in a fixed-pitch font, like "  Tel cost": the
+                   //: month's data cost, then in brackets the data it moved.
+                   QCoreApplication::translate("LogPanel", " Data cost: %1    (%2)")
+                       .arg(m_regional.currencyText(static_cast<double>(m_listedData->pence) / 100),
+                            m_regional.dataSize(m_listedData->bytes)));
+    summary.last() = QCoreApplication::translate("MonthSummary", "Total cost: %1", "under the log")
+                         .arg(m_regional.currencyText(static_cast<double>(totalPence) / 100));
+    return summary;
 }
 
 namespace {
@@ -380,6 +485,9 @@ void LogPanel::deleteListedMonth()
     m_listedFile = {};
     m_listedSums = {};
     m_listedSummed = false;
+    m_listedData.reset();
+    fitListToRows();
+    showColumnHeadings();
     const QString path = m_dataDir.filePath(LogFileName(index + 1));
     // A log into the desktop's trash where there is one, so that it can be undone; else for
     // good. Anything but a log file (a link, a folder) is removed, or refused, as before.
@@ -438,9 +546,16 @@ bool LogPanel::PrintList(QPagedPaintDevice& printer)
     page.setFont(fixedPitchFont(11));
     //: Over the printed log's columns, in a fixed-pitch font: each word starts in the same
     //: column as its English one, so the line is as long as the English.
-    page.print(QCoreApplication::translate(
-        "LogPanel", "     Cost   Time   Date                          Duration"));
-    page.print(QStringLiteral("   ") + QString(55, QLatin1Char('-')));
+    const QString headings = QCoreApplication::translate(
+        "LogPanel", "     Cost   Time   Date                          Duration");
+    if (!m_listedData) {
+        page.print(headings);
+        page.print(QStringLiteral("   ") + QString(55, QLatin1Char('-')));
+    } else {
+        page.print(padRight(headings, LogLineColumns + 4) + dataHeadings());
+        page.print(QStringLiteral("   ") +
+                   QString(55 + static_cast<int>(dataHeadings().size()), QLatin1Char('-')));
+    }
     const QString indent = QStringLiteral("    ");
     m_model->forEachShownLine([&](const QString& line) { page.print(indent + line); });
     for (const QString& line : m_model->summary())

@@ -3,16 +3,22 @@
 // summary of time and costs, prints the listing and deletes the month's log file.
 #pragma once
 
+#include "LogDataCosts.h"
 #include "MonthFigures.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
 
 #include <QFrame>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 class QComboBox;
+class QLabel;
+class QListView;
 class QPagedPaintDevice;
 
 namespace dialtaly {
@@ -92,6 +98,11 @@ private:
     void listMonth(int index);
     void clearList();
     void keepTypedTextUnselected(const QString& text);
+    QStringList summaryOf(const LogSums& sums) const;
+    // The column headings, with the data's where they are listed.
+    void showColumnHeadings();
+    void fitListToRows();
+    void followListAcross(int pixels);
 
     DataDir m_dataDir;
     Regional m_regional;
@@ -99,12 +110,21 @@ private:
     Questions& m_questions;
 
     QComboBox* m_monthSelector = nullptr;
+    QLabel* m_columns = nullptr;
+    QListView* m_list = nullptr;
+    QSize m_plainGrid; // the list's own, kept while no data is listed
     LogListModel* m_model = nullptr;
 
     int m_currentMonth = 0;
     int m_listedMonthIndex = -1;
     FileStamp m_listedFile;
     LogSums m_listedSums;
+    // The data tariff's file and the month's byte file as they were read: a change to
+    // either lists the month again.
+    FileStamp m_listedTariffFile;
+    FileStamp m_listedBytesFile;
+    // Each call's data and its cost, with a data tariff on; nothing otherwise.
+    std::optional<LogDataCosts> m_listedData;
     bool m_listedSummed = false; // the file was read, so the listing ends with a summary
     // A change told while a listing was being made: looked at once it is made.
     bool m_refreshWhenDone = false;

@@ -10,6 +10,8 @@
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "log/DataUseText.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffStore.h"
 #include "ui/Language.h"
 
@@ -44,7 +46,7 @@ QString call(const QString& cost, const QString& duration)
 
 // What a PDF says, page by page. Each line is rebuilt from the places of its words on a
 // grid of fixed-pitch characters, the pitch and the left edge taken from the printed rule
-// (three blanks and 55 hyphens), so the blanks of the listing can be counted.
+// (three blanks and 55 hyphens, or more), so the blanks of the listing can be counted.
 struct PdfText {
     QList<QStringList> pages;
     QList<QList<double>> tops; // of each line, in points from the top of its page
@@ -86,8 +88,10 @@ PdfText readPdf(const QString& pdf)
         }
         PlacedWord word{found.captured(1).toDouble(), found.captured(2).toDouble(),
                         found.captured(4)};
-        if (pitch == 0 && word.text == QString(55, QLatin1Char('-'))) {
-            pitch = (found.captured(3).toDouble() - word.x) / 55;
+        // The rule is longer where the data's columns are printed.
+        if (pitch == 0 && word.text.size() >= 55 &&
+            word.text == QString(word.text.size(), QLatin1Char('-'))) {
+            pitch = (found.captured(3).toDouble() - word.x) / static_cast<double>(word.text.size());
             left = word.x - 3 * pitch;
         }
         if (!pages.isEmpty())
@@ -229,6 +233,35 @@ TEST_F(PrintTest, ALongListingGoesOnOverSeveralPagesWithoutLosingALine)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first().simplified(), u"Access log for March");
     expectSameLines(lines.mid(1), expectedBody());
+}
+
+// With data charged the printout has the listing's data columns under their headings, and
+// its rule runs under them too.
+TEST_F(PrintTest, ChargedDataIsPrintedAsListed)
+{
+    DataTariffFile tariff = DataTariffFile::defaults();
+    tariff.on = true;
+    data.write(DataTariffFileName, tariff.serialize(NumberStyle::Compact));
+    DataUse use;
+    use.received = 2500000;
+    use.parts = {{QDateTime(QDate(1997, 11, 25), QTime(14, 5), Qt::UTC), use.received}};
+    data.write(QStringLiteral("DialtalyBytes.3"),
+               byteFileLine(0, use, call("£0.05", "00:05:23").toUtf8()));
+    panel.LoadAccessLog();
+    ASSERT_EQ(panel.lines().first(), call("£0.05", "00:05:23") + "    2.50 MB      £0.03");
+
+    const PdfText printed = print();
+    ASSERT_EQ(printed.pages.size(), 1);
+    QStringList body{Header + "       Data       Cost",
+                     QStringLiteral("   ") + QString(77, QLatin1Char('-'))};
+    // A row without a figure ends in blanks, which the PDF's text leaves out.
+    for (QString line : panel.lines()) {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        body.append(QStringLiteral("    ") + line);
+    }
+    expectSameLines(printed.pages[0].mid(1), body);
+    EXPECT_EQ(printed.pages[0].last(), u"    Total cost: £6.28");
 }
 
 struct TitleCase {

@@ -7,6 +7,7 @@
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "log/DataUseText.h"
 #include "log/LogRecord.h"
 
 #include <QDate>
@@ -285,6 +286,42 @@ TEST(CsvExport, AFailureIsToldAndLeavesNoFile)
         EXPECT_FALSE(result.error.isEmpty()) << row.name;
         EXPECT_FALSE(QFile::exists(row.target)) << row.name;
         EXPECT_EQ(csv.calls, 0) << row.name;
+    }
+}
+
+// With data charged each call has its bytes and their cost, plain numbers in any locale, and a
+// call without a byte figure leaves both empty.
+TEST(CsvExport, WithDataChargedEachCallHasItsBytesAndDataCost)
+{
+    const QByteArray call = "£0.56   14:05  Wednesday, November 26 1997   00:05:23";
+    const QByteArray log = call + "\r\noops\r\n" + call + "\r\n" + call + "\r\n";
+    const auto byteLine = [&](qint64 offset, quint64 bytes) {
+        DataUse use;
+        use.received = bytes;
+        use.parts = {{QDateTime(QDate(1997, 11, 26), QTime(14, 5), Qt::UTC), bytes}};
+        return byteFileLine(offset, use, call);
+    };
+    TempDataDir data;
+    data.write(LogFileName(11), log);
+    data.write(QStringLiteral("DialtalyBytes.11"),
+               byteLine(0, 1234567) + byteLine(2 * (call.size() + 2) + 6, 2000000));
+    DataTariffFile tariff = DataTariffFile::defaults(); // 1 kB blocks
+    tariff.on = true;
+    for (int day = 1; day <= DaysPerWeek; ++day)
+        tariff.band(day, 0).pence = 10;
+    for (const QLocale& locale : {test::britishLocale(), QLocale(QLocale::German)}) {
+        const QString target = data.path("out.csv");
+        LogCsv csv;
+        ASSERT_TRUE(exportLogCsv(data.path(LogFileName(11)), 11, locale, target, &csv,
+                                 DataTariff::fromFile(tariff))
+                        .ok());
+        EXPECT_EQ(csv.calls, 3);
+        EXPECT_EQ(data.read("out.csv"), QByteArray("date,start,duration_seconds,cost,data_bytes,"
+                                                   "data_cost\r\n"
+                                                   "1997-11-26,14:05:00,323,0.56,1234567,0.12\r\n"
+                                                   "1997-11-26,14:05:00,323,0.56,,\r\n"
+                                                   "1997-11-26,14:05:00,323,0.56,2000000,0.20\r\n"))
+            << locale.name().toStdString();
     }
 }
 

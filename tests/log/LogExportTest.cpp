@@ -8,6 +8,9 @@
 #include "Locales.h"
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
+#include "log/DataUseText.h"
+#include "log/LogRecord.h"
+#include "tariff/DataTariff.h"
 
 #include <QApplication>
 #include <QDir>
@@ -128,6 +131,52 @@ INSTANTIATE_TEST_SUITE_P(
         TypedNameCase{"ExistingCsvKeptOnNo", "calls", "calls.csv", false, 0, ""},
         // The dialog asked about "calls", which the export leaves alone.
         TypedNameCase{"TypedNameThatExistsIsLeftAlone", "calls", "calls", true, -1, "calls.csv"}),
+    test::caseNames);
+
+struct DataColumnsCase {
+    const char* name;
+    const char* tariff; // "on", "off" or "" for no file
+    QByteArray csv;
+};
+
+class DataColumns : public ::testing::TestWithParam<DataColumnsCase> {};
+
+// The export has the data's columns exactly while data is charged, as the viewer shows them.
+TEST_P(DataColumns, OnlyWhileDataIsCharged)
+{
+    TempDataDir data;
+    QTemporaryDir folder;
+    ScriptedQuestions questions;
+    data.write(LogFileName(11), Log);
+    DataUse use;
+    use.received = 3000000;
+    use.parts = {{QDateTime(QDate(1997, 11, 26), QTime(14, 5), Qt::UTC), use.received}};
+    data.write(QStringLiteral("DialtalyBytes.11"), byteFileLine(0, use, Log.chopped(2)));
+    if (*GetParam().tariff) {
+        DataTariffFile tariff = DataTariffFile::defaults(); // a penny a megabyte
+        tariff.on = QByteArray(GetParam().tariff) == "on";
+        data.write(DataTariffFileName, tariff.serialize(NumberStyle::Compact));
+    }
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("out.csv"));
+    EXPECT_EQ(exportMonthLog(
+                  nullptr, data.dir(), 11, QDate(1997, 11, 26), test::british(), questions,
+                  [&](QWidget*, const QString&, const QString&, const QString&) { return target; }),
+              target);
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), GetParam().csv);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogExport, DataColumns,
+    ::testing::Values(
+        DataColumnsCase{"NoDataTariff", "",
+                        "date,start,duration_seconds,cost\r\n1997-11-26,14:05:00,2400,1.20\r\n"},
+        DataColumnsCase{"SwitchedOff", "off",
+                        "date,start,duration_seconds,cost\r\n1997-11-26,14:05:00,2400,1.20\r\n"},
+        DataColumnsCase{"Charged", "on",
+                        "date,start,duration_seconds,cost,data_bytes,data_cost\r\n"
+                        "1997-11-26,14:05:00,2400,1.20,3000000,0.03\r\n"}),
     test::caseNames);
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "common/NumberText.h"
 #include "common/Regional.h"
 #include "common/SafeFile.h"
+#include "log/DataUseText.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffStore.h"
 
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -543,6 +546,145 @@ TEST_F(LogPanelTest, AFailedDeleteIsTold)
     EXPECT_EQ(questions.told[0].title, u"Delete Log");
     EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("DialtalyLog.3"))));
     EXPECT_FALSE(questions.told[0].information);
+}
+
+// Three calls of March 1997, the second without a byte figure.
+const QStringList dataLines{call("£0.05", "00:05:00"), call("£0.05", "00:05:00"),
+                            call("£0.05", "00:05:00")};
+
+QByteArray byteFileOf(const QStringList& lines, const std::vector<std::optional<quint64>>& figures)
+{
+    QByteArray bytes;
+    qint64 offset = 0;
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const QByteArray record = lines[static_cast<qsizetype>(i)].toUtf8();
+        if (figures[i]) {
+            DataUse use;
+            use.received = *figures[i] / 2;
+            use.sent = *figures[i] - use.received;
+            use.parts = {{QDateTime(QDate(1997, 11, 25), QTime(14, 5), Qt::UTC), use.total()}};
+            bytes += byteFileLine(offset, use, record);
+        }
+        offset += record.size() + 2;
+    }
+    return bytes;
+}
+
+// 10p a megabyte at all hours, no allowance; on or off.
+QByteArray dataTariffText(bool on)
+{
+    DataTariffFile file = DataTariffFile::defaults();
+    file.on = on;
+    for (int day = 1; day <= DaysPerWeek; ++day)
+        file.band(day, 0).pence = 10;
+    return file.serialize(NumberStyle::Compact);
+}
+
+const QString Headings = QStringLiteral(" Cost   Time   Date                          Duration");
+
+class LogPanelDataTest : public LogPanelTest {
+protected:
+    void SetUp() override
+    {
+        LogPanelTest::SetUp();
+        writeLog(3, fileOf(dataLines));
+        data.write(QStringLiteral("DialtalyBytes.3"),
+                   byteFileOf(dataLines, {1500000, std::nullopt, 250000}));
+    }
+    QString headings() { return panel.findChild<QLabel*>(QStringLiteral("Label19"))->text(); }
+};
+
+// With data charged, each call with a figure shows its data and cost after its line, and the
+// month's data cost goes into the total; a call without one shows blanks there.
+TEST_F(LogPanelDataTest, ChargedEachCallShowsItsDataAndCost)
+{
+    data.write(DataTariffFileName, dataTariffText(true));
+    panel.LoadAccessLog();
+    EXPECT_EQ(panel.lines(),
+              (QStringList{dataLines[0] + "    1.50 MB      £0.15", padRight(dataLines[1], 75),
+                           dataLines[2] + "  250.00 kB      £0.03", Rule, "      Time: 00:15",
+                           "  Tel cost: £0.15    (3 calls)", "  ISP cost: £5.00",
+                           " Data cost: £0.18    (1.75 MB)", "Total cost: £5.33"}));
+    EXPECT_EQ(headings(), Headings + "       Data       Cost");
+    EXPECT_TRUE(questions.told.empty());
+}
+
+// The data's columns lie beyond the list's width: the list scrolls to them whole, and the
+// headings move with it.
+TEST_F(LogPanelDataTest, TheDataColumnsAreScrolledToUnderTheirHeadings)
+{
+    data.write(DataTariffFileName, dataTariffText(true));
+    panel.show();
+    panel.LoadAccessLog();
+    auto* list = panel.findChild<QListView*>(QStringLiteral("List1"));
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    QCoreApplication::processEvents();
+    QScrollBar* across = list->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).width(),
+              list->sizeHintForIndex(list->model()->index(0, 0)).width());
+    across->setValue(across->maximum());
+    EXPECT_TRUE(headings().endsWith(u"Data       Cost")) << headings().toStdString();
+    EXPECT_FALSE(headings().startsWith(u" Cost")) << headings().toStdString();
+    across->setValue(0);
+    EXPECT_EQ(headings(), Headings + "       Data       Cost");
+
+    data.write(DataTariffFileName, dataTariffText(false));
+    panel.LoadAccessLog();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+    EXPECT_EQ(across->maximum(), 0);
+    EXPECT_EQ(headings(), Headings);
+}
+
+struct NotChargedCase {
+    const char* name;
+    std::optional<QByteArray> tariffFile;
+};
+
+class NotChargedTest : public LogPanelDataTest,
+                       public ::testing::WithParamInterface<NotChargedCase> {};
+
+// Byte figures or not, a month lists as it always has while data is not charged.
+TEST_P(NotChargedTest, ListsExactlyAsWithoutBytes)
+{
+    if (GetParam().tariffFile)
+        data.write(DataTariffFileName, *GetParam().tariffFile);
+    panel.LoadAccessLog();
+    EXPECT_EQ(panel.lines(),
+              (dataLines + QStringList{Rule, "      Time: 00:15", "  Tel cost: £0.15    (3 calls)",
+                                       "  ISP cost: £5.00", "Total cost: £5.15"}));
+    EXPECT_EQ(headings(), Headings);
+}
+
+INSTANTIATE_TEST_SUITE_P(LogPanel, NotChargedTest,
+                         ::testing::Values(NotChargedCase{"NoTariffFile", std::nullopt},
+                                           NotChargedCase{"SwitchedOff", dataTariffText(false)},
+                                           NotChargedCase{"Damaged", QByteArray("1,x,")}),
+                         test::caseNames);
+
+// Switching data charges on or off, or a byte figure written, shows on the next refresh.
+TEST_F(LogPanelDataTest, RefreshFollowsTheTariffAndTheByteFile)
+{
+    panel.LoadAccessLog();
+    ASSERT_EQ(panel.lines().first(), dataLines[0]);
+    // Saved as the editor saves: whole, under a new inode.
+    ASSERT_TRUE(writeFileWhole(data.path(DataTariffFileName), dataTariffText(true)).ok());
+    panel.refresh();
+    EXPECT_EQ(panel.lines().first(), dataLines[0] + "    1.50 MB      £0.15");
+    EXPECT_EQ(headings(), Headings + "       Data       Cost");
+
+    data.write(QStringLiteral("DialtalyBytes.3"),
+               byteFileOf(dataLines, {1500000, 2000000, 250000}));
+    panel.refresh();
+    EXPECT_EQ(panel.lines()[1], dataLines[1] + "    2.00 MB      £0.20");
+    EXPECT_EQ(panel.lines().last(), u"Total cost: £5.53");
+
+    ASSERT_TRUE(writeFileWhole(data.path(DataTariffFileName), dataTariffText(false)).ok());
+    panel.refresh();
+    EXPECT_EQ(panel.lines().first(), dataLines[0]);
+    EXPECT_EQ(panel.lines().last(), u"Total cost: £5.15");
+    EXPECT_EQ(headings(), Headings);
 }
 
 } // namespace
