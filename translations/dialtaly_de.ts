@@ -972,6 +972,12 @@ Die in „%1“ wartende Verbindung konnte nicht dorthin kopiert werden: %2. Die
 <context>
     <name>Dialogs</name>
     <message>
+        <source>The data charges file &quot;%1&quot; cannot be read: %2.
+Data is not charged until it is mended.</source>
+        <translation>Die Datei der Datengebühren „%1“ kann nicht gelesen werden: %2.
+Daten werden nicht berechnet, bis sie repariert ist.</translation>
+    </message>
+    <message>
         <source>Restore defaults</source>
         <translation>Standardwerte wiederherstellen</translation>
     </message>

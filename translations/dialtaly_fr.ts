@@ -972,6 +972,12 @@ La communication en attente dans «&#xa0;%1&#xa0;» n&apos;a pas pu y être copi
 <context>
     <name>Dialogs</name>
     <message>
+        <source>The data charges file &quot;%1&quot; cannot be read: %2.
+Data is not charged until it is mended.</source>
+        <translation>Le fichier du coût des données «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.
+Les données ne sont pas facturées tant qu&apos;il n&apos;est pas réparé.</translation>
+    </message>
+    <message>
         <source>Restore defaults</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>

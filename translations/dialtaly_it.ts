@@ -972,6 +972,12 @@ Non è stato possibile copiare lì la chiamata in attesa in &quot;%1&quot;: %2. 
 <context>
     <name>Dialogs</name>
     <message>
+        <source>The data charges file &quot;%1&quot; cannot be read: %2.
+Data is not charged until it is mended.</source>
+        <translation>Il file dei costi dei dati &quot;%1&quot; non può essere letto: %2.
+I dati non vengono addebitati finché non viene riparato.</translation>
+    </message>
+    <message>
         <source>Restore defaults</source>
         <translation>Ripristina predefiniti</translation>
     </message>
