@@ -1672,6 +1672,10 @@ Durch das Verbindungsprotokoll für %2 ersetzen?</translation>
 <context>
     <name>MonthPace</name>
     <message>
+        <source>Month-end estimate at this pace: %1 (telephone %2, ISP %3, data %4)</source>
+        <translation>Schätzung zum Monatsende bei diesem Tempo: %1 (Telefon %2, Provider %3, Daten %4)</translation>
+    </message>
+    <message>
         <source>By today an even pace would have spent %1 of %2</source>
         <translation>Bei gleichmäßigem Verbrauch wären bis heute %1 von %2 ausgegeben</translation>
     </message>

@@ -1672,6 +1672,10 @@ Le remplacer par le journal de %2&#xa0;?</translation>
 <context>
     <name>MonthPace</name>
     <message>
+        <source>Month-end estimate at this pace: %1 (telephone %2, ISP %3, data %4)</source>
+        <translation>Estimation en fin de mois à ce rythme&#xa0;: %1 (téléphone %2, FAI %3, données %4)</translation>
+    </message>
+    <message>
         <source>By today an even pace would have spent %1 of %2</source>
         <translation>À rythme régulier, %1 sur %2 seraient dépensés à ce jour</translation>
     </message>

@@ -1672,6 +1672,10 @@ Sostituirlo con il registro di %2?</translation>
 <context>
     <name>MonthPace</name>
     <message>
+        <source>Month-end estimate at this pace: %1 (telephone %2, ISP %3, data %4)</source>
+        <translation>Stima a fine mese a questo ritmo: %1 (telefono %2, provider %3, dati %4)</translation>
+    </message>
+    <message>
         <source>By today an even pace would have spent %1 of %2</source>
         <translation>A ritmo costante a oggi sarebbero spesi %1 su %2</translation>
     </message>

@@ -32,6 +32,11 @@ MonthWatch::MonthWatch(const DataDir& dir, const Clock& clock, Questions& questi
 {
 }
 
+void MonthWatch::setDataTariff(const std::optional<DataTariff>& tariff)
+{
+    m_dataTariff = tariff;
+}
+
 QDate MonthWatch::today() const
 {
     return m_clock.now().date();
@@ -53,7 +58,13 @@ void MonthWatch::refresh()
     const QDate today = m_clock.now().date();
     tellDay(today);
     m_month = firstOfMonth(today);
-    m_figures = MonthCost(m_dir, today, m_tariffs.plan(), m_budget, m_regional);
+    m_dataPrice.reset();
+    if (m_dataTariff) {
+        m_dataPrice.emplace(*m_dataTariff);
+        m_figures = MonthCost(m_dir, today, m_tariffs.plan(), m_budget, m_regional, &*m_dataPrice);
+    } else {
+        m_figures = MonthCost(m_dir, today, m_tariffs.plan(), m_budget, m_regional);
+    }
     if (!m_figures.problem.isEmpty())
         m_questions.tell(QStringLiteral("Dialtaly"), m_figures.problem);
     emit figuresChanged(m_figures);
@@ -78,6 +89,10 @@ void MonthWatch::callRecorded(const LogFields& call)
     }
     LogSums added = sums;
     addAppendedLine(&added, record, CountedCalls(today.year(), today.month(), m_regional.locale()));
+    if (m_dataPrice && added.dataPence && m_runningData) {
+        if (const std::optional<DataUse> use = m_runningData())
+            *added.dataPence += recordedCallDataPence(&*m_dataPrice, *use);
+    }
     m_figures = monthFigures(added, m_tariffs.plan(), m_budget, m_regional);
     emit figuresChanged(m_figures);
     showPace();
@@ -133,9 +148,17 @@ void MonthWatch::showPace()
 double MonthWatch::computeTotal() const
 {
     const IspPlan& plan = m_tariffs.plan();
-    return m_meter.online()
-               ? totalWithCall(m_figures.sums, plan, m_meter.CallCost(), m_meter.callSeconds())
-               : chargeAmounts(m_figures.sums, plan).total;
+    if (!m_meter.online())
+        return chargeAmounts(m_figures.sums, plan).total;
+    LogSums sums = m_figures.sums;
+    if (m_dataPrice && sums.dataPence && m_runningData) {
+        if (const std::optional<DataUse> use = m_runningData()) {
+            // Priced as if recorded now, on a copy: the allowance is taken when it is.
+            DataPrice price = *m_dataPrice;
+            *sums.dataPence += price.price(*use, m_clock.now()).pence;
+        }
+    }
+    return totalWithCall(sums, plan, m_meter.CallCost(), m_meter.callSeconds());
 }
 
 void MonthWatch::updateTotal()

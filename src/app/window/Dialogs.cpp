@@ -84,6 +84,7 @@ void Dialogs::reloadTariffs()
                                         "is not charged until it is mended.")
                              .arg(m_dir.filePath(data.error->fileName), data.error->reason));
     m_owners.session.setDataTariff(data.tariff);
+    m_owners.month.setDataTariff(data.tariff);
     emit tariffsChanged();
 }
 

@@ -119,6 +119,7 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
         if (running)
             showCaption();
     });
+    p.month.setRunningDataUse([&p] { return p.session.dataUse(); });
     connect(&p.session, &CallSession::recorded, &p.month, &MonthWatch::callRecorded);
     connect(&p.session, &CallSession::notRecorded, &p.month, &MonthWatch::callDropped);
     connect(&p.session, &CallSession::logsChanged, &p.month, &MonthWatch::refresh);
