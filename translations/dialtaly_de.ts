@@ -1766,6 +1766,14 @@ Die Zahlen dieses Monats lassen es aus.</translation>
 <context>
     <name>MonthWatch</name>
     <message>
+        <source>Data this month: %1, %2</source>
+        <translation>Daten in diesem Monat: %1, %2</translation>
+    </message>
+    <message>
+        <source>Data: %1 received, %2 sent, %3 so far</source>
+        <translation>Daten: %1 empfangen, %2 gesendet, bisher %3</translation>
+    </message>
+    <message>
         <source>, the call so far included</source>
         <translation>, mit der laufenden Verbindung</translation>
     </message>

@@ -1766,6 +1766,14 @@ Les chiffres du mois n&apos;en tiennent pas compte.</translation>
 <context>
     <name>MonthWatch</name>
     <message>
+        <source>Data this month: %1, %2</source>
+        <translation>Données ce mois-ci&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Data: %1 received, %2 sent, %3 so far</source>
+        <translation>Données&#xa0;: %1 reçus, %2 envoyés, %3 jusqu’ici</translation>
+    </message>
+    <message>
         <source>, the call so far included</source>
         <translation>, communication en cours comprise</translation>
     </message>

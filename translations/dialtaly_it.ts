@@ -1766,6 +1766,14 @@ I dati del mese non ne tengono conto.</translation>
 <context>
     <name>MonthWatch</name>
     <message>
+        <source>Data this month: %1, %2</source>
+        <translation>Dati di questo mese: %1, %2</translation>
+    </message>
+    <message>
+        <source>Data: %1 received, %2 sent, %3 so far</source>
+        <translation>Dati: %1 ricevuti, %2 inviati, %3 finora</translation>
+    </message>
+    <message>
         <source>, the call so far included</source>
         <translation>, chiamata in corso compresa</translation>
     </message>

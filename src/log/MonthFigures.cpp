@@ -48,9 +48,11 @@ void addAppendedLine(LogSums* sums, QByteArrayView record, const CountedCalls& c
     blockreader::Sums resumed = blockreader::Sums::resume(*sums, counted);
     resumed.add(line.data(), line.size());
     const std::optional<qint64> dataPence = sums->dataPence;
+    const quint64 dataBytes = sums->dataBytes;
     *sums = resumed.result();
     sums->bytes = bytes;
     sums->dataPence = dataPence;
+    sums->dataBytes = dataBytes;
 }
 
 int freeTimeBarWidth(qint64 minutes, double includedMinutes)
@@ -151,6 +153,7 @@ MonthFigures readMonth(const DataDir& dir, const QDate& today, const IspPlan& pl
     LogSums sums;
     QString problem;
     qint64 dataPence = 0;
+    quint64 dataBytes = 0;
     if (dir.exists(name)) {
         const CountedCalls counted(today.year(), today.month(), regional.locale());
         LogDataUse data;
@@ -176,11 +179,14 @@ MonthFigures readMonth(const DataDir& dir, const QDate& today, const IspPlan& pl
                         continue;
                 }
                 dataPence += recordedCallDataPence(price, *use);
+                dataBytes += use->total();
             }
         }
     }
-    if (price)
+    if (price) {
         sums.dataPence = dataPence;
+        sums.dataBytes = dataBytes;
+    }
     MonthFigures figures = monthFigures(sums, plan, budget, regional);
     figures.problem = problem;
     return figures;

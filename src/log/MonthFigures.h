@@ -48,6 +48,7 @@ struct LogSums {
     // The calls' data cost, each call's rounded to the penny and summed in call order; only
     // when data is charged, and then in the total.
     std::optional<qint64> dataPence;
+    quint64 dataBytes = 0; // what those calls moved
 };
 
 // Reads the log file once, in large blocks; a line ends at CR LF, LF or a CR alone. A last line

@@ -91,6 +91,8 @@ signals:
 private:
     void showPace();
     void tellDay(const QDate& today);
+    // The running call's data cost so far, when data is charged and it has a figure.
+    std::optional<qint64> runningDataPence() const;
     double computeTotal() const;
     // The total anew, told when it crosses a budget level.
     void updateTotal();

@@ -366,4 +366,29 @@ TEST_F(MonthWatchData, ARunningCallsDataSoFarCountsTowardsTheBudget)
     EXPECT_EQ(watch.figures().sums.dataPence, 0) << "the recorded calls' alone";
 }
 
+TEST_F(MonthWatchData, TheTrayTellsTheDataOfTheCallAndTheMonthOnlyWhenCharged)
+{
+    const auto dataLines = [&] {
+        QStringList lines = watch.trayText().split(QLatin1Char('\n'));
+        return lines.filter(QStringLiteral("Data"));
+    };
+    recordWithBytes(1500000);
+    running = DataUse{2000000, 250000, {{clock.now(), 2250000}}};
+    meter.StartCall();
+    clock.advance(1);
+    meter.Tick();
+    watch.refresh();
+    EXPECT_EQ(dataLines(), QStringList()) << "not charged";
+
+    charge(2, 0, 0);
+    watch.refresh();
+    // 2.25 MB at 2p: 4.5p, a call's cost rounded half up.
+    EXPECT_EQ(dataLines(),
+              (QStringList{QStringLiteral("Data: 2.00 MB received, 250.00 kB sent, £0.05 so far"),
+                           QStringLiteral("Data this month: 1.50 MB, £0.03")}));
+    running.reset();
+    EXPECT_EQ(dataLines(), QStringList{QStringLiteral("Data this month: 1.50 MB, £0.03")})
+        << "no figure for the call: no line for it";
+}
+
 } // namespace
