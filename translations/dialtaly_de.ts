@@ -2283,6 +2283,30 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
 <context>
     <name>ThisCallPanel</name>
     <message>
+        <source>Data cost</source>
+        <translation>Datenkosten</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Data cost:</source>
+        <translation>Datenkosten:</translation>
+    </message>
+    <message>
+        <source>Sent:</source>
+        <translation>Gesendet:</translation>
+    </message>
+    <message>
+        <source>Received:</source>
+        <translation>Empfangen:</translation>
+    </message>
+    <message>
         <source>T h i s    c a l l</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>V e r b i n d u n g</translation>
@@ -2352,6 +2376,22 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
 </context>
 <context>
     <name>ThisMonthPanel</name>
+    <message>
+        <source>Data cost: %1</source>
+        <translation>Datenkosten: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1</source>
+        <translation>Daten: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1 of %2</source>
+        <translation>Daten: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Data allowance left</source>
+        <translation>Verbleibendes Datenvolumen</translation>
+    </message>
     <message>
         <source>T h i s    m o n t h</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>

@@ -2283,6 +2283,30 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
 <context>
     <name>ThisCallPanel</name>
     <message>
+        <source>Data cost</source>
+        <translation>Coût des données</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>Data cost:</source>
+        <translation>Coût données&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sent:</source>
+        <translation>Envoyé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Received:</source>
+        <translation>Reçu&#xa0;:</translation>
+    </message>
+    <message>
         <source>T h i s    c a l l</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>C o m m u n i c a t i o n</translation>
@@ -2352,6 +2376,22 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
 </context>
 <context>
     <name>ThisMonthPanel</name>
+    <message>
+        <source>Data cost: %1</source>
+        <translation>Coût des données&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1</source>
+        <translation>Données&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1 of %2</source>
+        <translation>Données&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Data allowance left</source>
+        <translation>Forfait de données restant</translation>
+    </message>
     <message>
         <source>T h i s    m o n t h</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>

@@ -2283,6 +2283,30 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
 <context>
     <name>ThisCallPanel</name>
     <message>
+        <source>Data cost</source>
+        <translation>Costo dei dati</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Inviati</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Ricevuti</translation>
+    </message>
+    <message>
+        <source>Data cost:</source>
+        <translation>Costo dati:</translation>
+    </message>
+    <message>
+        <source>Sent:</source>
+        <translation>Inviati:</translation>
+    </message>
+    <message>
+        <source>Received:</source>
+        <translation>Ricevuti:</translation>
+    </message>
+    <message>
         <source>T h i s    c a l l</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>Q u e s t a  c h i a m a t a</translation>
@@ -2352,6 +2376,22 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
 </context>
 <context>
     <name>ThisMonthPanel</name>
+    <message>
+        <source>Data cost: %1</source>
+        <translation>Costo dei dati: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1</source>
+        <translation>Dati usati: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1 of %2</source>
+        <translation>Dati usati: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Data allowance left</source>
+        <translation>Traffico dati rimasto</translation>
+    </message>
     <message>
         <source>T h i s    m o n t h</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>

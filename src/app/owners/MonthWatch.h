@@ -45,6 +45,11 @@ public:
         m_runningData = std::move(use);
     }
 
+    bool dataCharged() const { return m_dataTariff.has_value(); }
+    quint64 dataAllowanceBytes() const { return m_dataTariff ? m_dataTariff->allowanceBytes : 0; }
+    // The running call's data cost so far, when data is charged and it has a figure.
+    std::optional<qint64> runningDataPence() const;
+
     QDate today() const;
     double Budget() const { return m_budget; }
     // "Budget" with the amount, as the Edit menu names it.
@@ -91,8 +96,6 @@ signals:
 private:
     void showPace();
     void tellDay(const QDate& today);
-    // The running call's data cost so far, when data is charged and it has a figure.
-    std::optional<qint64> runningDataPence() const;
     double computeTotal() const;
     // The total anew, told when it crosses a budget level.
     void updateTotal();
