@@ -1511,6 +1511,10 @@ Durch das Verbindungsprotokoll für %2 ersetzen?</translation>
 <context>
     <name>MainMenus</name>
     <message>
+        <source>Data charges...</source>
+        <translation>Datengebühren...</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>

@@ -1511,6 +1511,10 @@ Sostituirlo con il registro di %2?</translation>
 <context>
     <name>MainMenus</name>
     <message>
+        <source>Data charges...</source>
+        <translation>Costi dei dati...</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>

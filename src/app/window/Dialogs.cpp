@@ -17,6 +17,7 @@
 #include "log/YearFigures.h"
 #include "net/FollowConnectionDialog.h"
 #include "tariff/Charges.h"
+#include "tariff/DataCharges.h"
 #include "tariff/DataTariff.h"
 #include "tariff/GetBudget.h"
 #include "tariff/Isp.h"
@@ -117,6 +118,13 @@ void Dialogs::EditPhone()
 void Dialogs::EditISP()
 {
     ISP editor(m_dir, m_questions, m_regional, &m_window);
+    if (runEditor(editor))
+        reload(Tariffs);
+}
+
+void Dialogs::editDataCharges()
+{
+    DataCharges editor(m_dir, m_questions, m_regional, &m_window);
     if (runEditor(editor))
         reload(Tariffs);
 }

@@ -64,6 +64,7 @@ public slots:
     void readWebsites();
     void EditPhone();
     void EditISP();
+    void editDataCharges();
     void EditBudget();
     void editFollowConnection();
     void EditWebsites();

@@ -104,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuItemCase{"FileExit", "File", "Exit", true, false},
                       MenuItemCase{"EditPhone", "Edit", "Telephone charges  ", true, false},
                       MenuItemCase{"EditISP", "Edit", "ISP charges  ", true, false},
+                      MenuItemCase{"EditData", "Edit", "Data charges...", true, false},
                       MenuItemCase{"EditWebsites", "Edit", "Go website list", true, false},
                       MenuItemCase{"EditDefaultTel", "Edit", "Restore defaults", true, false},
                       MenuItemCase{"Edit24Hour", "Edit", "24-hour clock", true, false},
@@ -196,9 +197,10 @@ TEST_F(MainTest, MenusInOrderWithTheirSeparators)
     EXPECT_EQ(layout("File"),
               u"FileLoad FileClose FileDelete - FilePrint FileYearOverview FileCompareTariffs "
               u"FileExport FileOpenDataFolder - FileExit");
-    EXPECT_EQ(layout("Edit").left(117), u"EditPhone EditISP EditBudget EditFollowConnection "
-                                        u"EditWebsites - EditDefaultTel - Edit24Hour Edit12Hour - "
-                                        u"EditUpdate1");
+    EXPECT_EQ(layout("Edit").left(126),
+              u"EditPhone EditISP EditData EditBudget EditFollowConnection "
+              u"EditWebsites - EditDefaultTel - Edit24Hour Edit12Hour - "
+              u"EditUpdate1");
     EXPECT_EQ(layout("Help"), u"HelpHelp HelpUpgrade HelpQuorrel - HelpAbout");
 }
 
@@ -208,7 +210,7 @@ TEST_F(MainTest, AMeteredCallDrivesTheLabelsAndTheMenus)
     QTest::mouseClick(button("Command2"), Qt::LeftButton);
     EXPECT_FALSE(button("Command2")->isEnabled());
     EXPECT_TRUE(button("Command3")->isEnabled());
-    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
+    for (const char* name : {"EditPhone", "EditISP", "EditData", "EditBudget", "EditDefaultTel"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     EXPECT_TRUE(item("EditWebsites")->isEnabled());
     EXPECT_EQ(text("Label3"), u"07:50 AM");
@@ -227,7 +229,7 @@ TEST_F(MainTest, AMeteredCallDrivesTheLabelsAndTheMenus)
     EXPECT_EQ(questions.asked[0].text, u" Do you want to add this \n\r call to the access log? ");
     EXPECT_TRUE(button("Command2")->isEnabled());
     EXPECT_FALSE(button("Command3")->isEnabled());
-    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
+    for (const char* name : {"EditPhone", "EditISP", "EditData", "EditBudget", "EditDefaultTel"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
     EXPECT_EQ(text("Label4"), u"08:10 AM");
 }
