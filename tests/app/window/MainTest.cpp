@@ -13,6 +13,7 @@
 #include "web/WebShortcuts.h"
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -466,6 +467,32 @@ TEST_F(MainTest, TheIspEditorSavesAndTheStoreIsReloaded)
     trigger("EditISP");
     EXPECT_DOUBLE_EQ(window->tariffs().plan().fee(), 9.8);
     EXPECT_EQ(data.read("ISPcost.txt"), QByteArray(" 9.8 , 5 \r\n 1.85 , 999 \r\n"));
+}
+
+TEST_F(MainTest, DataChargesSwitchedOnInTheEditorShowAtOnceAndOffAgain)
+{
+    start();
+    window->show();
+    const auto dataShown = [&] {
+        return !window->findChild<QLabel*>(QStringLiteral("DataUsed"))->isHidden();
+    };
+    EXPECT_FALSE(dataShown());
+    const auto setOn = [&](bool on) {
+        whenDialogOpens([&, on](QWidget* dialog) {
+            auto* box = dialog->findChild<QCheckBox*>("Check1");
+            ASSERT_NE(box, nullptr);
+            box->setChecked(on);
+            click(dialog, "Command1"); // OK
+        });
+        trigger("EditData");
+    };
+    const int height = window->height();
+    setOn(true);
+    EXPECT_TRUE(dataShown());
+    EXPECT_GT(window->height(), height);
+    setOn(false);
+    EXPECT_FALSE(dataShown());
+    EXPECT_EQ(window->height(), height);
 }
 
 TEST_F(MainTest, TheWebSiteEditorReloadsTheGoMenu)
