@@ -493,6 +493,22 @@ TEST_F(MainTest, DataChargesSwitchedOnInTheEditorShowAtOnceAndOffAgain)
     setOn(false);
     EXPECT_FALSE(dataShown());
     EXPECT_EQ(window->height(), height);
+
+    setOn(true);
+    questions.answer(true);
+    trigger("EditDefaultTel");
+    EXPECT_FALSE(dataShown()) << "the defaults charge no data";
+    EXPECT_EQ(window->height(), height);
+}
+
+TEST_F(MainTest, ADamagedDataChargesFileIsToldByNameAndChargesNothing)
+{
+    data.write(QStringLiteral("DataCost.txt"), "1,1000000,1000\r\n-5,2\r\n");
+    start();
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("DataCost.txt"))))
+        << questions.told[0].text.toStdString();
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("DataUsed"))->isHidden());
 }
 
 TEST_F(MainTest, TheWebSiteEditorReloadsTheGoMenu)
