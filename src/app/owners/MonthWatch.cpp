@@ -217,8 +217,11 @@ YearFigures MonthWatch::year() const
 {
     const QDate today = m_clock.now().date();
     const bool kept = m_month == firstOfMonth(today) && m_figures.problem.isEmpty();
-    return yearFigures(m_dir, today, m_tariffs.plan(), m_regional,
-                       kept ? &m_figures.sums : nullptr);
+    // The overview's months are all read alike: this one's data cost is not in its sums.
+    LogSums sums = m_figures.sums;
+    sums.dataPence.reset();
+    sums.dataBytes = 0;
+    return yearFigures(m_dir, today, m_tariffs.plan(), m_regional, kept ? &sums : nullptr);
 }
 
 } // namespace dialtaly

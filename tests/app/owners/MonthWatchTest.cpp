@@ -391,4 +391,15 @@ TEST_F(MonthWatchData, TheTrayTellsTheDataOfTheCallAndTheMonthOnlyWhenCharged)
         << "no figure for the call: no line for it";
 }
 
+TEST_F(MonthWatchData, TheYearOverviewReadsThisMonthAsItReadsTheOthers)
+{
+    charge(10, 0, 0);
+    watch.refresh();
+    recordWithBytes(5000000);
+    ASSERT_EQ(watch.figures().sums.dataPence, 50);
+    const YearFigures year = watch.year();
+    EXPECT_DOUBLE_EQ(year.months[11].charges.total,
+                     chargeAmounts(readAgain().sums, tariffs.plan()).total);
+}
+
 } // namespace
