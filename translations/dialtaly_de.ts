@@ -972,6 +972,12 @@ Die in „%1“ wartende Verbindung konnte nicht dorthin kopiert werden: %2. Die
 <context>
     <name>Dialogs</name>
     <message>
+        <source>The data charges file &quot;%1&quot; cannot be read: %2.
+Data is not charged until it is mended.</source>
+        <translation>Die Datei der Datengebühren „%1“ kann nicht gelesen werden: %2.
+Daten werden nicht berechnet, bis sie repariert ist.</translation>
+    </message>
+    <message>
         <source>Restore defaults</source>
         <translation>Standardwerte wiederherstellen</translation>
     </message>
@@ -1521,6 +1527,10 @@ Durch das Verbindungsprotokoll für %2 ersetzen?</translation>
 <context>
     <name>MainMenus</name>
     <message>
+        <source>Data charges...</source>
+        <translation>Datengebühren...</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1682,6 +1692,10 @@ Durch das Verbindungsprotokoll für %2 ersetzen?</translation>
 <context>
     <name>MonthPace</name>
     <message>
+        <source>Month-end estimate at this pace: %1 (telephone %2, ISP %3, data %4)</source>
+        <translation>Schätzung zum Monatsende bei diesem Tempo: %1 (Telefon %2, Provider %3, Daten %4)</translation>
+    </message>
+    <message>
         <source>By today an even pace would have spent %1 of %2</source>
         <translation>Bei gleichmäßigem Verbrauch wären bis heute %1 von %2 ausgegeben</translation>
     </message>
@@ -1771,6 +1785,14 @@ Die Zahlen dieses Monats lassen es aus.</translation>
 </context>
 <context>
     <name>MonthWatch</name>
+    <message>
+        <source>Data this month: %1, %2</source>
+        <translation>Daten in diesem Monat: %1, %2</translation>
+    </message>
+    <message>
+        <source>Data: %1 received, %2 sent, %3 so far</source>
+        <translation>Daten: %1 empfangen, %2 gesendet, bisher %3</translation>
+    </message>
     <message>
         <source>, the call so far included</source>
         <translation>, mit der laufenden Verbindung</translation>
@@ -2281,6 +2303,30 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
 <context>
     <name>ThisCallPanel</name>
     <message>
+        <source>Data cost</source>
+        <translation>Datenkosten</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Data cost:</source>
+        <translation>Datenkosten:</translation>
+    </message>
+    <message>
+        <source>Sent:</source>
+        <translation>Gesendet:</translation>
+    </message>
+    <message>
+        <source>Received:</source>
+        <translation>Empfangen:</translation>
+    </message>
+    <message>
         <source>T h i s    c a l l</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>V e r b i n d u n g</translation>
@@ -2350,6 +2396,22 @@ Wenn Sie mit Nein antworten, bleibt die Datei, wie sie ist, und Dialtaly verwend
 </context>
 <context>
     <name>ThisMonthPanel</name>
+    <message>
+        <source>Data cost: %1</source>
+        <translation>Datenkosten: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1</source>
+        <translation>Daten: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1 of %2</source>
+        <translation>Daten: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Data allowance left</source>
+        <translation>Verbleibendes Datenvolumen</translation>
+    </message>
     <message>
         <source>T h i s    m o n t h</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>

@@ -972,6 +972,12 @@ La communication en attente dans «&#xa0;%1&#xa0;» n&apos;a pas pu y être copi
 <context>
     <name>Dialogs</name>
     <message>
+        <source>The data charges file &quot;%1&quot; cannot be read: %2.
+Data is not charged until it is mended.</source>
+        <translation>Le fichier du coût des données «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.
+Les données ne sont pas facturées tant qu&apos;il n&apos;est pas réparé.</translation>
+    </message>
+    <message>
         <source>Restore defaults</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
@@ -1521,6 +1527,10 @@ Le remplacer par le journal de %2&#xa0;?</translation>
 <context>
     <name>MainMenus</name>
     <message>
+        <source>Data charges...</source>
+        <translation>Coût des données...</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1682,6 +1692,10 @@ Le remplacer par le journal de %2&#xa0;?</translation>
 <context>
     <name>MonthPace</name>
     <message>
+        <source>Month-end estimate at this pace: %1 (telephone %2, ISP %3, data %4)</source>
+        <translation>Estimation en fin de mois à ce rythme&#xa0;: %1 (téléphone %2, FAI %3, données %4)</translation>
+    </message>
+    <message>
         <source>By today an even pace would have spent %1 of %2</source>
         <translation>À rythme régulier, %1 sur %2 seraient dépensés à ce jour</translation>
     </message>
@@ -1771,6 +1785,14 @@ Les chiffres du mois n&apos;en tiennent pas compte.</translation>
 </context>
 <context>
     <name>MonthWatch</name>
+    <message>
+        <source>Data this month: %1, %2</source>
+        <translation>Données ce mois-ci&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Data: %1 received, %2 sent, %3 so far</source>
+        <translation>Données&#xa0;: %1 reçus, %2 envoyés, %3 jusqu’ici</translation>
+    </message>
     <message>
         <source>, the call so far included</source>
         <translation>, communication en cours comprise</translation>
@@ -2281,6 +2303,30 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
 <context>
     <name>ThisCallPanel</name>
     <message>
+        <source>Data cost</source>
+        <translation>Coût des données</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>Data cost:</source>
+        <translation>Coût données&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sent:</source>
+        <translation>Envoyé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Received:</source>
+        <translation>Reçu&#xa0;:</translation>
+    </message>
+    <message>
         <source>T h i s    c a l l</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>C o m m u n i c a t i o n</translation>
@@ -2350,6 +2396,22 @@ Si vous répondez Non, le fichier reste tel quel et Dialtaly utilise les %1 qu&a
 </context>
 <context>
     <name>ThisMonthPanel</name>
+    <message>
+        <source>Data cost: %1</source>
+        <translation>Coût des données&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1</source>
+        <translation>Données&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1 of %2</source>
+        <translation>Données&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Data allowance left</source>
+        <translation>Forfait de données restant</translation>
+    </message>
     <message>
         <source>T h i s    m o n t h</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>

@@ -972,6 +972,12 @@ Non è stato possibile copiare lì la chiamata in attesa in &quot;%1&quot;: %2. 
 <context>
     <name>Dialogs</name>
     <message>
+        <source>The data charges file &quot;%1&quot; cannot be read: %2.
+Data is not charged until it is mended.</source>
+        <translation>Il file dei costi dei dati &quot;%1&quot; non può essere letto: %2.
+I dati non vengono addebitati finché non viene riparato.</translation>
+    </message>
+    <message>
         <source>Restore defaults</source>
         <translation>Ripristina predefiniti</translation>
     </message>
@@ -1521,6 +1527,10 @@ Sostituirlo con il registro di %2?</translation>
 <context>
     <name>MainMenus</name>
     <message>
+        <source>Data charges...</source>
+        <translation>Costi dei dati...</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -1682,6 +1692,10 @@ Sostituirlo con il registro di %2?</translation>
 <context>
     <name>MonthPace</name>
     <message>
+        <source>Month-end estimate at this pace: %1 (telephone %2, ISP %3, data %4)</source>
+        <translation>Stima a fine mese a questo ritmo: %1 (telefono %2, provider %3, dati %4)</translation>
+    </message>
+    <message>
         <source>By today an even pace would have spent %1 of %2</source>
         <translation>A ritmo costante a oggi sarebbero spesi %1 su %2</translation>
     </message>
@@ -1771,6 +1785,14 @@ I dati del mese non ne tengono conto.</translation>
 </context>
 <context>
     <name>MonthWatch</name>
+    <message>
+        <source>Data this month: %1, %2</source>
+        <translation>Dati di questo mese: %1, %2</translation>
+    </message>
+    <message>
+        <source>Data: %1 received, %2 sent, %3 so far</source>
+        <translation>Dati: %1 ricevuti, %2 inviati, %3 finora</translation>
+    </message>
     <message>
         <source>, the call so far included</source>
         <translation>, chiamata in corso compresa</translation>
@@ -2281,6 +2303,30 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
 <context>
     <name>ThisCallPanel</name>
     <message>
+        <source>Data cost</source>
+        <translation>Costo dei dati</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Inviati</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Ricevuti</translation>
+    </message>
+    <message>
+        <source>Data cost:</source>
+        <translation>Costo dati:</translation>
+    </message>
+    <message>
+        <source>Sent:</source>
+        <translation>Inviati:</translation>
+    </message>
+    <message>
+        <source>Received:</source>
+        <translation>Ricevuti:</translation>
+    </message>
+    <message>
         <source>T h i s    c a l l</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>
         <translation>Q u e s t a  c h i a m a t a</translation>
@@ -2350,6 +2396,22 @@ Se rispondi No, il file resta com&apos;è e Dialtaly usa le %1 che ha già, finc
 </context>
 <context>
     <name>ThisMonthPanel</name>
+    <message>
+        <source>Data cost: %1</source>
+        <translation>Costo dei dati: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1</source>
+        <translation>Dati usati: %1</translation>
+    </message>
+    <message>
+        <source>Data used: %1 of %2</source>
+        <translation>Dati usati: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Data allowance left</source>
+        <translation>Traffico dati rimasto</translation>
+    </message>
     <message>
         <source>T h i s    m o n t h</source>
         <extracomment>A letter-spaced heading: a blank between letters, more between words; it fills the grey band, so a longer one may take fewer blanks between words.</extracomment>

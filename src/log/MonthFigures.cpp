@@ -2,10 +2,12 @@
 #include "MonthFigures.h"
 
 #include "LogBlockReader.h"
+#include "LogDataUse.h"
 #include "LogRecord.h"
 #include "common/DataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "tariff/DataPrice.h"
 #include "tariff/IspCharge.h"
 #include "tariff/TariffStore.h"
 
@@ -45,8 +47,12 @@ void addAppendedLine(LogSums* sums, QByteArrayView record, const CountedCalls& c
         line.chop(2);
     blockreader::Sums resumed = blockreader::Sums::resume(*sums, counted);
     resumed.add(line.data(), line.size());
+    const std::optional<qint64> dataPence = sums->dataPence;
+    const quint64 dataBytes = sums->dataBytes;
     *sums = resumed.result();
     sums->bytes = bytes;
+    sums->dataPence = dataPence;
+    sums->dataBytes = dataBytes;
 }
 
 int freeTimeBarWidth(qint64 minutes, double includedMinutes)
@@ -78,7 +84,11 @@ MonthCharges chargeAmounts(const LogSums& sums, const IspPlan& plan)
     charges.tel = sums.tel;
     charges.minutes = RoundUpMinutes(sums.seconds);
     charges.isp = IspCharge(plan, charges.minutes);
+    charges.data = sums.dataPence ? static_cast<double>(*sums.dataPence) / 100 : 0;
     charges.total = charges.isp + charges.tel;
+    // Added only when charged, so that a month without data keeps its total to the last bit.
+    if (sums.dataPence)
+        charges.total += charges.data;
     charges.calls = sums.calls;
     return charges;
 }
@@ -102,6 +112,7 @@ MonthTotals monthTotals(const LogSums& sums, const IspPlan& plan, double budget,
     totals.tel = charges.tel;
     totals.minutes = charges.minutes;
     totals.isp = charges.isp;
+    totals.data = charges.data;
     totals.total = charges.total;
 
     totals.totalTimeText =
@@ -133,27 +144,74 @@ QStringList LogSummary(const LogSums& sums, const IspPlan& plan, const Regional&
     };
 }
 
-MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,
-                       const Regional& regional)
+namespace {
+
+MonthFigures readMonth(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,
+                       const Regional& regional, DataPrice* price)
 {
     const QString name = LogFileName(today.month());
     LogSums sums;
     QString problem;
+    qint64 dataPence = 0;
+    quint64 dataBytes = 0;
     if (dir.exists(name)) {
-        const IoResult read =
-            sumLogFile(dir.filePath(name), &sums,
-                       CountedCalls(today.year(), today.month(), regional.locale()));
+        const CountedCalls counted(today.year(), today.month(), regional.locale());
+        LogDataUse data;
+        const IoResult read = price ? readLogDataUse(dir.filePath(name), &data, &sums, counted)
+                                    : sumLogFile(dir.filePath(name), &sums, counted);
         if (!read.ok()) {
             sums = LogSums{};
             problem = QCoreApplication::translate("MonthSummary",
                                                   "The access log \"%1\" could not be read:\n%2\n\n"
                                                   "This month's figures leave it out.")
                           .arg(dir.filePath(name), read.error);
+        } else if (price) {
+            // The log holds this month of other years too; a call started in the month
+            // before was recorded in this one.
+            const QDate first(today.year(), today.month(), 1);
+            for (const CallDataUse& call : data.calls) {
+                const std::optional<DataUse> use = data.use(call);
+                if (!use)
+                    continue;
+                if (!use->parts.empty()) {
+                    const QDate started = use->parts.front().start.toLocalTime().date();
+                    if (started < first.addMonths(-1) || started >= first.addMonths(1))
+                        continue;
+                }
+                dataPence += recordedCallDataPence(price, *use);
+                dataBytes += use->total();
+            }
         }
+    }
+    if (price) {
+        sums.dataPence = dataPence;
+        sums.dataBytes = dataBytes;
     }
     MonthFigures figures = monthFigures(sums, plan, budget, regional);
     figures.problem = problem;
     return figures;
+}
+
+} // namespace
+
+MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,
+                       const Regional& regional)
+{
+    return readMonth(dir, today, plan, budget, regional, nullptr);
+}
+
+MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,
+                       const Regional& regional, DataPrice* price)
+{
+    return readMonth(dir, today, plan, budget, regional, price);
+}
+
+qint64 recordedCallDataPence(DataPrice* price, const DataUse& use)
+{
+    // The log line's end is not read with the byte figures; the last part's start has the
+    // end's rate, as a part starts at each change of rate.
+    const QDateTime end = use.parts.empty() ? QDateTime() : use.parts.back().start;
+    return price->price(use, end).pence;
 }
 
 MonthFigures monthFigures(const LogSums& sums, const IspPlan& plan, double budget,

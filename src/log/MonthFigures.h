@@ -13,10 +13,14 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace dialtaly {
 
 class DataDir;
+class DataPrice;
 class Regional;
+struct DataUse;
 struct IspPlan;
 
 // Design widths of the red bars, in twips.
@@ -40,6 +44,11 @@ struct LogSums {
     qint64 otherSeconds = 0;
     qint64 bytes = 0;          // the file's size when it was read
     bool openLastLine = false; // the file ended inside a line
+
+    // The calls' data cost, each call's rounded to the penny and summed in call order; only
+    // when data is charged, and then in the total.
+    std::optional<qint64> dataPence;
+    quint64 dataBytes = 0; // what those calls moved
 };
 
 // Reads the log file once, in large blocks; a line ends at CR LF, LF or a CR alone. A last line
@@ -51,7 +60,7 @@ IoResult sumLogFile(const QString& path, LogSums* sums, const CountedCalls& coun
 
 // Adds a record (a whole line and its CR LF) appended to a log that the sums were read from
 // and that ended on a line end, as reading the log again would add it: the same calls
-// counted, the same exact sums.
+// counted, the same exact sums. The data cost is left as it was: the caller adds the call's.
 void addAppendedLine(LogSums* sums, QByteArrayView record, const CountedCalls& counted = {});
 
 // What a log's sums come to under the ISP plan, with the texts every view shows for them.
@@ -59,7 +68,8 @@ struct MonthCharges {
     double tel = 0;     // pounds
     qint64 minutes = 0; // the summed seconds rounded up to whole minutes
     double isp = 0;     // IspCharge for those minutes
-    double total = 0;   // isp + tel
+    double data = 0;    // pounds, 0 when data is not charged
+    double total = 0;   // isp + tel + data
     qint64 calls = 0;
     QString timeText; // "HH:MM", hours of more than two digits as they are
     QString telText;  // currency texts
@@ -86,6 +96,7 @@ struct MonthTotals {
     double tel = 0;
     qint64 minutes = 0;
     double isp = 0;
+    double data = 0;
     double total = 0;
 };
 
@@ -102,6 +113,14 @@ struct MonthFigures {
 // an empty month: no time, no telephone cost, the ISP's fee.
 MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,
                        const Regional& regional);
+
+// The same with data charged: the calls' data cost too, each call of the month priced in
+// the log's order by price, which is left with what the month's calls took of the allowance.
+MonthFigures MonthCost(const DataDir& dir, const QDate& today, const IspPlan& plan, double budget,
+                       const Regional& regional, DataPrice* price);
+
+// A recorded call's data cost, the next of the month, in pence.
+qint64 recordedCallDataPence(DataPrice* price, const DataUse& use);
 
 // The figures for sums already read: what MonthCost shows for a log that adds up to them.
 MonthFigures monthFigures(const LogSums& sums, const IspPlan& plan, double budget,

@@ -68,10 +68,15 @@ MonthPace monthPace(const LogSums& sums, const IspPlan& plan, double budget, con
     if (pace.hasCalls) {
         projected.tel = sums.tel / pace.share;
         projected.seconds = saturated(std::ceil(static_cast<double>(sums.seconds) / pace.share));
+        if (sums.dataPence)
+            projected.dataPence =
+                saturated(std::round(static_cast<double>(*sums.dataPence) / pace.share));
     }
     const MonthCharges charges = chargeAmounts(projected, plan);
     pace.estimateTel = charges.tel;
     pace.estimateIsp = charges.isp;
+    if (sums.dataPence)
+        pace.estimateData = charges.data;
     pace.estimateTotal = charges.total;
     return pace;
 }
@@ -91,6 +96,13 @@ QString estimateText(const MonthPace& pace, const Regional& regional)
         return QCoreApplication::translate(
                    "MonthPace", "Month-end estimate: %1, the ISP's fee, as there are no calls yet")
             .arg(regional.currencyText(pace.estimateTotal));
+    if (pace.estimateData)
+        return QCoreApplication::translate(
+                   "MonthPace",
+                   "Month-end estimate at this pace: %1 (telephone %2, ISP %3, data %4)")
+            .arg(regional.currencyText(pace.estimateTotal), regional.currencyText(pace.estimateTel),
+                 regional.currencyText(pace.estimateIsp),
+                 regional.currencyText(*pace.estimateData));
     return QCoreApplication::translate("MonthPace",
                                        "Month-end estimate at this pace: %1 (telephone %2, ISP %3)")
         .arg(regional.currencyText(pace.estimateTotal), regional.currencyText(pace.estimateTel),

@@ -29,6 +29,7 @@ struct MonthPace {
     bool hasCalls = false;  // without calls the estimate is the ISP's fee
     double estimateTel = 0;
     double estimateIsp = 0;
+    std::optional<double> estimateData; // only when data is charged
     double estimateTotal = 0;
 };
 

@@ -167,6 +167,23 @@ TEST(MonthPace, WordsInTheUsersMoney)
     }
 }
 
+TEST(MonthPace, ChargedDataIsScaledUpWithTheTelephoneCostAndJoinsTheTotal)
+{
+    LocalZone zone{"Europe/London"};
+    // Half of February gone: £3.00 of telephone and 5 hours give £20.25; 75p of data, £1.50.
+    LogSums withData = sums(3, 5 * 3600, 10);
+    withData.dataPence = 75;
+    const QDateTime mid(QDate(2026, 2, 15), QTime(0, 0));
+    const MonthPace pace = monthPace(withData, FiveHours, 20, mid);
+    ASSERT_TRUE(pace.estimateData);
+    EXPECT_DOUBLE_EQ(*pace.estimateData, 1.5);
+    EXPECT_DOUBLE_EQ(pace.estimateTotal, 21.75);
+    EXPECT_EQ(estimateText(pace, British),
+              u"Month-end estimate at this pace: £21.75 (telephone £6.00, ISP £14.25, data £1.50)");
+    // Not charged: the estimate and its words as ever.
+    EXPECT_FALSE(monthPace(sums(3, 5 * 3600, 10), FiveHours, 20, mid).estimateData);
+}
+
 TEST(MonthPace, EstimateRisesWithThePaceAndStaysPutOnAQuietDay)
 {
     LocalZone zone{"Europe/London"};

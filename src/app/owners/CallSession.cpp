@@ -3,6 +3,7 @@
 
 #include "common/Clock.h"
 #include "common/Questions.h"
+#include "tariff/DataPrice.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -71,6 +72,17 @@ void CallSession::recoverAndRun()
     if (recovery == RecoveryOutcome::Recorded || recovery == RecoveryOutcome::AlreadyRecorded)
         emit logsChanged();
     m_timer->start();
+}
+
+void CallSession::setDataTariff(const std::optional<DataTariff>& tariff)
+{
+    if (!tariff) {
+        setDataBoundaries({});
+        return;
+    }
+    setDataBoundaries([price = DataPrice(*tariff)](const QDateTime& after) {
+        return price.nextRateChange(after).value_or(QDateTime());
+    });
 }
 
 void CallSession::readBytes()

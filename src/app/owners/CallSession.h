@@ -10,6 +10,7 @@
 #include "log/RunningDataUse.h"
 #include "meter/CallMeter.h"
 #include "net/CallBytes.h"
+#include "tariff/DataTariff.h"
 
 #include <QObject>
 
@@ -40,6 +41,8 @@ public:
     {
         m_dataUse.setExtraBoundaries(std::move(next));
     }
+    // The parts start where the data tariff's rate changes; nothing: at the hours alone.
+    void setDataTariff(const std::optional<DataTariff>& tariff);
     bool online() const { return m_meter.online(); }
     // "Record this call?" is open: the stopped call is not answered for yet.
     bool askingToRecord() const { return m_askingToRecord; }

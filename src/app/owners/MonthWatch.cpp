@@ -32,6 +32,11 @@ MonthWatch::MonthWatch(const DataDir& dir, const Clock& clock, Questions& questi
 {
 }
 
+void MonthWatch::setDataTariff(const std::optional<DataTariff>& tariff)
+{
+    m_dataTariff = tariff;
+}
+
 QDate MonthWatch::today() const
 {
     return m_clock.now().date();
@@ -53,7 +58,13 @@ void MonthWatch::refresh()
     const QDate today = m_clock.now().date();
     tellDay(today);
     m_month = firstOfMonth(today);
-    m_figures = MonthCost(m_dir, today, m_tariffs.plan(), m_budget, m_regional);
+    m_dataPrice.reset();
+    if (m_dataTariff) {
+        m_dataPrice.emplace(*m_dataTariff);
+        m_figures = MonthCost(m_dir, today, m_tariffs.plan(), m_budget, m_regional, &*m_dataPrice);
+    } else {
+        m_figures = MonthCost(m_dir, today, m_tariffs.plan(), m_budget, m_regional);
+    }
     if (!m_figures.problem.isEmpty())
         m_questions.tell(QStringLiteral("Dialtaly"), m_figures.problem);
     emit figuresChanged(m_figures);
@@ -78,6 +89,12 @@ void MonthWatch::callRecorded(const LogFields& call)
     }
     LogSums added = sums;
     addAppendedLine(&added, record, CountedCalls(today.year(), today.month(), m_regional.locale()));
+    if (m_dataPrice && added.dataPence && m_runningData) {
+        if (const std::optional<DataUse> use = m_runningData()) {
+            *added.dataPence += recordedCallDataPence(&*m_dataPrice, *use);
+            added.dataBytes += use->total();
+        }
+    }
     m_figures = monthFigures(added, m_tariffs.plan(), m_budget, m_regional);
     emit figuresChanged(m_figures);
     showPace();
@@ -133,9 +150,24 @@ void MonthWatch::showPace()
 double MonthWatch::computeTotal() const
 {
     const IspPlan& plan = m_tariffs.plan();
-    return m_meter.online()
-               ? totalWithCall(m_figures.sums, plan, m_meter.CallCost(), m_meter.callSeconds())
-               : chargeAmounts(m_figures.sums, plan).total;
+    if (!m_meter.online())
+        return chargeAmounts(m_figures.sums, plan).total;
+    LogSums sums = m_figures.sums;
+    if (const std::optional<qint64> pence = runningDataPence())
+        *sums.dataPence += *pence;
+    return totalWithCall(sums, plan, m_meter.CallCost(), m_meter.callSeconds());
+}
+
+std::optional<qint64> MonthWatch::runningDataPence() const
+{
+    if (!m_meter.online() || !m_dataPrice || !m_figures.sums.dataPence || !m_runningData)
+        return std::nullopt;
+    const std::optional<DataUse> use = m_runningData();
+    if (!use)
+        return std::nullopt;
+    // Priced as if recorded now, on a copy: the allowance is taken when it is.
+    DataPrice price = *m_dataPrice;
+    return price.price(*use, m_clock.now()).pence;
 }
 
 void MonthWatch::updateTotal()
@@ -158,15 +190,26 @@ void MonthWatch::updateTotal()
 QString MonthWatch::trayText() const
 {
     QStringList lines;
-    if (m_meter.online())
+    if (m_meter.online()) {
         lines << QCoreApplication::translate("MonthWatch", "Dialtaly: a call is running")
               << QCoreApplication::translate("MonthWatch", "%1, %2 so far")
                      .arg(m_meter.durationText(), m_meter.costText());
-    else
+        if (const std::optional<qint64> pence = runningDataPence()) {
+            const std::optional<DataUse> use = m_runningData();
+            lines << QCoreApplication::translate("MonthWatch",
+                                                 "Data: %1 received, %2 sent, %3 so far")
+                         .arg(m_regional.dataSize(use->received), m_regional.dataSize(use->sent),
+                              m_regional.currencyText(static_cast<double>(*pence) / 100));
+        }
+    } else
         lines << QCoreApplication::translate("MonthWatch", "Dialtaly: no call running");
     lines << QCoreApplication::translate("MonthWatch", "This month: %1 of a %2 budget")
-                 .arg(m_regional.currencyText(m_total), m_regional.currencyText(m_budget))
-          << m_estimateWords;
+                 .arg(m_regional.currencyText(m_total), m_regional.currencyText(m_budget));
+    if (const std::optional<qint64> pence = m_figures.sums.dataPence)
+        lines << QCoreApplication::translate("MonthWatch", "Data this month: %1, %2")
+                     .arg(m_regional.dataSize(m_figures.sums.dataBytes),
+                          m_regional.currencyText(static_cast<double>(*pence) / 100));
+    lines << m_estimateWords;
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -174,8 +217,11 @@ YearFigures MonthWatch::year() const
 {
     const QDate today = m_clock.now().date();
     const bool kept = m_month == firstOfMonth(today) && m_figures.problem.isEmpty();
-    return yearFigures(m_dir, today, m_tariffs.plan(), m_regional,
-                       kept ? &m_figures.sums : nullptr);
+    // The overview's months are all read alike: this one's data cost is not in its sums.
+    LogSums sums = m_figures.sums;
+    sums.dataPence.reset();
+    sums.dataBytes = 0;
+    return yearFigures(m_dir, today, m_tariffs.plan(), m_regional, kept ? &sums : nullptr);
 }
 
 } // namespace dialtaly

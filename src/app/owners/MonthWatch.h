@@ -11,10 +11,14 @@
 #include "common/Regional.h"
 #include "log/MonthFigures.h"
 #include "log/MonthPace.h"
+#include "tariff/DataPrice.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
+
+#include <functional>
+#include <optional>
 
 namespace dialtaly {
 
@@ -32,6 +36,19 @@ public:
     MonthWatch(const DataDir& dir, const Clock& clock, Questions& questions,
                const TariffStore& tariffs, const Regional& regional, const CallMeter& meter,
                QObject* parent = nullptr);
+
+    // Data charged from the next refresh on; nothing: not charged.
+    void setDataTariff(const std::optional<DataTariff>& tariff);
+    // What the running call has moved so far, and a stopped call up to its stop.
+    void setRunningDataUse(std::function<std::optional<DataUse>()> use)
+    {
+        m_runningData = std::move(use);
+    }
+
+    bool dataCharged() const { return m_dataTariff.has_value(); }
+    quint64 dataAllowanceBytes() const { return m_dataTariff ? m_dataTariff->allowanceBytes : 0; }
+    // The running call's data cost so far, when data is charged and it has a figure.
+    std::optional<qint64> runningDataPence() const;
 
     QDate today() const;
     double Budget() const { return m_budget; }
@@ -99,6 +116,9 @@ private:
     QString m_estimateWords;
     BudgetAlerts m_alerts;
     std::optional<BudgetLevel> m_toldLevel; // the last alert's, until the total falls below
+    std::optional<DataTariff> m_dataTariff;
+    std::optional<DataPrice> m_dataPrice; // with what the recorded calls took of the allowance
+    std::function<std::optional<DataUse>()> m_runningData;
 };
 
 } // namespace dialtaly

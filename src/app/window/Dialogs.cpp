@@ -17,6 +17,8 @@
 #include "log/YearFigures.h"
 #include "net/FollowConnectionDialog.h"
 #include "tariff/Charges.h"
+#include "tariff/DataCharges.h"
+#include "tariff/DataTariff.h"
 #include "tariff/GetBudget.h"
 #include "tariff/Isp.h"
 #include "tariff/TariffFiles.h"
@@ -75,6 +77,15 @@ Extras* Dialogs::loadExtras(const QString& what)
 void Dialogs::reloadTariffs()
 {
     m_owners.tariffFiles.loadWithRepair(m_owners.tariffs);
+    const DataTariffLoad data = loadDataTariff(m_dir);
+    if (data.error)
+        m_questions.tell(QStringLiteral("Dialtaly"),
+                         QCoreApplication::translate(
+                             "Dialogs", "The data charges file \"%1\" cannot be read: %2.\nData "
+                                        "is not charged until it is mended.")
+                             .arg(m_dir.filePath(data.error->fileName), data.error->reason));
+    m_owners.session.setDataTariff(data.tariff);
+    m_owners.month.setDataTariff(data.tariff);
     emit tariffsChanged();
 }
 
@@ -107,6 +118,13 @@ void Dialogs::EditPhone()
 void Dialogs::EditISP()
 {
     ISP editor(m_dir, m_questions, m_regional, &m_window);
+    if (runEditor(editor))
+        reload(Tariffs);
+}
+
+void Dialogs::editDataCharges()
+{
+    DataCharges editor(m_dir, m_questions, m_regional, &m_window);
     if (runEditor(editor))
         reload(Tariffs);
 }

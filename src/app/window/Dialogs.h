@@ -54,7 +54,7 @@ public:
     // sets another.
     void setOpenFileChooser(OpenFileChooser choose);
 
-    // Reads the tariff and the plan again, repairing a damaged file.
+    // Reads the tariff and the plan again, repairing a damaged file, and the data tariff.
     void reloadTariffs();
     // The year overview and the tariff comparison, where open, show the figures as they are
     // now: the logs, the tariff, the plan and the budget.
@@ -64,6 +64,7 @@ public slots:
     void readWebsites();
     void EditPhone();
     void EditISP();
+    void editDataCharges();
     void EditBudget();
     void editFollowConnection();
     void EditWebsites();

@@ -116,17 +116,26 @@ Main::Main(const DataDir& dataDir, const Clock& clock, Questions& questions,
             p.callPanel->showMeter(p.session.meter());
         else
             p.callPanel->showClock(p.session.meter());
-        if (running)
+        if (running) {
+            if (p.month.dataCharged())
+                p.callPanel->showData(true, p.session.dataUse(), p.month.runningDataPence());
             showCaption();
+        }
     });
+    p.month.setRunningDataUse([&p] { return p.session.dataUse(); });
     connect(&p.session, &CallSession::recorded, &p.month, &MonthWatch::callRecorded);
     connect(&p.session, &CallSession::notRecorded, &p.month, &MonthWatch::callDropped);
     connect(&p.session, &CallSession::logsChanged, &p.month, &MonthWatch::refresh);
 
     connect(&p.month, &MonthWatch::dayChanged, p.monthPanel, &ThisMonthPanel::showDate);
-    connect(&p.month, &MonthWatch::figuresChanged, p.monthPanel, [&p](const MonthFigures& figures) {
-        p.monthPanel->showFigures(figures, p.month.Budget());
-    });
+    connect(&p.month, &MonthWatch::figuresChanged, p.monthPanel,
+            [this, &p](const MonthFigures& figures) {
+                p.monthPanel->showFigures(figures, p.month.Budget());
+                const bool charged = p.month.dataCharged();
+                p.monthPanel->showData(charged, figures, p.month.dataAllowanceBytes());
+                p.callPanel->showData(charged, p.session.dataUse(), p.month.runningDataPence());
+                m_views->setDataRows(charged);
+            });
     connect(&p.month, &MonthWatch::paceChanged, p.monthPanel,
             [&p](const MonthPace& pace, const QString& words, const QString& estimate) {
                 p.monthPanel->showPace(pace, p.month.Budget() > 0, words, estimate);

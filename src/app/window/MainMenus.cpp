@@ -180,6 +180,9 @@ void MainMenus::buildEditMenu(Dialogs& dialogs, CallSession& session)
     QAction* isp = addItem(edit, QStringLiteral("EditISP"),
                            QCoreApplication::translate("MainMenus", "ISP charges  "));
     connect(isp, &QAction::triggered, &dialogs, &Dialogs::EditISP);
+    QAction* dataCharges = addItem(edit, QStringLiteral("EditData"),
+                                   QCoreApplication::translate("MainMenus", "Data charges..."));
+    connect(dataCharges, &QAction::triggered, &dialogs, &Dialogs::editDataCharges);
     m_editBudget = addItem(edit, QStringLiteral("EditBudget"),
                            QCoreApplication::translate("MainMenus", "Budget"));
     connect(m_editBudget, &QAction::triggered, &dialogs, &Dialogs::EditBudget);
@@ -194,7 +197,7 @@ void MainMenus::buildEditMenu(Dialogs& dialogs, CallSession& session)
                                 QCoreApplication::translate("MainMenus", "Restore defaults"));
     connect(defaults, &QAction::triggered, &dialogs, &Dialogs::restoreDefaults);
     // What a running call is metered with stays as it is until the call ends.
-    m_closedDuringCall = {phone, isp, m_editBudget, defaults};
+    m_closedDuringCall = {phone, isp, dataCharges, m_editBudget, defaults};
     edit->addSeparator();
     m_clock24 = addItem(edit, QStringLiteral("Edit24Hour"),
                         QCoreApplication::translate("MainMenus", "24-hour clock"));

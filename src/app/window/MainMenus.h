@@ -59,7 +59,8 @@ private:
     QAction* m_fileClose = nullptr;
     QAction* m_fileDelete = nullptr;
     QAction* m_filePrint = nullptr;
-    std::array<QAction*, 4> m_closedDuringCall{}; // the tariff, plan, budget and defaults
+    // The tariff, plan, data charges, budget and defaults.
+    std::array<QAction*, 5> m_closedDuringCall{};
     QAction* m_editBudget = nullptr;
     QAction* m_clock24 = nullptr;
     QAction* m_clock12 = nullptr;

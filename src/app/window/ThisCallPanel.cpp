@@ -4,6 +4,7 @@
 #include "app/window/PanelLook.h"
 #include "app/window/ReaderParts.h"
 #include "meter/CallMeter.h"
+#include "tariff/DataUse.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
@@ -77,12 +78,33 @@ ThisCallPanel::ThisCallPanel(const Regional& regional, QWidget* parent)
     m_clockLabel = placeCentred(this, QStringLiteral("Label1"), QStringLiteral("00:00:00 AM"), 840,
                                 2160, 1275, 180);
 
+    // Below the clock, where the panel grows while data is charged.
+    QLabel* rowCaptions[3] = {
+        placeCaption(this, QStringLiteral("ReceivedCaption"),
+                     QCoreApplication::translate("ThisCallPanel", "Received:"), 540, 2400, 915),
+        placeCaption(this, QStringLiteral("SentCaption"),
+                     QCoreApplication::translate("ThisCallPanel", "Sent:"), 540, 2580, 915),
+        placeCaption(this, QStringLiteral("DataCostCaption"),
+                     QCoreApplication::translate("ThisCallPanel", "Data cost:"), 240, 2760, 1215)};
+    m_receivedLabel = placeValue(this, QStringLiteral("Received"), QString(), 1500, 2400, 1335);
+    m_sentLabel = placeValue(this, QStringLiteral("Sent"), QString(), 1500, 2580, 1335);
+    m_dataCostLabel = placeValue(this, QStringLiteral("DataCost"), QString(), 1500, 2760, 1335);
+    m_dataRows = {rowCaptions[0],  rowCaptions[1], rowCaptions[2],
+                  m_receivedLabel, m_sentLabel,    m_dataCostLabel};
+    for (QLabel* caption : rowCaptions)
+        captions << caption;
+    for (QLabel* row : m_dataRows)
+        row->hide();
+
     // A screen reader names a figure by its caption, and hears the figure with it.
     m_figures = {{{m_startLabel, QCoreApplication::translate("ThisCallPanel", "Start time")},
                   {m_stopLabel, QCoreApplication::translate("ThisCallPanel", "Stop time")},
                   {m_durationLabel, QCoreApplication::translate("ThisCallPanel", "Duration")},
                   {m_costLabel, QCoreApplication::translate("ThisCallPanel", "Cost")},
-                  {m_clockLabel, QCoreApplication::translate("ThisCallPanel", "Clock")}}};
+                  {m_clockLabel, QCoreApplication::translate("ThisCallPanel", "Clock")},
+                  {m_receivedLabel, QCoreApplication::translate("ThisCallPanel", "Received")},
+                  {m_sentLabel, QCoreApplication::translate("ThisCallPanel", "Sent")},
+                  {m_dataCostLabel, QCoreApplication::translate("ThisCallPanel", "Data cost")}}};
     for (const Figure& figure : m_figures)
         setReaderPart(figure.label, ReaderPart::Figure);
     for (QLabel* caption : captions)
@@ -125,6 +147,22 @@ void ThisCallPanel::showMinimumCharge(double pounds)
 {
     m_minimumLabel->setText(QCoreApplication::translate("ThisCallPanel", "Minimum call cost is %1")
                                 .arg(m_regional.currencyText(pounds)));
+}
+
+void ThisCallPanel::showData(bool charged, const std::optional<DataUse>& use,
+                             std::optional<qint64> pence)
+{
+    for (QLabel* row : m_dataRows)
+        row->setVisible(charged);
+    resize(width(), twips(2400 + (charged ? DataRowsHeight : 0)));
+    m_receivedLabel->setText(use ? m_regional.dataSize(use->received) : QString());
+    m_sentLabel->setText(use ? m_regional.dataSize(use->sent) : QString());
+    // A stopped call keeps the cost it was shown with.
+    if (pence)
+        m_dataCostLabel->setText(m_regional.currencyText(static_cast<double>(*pence) / 100));
+    else if (!use)
+        m_dataCostLabel->clear();
+    nameFigures();
 }
 
 void ThisCallPanel::setCallRunning(bool running)

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -17,6 +18,10 @@ class QPushButton;
 namespace dialtaly {
 
 class CallMeter;
+struct DataUse;
+
+// How much taller the panels are while data is charged, in twips.
+constexpr int DataRowsHeight = 600;
 
 class ThisCallPanel : public QWidget {
     Q_OBJECT
@@ -32,6 +37,9 @@ public:
     void showClock(const CallMeter& meter);
     void showRate(const CallMeter& meter);
     void showMinimumCharge(double pounds);
+    // Received, sent and the data cost so far, in rows below the clock shown only while data
+    // is charged; blank while the call has no figure.
+    void showData(bool charged, const std::optional<DataUse>& use, std::optional<qint64> pence);
     // Start is offered between calls, Stop during one.
     void setCallRunning(bool running);
 
@@ -49,15 +57,19 @@ private:
     };
 
     Regional m_regional;
-    std::array<Figure, 5> m_figures{};
+    std::array<Figure, 8> m_figures{};
+    std::array<QLabel*, 6> m_dataRows{}; // captions and values, shown while data is charged
 
-    QLabel* m_startLabel = nullptr;       // Label3
-    QLabel* m_stopLabel = nullptr;        // Label4
-    QLabel* m_durationLabel = nullptr;    // Label5
-    QLabel* m_costLabel = nullptr;        // Label10
-    QLabel* m_minimumLabel = nullptr;     // Label12
-    QLabel* m_rateLabel = nullptr;        // Label20
-    QLabel* m_clockLabel = nullptr;       // Label1
+    QLabel* m_startLabel = nullptr;    // Label3
+    QLabel* m_stopLabel = nullptr;     // Label4
+    QLabel* m_durationLabel = nullptr; // Label5
+    QLabel* m_costLabel = nullptr;     // Label10
+    QLabel* m_minimumLabel = nullptr;  // Label12
+    QLabel* m_rateLabel = nullptr;     // Label20
+    QLabel* m_clockLabel = nullptr;    // Label1
+    QLabel* m_receivedLabel = nullptr;
+    QLabel* m_sentLabel = nullptr;
+    QLabel* m_dataCostLabel = nullptr;
     QPushButton* m_startButton = nullptr; // Command2
     QPushButton* m_stopButton = nullptr;  // Command3
 };

@@ -3,6 +3,7 @@
 
 #include "app/window/PanelLook.h"
 #include "app/window/ReaderParts.h"
+#include "app/window/ThisCallPanel.h"
 #include "log/MonthFigures.h"
 #include "log/MonthPace.h"
 #include "ui/Look.h"
@@ -123,6 +124,23 @@ ThisMonthPanel::ThisMonthPanel(const Regional& regional, QWidget* parent)
                      panelX(3540), 2160, 2355, 180);
     styleNote(m_dateLabel);
 
+    m_dataUsedLabel =
+        placeCentred(this, QStringLiteral("DataUsed"), QString(), panelX(3540), 2400, 2295);
+    m_dataTrack = placeBox(this, QStringLiteral("DataAllowance"), Role::SpentBar,
+                           twipsRect(panelX(3600), 2640, 2175, 135), true);
+    m_dataBar = placeBox(this, QStringLiteral("DataAllowanceLeft"), Role::LeftBar,
+                         twipsRect(panelX(3600), 2640, 2175, 135), true);
+    m_dataCostLabel =
+        placeCentred(this, QStringLiteral("DataCost"), QString(), panelX(3540), 2820, 2295);
+    for (QWidget* bar : {m_dataTrack, m_dataBar})
+        bar->setAccessibleName(
+            QCoreApplication::translate("ThisMonthPanel", "Data allowance left"));
+    setReaderPart(m_dataTrack, ReaderPart::Bar);
+    setReaderPart(m_dataBar, ReaderPart::Merged);
+    for (QWidget* row : {static_cast<QWidget*>(m_dataUsedLabel), static_cast<QWidget*>(m_dataTrack),
+                         static_cast<QWidget*>(m_dataBar), static_cast<QWidget*>(m_dataCostLabel)})
+        row->hide();
+
     // The bars tell a screen reader what they show and how full they are; each is one
     // progress bar, its track, the green box over it left out.
     for (QWidget* bar : {m_freeTrack, m_freeBar})
@@ -185,6 +203,43 @@ void ThisMonthPanel::showPace(const MonthPace& pace, bool shown, const QString& 
     m_paceMark->setAccessibleDescription(paceWords);
     for (QWidget* bar : {m_budgetTrack, m_budgetBar, m_paceMark})
         bar->setToolTip(tip);
+}
+
+void ThisMonthPanel::showData(bool charged, const MonthFigures& figures, quint64 allowanceBytes)
+{
+    resize(width(), twips(2400 + (charged ? DataRowsHeight : 0)));
+    const quint64 used = figures.sums.dataBytes;
+    const bool allowance = charged && allowanceBytes > 0;
+    m_dataUsedLabel->setVisible(charged);
+    m_dataCostLabel->setVisible(charged);
+    m_dataTrack->setVisible(allowance);
+    if (!charged) {
+        m_dataBar->hide();
+        return;
+    }
+    m_dataUsedLabel->setText(
+        allowance ? QCoreApplication::translate("ThisMonthPanel", "Data used: %1 of %2")
+                        .arg(m_regional.dataSize(used), m_regional.dataSize(allowanceBytes))
+                  : QCoreApplication::translate("ThisMonthPanel", "Data used: %1")
+                        .arg(m_regional.dataSize(used)));
+    m_dataCostLabel->setText(
+        QCoreApplication::translate("ThisMonthPanel", "Data cost: %1")
+            .arg(m_regional.currencyText(static_cast<double>(figures.sums.dataPence.value_or(0)) /
+                                         100)));
+    if (!allowance) {
+        m_dataBar->hide();
+        return;
+    }
+    // Green for what is left of the allowance, as the free-time bar shows the hours.
+    const quint64 left = used >= allowanceBytes ? 0 : allowanceBytes - used;
+    const int leftTwips = static_cast<int>(static_cast<double>(left) /
+                                           static_cast<double>(allowanceBytes) * FreeTimeBarWidth);
+    m_dataBar->setFixedWidth(twips(leftTwips));
+    m_dataBar->setVisible(leftTwips > 0);
+    const int percent = qRound(100.0 * leftTwips / FreeTimeBarWidth);
+    setBarShare(m_dataTrack, percent, m_dataUsedLabel->text());
+    for (QWidget* bar : {m_dataTrack, m_dataBar})
+        bar->setToolTip(m_dataUsedLabel->text());
 }
 
 void ThisMonthPanel::showDate(const QDate& today)

@@ -31,6 +31,9 @@ public:
     // month-end estimate in words on the bar's tooltip.
     void showPace(const MonthPace& pace, bool shown, const QString& paceWords,
                   const QString& estimateWords);
+    // Below the date, shown only while data is charged: the data used, against the allowance
+    // as a bar when the plan has one (allowanceBytes not 0), and the data cost.
+    void showData(bool charged, const MonthFigures& figures, quint64 allowanceBytes);
     // Today's long date.
     void showDate(const QDate& today);
 
@@ -48,6 +51,10 @@ private:
     QFrame* m_freeBar = nullptr;        // Shape4 over Shape3
     QFrame* m_budgetBar = nullptr;      // Shape2 over Shape1
     QFrame* m_paceMark = nullptr;       // over both
+    QLabel* m_dataUsedLabel = nullptr;
+    QLabel* m_dataCostLabel = nullptr;
+    QFrame* m_dataTrack = nullptr;
+    QFrame* m_dataBar = nullptr; // the allowance left, over its track
 };
 
 } // namespace dialtaly

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Views.h"
 
+#include "app/window/ThisCallPanel.h"
 #include "log/LogPanel.h"
 #include "ui/DialogFrame.h"
 #include "ui/Look.h"
@@ -51,7 +52,17 @@ QSize Views::windowSizeFor(const QSize& outerTwips) const
 void Views::applySize(const QSize& outerTwips)
 {
     m_sizeTwips = outerTwips;
-    m_window.setFixedSize(windowSizeFor(outerTwips));
+    const int rows = m_view == View::Log ? 0 : m_dataRowsTwips;
+    m_window.setFixedSize(windowSizeFor(outerTwips + QSize(0, rows)));
+}
+
+void Views::setDataRows(bool shown)
+{
+    const int rows = shown ? DataRowsHeight : 0;
+    if (rows == m_dataRowsTwips)
+        return;
+    m_dataRowsTwips = rows;
+    refit();
 }
 
 void Views::refit()

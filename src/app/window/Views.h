@@ -49,6 +49,9 @@ public slots:
     void toggleShown();
     // The view's size again, after a line at the foot came or went.
     void refit();
+    // The panels' rows of data figures, shown while data is charged, make the two panel
+    // views taller.
+    void setDataRows(bool shown);
 
 signals:
     void changed(View view);
@@ -63,6 +66,7 @@ private:
     LogPanel& m_logPanel;
     View m_view = View::ThisMonth;
     QSize m_sizeTwips;
+    int m_dataRowsTwips = 0;
     std::vector<std::pair<QWidget*, Qt::FocusPolicy>> m_coveredControls;
 };
 

@@ -9,6 +9,7 @@
 #include "log/DataUseText.h"
 #include "log/LogDataUse.h"
 #include "log/LogRecord.h"
+#include "tariff/DataTariff.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -414,6 +415,35 @@ TEST_F(CallSessionDataUse, PartsSplitAtTheHourAndAtTheGivenChangesAndGoWithTheCa
                          {QTime(7, 59, 50), 50}, {QTime(8, 0), 270}, {QTime(8, 0, 30), 110}}));
     EXPECT_EQ(recordedFigures(), (std::vector<qint64>{430}));
     EXPECT_FALSE(data.exists(WaitingBytesFileName));
+}
+
+TEST_F(CallSessionDataUse, PartsSplitWhereTheDataTariffsRateChangesUntilItIsSwitchedOff)
+{
+    // Wednesdays 2p a megabyte, 10p from 08:01: a part starts at 08:01 besides the hour.
+    DataTariffFile file = DataTariffFile::defaults();
+    file.on = true;
+    file.band(4, 0) = {2, 0};
+    file.band(4, 1) = {10, 801};
+    const auto partStarts = [&](const std::optional<DataTariff>& tariff) {
+        session.setDataTariff(tariff);
+        session.start();
+        for (int second = 0; second < 80; ++second) {
+            move(1, 0);
+            clock.advance(1);
+            session.Tick();
+        }
+        questions.answer(true);
+        session.stop();
+        const std::optional<DataUse> use = session.dataUse();
+        std::vector<QTime> starts;
+        for (const DataPart& part : use->parts)
+            starts.push_back(part.start.toLocalTime().time());
+        clock.set(QDateTime(QDate(1997, 11, 26), QTime(7, 59, 50)));
+        return starts;
+    };
+    EXPECT_EQ(partStarts(DataTariff::fromFile(file)),
+              (std::vector<QTime>{QTime(7, 59, 50), QTime(8, 0), QTime(8, 1)}));
+    EXPECT_EQ(partStarts(std::nullopt), (std::vector<QTime>{QTime(7, 59, 50), QTime(8, 0)}));
 }
 
 TEST_F(CallSessionDataUse, ACallWithNoInterfaceToCountWritesNoFigure)

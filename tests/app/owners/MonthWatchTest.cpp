@@ -10,6 +10,7 @@
 #include "log/LogRecord.h"
 #include "log/YearFigures.h"
 #include "meter/CallMeter.h"
+#include "tariff/DataTariff.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -250,6 +251,155 @@ TEST_F(MonthWatchTest, ThisMonthCountsOnlyThisYearsCalls)
     watch.refresh();
     EXPECT_EQ(watch.figures().totals.totalTimeText, u"Total time: 00:40");
     EXPECT_EQ(watch.figures().totals.telCostText, u"Tel cost: £1.20");
+}
+
+// With data charged: each call's data cost rounded to the penny and the month's the sum of
+// them in call order, the allowance taken by the calls in turn.
+class MonthWatchData : public MonthWatchTest {
+protected:
+    MonthWatchData()
+    {
+        watch.setRunningDataUse([this] { return running; });
+    }
+    void charge(double pencePerMegabyte, double allowanceMegabytes, double overPence)
+    {
+        DataTariffFile file = DataTariffFile::defaults();
+        file.on = true;
+        file.blockBytes = 1;
+        file.allowanceUnits = allowanceMegabytes;
+        file.overPence = overPence;
+        for (int day = 1; day <= DaysPerWeek; ++day)
+            file.band(day, 0) = {pencePerMegabyte, 0};
+        watch.setDataTariff(DataTariff::fromFile(file));
+    }
+    // A call of a minute that moved bytes, recorded as the program records one.
+    void recordWithBytes(quint64 bytes)
+    {
+        running = DataUse{bytes, 0, {{clock.now(), bytes}}};
+        meter.StartCall();
+        for (int i = 0; i < 60; ++i) {
+            clock.advance(1);
+            meter.Tick();
+        }
+        meter.StopCall();
+        // The figures go with the call's last autosave, as the session hands them over.
+        accessLog.setCallData(running);
+        accessLog.Autosave(meter.callFields());
+        ASSERT_TRUE(accessLog.RecordCall(meter.callFields()));
+        watch.callRecorded(meter.callFields());
+        running.reset();
+    }
+
+    std::optional<DataUse> running;
+};
+
+struct DataMonthCase {
+    const char* name;
+    double pencePerMegabyte;
+    double allowanceMegabytes;
+    double overPence;
+    std::vector<quint64> calls; // bytes of each
+    qint64 pence;               // the month's data cost
+};
+
+const DataMonthCase DataMonthCases[] = {
+    // 1.5p each: 2p a call, not 5p for the three together.
+    {"EachCallRoundedToThePenny", 1.5, 0, 0, {1000000, 1000000, 1000000}, 6},
+    // 1 MB included, the second call half in it (5p over), the third all over (10p).
+    {"AllowanceTakenInCallOrder", 3, 1.5, 10, {1000000, 1000000, 1000000}, 15},
+    {"FreeBandsCostNothing", 0, 0, 0, {5000000}, 0},
+    {"NoCallsNoDataCost", 1, 0, 0, {}, 0},
+};
+
+class DataMonth : public MonthWatchData, public ::testing::WithParamInterface<DataMonthCase> {};
+
+TEST_P(DataMonth, IsTheSumOfItsCallsAndWhatReadingTheLogsAgainGives)
+{
+    const DataMonthCase& c = GetParam();
+    charge(c.pencePerMegabyte, c.allowanceMegabytes, c.overPence);
+    watch.refresh();
+    const double before = watch.figures().totals.total;
+    for (const quint64 bytes : c.calls)
+        recordWithBytes(bytes);
+    EXPECT_EQ(watch.figures().sums.dataPence, c.pence);
+    const double added = watch.figures().totals.total - before;
+    EXPECT_NEAR(added, watch.figures().sums.tel + static_cast<double>(c.pence) / 100, 1e-9);
+    const MonthFigures shown = watch.figures();
+    watch.refresh();
+    EXPECT_EQ(watch.figures().sums.dataPence, c.pence) << "read from the byte file";
+    expectSame(shown, watch.figures());
+}
+
+INSTANTIATE_TEST_SUITE_P(MonthWatch, DataMonth, ::testing::ValuesIn(DataMonthCases),
+                         test::caseNames);
+
+TEST_F(MonthWatchData, NotChargedTheMonthHasNoDataCostWhateverItsCallsMoved)
+{
+    recordWithBytes(1000000);
+    watch.refresh();
+    EXPECT_FALSE(watch.figures().sums.dataPence);
+    EXPECT_EQ(watch.figures().totals.total, readAgain().totals.total);
+}
+
+TEST_F(MonthWatchData, ARunningCallsDataSoFarCountsTowardsTheBudget)
+{
+    data.write(QStringLiteral("Budget.txt"), " 6 \r\n"); // the ISP's £5 fee is 83%
+    watch.readBudget();
+    charge(1, 0, 0);
+    watch.refresh();
+    QSignalSpy alerts(&watch, &MonthWatch::alert);
+    meter.StartCall();
+    running = DataUse{0, 0, {{clock.now(), 0}}};
+    clock.advance(1);
+    meter.Tick();
+    watch.Tick();
+    EXPECT_EQ(alerts.count(), 0);
+    // 200 MB at a penny each: £2.00 more.
+    running = DataUse{200000000, 0, {{clock.now().addSecs(-1), 200000000}}};
+    clock.advance(1);
+    meter.Tick();
+    watch.Tick();
+    ASSERT_EQ(alerts.count(), 1);
+    EXPECT_TRUE(alerts[0][1].toBool()) << "spent";
+    // The ISP's £5, the call's time and the £2.00 of data.
+    EXPECT_NEAR(watch.totalNow(), 5 + meter.CallCost() + 2, 1e-9);
+    EXPECT_EQ(watch.figures().sums.dataPence, 0) << "the recorded calls' alone";
+}
+
+TEST_F(MonthWatchData, TheTrayTellsTheDataOfTheCallAndTheMonthOnlyWhenCharged)
+{
+    const auto dataLines = [&] {
+        QStringList lines = watch.trayText().split(QLatin1Char('\n'));
+        return lines.filter(QStringLiteral("Data"));
+    };
+    recordWithBytes(1500000);
+    running = DataUse{2000000, 250000, {{clock.now(), 2250000}}};
+    meter.StartCall();
+    clock.advance(1);
+    meter.Tick();
+    watch.refresh();
+    EXPECT_EQ(dataLines(), QStringList()) << "not charged";
+
+    charge(2, 0, 0);
+    watch.refresh();
+    // 2.25 MB at 2p: 4.5p, a call's cost rounded half up.
+    EXPECT_EQ(dataLines(),
+              (QStringList{QStringLiteral("Data: 2.00 MB received, 250.00 kB sent, £0.05 so far"),
+                           QStringLiteral("Data this month: 1.50 MB, £0.03")}));
+    running.reset();
+    EXPECT_EQ(dataLines(), QStringList{QStringLiteral("Data this month: 1.50 MB, £0.03")})
+        << "no figure for the call: no line for it";
+}
+
+TEST_F(MonthWatchData, TheYearOverviewReadsThisMonthAsItReadsTheOthers)
+{
+    charge(10, 0, 0);
+    watch.refresh();
+    recordWithBytes(5000000);
+    ASSERT_EQ(watch.figures().sums.dataPence, 50);
+    const YearFigures year = watch.year();
+    EXPECT_DOUBLE_EQ(year.months[11].charges.total,
+                     chargeAmounts(readAgain().sums, tariffs.plan()).total);
 }
 
 } // namespace

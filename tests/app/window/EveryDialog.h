@@ -16,7 +16,7 @@ namespace dialtaly::test {
 
 // The menu items that open a dialog, in the order of the menus.
 inline constexpr const char* DialogItems[] = {
-    "EditPhone",    "EditISP",     "EditBudget", "EditFollowConnection",
+    "EditPhone",    "EditISP",     "EditData", "EditBudget", "EditFollowConnection",
     "EditWebsites", "HelpUpgrade", "HelpAbout"};
 
 // Opens the dialog from the menu and runs look on it while it is open; the dialog is closed

@@ -11,6 +11,7 @@
 
 #include "CaseName.h"
 #include "extras/YearOverviewWindow.h"
+#include "tariff/DataTariff.h"
 #include "ui/Language.h"
 #include "ui/Twips.h"
 
@@ -238,6 +239,23 @@ TEST_P(FontFit, TheMainWindowInEachView)
     const QWidget* log = window->findChild<QWidget*>(QStringLiteral("Frame3"));
     ASSERT_NE(log, nullptr);
     expectFits(log, "the log");
+}
+
+TEST_P(FontFit, TheMainWindowWithDataCharged)
+{
+    DataTariffFile file = DataTariffFile::defaults();
+    file.on = true;
+    file.allowanceUnits = 2000;
+    file.overPence = 10;
+    data.write(DataTariffFileName, file.serialize(NumberStyle::Compact));
+    start();
+    window->show();
+    const QLabel* used = window->findChild<QLabel*>(QStringLiteral("DataUsed"));
+    ASSERT_NE(used, nullptr);
+    EXPECT_TRUE(used->isVisible());
+    expectFits(window.get(), "This month with data");
+    trigger("WindowSmall");
+    expectFits(window.get(), "This call with data");
 }
 
 TEST_P(FontFit, EveryDialog)

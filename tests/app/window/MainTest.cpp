@@ -13,6 +13,7 @@
 #include "web/WebShortcuts.h"
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -104,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuItemCase{"FileExit", "File", "Exit", true, false},
                       MenuItemCase{"EditPhone", "Edit", "Telephone charges  ", true, false},
                       MenuItemCase{"EditISP", "Edit", "ISP charges  ", true, false},
+                      MenuItemCase{"EditData", "Edit", "Data charges...", true, false},
                       MenuItemCase{"EditWebsites", "Edit", "Go website list", true, false},
                       MenuItemCase{"EditDefaultTel", "Edit", "Restore defaults", true, false},
                       MenuItemCase{"Edit24Hour", "Edit", "24-hour clock", true, false},
@@ -196,9 +198,10 @@ TEST_F(MainTest, MenusInOrderWithTheirSeparators)
     EXPECT_EQ(layout("File"),
               u"FileLoad FileClose FileDelete - FilePrint FileYearOverview FileCompareTariffs "
               u"FileExport FileOpenDataFolder - FileExit");
-    EXPECT_EQ(layout("Edit").left(117), u"EditPhone EditISP EditBudget EditFollowConnection "
-                                        u"EditWebsites - EditDefaultTel - Edit24Hour Edit12Hour - "
-                                        u"EditUpdate1");
+    EXPECT_EQ(layout("Edit").left(126),
+              u"EditPhone EditISP EditData EditBudget EditFollowConnection "
+              u"EditWebsites - EditDefaultTel - Edit24Hour Edit12Hour - "
+              u"EditUpdate1");
     EXPECT_EQ(layout("Help"), u"HelpHelp HelpUpgrade HelpQuorrel - HelpAbout");
 }
 
@@ -208,7 +211,7 @@ TEST_F(MainTest, AMeteredCallDrivesTheLabelsAndTheMenus)
     QTest::mouseClick(button("Command2"), Qt::LeftButton);
     EXPECT_FALSE(button("Command2")->isEnabled());
     EXPECT_TRUE(button("Command3")->isEnabled());
-    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
+    for (const char* name : {"EditPhone", "EditISP", "EditData", "EditBudget", "EditDefaultTel"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     EXPECT_TRUE(item("EditWebsites")->isEnabled());
     EXPECT_EQ(text("Label3"), u"07:50 AM");
@@ -227,7 +230,7 @@ TEST_F(MainTest, AMeteredCallDrivesTheLabelsAndTheMenus)
     EXPECT_EQ(questions.asked[0].text, u" Do you want to add this \n\r call to the access log? ");
     EXPECT_TRUE(button("Command2")->isEnabled());
     EXPECT_FALSE(button("Command3")->isEnabled());
-    for (const char* name : {"EditPhone", "EditISP", "EditBudget", "EditDefaultTel"})
+    for (const char* name : {"EditPhone", "EditISP", "EditData", "EditBudget", "EditDefaultTel"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
     EXPECT_EQ(text("Label4"), u"08:10 AM");
 }
@@ -464,6 +467,48 @@ TEST_F(MainTest, TheIspEditorSavesAndTheStoreIsReloaded)
     trigger("EditISP");
     EXPECT_DOUBLE_EQ(window->tariffs().plan().fee(), 9.8);
     EXPECT_EQ(data.read("ISPcost.txt"), QByteArray(" 9.8 , 5 \r\n 1.85 , 999 \r\n"));
+}
+
+TEST_F(MainTest, DataChargesSwitchedOnInTheEditorShowAtOnceAndOffAgain)
+{
+    start();
+    window->show();
+    const auto dataShown = [&] {
+        return !window->findChild<QLabel*>(QStringLiteral("DataUsed"))->isHidden();
+    };
+    EXPECT_FALSE(dataShown());
+    const auto setOn = [&](bool on) {
+        whenDialogOpens([&, on](QWidget* dialog) {
+            auto* box = dialog->findChild<QCheckBox*>("Check1");
+            ASSERT_NE(box, nullptr);
+            box->setChecked(on);
+            click(dialog, "Command1"); // OK
+        });
+        trigger("EditData");
+    };
+    const int height = window->height();
+    setOn(true);
+    EXPECT_TRUE(dataShown());
+    EXPECT_GT(window->height(), height);
+    setOn(false);
+    EXPECT_FALSE(dataShown());
+    EXPECT_EQ(window->height(), height);
+
+    setOn(true);
+    questions.answer(true);
+    trigger("EditDefaultTel");
+    EXPECT_FALSE(dataShown()) << "the defaults charge no data";
+    EXPECT_EQ(window->height(), height);
+}
+
+TEST_F(MainTest, ADamagedDataChargesFileIsToldByNameAndChargesNothing)
+{
+    data.write(QStringLiteral("DataCost.txt"), "1,1000000,1000\r\n-5,2\r\n");
+    start();
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(data.path(QStringLiteral("DataCost.txt"))))
+        << questions.told[0].text.toStdString();
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("DataUsed"))->isHidden());
 }
 
 TEST_F(MainTest, TheWebSiteEditorReloadsTheGoMenu)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/ThisMonthPanel.h"
 
+#include "app/window/ThisCallPanel.h"
+#include "tariff/DataUse.h"
+
 #include "CaseName.h"
 #include "Locales.h"
 #include "log/MonthFigures.h"
@@ -166,5 +169,55 @@ TEST_P(ThisMonthDate, EveryDayOfTheYearFitsItsLine)
 
 INSTANTIATE_TEST_SUITE_P(Locales, ThisMonthDate, ::testing::ValuesIn(test::localeForms()),
                          test::caseNames);
+
+// The rows of data figures in both panels: there only while data is charged, blank while there
+// is no figure, each named with its value for a screen reader.
+TEST_F(ThisMonthPanelTest, DataRowsShowOnlyWhileChargedWithTheAllowanceAsABar)
+{
+    MonthFigures figures;
+    figures.sums.dataPence = 123;
+    figures.sums.dataBytes = 500000000;
+    panel.showData(false, figures, 2000000000);
+    EXPECT_TRUE(area.findChild<QLabel*>("DataUsed")->isHidden());
+    EXPECT_TRUE(bar("DataAllowance")->isHidden());
+    EXPECT_EQ(panel.height(), twips(2400));
+
+    panel.showData(true, figures, 2000000000);
+    EXPECT_EQ(text("DataUsed"), u"Data used: 500.00 MB of 2.00 GB");
+    EXPECT_EQ(text("DataCost"), u"Data cost: £1.23");
+    EXPECT_FALSE(bar("DataAllowance")->isHidden());
+    EXPECT_EQ(bar("DataAllowanceLeft")->width(), twips(1631)) << "three quarters left";
+    EXPECT_EQ(panel.height(), twips(2400 + DataRowsHeight));
+
+    figures.sums.dataBytes = 3000000000;
+    panel.showData(true, figures, 2000000000);
+    EXPECT_TRUE(bar("DataAllowanceLeft")->isHidden()) << "all used";
+    panel.showData(true, figures, 0);
+    EXPECT_EQ(text("DataUsed"), u"Data used: 3.00 GB");
+    EXPECT_TRUE(bar("DataAllowance")->isHidden()) << "no allowance";
+}
+
+TEST(ThisCallPanelData, RowsBlankWithoutAFigureAndNamedWithTheirValues)
+{
+    QWidget area;
+    ThisCallPanel panel{British, &area};
+    const auto row = [&](const char* name) { return area.findChild<QLabel*>(name); };
+    EXPECT_TRUE(row("Received")->isHidden());
+    panel.showData(true, std::nullopt, std::nullopt);
+    EXPECT_FALSE(row("Received")->isHidden());
+    EXPECT_EQ(row("Received")->text(), QString());
+    EXPECT_EQ(row("DataCost")->text(), QString());
+
+    panel.showData(true, DataUse{2000000, 1000, {}}, 5);
+    EXPECT_EQ(row("Received")->text(), u"2.00 MB");
+    EXPECT_EQ(row("Sent")->text(), u"1.00 kB");
+    EXPECT_EQ(row("DataCost")->text(), u"£0.05");
+    EXPECT_EQ(row("Received")->accessibleName(), u"Received: 2.00 MB");
+    EXPECT_EQ(row("DataCost")->accessibleName(), u"Data cost: £0.05");
+    panel.showData(true, DataUse{2000000, 1000, {}}, std::nullopt);
+    EXPECT_EQ(row("DataCost")->text(), u"£0.05") << "a stopped call keeps its cost";
+    panel.showData(false, std::nullopt, std::nullopt);
+    EXPECT_TRUE(row("Sent")->isHidden());
+}
 
 } // namespace
