@@ -2582,6 +2582,22 @@ Der Monat zeigt keine Verbindungen.</translation>
         <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, and a line of the hours online.</source>
         <translation>Ein Balken für die Kosten jedes Monats, Telefon und Provider übereinander, und eine Linie der Stunden online.</translation>
     </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Data used (MB)</source>
+        <translation>Genutzte Daten (MB)</translation>
+    </message>
+    <message>
+        <source>Data used</source>
+        <translation>Genutzte Daten</translation>
+    </message>
+    <message>
+        <source> The data&apos;s cost is stacked on them, and a second line shows the data used.</source>
+        <translation> Die Datenkosten liegen obenauf, und eine zweite Linie zeigt die genutzten Daten.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

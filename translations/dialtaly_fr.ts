@@ -2582,6 +2582,22 @@ Son mois n&apos;affiche aucune communication.</translation>
         <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, and a line of the hours online.</source>
         <translation>Une barre pour le coût de chaque mois, téléphone et FAI empilés, et une ligne des heures en ligne.</translation>
     </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Data used (MB)</source>
+        <translation>Données utilisées (Mo)</translation>
+    </message>
+    <message>
+        <source>Data used</source>
+        <translation>Données utilisées</translation>
+    </message>
+    <message>
+        <source> The data&apos;s cost is stacked on them, and a second line shows the data used.</source>
+        <translation> Le coût des données s&apos;y ajoute, et une seconde ligne montre les données utilisées.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2582,6 +2582,22 @@ Il suo mese non mostra chiamate.</translation>
         <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, and a line of the hours online.</source>
         <translation>Una barra per il costo di ogni mese, telefono e provider sovrapposti, e una linea delle ore online.</translation>
     </message>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Data used (MB)</source>
+        <translation>Dati usati (MB)</translation>
+    </message>
+    <message>
+        <source>Data used</source>
+        <translation>Dati usati</translation>
+    </message>
+    <message>
+        <source> The data&apos;s cost is stacked on them, and a second line shows the data used.</source>
+        <translation> Il costo dei dati vi si aggiunge, e una seconda linea mostra i dati usati.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
