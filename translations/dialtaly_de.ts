@@ -704,6 +704,30 @@ Alternativer Providertarif: %2</translation>
         <source>A pair of bars for each month: its total on the offer in use and on the alternative.</source>
         <translation>Zwei Balken für jeden Monat: seine Summe mit dem verwendeten Angebot und mit der Alternative.</translation>
     </message>
+    <message>
+        <source>Data used</source>
+        <translation>Genutzte Daten</translation>
+    </message>
+    <message>
+        <source>Data now</source>
+        <translation>Daten jetzt</translation>
+    </message>
+    <message>
+        <source>Data alternative</source>
+        <translation>Daten Alternative</translation>
+    </message>
+    <message>
+        <source>Alternative data charges: %1</source>
+        <translation>Alternative Datengebühren: %1</translation>
+    </message>
+    <message>
+        <source>Choose data charges</source>
+        <translation>Datengebühren wählen</translation>
+    </message>
+    <message>
+        <source>Data charges (*.txt);;All files (*)</source>
+        <translation>Datengebühren (*.txt);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>DataCharges</name>
@@ -2170,6 +2194,10 @@ Dialtaly läuft trotzdem; eine zweite Kopie meldet nur, dass es bereits läuft.<
     <message>
         <source> (%1%)</source>
         <translation> (%1&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>data charges</source>
+        <translation>Datengebühren</translation>
     </message>
 </context>
 <context>

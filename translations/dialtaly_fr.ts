@@ -704,6 +704,30 @@ Autre forfait FAI&#xa0;: %2</translation>
         <source>A pair of bars for each month: its total on the offer in use and on the alternative.</source>
         <translation>Deux barres pour chaque mois : son total avec l&apos;offre en vigueur et avec l&apos;autre offre.</translation>
     </message>
+    <message>
+        <source>Data used</source>
+        <translation>Données utilisées</translation>
+    </message>
+    <message>
+        <source>Data now</source>
+        <translation>Données actuelles</translation>
+    </message>
+    <message>
+        <source>Data alternative</source>
+        <translation>Données autre offre</translation>
+    </message>
+    <message>
+        <source>Alternative data charges: %1</source>
+        <translation>Autre coût des données : %1</translation>
+    </message>
+    <message>
+        <source>Choose data charges</source>
+        <translation>Choisir un coût des données</translation>
+    </message>
+    <message>
+        <source>Data charges (*.txt);;All files (*)</source>
+        <translation>Coûts des données (*.txt);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>DataCharges</name>
@@ -2170,6 +2194,10 @@ Dialtaly tourne quand même&#xa0;; une deuxième copie indique seulement qu&apos
     <message>
         <source> (%1%)</source>
         <translation> (%1&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>data charges</source>
+        <translation>coût des données</translation>
     </message>
 </context>
 <context>

@@ -704,6 +704,30 @@ Piano del provider alternativo: %2</translation>
         <source>A pair of bars for each month: its total on the offer in use and on the alternative.</source>
         <translation>Due barre per ogni mese: il suo totale con l&apos;offerta in uso e con l&apos;alternativa.</translation>
     </message>
+    <message>
+        <source>Data used</source>
+        <translation>Dati usati</translation>
+    </message>
+    <message>
+        <source>Data now</source>
+        <translation>Dati attuali</translation>
+    </message>
+    <message>
+        <source>Data alternative</source>
+        <translation>Dati alternativi</translation>
+    </message>
+    <message>
+        <source>Alternative data charges: %1</source>
+        <translation>Costi dei dati alternativi: %1</translation>
+    </message>
+    <message>
+        <source>Choose data charges</source>
+        <translation>Scegli i costi dei dati</translation>
+    </message>
+    <message>
+        <source>Data charges (*.txt);;All files (*)</source>
+        <translation>Costi dei dati (*.txt);;Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>DataCharges</name>
@@ -2170,6 +2194,10 @@ Dialtaly funziona comunque; una seconda copia dice soltanto che è già in esecu
     <message>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
+    </message>
+    <message>
+        <source>data charges</source>
+        <translation>costi dei dati</translation>
     </message>
 </context>
 <context>
