@@ -586,7 +586,9 @@ void TariffComparisonWindow::showSources()
     // A long file name is shortened in its middle, so that choosing a file deep in the user's
     // folders does not make the window taller than a small screen; the whole names are in the
     // tooltip.
-    const bool withData = m_columnsWithData || !m_otherDataPath.isEmpty();
+    // Only once another offer's data charges are read: a line more would take the chart's room
+    // on a small screen.
+    const bool withData = !m_otherDataPath.isEmpty();
     const QString data =
         QCoreApplication::translate("CompareTariffs", "Alternative data charges: %1");
     int room = 0;
@@ -609,7 +611,6 @@ void TariffComparisonWindow::showSources()
     };
     QString shortened = text.arg(source(m_otherTariffPath, true), source(m_otherPlanPath, true));
     QString whole = text.arg(source(m_otherTariffPath, false), source(m_otherPlanPath, false));
-    // Only where data is charged, so that without it the window is as it was.
     if (withData) {
         shortened += QLatin1Char('\n') + data.arg(source(m_otherDataPath, true));
         whole += QLatin1Char('\n') + data.arg(source(m_otherDataPath, false));

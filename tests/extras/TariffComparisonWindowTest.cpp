@@ -152,8 +152,8 @@ TEST_F(TariffComparisonWindowTest, WithDataChargedTheTableGainsTheDataAndTheTota
     EXPECT_EQ(cells(1)[11], QStringLiteral("£0.05"));
     EXPECT_EQ(window.figures().months[11].current.dataPence, 5);
     auto* sources = window.findChild<QLabel*>(QStringLiteral("CompareSources"));
-    EXPECT_TRUE(
-        sources->text().endsWith(QStringLiteral("Alternative data charges: the one in use")))
+    // A line for the data's file only once one is chosen.
+    EXPECT_FALSE(sources->text().contains(QStringLiteral("data charges")))
         << sources->text().toStdString();
 
     chosen = offers.path(QStringLiteral("data-broken.txt"));
@@ -167,7 +167,8 @@ TEST_F(TariffComparisonWindowTest, WithDataChargedTheTableGainsTheDataAndTheTota
     EXPECT_EQ(cells(1)[11], QStringLiteral("£0.50"));
     EXPECT_EQ(cells(2)[11], QStringLiteral("£0.50")); // the year
     EXPECT_EQ(std::llround(window.figures().year.difference() * 100), 45);
-    EXPECT_TRUE(sources->text().contains(chosen));
+    EXPECT_TRUE(sources->text().endsWith(QStringLiteral("Alternative data charges: ") + chosen))
+        << sources->text().toStdString();
 
     // An alternative with data charges switched off charges no data.
     DataTariffFile off = dataAt(10);

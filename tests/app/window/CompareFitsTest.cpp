@@ -13,6 +13,7 @@
 #include "common/NumberText.h"
 #include "extras/TariffComparisonWindow.h"
 #include "log/LogRecord.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffStore.h"
 #include "ui/Language.h"
 #include "ui/Twips.h"
@@ -239,6 +240,16 @@ TEST_P(CompareFitsFont, FitsBeforeAndAfterEachChoice)
         QApplication::processEvents();
         expectFits(*comparison, choice.step);
     }
+
+    // Data charges switched on add the data's columns and a line of the files.
+    DataTariffFile charges = DataTariffFile::defaults();
+    charges.on = true;
+    data.write(DataTariffFileName, charges.serialize(NumberStyle::Compact));
+    comparison->compare(clock.now().date());
+    ASSERT_TRUE(figuresShown(*comparison));
+    QApplication::processEvents();
+    ASSERT_TRUE(comparison->figures().dataCharged);
+    expectFits(*comparison, "data charges switched on");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, CompareFitsFont, fitCases(), fitCaseName);
