@@ -728,6 +728,14 @@ Alternativer Providertarif: %2</translation>
         <source>Data charges (*.txt);;All files (*)</source>
         <translation>Datengebühren (*.txt);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>&amp;Data charges...</source>
+        <translation>&amp;Datengebühren...</translation>
+    </message>
+    <message>
+        <source>Alternative data charges</source>
+        <translation>Alternative Datengebühren</translation>
+    </message>
 </context>
 <context>
     <name>DataCharges</name>

@@ -728,6 +728,14 @@ Autre forfait FAI&#xa0;: %2</translation>
         <source>Data charges (*.txt);;All files (*)</source>
         <translation>Coûts des données (*.txt);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>&amp;Data charges...</source>
+        <translation>Coût des &amp;données...</translation>
+    </message>
+    <message>
+        <source>Alternative data charges</source>
+        <translation>Autre coût des données</translation>
+    </message>
 </context>
 <context>
     <name>DataCharges</name>

@@ -728,6 +728,14 @@ Piano del provider alternativo: %2</translation>
         <source>Data charges (*.txt);;All files (*)</source>
         <translation>Costi dei dati (*.txt);;Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>&amp;Data charges...</source>
+        <translation>Costi dei &amp;dati...</translation>
+    </message>
+    <message>
+        <source>Alternative data charges</source>
+        <translation>Costi dei dati alternativi</translation>
+    </message>
 </context>
 <context>
     <name>DataCharges</name>

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -69,6 +70,7 @@ constexpr int DataNowColumn = 7;
 constexpr int DataAlternativeColumn = 11;
 
 constexpr int ChartMinimumHeight = 220;
+constexpr int ChartMinimumWidth = 600;
 // The least the chart is given on a short screen, with its months and bars still readable.
 constexpr int ChartLeastHeight = 120;
 // As tall as the chart is made where the screen has room.
@@ -187,7 +189,7 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
     m_view = new FiguresChartView(this);
     m_view->setObjectName(QStringLiteral("CompareChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumSize(600, ChartMinimumHeight);
+    m_view->setMinimumSize(ChartMinimumWidth, ChartMinimumHeight);
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_view->setAccessibleName(
         QCoreApplication::translate("CompareTariffs", "Monthly totals on both offers"));
@@ -208,6 +210,12 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
     QPushButton* plan = button(QStringLiteral("CompareIsp"),
                                QCoreApplication::translate("CompareTariffs", "&ISP plan..."));
     connect(plan, &QPushButton::clicked, this, [this] { chooseIspPlan(); });
+    QPushButton* dataCharges =
+        button(QStringLiteral("CompareData"),
+               QCoreApplication::translate("CompareTariffs", "&Data charges..."));
+    dataCharges->setAccessibleName(
+        QCoreApplication::translate("CompareTariffs", "Alternative data charges"));
+    connect(dataCharges, &QPushButton::clicked, this, [this] { chooseDataTariff(); });
     m_copy = button(QStringLiteral("CompareCopy"),
                     QCoreApplication::translate("CompareTariffs", "C&opy"));
     connect(m_copy, &QPushButton::clicked, this, [this] { copyTable(); });
@@ -218,16 +226,23 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
                                 QCoreApplication::translate("CompareTariffs", "&Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
+    m_dataButton = dataCharges;
+    m_files = new QHBoxLayout;
+    m_files->addWidget(tariff);
+    m_files->addWidget(plan);
+    m_files->addWidget(dataCharges);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(tariff);
-    buttons->addWidget(plan);
+    buttons->addLayout(m_files);
     buttons->addStretch();
     buttons->addWidget(m_copy);
     buttons->addWidget(m_save);
     buttons->addWidget(close);
+    m_buttonRow = buttons;
+    m_sourcesRow = new QHBoxLayout;
+    m_sourcesRow->addWidget(m_sources, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
-    layout->addWidget(m_sources);
+    layout->addLayout(m_sourcesRow);
     layout->addWidget(m_table);
     layout->addWidget(m_view);
     layout->addWidget(m_notes);
@@ -474,18 +489,50 @@ void TariffComparisonWindow::fitScreen()
     const QRect room = screen->availableGeometry() - decoration - own;
     const QMargins margins = layout()->contentsMargins();
     const int widest = room.width() - margins.left() - margins.right();
+    // Where the buttons do not fit in one row, the data's button goes beside the files' names,
+    // which takes no room from the chart.
+    if (m_sourcesRow->indexOf(m_dataButton) >= 0) {
+        m_sourcesRow->removeWidget(m_dataButton);
+        m_files->insertWidget(2, m_dataButton);
+    }
+    // A row keeps the sizes of its rows within until told.
+    m_files->invalidate();
+    m_buttonRow->invalidate();
+    int besideWidth = 0;
+    if (m_buttonRow->minimumSize().width() > widest) {
+        m_files->removeWidget(m_dataButton);
+        m_sourcesRow->addWidget(m_dataButton, 0, Qt::AlignTop);
+        m_files->invalidate();
+        m_buttonRow->invalidate();
+        m_sourcesRow->invalidate();
+        const int spacing = m_sourcesRow->spacing() >= 0
+                                ? m_sourcesRow->spacing()
+                                : style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+        besideWidth = m_dataButton->sizeHint().width() + std::max(spacing, 0);
+    }
 
     // The chart as tall as there is room for; where the whole year does not fit beside its
     // smallest chart, the table scrolls.
     m_table->setMinimumSize(std::min(width, widest), whole);
-    m_sourcesWidth = std::min(width, widest);
+    m_sourcesWidth = std::min(width, widest) - besideWidth;
+    m_dataSourceShown = true;
     showSources();
     m_view->setMinimumHeight(ChartMinimumHeight);
     layout()->activate();
     // The wrapped texts' lines at the narrowest the window can be.
-    const QSize least = minimumSizeHint();
-    const int spare = room.height() -
-                      std::max(least.height(), layout()->totalMinimumHeightForWidth(least.width()));
+    const auto spareHeight = [this, &room] {
+        const QSize least = minimumSizeHint();
+        return room.height() -
+               std::max(least.height(), layout()->totalMinimumHeightForWidth(least.width()));
+    };
+    int spare = spareHeight();
+    // On a screen too short for it the data's file is named in the tooltip alone.
+    if (spare < 0 && !m_otherDataPath.isEmpty()) {
+        m_dataSourceShown = false;
+        showSources();
+        layout()->activate();
+        spare = spareHeight();
+    }
     if (spare < 0) {
         m_table->setMinimumSize(
             std::min(width + m_table->verticalScrollBar()->sizeHint().width(), widest),
@@ -588,7 +635,7 @@ void TariffComparisonWindow::showSources()
     // tooltip.
     // Only once another offer's data charges are read: a line more would take the chart's room
     // on a small screen.
-    const bool withData = !m_otherDataPath.isEmpty();
+    const bool withData = !m_otherDataPath.isEmpty() && m_dataSourceShown;
     const QString data =
         QCoreApplication::translate("CompareTariffs", "Alternative data charges: %1");
     int room = 0;
@@ -611,10 +658,10 @@ void TariffComparisonWindow::showSources()
     };
     QString shortened = text.arg(source(m_otherTariffPath, true), source(m_otherPlanPath, true));
     QString whole = text.arg(source(m_otherTariffPath, false), source(m_otherPlanPath, false));
-    if (withData) {
+    if (withData)
         shortened += QLatin1Char('\n') + data.arg(source(m_otherDataPath, true));
+    if (!m_otherDataPath.isEmpty())
         whole += QLatin1Char('\n') + data.arg(source(m_otherDataPath, false));
-    }
     m_sources->setText(shortened);
     m_sources->setToolTip(whole);
 }

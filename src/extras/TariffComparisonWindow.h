@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QChart;
 class QKeyEvent;
 class QLabel;
@@ -140,6 +141,7 @@ private:
     QString m_otherPlanPath;
     QString m_otherDataPath;
     bool m_columnsWithData = false;
+    bool m_dataSourceShown = true; // the data's file named on the files' line, room allowing
     TariffComparison m_figures;
     QStringList m_toldProblems; // by the last comparison
     // The work in hand, and whether it is to be begun afresh once it has stopped.
@@ -154,6 +156,10 @@ private:
     FiguresChartView* m_view = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_save = nullptr;
+    QPushButton* m_dataButton = nullptr;
+    QBoxLayout* m_files = nullptr; // the files' buttons
+    QBoxLayout* m_buttonRow = nullptr;
+    QBoxLayout* m_sourcesRow = nullptr; // the files' names, and the data's button where narrow
     // The theme's faces for the chart's title, legend, months and money, before any fitting.
     QList<QFont> m_chartFonts;
     bool m_fittingLabels = false;

@@ -191,6 +191,11 @@ protected:
         offers.write(QStringLiteral("offers from the internet providers for next year, "
                                     "plan with twenty hours included.txt"),
                      "8,20\r\n1,999\r\n");
+        DataTariffFile data = DataTariffFile::defaults();
+        data.on = true;
+        offers.write(QStringLiteral("offers from the mobile networks for next year, "
+                                    "data charges with an allowance.txt"),
+                     data.serialize(NumberStyle::Compact));
     }
     void TearDown() override
     {
@@ -232,6 +237,9 @@ TEST_P(CompareFitsFont, FitsBeforeAndAfterEachChoice)
         {"an ISP plan chosen too", "CompareIsp",
          "offers from the internet providers for next year, "
          "plan with twenty hours included.txt"},
+        // The table gains the data's columns and the files a line.
+        {"data charges chosen too", "CompareData",
+         "offers from the mobile networks for next year, data charges with an allowance.txt"},
     };
     for (const auto& choice : choices) {
         chosen = offers.path(QString::fromLatin1(choice.file));
