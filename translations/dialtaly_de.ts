@@ -704,6 +704,38 @@ Alternativer Providertarif: %2</translation>
         <source>A pair of bars for each month: its total on the offer in use and on the alternative.</source>
         <translation>Zwei Balken für jeden Monat: seine Summe mit dem verwendeten Angebot und mit der Alternative.</translation>
     </message>
+    <message>
+        <source>Data used</source>
+        <translation>Genutzte Daten</translation>
+    </message>
+    <message>
+        <source>Data now</source>
+        <translation>Daten jetzt</translation>
+    </message>
+    <message>
+        <source>Data alternative</source>
+        <translation>Daten Alternative</translation>
+    </message>
+    <message>
+        <source>Alternative data charges: %1</source>
+        <translation>Alternative Datengebühren: %1</translation>
+    </message>
+    <message>
+        <source>Choose data charges</source>
+        <translation>Datengebühren wählen</translation>
+    </message>
+    <message>
+        <source>Data charges (*.txt);;All files (*)</source>
+        <translation>Datengebühren (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Data charges...</source>
+        <translation>&amp;Datengebühren...</translation>
+    </message>
+    <message>
+        <source>Alternative data charges</source>
+        <translation>Alternative Datengebühren</translation>
+    </message>
 </context>
 <context>
     <name>DataCharges</name>
@@ -2209,6 +2241,10 @@ Dialtaly läuft trotzdem; eine zweite Kopie meldet nur, dass es bereits läuft.<
         <source> (%1%)</source>
         <translation> (%1&#xa0;%)</translation>
     </message>
+    <message>
+        <source>data charges</source>
+        <translation>Datengebühren</translation>
+    </message>
 </context>
 <context>
     <name>TariffFiles</name>
@@ -2659,6 +2695,22 @@ Der Monat zeigt keine Verbindungen.</translation>
     <message>
         <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, and a line of the hours online.</source>
         <translation>Ein Balken für die Kosten jedes Monats, Telefon und Provider übereinander, und eine Linie der Stunden online.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Data used (MB)</source>
+        <translation>Genutzte Daten (MB)</translation>
+    </message>
+    <message>
+        <source>Data used</source>
+        <translation>Genutzte Daten</translation>
+    </message>
+    <message>
+        <source> The data&apos;s cost is stacked on them, and a second line shows the data used.</source>
+        <translation> Die Datenkosten liegen obenauf, und eine zweite Linie zeigt die genutzten Daten.</translation>
     </message>
 </context>
 <context>

@@ -704,6 +704,38 @@ Autre forfait FAI&#xa0;: %2</translation>
         <source>A pair of bars for each month: its total on the offer in use and on the alternative.</source>
         <translation>Deux barres pour chaque mois : son total avec l&apos;offre en vigueur et avec l&apos;autre offre.</translation>
     </message>
+    <message>
+        <source>Data used</source>
+        <translation>Données utilisées</translation>
+    </message>
+    <message>
+        <source>Data now</source>
+        <translation>Données actuelles</translation>
+    </message>
+    <message>
+        <source>Data alternative</source>
+        <translation>Données autre offre</translation>
+    </message>
+    <message>
+        <source>Alternative data charges: %1</source>
+        <translation>Autre coût des données : %1</translation>
+    </message>
+    <message>
+        <source>Choose data charges</source>
+        <translation>Choisir un coût des données</translation>
+    </message>
+    <message>
+        <source>Data charges (*.txt);;All files (*)</source>
+        <translation>Coûts des données (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Data charges...</source>
+        <translation>Coût des &amp;données...</translation>
+    </message>
+    <message>
+        <source>Alternative data charges</source>
+        <translation>Autre coût des données</translation>
+    </message>
 </context>
 <context>
     <name>DataCharges</name>
@@ -2209,6 +2241,10 @@ Dialtaly tourne quand même&#xa0;; une deuxième copie indique seulement qu&apos
         <source> (%1%)</source>
         <translation> (%1&#xa0;%)</translation>
     </message>
+    <message>
+        <source>data charges</source>
+        <translation>coût des données</translation>
+    </message>
 </context>
 <context>
     <name>TariffFiles</name>
@@ -2659,6 +2695,22 @@ Son mois n&apos;affiche aucune communication.</translation>
     <message>
         <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, and a line of the hours online.</source>
         <translation>Une barre pour le coût de chaque mois, téléphone et FAI empilés, et une ligne des heures en ligne.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Data used (MB)</source>
+        <translation>Données utilisées (Mo)</translation>
+    </message>
+    <message>
+        <source>Data used</source>
+        <translation>Données utilisées</translation>
+    </message>
+    <message>
+        <source> The data&apos;s cost is stacked on them, and a second line shows the data used.</source>
+        <translation> Le coût des données s&apos;y ajoute, et une seconde ligne montre les données utilisées.</translation>
     </message>
 </context>
 <context>

@@ -704,6 +704,38 @@ Piano del provider alternativo: %2</translation>
         <source>A pair of bars for each month: its total on the offer in use and on the alternative.</source>
         <translation>Due barre per ogni mese: il suo totale con l&apos;offerta in uso e con l&apos;alternativa.</translation>
     </message>
+    <message>
+        <source>Data used</source>
+        <translation>Dati usati</translation>
+    </message>
+    <message>
+        <source>Data now</source>
+        <translation>Dati attuali</translation>
+    </message>
+    <message>
+        <source>Data alternative</source>
+        <translation>Dati alternativi</translation>
+    </message>
+    <message>
+        <source>Alternative data charges: %1</source>
+        <translation>Costi dei dati alternativi: %1</translation>
+    </message>
+    <message>
+        <source>Choose data charges</source>
+        <translation>Scegli i costi dei dati</translation>
+    </message>
+    <message>
+        <source>Data charges (*.txt);;All files (*)</source>
+        <translation>Costi dei dati (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Data charges...</source>
+        <translation>Costi dei &amp;dati...</translation>
+    </message>
+    <message>
+        <source>Alternative data charges</source>
+        <translation>Costi dei dati alternativi</translation>
+    </message>
 </context>
 <context>
     <name>DataCharges</name>
@@ -2209,6 +2241,10 @@ Dialtaly funziona comunque; una seconda copia dice soltanto che è già in esecu
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
+    <message>
+        <source>data charges</source>
+        <translation>costi dei dati</translation>
+    </message>
 </context>
 <context>
     <name>TariffFiles</name>
@@ -2659,6 +2695,22 @@ Il suo mese non mostra chiamate.</translation>
     <message>
         <source>A bar for each month&apos;s cost, the telephone&apos;s and the ISP&apos;s stacked, and a line of the hours online.</source>
         <translation>Una barra per il costo di ogni mese, telefono e provider sovrapposti, e una linea delle ore online.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Data used (MB)</source>
+        <translation>Dati usati (MB)</translation>
+    </message>
+    <message>
+        <source>Data used</source>
+        <translation>Dati usati</translation>
+    </message>
+    <message>
+        <source> The data&apos;s cost is stacked on them, and a second line shows the data used.</source>
+        <translation> Il costo dei dati vi si aggiunge, e una seconda linea mostra i dati usati.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -60,7 +61,16 @@ const char* const HeadingTexts[] = {
     QT_TRANSLATE_NOOP("CompareTariffs", "Difference"),
 };
 
+// Where either offer charges data: after the time, and after each offer's ISP.
+const char* const DataUsedHeading = QT_TRANSLATE_NOOP("CompareTariffs", "Data used");
+const char* const DataNowHeading = QT_TRANSLATE_NOOP("CompareTariffs", "Data now");
+const char* const DataAlternativeHeading = QT_TRANSLATE_NOOP("CompareTariffs", "Data alternative");
+constexpr int DataUsedColumn = 3;
+constexpr int DataNowColumn = 7;
+constexpr int DataAlternativeColumn = 11;
+
 constexpr int ChartMinimumHeight = 220;
+constexpr int ChartMinimumWidth = 600;
 // The least the chart is given on a short screen, with its months and bars still readable.
 constexpr int ChartLeastHeight = 120;
 // As tall as the chart is made where the screen has room.
@@ -70,11 +80,19 @@ constexpr int FewestRows = 4;
 // Room kept for a title bar and borders where the main window's frame does not tell them.
 const QMargins LeastDecoration(4, 32, 4, 4);
 
-QStringList headings()
+QStringList headings(bool data = false)
 {
     QStringList headings;
     for (const char* text : HeadingTexts)
         headings << QCoreApplication::translate("CompareTariffs", text);
+    if (data) {
+        headings.insert(DataUsedColumn,
+                        QCoreApplication::translate("CompareTariffs", DataUsedHeading));
+        headings.insert(DataNowColumn,
+                        QCoreApplication::translate("CompareTariffs", DataNowHeading));
+        headings.insert(DataAlternativeColumn,
+                        QCoreApplication::translate("CompareTariffs", DataAlternativeHeading));
+    }
     return headings;
 }
 
@@ -83,7 +101,8 @@ QString timeText(qint64 minutes)
     return twoDigit(minutes / 60) + QLatin1Char(':') + twoDigit(minutes % 60);
 }
 
-QStringList rowTexts(const QString& label, const ComparedMonth& month, const Regional& regional)
+QStringList rowTexts(const QString& label, const ComparedMonth& month, const Regional& regional,
+                     bool data)
 {
     const double difference = month.difference();
     // A difference is written with its sign, so that a saving stands out from a loss.
@@ -92,17 +111,27 @@ QStringList rowTexts(const QString& label, const ComparedMonth& month, const Reg
             ? regional.currencyText(0)
             : (difference < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
                   regional.currencyText(std::abs(difference));
-    return {label,
-            regional.locale().toString(month.calls),
-            timeText(month.minutes),
-            regional.currencyText(month.recordedTel),
-            regional.currencyText(month.current.tel()),
-            regional.currencyText(month.current.isp),
-            regional.currencyText(month.current.total()),
-            regional.currencyText(month.other.tel()),
-            regional.currencyText(month.other.isp),
-            regional.currencyText(month.other.total()),
-            differenceText};
+    QStringList texts{label,
+                      regional.locale().toString(month.calls),
+                      timeText(month.minutes),
+                      regional.currencyText(month.recordedTel),
+                      regional.currencyText(month.current.tel()),
+                      regional.currencyText(month.current.isp),
+                      regional.currencyText(month.current.total()),
+                      regional.currencyText(month.other.tel()),
+                      regional.currencyText(month.other.isp),
+                      regional.currencyText(month.other.total()),
+                      differenceText};
+    if (data) {
+        // A month whose calls have no byte figure is blank, not nothing moved.
+        const bool figured = month.dataBytes.has_value();
+        texts.insert(DataUsedColumn, figured ? regional.dataSize(*month.dataBytes) : QString());
+        texts.insert(DataNowColumn,
+                     figured ? regional.currencyText(month.current.data()) : QString());
+        texts.insert(DataAlternativeColumn,
+                     figured ? regional.currencyText(month.other.data()) : QString());
+    }
+    return texts;
 }
 
 } // namespace
@@ -116,6 +145,7 @@ struct TariffComparisonWindow::Work {
     TariffStore current;
     TariffStore other;
     Regional regional;
+    DataOffers data;
     std::atomic<bool> stop{false};
     TariffComparison figures;
 };
@@ -125,7 +155,7 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
                                                QWidget* parent)
     : QWidget(parent, Qt::Window), m_dir(dir), m_current(current), m_regional(regional),
       m_questions(questions), m_choose(openFileDialog()), m_chooseSave(saveFileDialog()),
-      m_compare(compareTariffs)
+      m_compare(compareOffers)
 {
     setObjectName(QStringLiteral("CompareTariffs"));
     setWindowTitle(title());
@@ -143,16 +173,7 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
 
     m_table = new QTableWidget(0, static_cast<int>(headings().size()), this);
     m_table->setObjectName(QStringLiteral("CompareTable"));
-    // Each heading over two lines, so that the table fits the width of a small screen.
-    QStringList shown = headings();
-    for (QString& heading : shown)
-        if (const qsizetype blank = heading.indexOf(QLatin1Char(' ')); blank > 0)
-            heading[blank] = QLatin1Char('\n');
-    m_table->setHorizontalHeaderLabels(shown);
-    // A reader says each heading on one line.
-    for (int column = 0; column < m_table->columnCount(); ++column)
-        m_table->horizontalHeaderItem(column)->setData(Qt::AccessibleTextRole,
-                                                       headings().at(column));
+    setColumns(false);
     // Tab goes on to the chart and the buttons; the arrows go from cell to cell.
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
@@ -168,7 +189,7 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
     m_view = new FiguresChartView(this);
     m_view->setObjectName(QStringLiteral("CompareChart"));
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setMinimumSize(600, ChartMinimumHeight);
+    m_view->setMinimumSize(ChartMinimumWidth, ChartMinimumHeight);
     m_view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_view->setAccessibleName(
         QCoreApplication::translate("CompareTariffs", "Monthly totals on both offers"));
@@ -189,6 +210,12 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
     QPushButton* plan = button(QStringLiteral("CompareIsp"),
                                QCoreApplication::translate("CompareTariffs", "&ISP plan..."));
     connect(plan, &QPushButton::clicked, this, [this] { chooseIspPlan(); });
+    QPushButton* dataCharges =
+        button(QStringLiteral("CompareData"),
+               QCoreApplication::translate("CompareTariffs", "&Data charges..."));
+    dataCharges->setAccessibleName(
+        QCoreApplication::translate("CompareTariffs", "Alternative data charges"));
+    connect(dataCharges, &QPushButton::clicked, this, [this] { chooseDataTariff(); });
     m_copy = button(QStringLiteral("CompareCopy"),
                     QCoreApplication::translate("CompareTariffs", "C&opy"));
     connect(m_copy, &QPushButton::clicked, this, [this] { copyTable(); });
@@ -199,16 +226,23 @@ TariffComparisonWindow::TariffComparisonWindow(const DataDir& dir, const TariffS
                                 QCoreApplication::translate("CompareTariffs", "&Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
+    m_dataButton = dataCharges;
+    m_files = new QHBoxLayout;
+    m_files->addWidget(tariff);
+    m_files->addWidget(plan);
+    m_files->addWidget(dataCharges);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(tariff);
-    buttons->addWidget(plan);
+    buttons->addLayout(m_files);
     buttons->addStretch();
     buttons->addWidget(m_copy);
     buttons->addWidget(m_save);
     buttons->addWidget(close);
+    m_buttonRow = buttons;
+    m_sourcesRow = new QHBoxLayout;
+    m_sourcesRow->addWidget(m_sources, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
-    layout->addWidget(m_sources);
+    layout->addLayout(m_sourcesRow);
     layout->addWidget(m_table);
     layout->addWidget(m_view);
     layout->addWidget(m_notes);
@@ -224,6 +258,22 @@ TariffComparisonWindow::~TariffComparisonWindow()
         m_worker->wait();
         delete m_worker;
     }
+}
+
+void TariffComparisonWindow::setColumns(bool data)
+{
+    m_columnsWithData = data;
+    const QStringList read = headings(data);
+    m_table->setColumnCount(static_cast<int>(read.size()));
+    // Each heading over two lines, so that the table fits the width of a small screen.
+    QStringList shown = read;
+    for (QString& heading : shown)
+        if (const qsizetype blank = heading.indexOf(QLatin1Char(' ')); blank > 0)
+            heading[blank] = QLatin1Char('\n');
+    m_table->setHorizontalHeaderLabels(shown);
+    // A reader says each heading on one line.
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        m_table->horizontalHeaderItem(column)->setData(Qt::AccessibleTextRole, read.at(column));
 }
 
 void TariffComparisonWindow::compare(const QDate& today)
@@ -246,10 +296,18 @@ void TariffComparisonWindow::startWork()
         other.setTelephoneTariff(*m_otherTariff);
     if (m_otherPlan)
         other.setIspPlan(*m_otherPlan);
-    m_work.reset(new Work{m_compare, m_dir, m_today, m_current, other, m_regional, {false}, {}});
+    DataOffers data;
+    data.current = loadDataTariff(m_dir).tariff;
+    data.other = data.current;
+    if (!m_otherDataPath.isEmpty())
+        data.other = m_otherData && m_otherData->on
+                         ? std::optional<DataTariff>(DataTariff::fromFile(*m_otherData))
+                         : std::nullopt;
+    m_work.reset(
+        new Work{m_compare, m_dir, m_today, m_current, other, m_regional, data, {false}, {}});
     m_worker = QThread::create([work = m_work] {
         work->figures = work->compare(work->dir, work->today, work->current, work->other,
-                                      work->regional, &work->stop);
+                                      work->regional, work->data, &work->stop);
     });
     connect(m_worker, &QThread::finished, this, &TariffComparisonWindow::workDone);
     m_summary->setText(QCoreApplication::translate("CompareTariffs", "Working out the figures..."));
@@ -304,6 +362,9 @@ void TariffComparisonWindow::showFigures()
 {
     m_summary->setText(comparisonSummary(m_figures, m_regional));
     m_table->setRowCount(0);
+    if (m_figures.dataCharged != m_columnsWithData)
+        setColumns(m_figures.dataCharged);
+    showSources();
     const auto addRow = [this](const QStringList& texts) {
         const int row = m_table->rowCount();
         m_table->insertRow(row);
@@ -316,9 +377,9 @@ void TariffComparisonWindow::showFigures()
     };
     for (const ComparedMonth& month : m_figures.months)
         if (month.shown)
-            addRow(rowTexts(month.label, month, m_regional));
+            addRow(rowTexts(month.label, month, m_regional, m_columnsWithData));
     addRow(rowTexts(QCoreApplication::translate("CompareTariffs", "Year"), m_figures.year,
-                    m_regional));
+                    m_regional, m_columnsWithData));
     QFont bold = m_table->font();
     bold.setBold(true);
     for (int column = 0; column < m_table->columnCount(); ++column)
@@ -428,18 +489,50 @@ void TariffComparisonWindow::fitScreen()
     const QRect room = screen->availableGeometry() - decoration - own;
     const QMargins margins = layout()->contentsMargins();
     const int widest = room.width() - margins.left() - margins.right();
+    // Where the buttons do not fit in one row, the data's button goes beside the files' names,
+    // which takes no room from the chart.
+    if (m_sourcesRow->indexOf(m_dataButton) >= 0) {
+        m_sourcesRow->removeWidget(m_dataButton);
+        m_files->insertWidget(2, m_dataButton);
+    }
+    // A row keeps the sizes of its rows within until told.
+    m_files->invalidate();
+    m_buttonRow->invalidate();
+    int besideWidth = 0;
+    if (m_buttonRow->minimumSize().width() > widest) {
+        m_files->removeWidget(m_dataButton);
+        m_sourcesRow->addWidget(m_dataButton, 0, Qt::AlignTop);
+        m_files->invalidate();
+        m_buttonRow->invalidate();
+        m_sourcesRow->invalidate();
+        const int spacing = m_sourcesRow->spacing() >= 0
+                                ? m_sourcesRow->spacing()
+                                : style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+        besideWidth = m_dataButton->sizeHint().width() + std::max(spacing, 0);
+    }
 
     // The chart as tall as there is room for; where the whole year does not fit beside its
     // smallest chart, the table scrolls.
     m_table->setMinimumSize(std::min(width, widest), whole);
-    m_sourcesWidth = std::min(width, widest);
+    m_sourcesWidth = std::min(width, widest) - besideWidth;
+    m_dataSourceShown = true;
     showSources();
     m_view->setMinimumHeight(ChartMinimumHeight);
     layout()->activate();
     // The wrapped texts' lines at the narrowest the window can be.
-    const QSize least = minimumSizeHint();
-    const int spare = room.height() -
-                      std::max(least.height(), layout()->totalMinimumHeightForWidth(least.width()));
+    const auto spareHeight = [this, &room] {
+        const QSize least = minimumSizeHint();
+        return room.height() -
+               std::max(least.height(), layout()->totalMinimumHeightForWidth(least.width()));
+    };
+    int spare = spareHeight();
+    // On a screen too short for it the data's file is named in the tooltip alone.
+    if (spare < 0 && !m_otherDataPath.isEmpty()) {
+        m_dataSourceShown = false;
+        showSources();
+        layout()->activate();
+        spare = spareHeight();
+    }
     if (spare < 0) {
         m_table->setMinimumSize(
             std::min(width + m_table->verticalScrollBar()->sizeHint().width(), widest),
@@ -540,11 +633,17 @@ void TariffComparisonWindow::showSources()
     // A long file name is shortened in its middle, so that choosing a file deep in the user's
     // folders does not make the window taller than a small screen; the whole names are in the
     // tooltip.
+    // Only once another offer's data charges are read: a line more would take the chart's room
+    // on a small screen.
+    const bool withData = !m_otherDataPath.isEmpty() && m_dataSourceShown;
+    const QString data =
+        QCoreApplication::translate("CompareTariffs", "Alternative data charges: %1");
     int room = 0;
     if (m_sourcesWidth > 0) {
         const QFontMetrics metrics = m_sources->fontMetrics();
         int words = 0;
-        for (const QString& line : text.split(QLatin1Char('\n')))
+        for (const QString& line :
+             (withData ? text + QLatin1Char('\n') + data : text).split(QLatin1Char('\n')))
             words = std::max(words, metrics.horizontalAdvance(QString(line).remove(
                                         QRegularExpression(QStringLiteral("%[12]")))));
         room = std::max(metrics.averageCharWidth() * 12, m_sourcesWidth - words - 4);
@@ -557,9 +656,14 @@ void TariffComparisonWindow::showSources()
                    ? m_sources->fontMetrics().elidedText(native, Qt::ElideMiddle, room)
                    : native;
     };
-    m_sources->setText(text.arg(source(m_otherTariffPath, true), source(m_otherPlanPath, true)));
-    m_sources->setToolTip(
-        text.arg(source(m_otherTariffPath, false), source(m_otherPlanPath, false)));
+    QString shortened = text.arg(source(m_otherTariffPath, true), source(m_otherPlanPath, true));
+    QString whole = text.arg(source(m_otherTariffPath, false), source(m_otherPlanPath, false));
+    if (withData)
+        shortened += QLatin1Char('\n') + data.arg(source(m_otherDataPath, true));
+    if (!m_otherDataPath.isEmpty())
+        whole += QLatin1Char('\n') + data.arg(source(m_otherDataPath, false));
+    m_sources->setText(shortened);
+    m_sources->setToolTip(whole);
 }
 
 bool TariffComparisonWindow::chooseTelephoneTariff()
@@ -578,6 +682,31 @@ bool TariffComparisonWindow::chooseIspPlan()
                  m_otherPlanPath.isEmpty() ? documentsFolder() : m_otherPlanPath,
                  QCoreApplication::translate("CompareTariffs", "ISP plans (*.txt);;All files (*)"));
     return !path.isEmpty() && useIspPlan(path);
+}
+
+bool TariffComparisonWindow::chooseDataTariff()
+{
+    const QString path = m_choose(
+        this, QCoreApplication::translate("CompareTariffs", "Choose data charges"),
+        m_otherDataPath.isEmpty() ? documentsFolder() : m_otherDataPath,
+        QCoreApplication::translate("CompareTariffs", "Data charges (*.txt);;All files (*)"));
+    return !path.isEmpty() && useDataTariff(path);
+}
+
+bool TariffComparisonWindow::useDataTariff(const QString& path)
+{
+    QString problem;
+    std::optional<DataTariffFile> tariff = readOtherDataTariff(path, &problem);
+    if (!tariff) {
+        m_questions.tell(title(), problem);
+        return false;
+    }
+    m_otherData = std::move(tariff);
+    m_otherDataPath = path;
+    showSources();
+    if (m_today.isValid())
+        compare(m_today);
+    return true;
 }
 
 bool TariffComparisonWindow::useTelephoneTariff(const QString& path)
@@ -614,7 +743,7 @@ bool TariffComparisonWindow::useIspPlan(const QString& path)
 
 QString TariffComparisonWindow::tableText() const
 {
-    QStringList lines{headings().join(QLatin1Char('\t'))};
+    QStringList lines{headings(m_columnsWithData).join(QLatin1Char('\t'))};
     for (int row = 0; row < m_table->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < m_table->columnCount(); ++column)

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QChart;
 class QKeyEvent;
 class QLabel;
@@ -56,7 +57,8 @@ public:
     // another.
     using Comparer = std::function<TariffComparison(
         const DataDir& dir, const QDate& today, const TariffStore& current,
-        const TariffStore& other, const Regional& regional, const std::atomic<bool>* stop)>;
+        const TariffStore& other, const Regional& regional, const DataOffers& data,
+        const std::atomic<bool>* stop)>;
     void setComparer(Comparer compare) { m_compare = std::move(compare); }
 
     // Works the figures out anew for the twelve months up to today's, with the tariff and plan
@@ -70,8 +72,11 @@ public:
     // with a message naming it, and the alternative stays as it was. True when one was read.
     bool chooseTelephoneTariff();
     bool chooseIspPlan();
+    bool chooseDataTariff();
     bool useTelephoneTariff(const QString& path);
     bool useIspPlan(const QString& path);
+    // The alternative's data charges; one switched off charges the alternative no data.
+    bool useDataTariff(const QString& path);
 
     // The table as tab-separated lines, with its heading, for a spreadsheet.
     QString tableText() const;
@@ -111,6 +116,8 @@ private:
     void keepOnScreen();
     void showFigures();
     void showSources();
+    // The table's columns, with the data's where either offer charges data.
+    void setColumns(bool data);
     // Sizes the table and chart so that the window fits the screen of the main window.
     void fitScreen();
     // Takes the theme of the palette, then fits the months' names to the room each has.
@@ -129,8 +136,12 @@ private:
     QDate m_today;
     std::optional<TelephoneTariffFile> m_otherTariff; // none: the one in use
     std::optional<IspPlanFile> m_otherPlan;
+    std::optional<DataTariffFile> m_otherData;
     QString m_otherTariffPath;
     QString m_otherPlanPath;
+    QString m_otherDataPath;
+    bool m_columnsWithData = false;
+    bool m_dataSourceShown = true; // the data's file named on the files' line, room allowing
     TariffComparison m_figures;
     QStringList m_toldProblems; // by the last comparison
     // The work in hand, and whether it is to be begun afresh once it has stopped.
@@ -145,6 +156,10 @@ private:
     FiguresChartView* m_view = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_save = nullptr;
+    QPushButton* m_dataButton = nullptr;
+    QBoxLayout* m_files = nullptr; // the files' buttons
+    QBoxLayout* m_buttonRow = nullptr;
+    QBoxLayout* m_sourcesRow = nullptr; // the files' names, and the data's button where narrow
     // The theme's faces for the chart's title, legend, months and money, before any fitting.
     QList<QFont> m_chartFonts;
     bool m_fittingLabels = false;

@@ -47,6 +47,16 @@ QString YearOverviewWindow::hoursName()
     return QCoreApplication::translate("YearOverview", "Hours online");
 }
 
+QString YearOverviewWindow::dataName()
+{
+    return QCoreApplication::translate("YearOverview", "Data");
+}
+
+QString YearOverviewWindow::dataUsedName()
+{
+    return QCoreApplication::translate("YearOverview", "Data used (MB)");
+}
+
 QString YearOverviewWindow::monthName()
 {
     return QCoreApplication::translate("YearOverview", "Month");
@@ -105,9 +115,12 @@ void dressChart(QChart* chart, const QPalette& palette)
         if (!line)
             continue;
         const bool budget = line->name().startsWith(YearOverviewWindow::budgetName());
-        QColor colour = budget ? QColor(Qt::red) : QColor(0, 0, 128);
+        const bool data = line->name() == YearOverviewWindow::dataUsedName();
+        QColor colour = budget ? QColor(Qt::red) : data ? QColor(0, 110, 0) : QColor(0, 0, 128);
         if (dark) {
-            colour = budget ? QColor(255, 80, 80) : QColor(150, 180, 255);
+            colour = budget ? QColor(255, 80, 80)
+                     : data ? QColor(120, 230, 120)
+                            : QColor(150, 180, 255);
             for (const QColor& behind : backgroundColours(chart))
                 colour = readableOn(colour, behind);
         }
@@ -126,15 +139,25 @@ ChartFigures figuresOf(const YearFigures& year, const Regional& regional)
     figures.headings = {YearOverviewWindow::monthName(), YearOverviewWindow::telephoneName(),
                         YearOverviewWindow::ispName(), YearOverviewWindow::totalName(),
                         YearOverviewWindow::hoursName()};
+    if (year.dataCharged) {
+        figures.headings.insert(3, QCoreApplication::translate("YearOverview", "Data used"));
+        figures.headings.insert(3, YearOverviewWindow::dataName());
+    }
     for (size_t i = 0; i < year.months.size(); ++i) {
         const YearMonth& month = year.months[i];
         if (!month.shown)
             continue;
-        figures.rows.append({regional.locale().toString(month.month, QStringLiteral("MMMM yyyy")),
-                             regional.currencyText(month.charges.tel),
-                             regional.currencyText(month.charges.isp),
-                             regional.currencyText(month.charges.total),
-                             regional.locale().toString(month.hours(), 'f', 1)});
+        QStringList row{regional.locale().toString(month.month, QStringLiteral("MMMM yyyy")),
+                        regional.currencyText(month.charges.tel),
+                        regional.currencyText(month.charges.isp),
+                        regional.currencyText(month.total()),
+                        regional.locale().toString(month.hours(), 'f', 1)};
+        // A month without a byte figure is blank, not nothing moved.
+        if (year.dataCharged) {
+            row.insert(3, month.dataBytes ? regional.dataSize(*month.dataBytes) : QString());
+            row.insert(3, month.dataPence ? regional.currencyText(month.data()) : QString());
+        }
+        figures.rows.append(row);
         figures.categories.append(static_cast<int>(i));
     }
     return figures;
@@ -238,9 +261,14 @@ void YearOverviewWindow::showFigures(const YearFigures& figures, double budget,
     auto* hours = new QLineSeries;
     hours->setName(hoursName());
     hours->setPointsVisible(true);
+    auto* data = new QBarSet(dataName());
+    auto* dataUsed = new QLineSeries;
+    dataUsed->setName(dataUsedName());
+    dataUsed->setPointsVisible(true);
     QStringList labels;
     qreal highestTotal = budget;
     qreal highestHours = 0;
+    qreal highestData = 0;
     for (size_t i = 0; i < figures.months.size(); ++i) {
         const YearMonth& month = figures.months[i];
         // The month over its year, so that twelve of them fit side by side.
@@ -249,14 +277,24 @@ void YearOverviewWindow::showFigures(const YearFigures& figures, double budget,
         // A month before the program was in use has no bar and no point.
         telephone->append(month.charges.tel);
         isp->append(month.charges.isp);
+        data->append(month.data());
         if (month.shown)
             hours->append(static_cast<qreal>(i), month.hours());
-        highestTotal = std::max(highestTotal, month.charges.total);
+        if (month.dataBytes) {
+            const qreal megabytes = static_cast<qreal>(*month.dataBytes) / 1e6;
+            dataUsed->append(static_cast<qreal>(i), megabytes);
+            highestData = std::max(highestData, megabytes);
+        }
+        highestTotal = std::max(highestTotal, month.total());
         highestHours = std::max(highestHours, month.hours());
     }
     auto* costs = new QStackedBarSeries;
     costs->append(telephone);
     costs->append(isp);
+    if (figures.dataCharged)
+        costs->append(data);
+    else
+        delete data;
     chart->addSeries(costs);
 
     auto* months = new QBarCategoryAxis;
@@ -285,6 +323,15 @@ void YearOverviewWindow::showFigures(const YearFigures& figures, double budget,
     chart->addAxis(time, Qt::AlignRight);
     hours->attachAxis(months);
     hours->attachAxis(time);
+    if (figures.dataCharged) {
+        chart->addSeries(dataUsed);
+        QValueAxis* volume = scale(highestData, QStringLiteral("%.1f"), dataUsedName());
+        chart->addAxis(volume, Qt::AlignRight);
+        dataUsed->attachAxis(months);
+        dataUsed->attachAxis(volume);
+    } else {
+        delete dataUsed;
+    }
     dressChart(chart, paletteFor(this));
 
     QChart* old = m_view->chart();
@@ -294,17 +341,24 @@ void YearOverviewWindow::showFigures(const YearFigures& figures, double budget,
     m_monthsFont = months->labelsFont();
     connect(chart, &QChart::plotAreaChanged, this, [this] { fitMonthLabels(); });
     fitMonthLabels();
+    const QString dataWords =
+        figures.dataCharged
+            ? QCoreApplication::translate("YearOverview",
+                                          " The data's cost is stacked on them, and a second "
+                                          "line shows the data used.")
+            : QString();
     m_view->setFigures(
         figuresOf(figures, regional),
-        budget > 0
-            ? QCoreApplication::translate("YearOverview",
-                                          "A bar for each month's cost, the telephone's and the "
-                                          "ISP's stacked, against a budget of %1 a month, and a "
-                                          "line of the hours online.")
-                  .arg(regional.currencyText(budget))
-            : QCoreApplication::translate("YearOverview",
-                                          "A bar for each month's cost, the telephone's and the "
-                                          "ISP's stacked, and a line of the hours online."));
+        (budget > 0
+             ? QCoreApplication::translate("YearOverview",
+                                           "A bar for each month's cost, the telephone's and the "
+                                           "ISP's stacked, against a budget of %1 a month, and a "
+                                           "line of the hours online.")
+                   .arg(regional.currencyText(budget))
+             : QCoreApplication::translate("YearOverview",
+                                           "A bar for each month's cost, the telephone's and the "
+                                           "ISP's stacked, and a line of the hours online.")) +
+            dataWords);
 
     const QDate last = figures.months.back().month;
     m_pictureName = QStringLiteral("Dialtaly-year-%1.png")

@@ -48,6 +48,8 @@ public:
     static QString ispName();
     static QString budgetName();
     static QString hoursName();
+    static QString dataName();
+    static QString dataUsedName();
     static QString monthName();
     static QString totalName();
 

@@ -2,12 +2,14 @@
 #include "TariffComparison.h"
 
 #include "LogBlockReader.h"
+#include "LogDataUse.h"
 #include "LogDate.h"
 #include "LogRecord.h"
 #include "common/DataDir.h"
 #include "common/Regional.h"
 #include "common/SafeFile.h"
 #include "tariff/CallPrice.h"
+#include "tariff/DataPrice.h"
 #include "tariff/IspCharge.h"
 #include "tariff/TariffStore.h"
 
@@ -88,8 +90,27 @@ public:
     {
     }
 
-    // Whether the line is a call; a call of another month's year is passed over.
+    // The calls' byte figures and each offer's data tariff; the allowance starts with the month.
+    void priceData(const LogDataUse* data, const DataOffers& offers)
+    {
+        m_data = data;
+        if (offers.current)
+            m_currentData.emplace(*offers.current);
+        if (offers.other)
+            m_otherData.emplace(*offers.other);
+    }
+
+    // The next line of the log, a call or not, numbered as the byte figures number them.
     void add(QByteArrayView line)
+    {
+        price(line);
+        ++m_line;
+    }
+    void skip() { ++m_line; }
+
+private:
+    // Whether the line is a call; a call of another month's year is passed over.
+    void price(QByteArrayView line)
     {
         // Stopped, the rest of the file is only read through.
         if (m_stop && m_stop->load(std::memory_order_relaxed))
@@ -117,9 +138,21 @@ public:
             std::llround(m_current.cost(date, start, record->seconds) * 100);
         m_figures->other.telHundredths +=
             std::llround(m_other.cost(date, start, record->seconds) * 100);
+        if (!m_data)
+            return;
+        const std::optional<DataUse> use = m_data->forLine(m_line);
+        if (!use)
+            return;
+        m_figures->dataBytes = m_figures->dataBytes.value_or(0) + use->total();
+        const QDateTime end =
+            (use->parts.empty() ? QDateTime(date, start) : use->parts.front().start)
+                .addSecs(record->seconds);
+        if (m_currentData)
+            m_figures->current.dataPence += m_currentData->price(*use, end).pence;
+        if (m_otherData)
+            m_figures->other.dataPence += m_otherData->price(*use, end).pence;
     }
 
-private:
     // The date is kept by the date field's bytes where they alone decide it: a duration of
     // printable ASCII after it, so that the field ends where LogLineDate ends it, and a field
     // whose characters do not depend on how the line as a whole is decoded (ASCII, or the
@@ -150,6 +183,10 @@ private:
     ComparedMonth* m_figures;
     qint64* m_leftOut;
     const std::atomic<bool>* m_stop;
+    const LogDataUse* m_data = nullptr;
+    std::optional<DataPrice> m_currentData;
+    std::optional<DataPrice> m_otherData;
+    qsizetype m_line = 0;
     // By the date field's bytes: a log has few dates. The second holds the fields with other
     // than ASCII of lines read as Windows-1252.
     std::array<QHash<QByteArray, QDate>, 2> m_dates;
@@ -162,7 +199,11 @@ public:
     PricedLines(MonthPricing& pricing, qint64* leftOut) : m_pricing(pricing), m_leftOut(leftOut) {}
 
     void lineRead(const char* data, qsizetype size) { m_pricing.add(QByteArrayView(data, size)); }
-    void lineUnread() { ++*m_leftOut; }
+    void lineUnread()
+    {
+        ++*m_leftOut;
+        m_pricing.skip();
+    }
 
 private:
     MonthPricing& m_pricing;
@@ -186,6 +227,10 @@ void addInto(ComparedMonth* sum, const ComparedMonth& month)
     sum->seconds += month.seconds;
     sum->minutes += month.minutes;
     sum->recordedTel += month.recordedTel;
+    if (month.dataBytes)
+        sum->dataBytes = sum->dataBytes.value_or(0) + *month.dataBytes;
+    sum->current.dataPence += month.current.dataPence;
+    sum->other.dataPence += month.other.dataPence;
     sum->current.telHundredths += month.current.telHundredths;
     sum->current.isp += month.current.isp;
     sum->other.telHundredths += month.other.telHundredths;
@@ -217,7 +262,16 @@ TariffComparison compareTariffs(const DataDir& dir, const QDate& today, const Ta
                                 const TariffStore& other, const Regional& regional,
                                 const std::atomic<bool>* stop)
 {
+    const std::optional<DataTariff> inUse = loadDataTariff(dir).tariff;
+    return compareOffers(dir, today, current, other, regional, {inUse, inUse}, stop);
+}
+
+TariffComparison compareOffers(const DataDir& dir, const QDate& today, const TariffStore& current,
+                               const TariffStore& other, const Regional& regional,
+                               const DataOffers& data, const std::atomic<bool>* stop)
+{
     TariffComparison comparison;
+    comparison.dataCharged = data.current || data.other;
     const CallPrice currentPrice(current);
     const CallPrice otherPrice(other);
     const QDate thisMonth(today.year(), today.month(), 1);
@@ -232,6 +286,9 @@ TariffComparison compareTariffs(const DataDir& dir, const QDate& today, const Ta
         if (dir.exists(name)) {
             MonthPricing pricing(month.month, currentPrice, otherPrice, regional.locale(), &month,
                                  &comparison.leftOut, stop);
+            LogDataUse figures;
+            if (comparison.dataCharged && readLogDataUse(dir.filePath(name), &figures).ok())
+                pricing.priceData(&figures, data);
             const qint64 leftOutBefore = comparison.leftOut;
             const IoResult read = priceLog(dir.filePath(name), pricing, &comparison.leftOut);
             if (!read.ok()) {
@@ -239,6 +296,7 @@ TariffComparison compareTariffs(const DataDir& dir, const QDate& today, const Ta
                 month.calls = empty.calls;
                 month.seconds = empty.seconds;
                 month.recordedTel = empty.recordedTel;
+                month.dataBytes = empty.dataBytes;
                 month.current = empty.current;
                 month.other = empty.other;
                 comparison.leftOut = leftOutBefore;
@@ -294,6 +352,13 @@ std::optional<TelephoneTariffFile> readOtherTelephoneTariff(const QString& path,
     return readOther<TelephoneTariffFile>(
         path, MaxTelephoneTariffFileBytes,
         QCoreApplication::translate("TariffComparison", "telephone tariff"), problem);
+}
+
+std::optional<DataTariffFile> readOtherDataTariff(const QString& path, QString* problem)
+{
+    return readOther<DataTariffFile>(
+        path, MaxDataTariffFileBytes,
+        QCoreApplication::translate("TariffComparison", "data charges"), problem);
 }
 
 std::optional<IspPlanFile> readOtherIspPlan(const QString& path, QString* problem)

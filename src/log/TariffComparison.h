@@ -5,6 +5,7 @@
 // months and their calls are those of the year overview (CountedCalls). Reads the logs only.
 #pragma once
 
+#include "tariff/DataTariff.h"
 #include "tariff/TariffFormats.h"
 
 #include <QDate>
@@ -24,11 +25,14 @@ class TariffStore;
 
 // One side of the comparison, in pounds. Telephone costs are summed from each call's cost
 // rounded to the penny, as the log would have recorded it.
+// Data costs are summed from each call's, in the order the calls were made.
 struct OfferCost {
     qint64 telHundredths = 0;
     double isp = 0;
+    qint64 dataPence = 0; // 0 where the offer does not charge data
     double tel() const { return static_cast<double>(telHundredths) / 100; }
-    double total() const { return tel() + isp; }
+    double data() const { return static_cast<double>(dataPence) / 100; }
+    double total() const { return tel() + isp + data(); }
 };
 
 struct ComparedMonth {
@@ -40,6 +44,8 @@ struct ComparedMonth {
     qint64 seconds = 0;
     qint64 minutes = 0;     // seconds rounded up to whole minutes, as the ISP counts them
     double recordedTel = 0; // the costs the log holds, as the meter worked them out
+    // What the calls with a byte figure moved; nothing when none has one.
+    std::optional<quint64> dataBytes;
     OfferCost current;
     OfferCost other;
     double difference() const { return other.total() - current.total(); }
@@ -54,10 +60,24 @@ struct TariffComparison {
     qint64 leftOut = 0;
     // Logs that are there but could not be read, fit to tell the user.
     QStringList problems;
+    // Either offer charges data: the months carry data costs.
+    bool dataCharged = false;
+};
+
+// The data tariff of each offer; nothing: that offer does not charge data.
+struct DataOffers {
+    std::optional<DataTariff> current;
+    std::optional<DataTariff> other;
 };
 
 // Takes time in proportion to the logs' lines, so that a window works it out on a thread of
 // its own; once stop is set (from another thread) it ends early, with figures of no use.
+// Each call with a byte figure has its data priced afresh under each offer's data tariff, the
+// allowance taken in call order and afresh each month.
+TariffComparison compareOffers(const DataDir& dir, const QDate& today, const TariffStore& current,
+                               const TariffStore& other, const Regional& regional,
+                               const DataOffers& data, const std::atomic<bool>* stop = nullptr);
+// Both offers with the data tariff in use (DataCost.txt in dir), if one is on.
 TariffComparison compareTariffs(const DataDir& dir, const QDate& today, const TariffStore& current,
                                 const TariffStore& other, const Regional& regional,
                                 const std::atomic<bool>* stop = nullptr);
@@ -69,5 +89,7 @@ QString comparisonSummary(const TariffComparison& comparison, const Regional& re
 // anywhere; nothing, and a message naming the file and why, when it is not one.
 std::optional<TelephoneTariffFile> readOtherTelephoneTariff(const QString& path, QString* problem);
 std::optional<IspPlanFile> readOtherIspPlan(const QString& path, QString* problem);
+// A data tariff in the form of "DataCost.txt"; one switched off charges no data.
+std::optional<DataTariffFile> readOtherDataTariff(const QString& path, QString* problem);
 
 } // namespace dialtaly

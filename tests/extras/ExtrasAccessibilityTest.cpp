@@ -442,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyboardCase{"YearOverview", {"YearChart", "SavePng", "CloseYear"}},
                       KeyboardCase{"CompareTariffs",
                                    {"CompareTable", "CompareChart", "CompareTelephone",
-                                    "CompareIsp", "CompareCopy", "CompareSavePng",
+                                    "CompareIsp", "CompareData", "CompareCopy", "CompareSavePng",
                                     "CompareClose"}}),
     test::caseNames);
 

@@ -7,7 +7,9 @@
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "log/DataUseText.h"
 #include "log/LogRecord.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffStore.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <map>
 
 using namespace dialtaly;
@@ -100,6 +103,81 @@ TEST_F(TariffComparisonWindowTest, ComparesTheOfferInUseWithItselfUntilAFileIsCh
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("CompareNotes"))
                     ->text()
                     .contains(QStringLiteral("1 log line could not be read as a call")));
+}
+
+// A penny a megabyte in use; the alternative's ten pence.
+DataTariffFile dataAt(double pence)
+{
+    DataTariffFile file = DataTariffFile::defaults();
+    file.on = true;
+    for (int day = 1; day <= DaysPerWeek; ++day)
+        file.band(day, 0) = {pence, 0};
+    return file;
+}
+
+TEST_F(TariffComparisonWindowTest, WithDataChargedTheTableGainsTheDataAndTheTotalsCountIt)
+{
+    // January's call moved 5 MB; December's has no byte figure.
+    const QByteArray january =
+        callLine(QStringLiteral("£0.60"), QDateTime(QDate(2026, 1, 10), QTime(12, 0)),
+                 QStringLiteral("01:00:00"));
+    DataUse use;
+    use.received = 4000000;
+    use.sent = 1000000;
+    use.parts = {{QDateTime(QDate(2026, 1, 10), QTime(12, 0)), 5000000}};
+    data.write(ByteFileName(1), byteFileLine(0, use, january.chopped(2)));
+    data.write(DataTariffFileName, dataAt(1).serialize(NumberStyle::Compact));
+    offers.write(QStringLiteral("data.txt"), dataAt(10).serialize(NumberStyle::Compact));
+    offers.write(QStringLiteral("data-broken.txt"), "1,x\r\n");
+
+    window.compare(Today);
+    ASSERT_TRUE(figuresShown(window));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("CompareTable"));
+    ASSERT_EQ(table->columnCount(), 14);
+    const QStringList heading = window.tableText().section(QLatin1Char('\n'), 0, 0).split('\t');
+    EXPECT_EQ(heading.mid(3, 1), QStringList{QStringLiteral("Data used")});
+    EXPECT_EQ(heading[7], QStringLiteral("Data now"));
+    EXPECT_EQ(heading[11], QStringLiteral("Data alternative"));
+    const auto cells = [table](int row) {
+        QStringList texts;
+        for (int column = 0; column < table->columnCount(); ++column)
+            texts << table->item(row, column)->text();
+        return texts;
+    };
+    // December has no byte figure: blank, not nothing moved.
+    EXPECT_EQ(cells(0)[3], QString());
+    EXPECT_EQ(cells(0)[7], QString());
+    EXPECT_EQ(cells(1)[3], QStringLiteral("5.00 MB"));
+    EXPECT_EQ(cells(1)[7], QStringLiteral("£0.05"));
+    EXPECT_EQ(cells(1)[11], QStringLiteral("£0.05"));
+    EXPECT_EQ(window.figures().months[11].current.dataPence, 5);
+    auto* sources = window.findChild<QLabel*>(QStringLiteral("CompareSources"));
+    // A line for the data's file only once one is chosen.
+    EXPECT_FALSE(sources->text().contains(QStringLiteral("data charges")))
+        << sources->text().toStdString();
+
+    chosen = offers.path(QStringLiteral("data-broken.txt"));
+    EXPECT_FALSE(window.chooseDataTariff());
+    ASSERT_EQ(questions.told.size(), 1u);
+    EXPECT_TRUE(questions.told[0].text.contains(chosen));
+
+    chosen = offers.path(QStringLiteral("data.txt"));
+    ASSERT_TRUE(window.chooseDataTariff());
+    ASSERT_TRUE(figuresShown(window));
+    EXPECT_EQ(cells(1)[11], QStringLiteral("£0.50"));
+    EXPECT_EQ(cells(2)[11], QStringLiteral("£0.50")); // the year
+    EXPECT_EQ(std::llround(window.figures().year.difference() * 100), 45);
+    EXPECT_TRUE(sources->text().endsWith(QStringLiteral("Alternative data charges: ") + chosen))
+        << sources->text().toStdString();
+
+    // An alternative with data charges switched off charges no data.
+    DataTariffFile off = dataAt(10);
+    off.on = false;
+    offers.write(QStringLiteral("data.txt"), off.serialize(NumberStyle::Compact));
+    ASSERT_TRUE(window.useDataTariff(chosen));
+    ASSERT_TRUE(figuresShown(window));
+    EXPECT_EQ(cells(1)[11], QStringLiteral("£0.00"));
+    EXPECT_EQ(window.figures().year.other.dataPence, 0);
 }
 
 // A dark palette, whether it was in use before the figures came or comes while they show, darkens
@@ -189,10 +267,10 @@ TEST_F(TariffComparisonWindowTest, FiguresComeWhileTheEventLoopGoesOn)
     QSemaphore held;
     window.setComparer([&held](const DataDir& dir, const QDate& today, const TariffStore& now,
                                const TariffStore& other, const Regional& regional,
-                               const std::atomic<bool>* stop) {
+                               const DataOffers& data, const std::atomic<bool>* stop) {
         // A bound only for a window that would wait for its figures itself.
         held.tryAcquire(1, 30000);
-        return compareTariffs(dir, today, now, other, regional, stop);
+        return compareOffers(dir, today, now, other, regional, data, stop);
     });
     auto* copy = window.findChild<QPushButton*>(QStringLiteral("CompareCopy"));
     window.compare(Today);
@@ -215,7 +293,7 @@ TEST_F(TariffComparisonWindowTest, FiguresComeWhileTheEventLoopGoesOn)
 TariffComparisonWindow::Comparer untilStopped(std::atomic<int>* stopped)
 {
     return [stopped](const DataDir&, const QDate&, const TariffStore&, const TariffStore&,
-                     const Regional&, const std::atomic<bool>* stop) {
+                     const Regional&, const DataOffers&, const std::atomic<bool>* stop) {
         while (!stop->load())
             QThread::yieldCurrentThread();
         ++*stopped;
@@ -228,7 +306,7 @@ TEST_F(TariffComparisonWindowTest, AskedAgainWhileWorkingItStopsAndWorksTheNewOf
     std::atomic<int> stopped{0};
     window.setComparer(untilStopped(&stopped));
     window.compare(Today);
-    window.setComparer(compareTariffs);
+    window.setComparer(compareOffers);
     chosen = offers.path(QStringLiteral("plan.txt"));
     ASSERT_TRUE(window.chooseIspPlan());
     QSignalSpy shown(&window, &TariffComparisonWindow::figuresShown);

@@ -6,6 +6,7 @@
 #include "ScriptedQuestions.h"
 #include "TempDataDir.h"
 #include "common/Regional.h"
+#include "extras/FiguresChartView.h"
 #include "log/LogRecord.h"
 
 #include <QBarCategoryAxis>
@@ -54,6 +55,11 @@ QLineSeries* lineNamed(QChart* chart, const QString& start)
         if (series->name().startsWith(start))
             return qobject_cast<QLineSeries*>(series);
     return nullptr;
+}
+
+bool costAxesHold(QStackedBarSeries* costs, QAbstractAxis* axis)
+{
+    return costs->attachedAxes().contains(axis);
 }
 
 class YearOverviewWindowTest : public ::testing::Test {
@@ -115,6 +121,77 @@ TEST_F(YearOverviewWindowTest, StackedCostsHoursAndTheBudgetLine)
     EXPECT_EQ(budget->at(1), QPointF(11.5, 20));
     for (QAbstractAxis* axis : budget->attachedAxes())
         EXPECT_TRUE(costAxes.contains(axis));
+}
+
+TEST_F(YearOverviewWindowTest, WithDataChargedTheDataCostIsStackedAndItsBytesALine)
+{
+    YearFigures figures = someYear(regional);
+    figures.dataCharged = true;
+    // June moved nothing that was counted; July has no figure; the rest 40 MB a month.
+    for (size_t i = 4; i < 12; ++i) {
+        if (i == 5)
+            continue;
+        figures.months[i].dataBytes = i == 4 ? 0 : 40000000;
+        figures.months[i].dataPence = i == 4 ? 0 : 4000;
+    }
+    window.showFigures(figures, 20, regional);
+    QChart* chart = window.chart();
+
+    QStackedBarSeries* costs = nullptr;
+    for (QAbstractSeries* series : chart->series())
+        if (auto* bars = qobject_cast<QStackedBarSeries*>(series))
+            costs = bars;
+    ASSERT_NE(costs, nullptr);
+    ASSERT_EQ(costs->count(), 3);
+    QBarSet* data = costs->barSets()[2];
+    EXPECT_EQ(data->label(), YearOverviewWindow::dataName());
+    ASSERT_EQ(data->count(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_DOUBLE_EQ(data->at(i), i >= 6 ? 40 : 0) << i;
+    // The money scale reaches the highest month with its data.
+    auto* money = qobject_cast<QValueAxis*>(costs->attachedAxes().value(1));
+    ASSERT_NE(money, nullptr);
+    EXPECT_GE(money->max(), 0.25 * 11 + 5 + 40);
+
+    // A point for each month with a figure, on a scale of its own.
+    QLineSeries* used = lineNamed(chart, YearOverviewWindow::dataUsedName());
+    ASSERT_NE(used, nullptr);
+    ASSERT_EQ(used->count(), 7);
+    EXPECT_EQ(used->at(0), QPointF(4, 0));
+    EXPECT_EQ(used->at(1), QPointF(6, 40));
+    const QList<QAbstractAxis*> usedAxes = used->attachedAxes();
+    QLineSeries* hours = lineNamed(chart, YearOverviewWindow::hoursName());
+    ASSERT_NE(hours, nullptr);
+    for (QAbstractAxis* axis : usedAxes)
+        if (axis->orientation() == Qt::Vertical) {
+            EXPECT_FALSE(hours->attachedAxes().contains(axis));
+            EXPECT_FALSE(costAxesHold(costs, axis));
+        }
+
+    // A reader hears the data's columns, blank for the month without a figure.
+    const ChartFigures& read = window.findChild<FiguresChartView*>()->figures();
+    ASSERT_EQ(read.headings.size(), 7);
+    EXPECT_EQ(read.headings[3], YearOverviewWindow::dataName());
+    EXPECT_EQ(read.headings[5], YearOverviewWindow::totalName());
+    ASSERT_EQ(read.rows.size(), 8);
+    EXPECT_EQ(read.rows[0][3], u"£0.00");
+    EXPECT_EQ(read.rows[0][4], regional.dataSize(0));
+    EXPECT_EQ(read.rows[1][3], QString());
+    EXPECT_EQ(read.rows[1][4], QString());
+    EXPECT_EQ(read.rows[2][3], u"£40.00");
+    EXPECT_EQ(read.rows[2][4], u"40.00 MB");
+    EXPECT_EQ(read.rows[2][5], u"£46.50");
+}
+
+TEST_F(YearOverviewWindowTest, WithoutDataChargedNoDataIsDrawnOrRead)
+{
+    YearFigures figures = someYear(regional);
+    figures.months[6].dataBytes = 40000000;
+    figures.months[6].dataPence = 4000;
+    window.showFigures(figures, 20, regional);
+    EXPECT_EQ(lineNamed(window.chart(), YearOverviewWindow::dataUsedName()), nullptr);
+    const ChartFigures& read = window.findChild<FiguresChartView*>()->figures();
+    EXPECT_EQ(read.headings.size(), 5);
 }
 
 // Esc closes the window from wherever the focus is in it; other keys leave it open.

@@ -7,9 +7,11 @@
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "log/DataUseText.h"
 #include "log/LogDate.h"
 #include "log/LogRecord.h"
 #include "log/MonthFigures.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffStore.h"
 
 #include <QDir>
@@ -22,6 +24,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -451,6 +454,151 @@ TEST(TariffComparison, ReadsOnlyWhatALogCanBe)
     ASSERT_EQ(comparison.problems.size(), 1);
     EXPECT_TRUE(comparison.problems[0].contains(LogFileName(12)));
     EXPECT_EQ(data.read(QStringLiteral("elsewhere.txt")), calls);
+}
+
+} // namespace
+} // namespace dialtaly
+
+namespace dialtaly {
+namespace {
+
+constexpr quint64 MB = 1000000;
+
+struct DataCall {
+    QDateTime start;
+    const char* duration;
+    std::optional<quint64> bytes; // nothing: no byte figure
+};
+
+// A log of 10p calls, a damaged line among them, and the byte file of those with a figure.
+void writeDataLog(const TempDataDir& data, int month, const std::vector<DataCall>& calls)
+{
+    QByteArray log = "a damaged line\r\n";
+    QByteArray bytes;
+    for (const DataCall& call : calls) {
+        const QByteArray record = test::LogLine()
+                                      .cost(QStringLiteral("£0.10"))
+                                      .start(call.start)
+                                      .duration(call.duration)
+                                      .bytes();
+        if (call.bytes) {
+            DataUse use;
+            use.received = *call.bytes;
+            use.parts = {{call.start, *call.bytes}};
+            bytes += byteFileLine(log.size(), use, record.chopped(2));
+        }
+        log += record;
+    }
+    data.write(LogFileName(month), log);
+    data.write(ByteFileName(month), bytes);
+}
+
+// pence a megabyte at all hours, free from freeFrom (hhmm) when given, blocks of 1 kB.
+DataTariffFile dataTariff(double pence, qint16 freeFrom = -1)
+{
+    DataTariffFile file = DataTariffFile::defaults();
+    file.on = true;
+    for (int day = 1; day <= DaysPerWeek; ++day) {
+        file.band(day, 0) = {pence, 0};
+        if (freeFrom >= 0)
+            file.band(day, 1) = {0, freeFrom};
+    }
+    return file;
+}
+
+class DataComparisonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Last year's call in December's log is not December 2025's.
+        writeDataLog(data, 12,
+                     {{at(2024, 12, 24, 18, 0), "00:10:00", 100 * MB},
+                      {at(2025, 12, 24, 18, 0), "00:20:00", 3 * MB}});
+        // Two calls of 0.6 MB pay a penny each; the call before 22:00 ends in the free hours
+        // and pays for half of its bytes; a call without a figure pays nothing.
+        writeDataLog(data, 1,
+                     {{at(2026, 1, 5, 9, 0), "00:02:00", 600000},
+                      {at(2026, 1, 6, 9, 0), "00:02:00", 600000},
+                      {at(2026, 1, 7, 21, 40), "00:40:00", 4 * MB},
+                      {at(2026, 1, 8, 9, 0), "00:02:00", std::nullopt}});
+    }
+
+    TempDataDir data;
+    TariffStore shipped;
+};
+
+struct DataRow {
+    const char* name;
+    bool inUse;                    // DataCost.txt on
+    std::optional<double> otherMB; // an alternative data tariff at so many pence a megabyte
+    qint64 currentDecember, currentJanuary, otherDecember, otherJanuary;
+};
+
+TEST_F(DataComparisonTest, EachCallsDataIsPricedUnderEachOffersDataTariff)
+{
+    const std::vector<DataRow> rows = {
+        {"in use on both sides", true, std::nullopt, 3, 4, 3, 4},
+        {"in use against another", true, 10, 3, 4, 30, 52},
+        {"none in use, another read", false, 10, 0, 0, 30, 52},
+    };
+    for (const DataRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.inUse)
+            data.write(DataTariffFileName, dataTariff(1, 2200).serialize(NumberStyle::Compact));
+        else
+            QFile::remove(data.path(DataTariffFileName));
+        DataOffers offers{loadDataTariff(data.dir()).tariff, loadDataTariff(data.dir()).tariff};
+        if (row.otherMB)
+            offers.other = DataTariff::fromFile(dataTariff(*row.otherMB));
+        const TariffComparison comparison =
+            compareOffers(data.dir(), Today, shipped, shipped, british(), offers);
+        EXPECT_TRUE(comparison.dataCharged);
+        const ComparedMonth& december = comparison.months[10];
+        const ComparedMonth& january = comparison.months[11];
+        EXPECT_EQ(december.dataBytes, 3 * MB);
+        EXPECT_EQ(january.dataBytes, 5200000u);
+        EXPECT_EQ(december.current.dataPence, row.currentDecember);
+        EXPECT_EQ(january.current.dataPence, row.currentJanuary);
+        EXPECT_EQ(december.other.dataPence, row.otherDecember);
+        EXPECT_EQ(january.other.dataPence, row.otherJanuary);
+        EXPECT_EQ(comparison.year.current.dataPence, row.currentDecember + row.currentJanuary);
+        EXPECT_EQ(comparison.year.other.dataPence, row.otherDecember + row.otherJanuary);
+        EXPECT_NEAR(january.other.total(),
+                    january.other.tel() + january.other.isp +
+                        static_cast<double>(row.otherJanuary) / 100,
+                    1e-9);
+        // The calls' time is priced as before.
+        EXPECT_EQ(january.calls, 4);
+        EXPECT_EQ(comparison.leftOut, 2);
+    }
+
+    // compareTariffs prices both sides under the one in use.
+    data.write(DataTariffFileName, dataTariff(1, 2200).serialize(NumberStyle::Compact));
+    const TariffComparison inUse = compareTariffs(data.dir(), Today, shipped, shipped, british());
+    EXPECT_EQ(inUse.year.current.dataPence, 7);
+    EXPECT_EQ(inUse.year.other.dataPence, 7);
+}
+
+TEST_F(DataComparisonTest, WithNoDataTariffTheFiguresAreThoseWithoutBytes)
+{
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "switched off" : "no file");
+        if (written) {
+            DataTariffFile off = dataTariff(1);
+            off.on = false;
+            data.write(DataTariffFileName, off.serialize(NumberStyle::Compact));
+        }
+        const TariffComparison comparison =
+            compareTariffs(data.dir(), Today, shipped, flatTariff(), british());
+        EXPECT_FALSE(comparison.dataCharged);
+        for (const ComparedMonth& month : comparison.months) {
+            EXPECT_FALSE(month.dataBytes);
+            EXPECT_EQ(month.current.dataPence, 0);
+            EXPECT_EQ(month.other.dataPence, 0);
+        }
+        EXPECT_EQ(comparison.year.current.total(),
+                  comparison.year.current.tel() + comparison.year.current.isp);
+    }
 }
 
 } // namespace

@@ -7,13 +7,16 @@
 #include "TempDataDir.h"
 #include "common/NumberText.h"
 #include "common/Regional.h"
+#include "log/DataUseText.h"
 #include "log/LogRecord.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffStore.h"
 
 #include <QDir>
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -198,6 +201,153 @@ INSTANTIATE_TEST_SUITE_P(Locales, YearLabels,
                                            LabelCase{"de_DE", "März 2025", "Jan. 2026"},
                                            LabelCase{"fr_FR", "mars 2025", "janv. 2026"}),
                          test::caseNames);
+
+} // namespace
+} // namespace dialtaly
+
+namespace dialtaly {
+namespace {
+
+constexpr quint64 MB = 1000000;
+
+struct DataCall {
+    QDate date;
+    const char* duration;
+    std::optional<quint64> bytes; // nothing: the call has no byte figure
+};
+
+// A month's log of calls begun at 21:05, and its byte file for the calls with a figure.
+void writeDataMonth(const TempDataDir& data, int month, const std::vector<DataCall>& calls)
+{
+    QByteArray log;
+    QByteArray bytes;
+    for (const DataCall& call : calls) {
+        const QByteArray record = test::LogLine()
+                                      .cost(0.10)
+                                      .start("21:05")
+                                      .date(call.date)
+                                      .duration(call.duration)
+                                      .bytes();
+        if (call.bytes) {
+            DataUse use;
+            use.received = *call.bytes - *call.bytes / 4;
+            use.sent = *call.bytes / 4;
+            use.parts = {{QDateTime(call.date, QTime(21, 5)), *call.bytes}};
+            bytes += byteFileLine(log.size(), use, record.chopped(2));
+        }
+        log += record;
+    }
+    data.write(LogFileName(month), log);
+    if (!bytes.isEmpty())
+        data.write(ByteFileName(month), bytes);
+}
+
+// A penny a megabyte, free from 22:00, blocks of 1 kB; an allowance of allowanceMB, beyond it
+// ten pence a megabyte.
+void writeDataTariff(const TempDataDir& data, bool on, double allowanceMB = 0)
+{
+    DataTariffFile file = DataTariffFile::defaults();
+    file.on = on;
+    file.allowanceUnits = allowanceMB;
+    file.overPence = 10;
+    for (int day = 1; day <= DaysPerWeek; ++day)
+        file.band(day, 1) = {0, 2200};
+    data.write(DataTariffFileName, file.serialize(NumberStyle::Compact));
+}
+
+struct DataMonthRow {
+    const char* label;
+    std::optional<quint64> bytes;
+    std::optional<qint64> pence;
+};
+
+TEST(YearFigures, EachMonthsDataIsTheSumOfItsCallsPricedOneByOne)
+{
+    TempDataDir data;
+    writeDataTariff(data, true);
+    // Two calls of 0.6 MB pay a penny each: priced as one month they would pay one.
+    writeDataMonth(
+        data, 4,
+        {{QDate(2025, 4, 1), "00:10:00", 600000}, {QDate(2025, 4, 2), "00:10:00", 600000}});
+    // A call without a figure adds nothing to the one with it.
+    writeDataMonth(data, 6,
+                   {{QDate(2025, 6, 9), "00:10:00", std::nullopt},
+                    {QDate(2025, 6, 10), "00:20:00", 250 * MB}});
+    // Calls, but no byte file: no figure, not nothing moved.
+    writeDataMonth(data, 8, {{QDate(2025, 8, 3), "00:05:00", std::nullopt}});
+    // Half of the call runs into the free hours after 22:00.
+    writeDataMonth(data, 10, {{QDate(2025, 10, 4), "01:50:00", 2 * MB}});
+    // Last year's call in the log is not December 2025's.
+    writeDataMonth(
+        data, 12,
+        {{QDate(2024, 12, 24), "00:10:00", 100 * MB}, {QDate(2025, 12, 24), "00:10:00", 3 * MB}});
+    writeDataMonth(data, 1, {{QDate(2026, 1, 2), "00:40:00", 5 * MB}});
+
+    const std::vector<DataMonthRow> expected = {
+        {"Apr 2025", 1200000, 2},
+        {"May 2025", std::nullopt, std::nullopt},
+        {"Jun 2025", 250 * MB, 250},
+        {"Jul 2025", std::nullopt, std::nullopt},
+        {"Aug 2025", std::nullopt, std::nullopt},
+        {"Sept 2025", std::nullopt, std::nullopt},
+        {"Oct 2025", 2 * MB, 1},
+        {"Nov 2025", std::nullopt, std::nullopt},
+        {"Dec 2025", 3 * MB, 3},
+        {"Jan 2026", 5 * MB, 5},
+    };
+    const YearFigures figures = yearFigures(data.dir(), Today, plan(), british());
+    EXPECT_TRUE(figures.dataCharged);
+    EXPECT_TRUE(figures.problems.isEmpty());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const YearMonth& month = figures.months[i + 2];
+        SCOPED_TRACE(expected[i].label);
+        EXPECT_EQ(month.label, QString::fromLatin1(expected[i].label));
+        EXPECT_EQ(month.dataBytes, expected[i].bytes);
+        EXPECT_EQ(month.dataPence, expected[i].pence);
+        EXPECT_NEAR(month.total(),
+                    month.charges.total + static_cast<double>(expected[i].pence.value_or(0)) / 100,
+                    1e-9);
+    }
+    EXPECT_EQ(figures.months[2].charges.tel, 0.20); // the time is counted as before
+
+    // Today's month is priced from its log although "This month" gives its sums.
+    const LogSums thisMonth = MonthCost(data.dir(), Today, plan(), 20, british()).sums;
+    const YearFigures kept = yearFigures(data.dir(), Today, plan(), british(), &thisMonth);
+    EXPECT_EQ(kept.months.back().dataPence, 5);
+    EXPECT_EQ(kept.months.back().charges.total, figures.months.back().charges.total);
+}
+
+TEST(YearFigures, TheAllowanceIsEachMonthsOwnTakenInTheOrderOfTheCalls)
+{
+    TempDataDir data;
+    writeDataTariff(data, true, 1);
+    // 1 MB included, then 0.5 MB and 0.2 MB at ten pence; the allowance starts again in May.
+    writeDataMonth(
+        data, 4,
+        {{QDate(2025, 4, 1), "00:10:00", 1500000}, {QDate(2025, 4, 2), "00:10:00", 200000}});
+    writeDataMonth(data, 5, {{QDate(2025, 5, 1), "00:10:00", 1200000}});
+    const YearFigures figures = yearFigures(data.dir(), Today, plan(), british());
+    EXPECT_EQ(figures.months[2].dataPence, 7);
+    EXPECT_EQ(figures.months[3].dataPence, 2);
+}
+
+TEST(YearFigures, WithoutADataTariffOnTheMonthsHaveNoDataFigures)
+{
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "switched off" : "no file");
+        TempDataDir data;
+        if (written)
+            writeDataTariff(data, false);
+        writeDataMonth(data, 4, {{QDate(2025, 4, 1), "00:10:00", 5 * MB}});
+        const YearFigures figures = yearFigures(data.dir(), Today, plan(), british());
+        EXPECT_FALSE(figures.dataCharged);
+        for (const YearMonth& month : figures.months) {
+            EXPECT_FALSE(month.dataBytes);
+            EXPECT_FALSE(month.dataPence);
+            EXPECT_EQ(month.total(), month.charges.total);
+        }
+    }
+}
 
 } // namespace
 } // namespace dialtaly

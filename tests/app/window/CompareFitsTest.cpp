@@ -13,6 +13,7 @@
 #include "common/NumberText.h"
 #include "extras/TariffComparisonWindow.h"
 #include "log/LogRecord.h"
+#include "tariff/DataTariff.h"
 #include "tariff/TariffStore.h"
 #include "ui/Language.h"
 #include "ui/Twips.h"
@@ -190,6 +191,11 @@ protected:
         offers.write(QStringLiteral("offers from the internet providers for next year, "
                                     "plan with twenty hours included.txt"),
                      "8,20\r\n1,999\r\n");
+        DataTariffFile data = DataTariffFile::defaults();
+        data.on = true;
+        offers.write(QStringLiteral("offers from the mobile networks for next year, "
+                                    "data charges with an allowance.txt"),
+                     data.serialize(NumberStyle::Compact));
     }
     void TearDown() override
     {
@@ -231,6 +237,9 @@ TEST_P(CompareFitsFont, FitsBeforeAndAfterEachChoice)
         {"an ISP plan chosen too", "CompareIsp",
          "offers from the internet providers for next year, "
          "plan with twenty hours included.txt"},
+        // The table gains the data's columns and the files a line.
+        {"data charges chosen too", "CompareData",
+         "offers from the mobile networks for next year, data charges with an allowance.txt"},
     };
     for (const auto& choice : choices) {
         chosen = offers.path(QString::fromLatin1(choice.file));
@@ -239,6 +248,16 @@ TEST_P(CompareFitsFont, FitsBeforeAndAfterEachChoice)
         QApplication::processEvents();
         expectFits(*comparison, choice.step);
     }
+
+    // Data charges switched on add the data's columns and a line of the files.
+    DataTariffFile charges = DataTariffFile::defaults();
+    charges.on = true;
+    data.write(DataTariffFileName, charges.serialize(NumberStyle::Compact));
+    comparison->compare(clock.now().date());
+    ASSERT_TRUE(figuresShown(*comparison));
+    QApplication::processEvents();
+    ASSERT_TRUE(comparison->figures().dataCharged);
+    expectFits(*comparison, "data charges switched on");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, CompareFitsFont, fitCases(), fitCaseName);

@@ -11,12 +11,15 @@
 
 #include "CaseName.h"
 #include "extras/YearOverviewWindow.h"
+#include "log/YearFigures.h"
 #include "tariff/DataTariff.h"
 #include "ui/Language.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractSeries>
 #include <QApplication>
+#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,27 +295,44 @@ TEST_P(FontFit, EveryHelpPanel)
 }
 
 // The year overview's chart cuts none of its words to "...", the months' years under large
-// fonts included.
+// fonts included, and with data charges on, whose cost and bytes the chart draws as well.
 TEST_P(FontFit, TheYearOverview)
 {
-    start();
-    window->show();
-    trigger("FileYearOverview");
-    auto* overview = window->findChild<YearOverviewWindow*>();
-    ASSERT_NE(overview, nullptr);
-    QApplication::processEvents();
-    ASSERT_TRUE(overview->isVisible());
-    const auto* view = overview->findChild<QChartView*>();
-    ASSERT_NE(view, nullptr);
-    QStringList cut;
-    for (const QGraphicsItem* item : view->scene()->items())
-        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
-            text && text->isVisible() &&
-            (text->toPlainText().contains(QChar(0x2026)) ||
-             text->toPlainText().contains(QStringLiteral("..."))))
-            cut << text->toPlainText();
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
-    expectOnTheScreen(overview, "the year overview");
+    for (const bool charged : {false, true}) {
+        SCOPED_TRACE(charged ? "data charged" : "no data charges");
+        if (charged) {
+            DataTariffFile charges = DataTariffFile::defaults();
+            charges.on = true;
+            data.write(DataTariffFileName, charges.serialize(NumberStyle::Compact));
+        }
+        if (!window)
+            start();
+        window->show();
+        trigger("FileYearOverview");
+        auto* overview = window->findChild<YearOverviewWindow*>();
+        ASSERT_NE(overview, nullptr);
+        // Opened again, it draws its figures anew.
+        if (charged)
+            overview->showFigures(yearFigures(data.dir(), clock.now().date(), IspPlan{}, regional),
+                                  0, regional);
+        QApplication::processEvents();
+        ASSERT_TRUE(overview->isVisible());
+        const auto* view = overview->findChild<QChartView*>();
+        ASSERT_NE(view, nullptr);
+        bool dataDrawn = false;
+        for (const QAbstractSeries* series : overview->chart()->series())
+            dataDrawn = dataDrawn || series->name() == YearOverviewWindow::dataUsedName();
+        EXPECT_EQ(dataDrawn, charged);
+        QStringList cut;
+        for (const QGraphicsItem* item : view->scene()->items())
+            if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+                text && text->isVisible() &&
+                (text->toPlainText().contains(QChar(0x2026)) ||
+                 text->toPlainText().contains(QStringLiteral("..."))))
+                cut << text->toPlainText();
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+        expectOnTheScreen(overview, "the year overview");
+    }
 }
 
 // The headings stay larger than the text under them, as they are at the design font (the
