@@ -199,9 +199,15 @@ template <typename Use> void forEachLine(const QByteArray& text, Use use)
 
 void keep(LogDataUse* data, qsizetype line, qint64 offset, const ByteLine& cut)
 {
-    data->calls.push_back(
-        {line, offset, cut.received, cut.sent, data->partsText.size(), cut.parts.size()});
-    data->partsText += cut.parts;
+    QByteArray& text = data->partsText;
+    const qsizetype at = text.size();
+    data->calls.push_back({line, offset, cut.received, cut.sent, at, cut.parts.size()});
+    // Copied by hand: appending a view goes the whole way of an insertion, which cost a
+    // quarter as much as cutting the line.
+    if (text.capacity() - at < cut.parts.size())
+        text.reserve(std::max(2 * text.capacity(), at + cut.parts.size()));
+    text.resize(at + cut.parts.size());
+    std::memcpy(text.data() + at, cut.parts.data(), size_t(cut.parts.size()));
 }
 
 // Joins while the log is read: the byte lines, in order, each to the line at its offset.
