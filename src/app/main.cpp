@@ -234,7 +234,7 @@ int main(int argc, char** argv)
 
     // Before the start-up's recovery, which then offers a call carried over from the
     // program's folder.
-    tellOfMovedDataDir(places, choice, AutosaveFileName, questions);
+    tellOfMovedDataDir(places, choice, AutosaveFileName, WaitingBytesFileName, questions);
     window.startUp();
     // A tray that starts after Dialtaly, as one may at login, gets the icon when it comes.
     window.desktop().useTrayWhenThere();

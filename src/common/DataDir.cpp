@@ -117,8 +117,48 @@ int nextKeptCallNumber(const QString& dir)
     return free;
 }
 
+namespace {
+
+// The waiting calls' bytes: a few calls' entries; anything far larger is not Dialtaly's.
+constexpr qint64 WaitingBytesLimit = 1 << 20;
+
+// The program folder's waiting bytes, put after the data folder's own entries (those of its
+// kept calls), so that the calls carried over keep their figures. Only files Dialtaly made
+// are read or written: a link at either name is left as it is.
+IoResult carryWaitingBytes(const QString& from, const QString& to)
+{
+    QFile source;
+    bool notOwn = false;
+    if (!QFileInfo(from).isSymLink() && !QFileInfo::exists(from))
+        return IoResult::success();
+    if (!openOwnForReading(from, source, &notOwn).ok() && notOwn)
+        return IoResult::success();
+    source.close();
+    QByteArray carried;
+    IoResult result = readWholeFile(from, &carried, WaitingBytesLimit);
+    if (!result.ok() || carried.isEmpty())
+        return result;
+    QByteArray contents;
+    if (QFileInfo(to).isSymLink() || QFileInfo::exists(to)) {
+        QFile target;
+        result = openOwnForReading(to, target, &notOwn);
+        if (!result.ok())
+            return result;
+        target.close();
+        result = readWholeFile(to, &contents, WaitingBytesLimit);
+        if (!result.ok())
+            return result;
+        if (!contents.isEmpty() && !contents.endsWith('\n') && !contents.endsWith('\r'))
+            contents += "\r\n";
+    }
+    return writeOwnFileWhole(to, contents + carried);
+}
+
+} // namespace
+
 void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice,
-                        const QString& waitingCallFile, Questions& questions)
+                        const QString& waitingCallFile, const QString& waitingBytesFile,
+                        Questions& questions)
 {
     if (choice.reason != DataDirReason::ProgramFolderReadOnly)
         return;
@@ -190,6 +230,13 @@ void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice
                 break;
             }
             made << target;
+        }
+        // Last, so that a failure takes back only the calls' copies.
+        if (copied.ok()) {
+            copied = carryWaitingBytes(program.filePath(waitingBytesFile),
+                                       data.filePath(waitingBytesFile));
+            if (!copied.ok())
+                failedSource = program.filePath(waitingBytesFile);
         }
         if (copied.ok()) {
             text += (sources.size() == 1

@@ -79,9 +79,11 @@ inline const QString MovedToldFileName = QStringLiteral(".program-folder-told");
 // copies the calls left waiting in the program's folder (waitingCallFile and the kept calls)
 // into the data folder, for the start-up recovery to offer: all of them or, when a call
 // already waits in the data folder's waitingCallFile or a copy fails, none until a later
-// start. The kept calls get numbers after the data folder's own. Nothing for any other
-// choice.
+// start. The kept calls get numbers after the data folder's own. Their bytes
+// (waitingBytesFile) come with them, after the data folder's own entries. Nothing for any
+// other choice.
 void tellOfMovedDataDir(const ProgramPlaces& places, const DataDirChoice& choice,
-                        const QString& waitingCallFile, Questions& questions);
+                        const QString& waitingCallFile, const QString& waitingBytesFile,
+                        Questions& questions);
 
 } // namespace dialtaly

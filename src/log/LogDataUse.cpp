@@ -13,11 +13,23 @@
 #include <deque>
 #include <limits>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace dialtaly {
 
 namespace {
+
+// Asks for large pages under a large buffer about to be filled: a fresh 4 KiB page faults
+// once each, which for a byte file of 10^6 calls costs more than reading it.
+void preferLargePages(const void* start, size_t size)
+{
+    constexpr uintptr_t Large = uintptr_t(2) << 20;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + Large - 1) & ~(Large - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + size) & ~(Large - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
 
 // No byte line comes near this (a call of the longest length with a part every half hour
 // takes some 55 KB); a longer one is damage, skipped.
@@ -106,29 +118,30 @@ struct ByteLine {
 
 bool readNumber(QByteArrayView line, qsizetype* at, quint64* value, int maxDigits)
 {
+    const char* const begin = line.data() + *at;
+    const char* const last = line.data() + line.size();
+    const char* const end = begin + std::min<qsizetype>(last - begin, maxDigits);
+    const char* p = begin;
     quint64 result = 0;
-    qsizetype i = *at;
-    const qsizetype end = std::min<qsizetype>(line.size(), i + maxDigits);
-    while (i < end && line[i] >= '0' && line[i] <= '9')
-        result = result * 10 + unsigned(line[i++] - '0');
-    if (i == *at || i >= line.size() || line[i] != ' ')
+    while (p < end && unsigned(*p - '0') < 10)
+        result = result * 10 + unsigned(*p++ - '0');
+    if (p == begin || p >= last || *p != ' ')
         return false;
     *value = result;
-    *at = i + 1;
+    *at = p + 1 - line.data();
     return true;
 }
 
-// The offset, the counts, and the record in quotes at the end; the parts are read later.
-// recordSize, when known, says where the record's opening quote must stand.
-bool cutByteLine(QByteArrayView line, ByteLine* out, qsizetype recordSize = -1)
+// A byte line from its counts on, its offset (given) read up to at: the counts, and the record
+// in quotes at the end; the parts are read later. recordSize, when known, says where the
+// record's opening quote must stand.
+bool cutAfterOffset(QByteArrayView line, qsizetype at, qint64 offset, ByteLine* out,
+                    qsizetype recordSize)
 {
-    qsizetype at = 0;
-    quint64 offset = 0;
     // 19 digits never overflow; a count needs 20, checked below.
-    if (!readNumber(line, &at, &offset, 18) || !readNumber(line, &at, &out->received, 20) ||
-        !readNumber(line, &at, &out->sent, 20))
+    if (!readNumber(line, &at, &out->received, 20) || !readNumber(line, &at, &out->sent, 20))
         return false;
-    out->offset = static_cast<qint64>(offset);
+    out->offset = offset;
     // Twenty digits may have overflowed: such counts are read again with the check.
     if ((out->received >> 60) != 0 || (out->sent >> 60) != 0) {
         const std::optional<DataUseEntry> checked = parseDataUseText(line, true);
@@ -156,6 +169,15 @@ bool cutByteLine(QByteArrayView line, ByteLine* out, qsizetype recordSize = -1)
     return !out->record.isEmpty();
 }
 
+// The offset, then the rest as above.
+bool cutByteLine(QByteArrayView line, ByteLine* out, qsizetype recordSize = -1)
+{
+    qsizetype at = 0;
+    quint64 offset = 0;
+    return readNumber(line, &at, &offset, 18) &&
+           cutAfterOffset(line, at, static_cast<qint64>(offset), out, recordSize);
+}
+
 // Each line of text without its line end, as views into it.
 template <typename Use> void forEachLine(const QByteArray& text, Use use)
 {
@@ -177,9 +199,15 @@ template <typename Use> void forEachLine(const QByteArray& text, Use use)
 
 void keep(LogDataUse* data, qsizetype line, qint64 offset, const ByteLine& cut)
 {
-    data->calls.push_back(
-        {line, offset, cut.received, cut.sent, data->partsText.size(), cut.parts.size()});
-    data->partsText += cut.parts;
+    QByteArray& text = data->partsText;
+    const qsizetype at = text.size();
+    data->calls.push_back({line, offset, cut.received, cut.sent, at, cut.parts.size()});
+    // Copied by hand: appending a view goes the whole way of an insertion, which cost a
+    // quarter as much as cutting the line.
+    if (text.capacity() - at < cut.parts.size())
+        text.reserve(std::max(2 * text.capacity(), at + cut.parts.size()));
+    text.resize(at + cut.parts.size());
+    std::memcpy(text.data() + at, cut.parts.data(), size_t(cut.parts.size()));
 }
 
 // Joins while the log is read: the byte lines, in order, each to the line at its offset.
@@ -204,6 +232,7 @@ public:
                     continue;
                 }
                 m_offset = static_cast<qint64>(offset);
+                m_countsAt = at;
                 m_pending = true;
             }
             if (m_offset < m_start) {
@@ -213,7 +242,8 @@ public:
             if (m_offset > m_start)
                 return;
             const QByteArrayView record(data, size);
-            if (cutByteLine(m_current, &m_cut, size) && m_cut.record == record) {
+            if (cutAfterOffset(m_current, m_countsAt, m_offset, &m_cut, size) &&
+                m_cut.record == record) {
                 m_pending = false;
                 keep(m_data, line, m_start, m_cut);
                 return;
@@ -252,6 +282,7 @@ private:
     LogDataUse* m_data;
     QByteArrayView m_current;
     qint64 m_offset = 0;
+    qsizetype m_countsAt = 0;
     ByteLine m_cut;
     bool m_pending = false;
     qsizetype m_line = 0;
@@ -347,6 +378,8 @@ IoResult readLogDataUse(const QString& logPath, LogDataUse* data, LogSums* sums,
     const qint64 byteSize = std::min<qint64>(byteFile.size(), qint64(1) << 32);
     data->calls.reserve(static_cast<size_t>(byteSize / 80));
     data->partsText.reserve(static_cast<qsizetype>(byteSize / 2));
+    preferLargePages(data->calls.data(), data->calls.capacity() * sizeof(CallDataUse));
+    preferLargePages(data->partsText.constData(), size_t(data->partsText.capacity()));
     ByteLines bytes(byteFile);
     OffsetJoin join(bytes, data);
     const IoResult read = blockreader::readLogFile(log, counted, join, into);

@@ -21,6 +21,7 @@ using namespace dialtaly::test;
 namespace {
 
 const QString WaitingCall = QStringLiteral("autosave.txt");
+const QString WaitingBytes = QStringLiteral("waiting-bytes.txt");
 const QByteArray CallLine = "  1.23  26.11.1997 20:00:00  00:05:00\r\n";
 
 // A program folder <root>/bin, its desktop entry where an installation puts it, and a
@@ -118,7 +119,7 @@ protected:
         places.perUserDir = data.dir().path();
     }
 
-    void start() { tellOfMovedDataDir(places, moved, WaitingCall, questions); }
+    void start() { tellOfMovedDataDir(places, moved, WaitingCall, WaitingBytes, questions); }
 
     TempDataDir program;
     TempDataDir data;
@@ -274,6 +275,77 @@ TEST_F(Moved, KeptCallsWaitWithTheAutosaveAndFailTogether)
     EXPECT_EQ(data.read(WaitingCall), CallLine);
     EXPECT_EQ(data.read(QStringLiteral("kept-call-1.txt")), "kept\r\n");
 }
+
+// The bytes of the calls carried over come with them, once, after the data folder's own
+// entries; a link at either name is left as it is.
+struct BytesCase {
+    const char* name;
+    const char* programBytes; // nullptr: no file
+    bool programLink;         // the program's name is a link to a file of that text
+    const char* dataBytes;
+    bool dataLink;
+    bool callWaits;            // a call waits beside the program
+    const char* expectedBytes; // in the data folder afterwards; nullptr: no file
+    bool carried;              // the call was copied
+};
+
+class MovedBytes : public Moved, public ::testing::WithParamInterface<BytesCase> {};
+
+TEST_P(MovedBytes, ComeWithTheirCallsOnce)
+{
+    const BytesCase& row = GetParam();
+    TempDataDir elsewhere;
+    const auto place = [&](TempDataDir& folder, const char* text, bool link) {
+        if (!text)
+            return;
+        if (!link) {
+            folder.write(WaitingBytes, text);
+            return;
+        }
+        elsewhere.write(QStringLiteral("other.txt"), text);
+        ASSERT_TRUE(
+            QFile::link(elsewhere.path(QStringLiteral("other.txt")), folder.path(WaitingBytes)));
+    };
+    if (row.callWaits)
+        program.write(WaitingCall, CallLine);
+    place(program, row.programBytes, row.programLink);
+    place(data, row.dataBytes, row.dataLink);
+    start();
+    EXPECT_EQ(data.exists(WaitingCall), row.carried);
+    if (row.dataLink) {
+        EXPECT_TRUE(QFileInfo(data.path(WaitingBytes)).isSymLink());
+        EXPECT_EQ(elsewhere.read(QStringLiteral("other.txt")), QByteArray(row.dataBytes));
+    } else if (row.expectedBytes) {
+        EXPECT_EQ(data.read(WaitingBytes), QByteArray(row.expectedBytes));
+    } else {
+        EXPECT_FALSE(data.exists(WaitingBytes));
+    }
+    if (row.programLink) {
+        EXPECT_EQ(elsewhere.read(QStringLiteral("other.txt")), QByteArray(row.programBytes));
+    }
+    // A second start carries nothing again.
+    const QByteArray after = data.exists(WaitingBytes) ? data.read(WaitingBytes) : QByteArray();
+    start();
+    EXPECT_EQ(data.exists(WaitingBytes) ? data.read(WaitingBytes) : QByteArray(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataDir, MovedBytes,
+    ::testing::Values(BytesCase{"IntoAnEmptyFolder", "10 2 \"a\"\r\n", false, nullptr, false, true,
+                                "10 2 \"a\"\r\n", true},
+                      BytesCase{"AfterTheFoldersOwn", "10 2 \"a\"\r\n", false, "5 1 \"b\"\r\n",
+                                false, true, "5 1 \"b\"\r\n10 2 \"a\"\r\n", true},
+                      BytesCase{"AfterAnOwnLastLineWithoutItsEnd", "10 2 \"a\"\r\n", false,
+                                "5 1 \"b\"", false, true, "5 1 \"b\"\r\n10 2 \"a\"\r\n", true},
+                      BytesCase{"NotWithoutACall", "10 2 \"a\"\r\n", false, nullptr, false, false,
+                                nullptr, false},
+                      BytesCase{"NotFromALink", "10 2 \"a\"\r\n", true, nullptr, false, true,
+                                nullptr, true},
+                      BytesCase{"NeverThroughALinkAndTheCallWaits", "10 2 \"a\"\r\n", false,
+                                "5 1 \"b\"\r\n", true, true, nullptr, false},
+                      BytesCase{"CallWithoutBytes", nullptr, false, "5 1 \"b\"\r\n", false, true,
+                                "5 1 \"b\"\r\n", true}),
+    test::caseNames);
 
 // The names made for kept calls and the names read back are the same, to the last number.
 TEST(KeptCallNames, NumberReadsBackOnlyWhatIsMade)
