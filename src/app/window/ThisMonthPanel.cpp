@@ -217,11 +217,18 @@ void ThisMonthPanel::showData(bool charged, const MonthFigures& figures, quint64
         m_dataBar->hide();
         return;
     }
-    m_dataUsedLabel->setText(
+    const QString usedOnly = QCoreApplication::translate("ThisMonthPanel", "Data used: %1")
+                                 .arg(m_regional.dataSize(used));
+    const QString whole =
         allowance ? QCoreApplication::translate("ThisMonthPanel", "Data used: %1 of %2")
                         .arg(m_regional.dataSize(used), m_regional.dataSize(allowanceBytes))
-                  : QCoreApplication::translate("ThisMonthPanel", "Data used: %1")
-                        .arg(m_regional.dataSize(used)));
+                  : usedOnly;
+    // The line is as wide as the panel: where the allowance does not fit beside the figure
+    // it is left to the bar's tooltip and the reader, never cut.
+    const bool fits =
+        m_dataUsedLabel->fontMetrics().horizontalAdvance(whole) <= m_dataUsedLabel->width();
+    m_dataUsedLabel->setText(fits ? whole : usedOnly);
+    m_dataUsedLabel->setToolTip(whole);
     m_dataCostLabel->setText(
         QCoreApplication::translate("ThisMonthPanel", "Data cost: %1")
             .arg(m_regional.currencyText(static_cast<double>(figures.sums.dataPence.value_or(0)) /
@@ -237,9 +244,9 @@ void ThisMonthPanel::showData(bool charged, const MonthFigures& figures, quint64
     m_dataBar->setFixedWidth(twips(leftTwips));
     m_dataBar->setVisible(leftTwips > 0);
     const int percent = qRound(100.0 * leftTwips / FreeTimeBarWidth);
-    setBarShare(m_dataTrack, percent, m_dataUsedLabel->text());
+    setBarShare(m_dataTrack, percent, whole);
     for (QWidget* bar : {m_dataTrack, m_dataBar})
-        bar->setToolTip(m_dataUsedLabel->text());
+        bar->setToolTip(whole);
 }
 
 void ThisMonthPanel::showDate(const QDate& today)

@@ -183,7 +183,13 @@ TEST_F(ThisMonthPanelTest, DataRowsShowOnlyWhileChargedWithTheAllowanceAsABar)
     EXPECT_EQ(panel.height(), twips(2400));
 
     panel.showData(true, figures, 2000000000);
-    EXPECT_EQ(text("DataUsed"), u"Data used: 500.00 MB of 2.00 GB");
+    // The whole line where it fits the panel, else the figure alone; whole in its tooltip.
+    const QLabel* used = area.findChild<QLabel*>("DataUsed");
+    EXPECT_TRUE(text("DataUsed") == u"Data used: 500.00 MB of 2.00 GB" ||
+                text("DataUsed") == u"Data used: 500.00 MB")
+        << text("DataUsed").toStdString();
+    EXPECT_LE(used->fontMetrics().horizontalAdvance(used->text()), used->width());
+    EXPECT_EQ(used->toolTip(), u"Data used: 500.00 MB of 2.00 GB");
     EXPECT_EQ(text("DataCost"), u"Data cost: £1.23");
     EXPECT_FALSE(bar("DataAllowance")->isHidden());
     EXPECT_EQ(bar("DataAllowanceLeft")->width(), twips(1631)) << "three quarters left";
@@ -195,6 +201,21 @@ TEST_F(ThisMonthPanelTest, DataRowsShowOnlyWhileChargedWithTheAllowanceAsABar)
     panel.showData(true, figures, 0);
     EXPECT_EQ(text("DataUsed"), u"Data used: 3.00 GB");
     EXPECT_TRUE(bar("DataAllowance")->isHidden()) << "no allowance";
+}
+
+// The longest figures beside an allowance never leave the line cut at either end.
+TEST_F(ThisMonthPanelTest, DataUsedLineIsNeverCut)
+{
+    MonthFigures figures;
+    figures.sums.dataPence = 0;
+    for (const quint64 bytes : {quint64(0), quint64(999990), quint64(999990000000)}) {
+        figures.sums.dataBytes = bytes;
+        panel.showData(true, figures, 999990000000);
+        const QLabel* used = area.findChild<QLabel*>("DataUsed");
+        EXPECT_LE(used->fontMetrics().horizontalAdvance(used->text()), used->width())
+            << used->text().toStdString();
+        EXPECT_TRUE(used->toolTip().endsWith(u"999.99 GB")) << used->toolTip().toStdString();
+    }
 }
 
 TEST(ThisCallPanelData, RowsBlankWithoutAFigureAndNamedWithTheirValues)
