@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Charges.h"
 
+#include "BandPage.h"
 #include "TariffFiles.h"
 #include "common/Questions.h"
 #include "common/SafeFile.h"
@@ -357,15 +358,7 @@ bool Charges::checkPage()
 
 void Charges::storePage()
 {
-    for (int row = 0; row < RowsPerDay; ++row) {
-        const auto index = static_cast<size_t>(row);
-        BandEntry& band = m_tariff.band(m_day, row);
-        band.pence = m_regional.typedNumber(m_prices[index]->text()).value_or(0);
-        band.start = startFromEntry(m_starts[index]->text()).value_or(0);
-        // An empty start means an unused row, except on the first row where 0 is midnight.
-        if (row > 0 && band.start == 0)
-            band.start = -1;
-    }
+    storeBandPage(m_tariff, m_day, m_starts, m_prices, m_regional);
 }
 
 void Charges::nextDay()

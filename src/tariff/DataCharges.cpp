@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataCharges.h"
 
+#include "BandPage.h"
+
 #include "common/Questions.h"
 #include "common/SafeFile.h"
 #include "ui/DialogFrame.h"
@@ -349,15 +351,7 @@ bool DataCharges::checkPage()
 
 void DataCharges::storePage()
 {
-    for (int row = 0; row < RowsPerDay; ++row) {
-        const auto index = static_cast<size_t>(row);
-        BandEntry& band = m_file.band(m_day, row);
-        band.pence = m_regional.typedNumber(m_prices[index]->text()).value_or(0);
-        band.start = startFromEntry(m_starts[index]->text()).value_or(0);
-        // An empty start means an unused row, except on the first row where 0 is midnight.
-        if (row > 0 && band.start == 0)
-            band.start = -1;
-    }
+    storeBandPage(m_file, m_day, m_starts, m_prices, m_regional);
 }
 
 bool DataCharges::checkSettings(DataTariffFile* file)
