@@ -27,10 +27,12 @@ echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDIALTALY_SANITIZE=ON -DDIALTALY_BENCH=OFF \
   -DDIALTALY_WERROR="$werror" >/dev/null
 cmake --build build-asan -j"$jobs"
+# The Debian package is packed and checked in the build above: packing the sanitizer build's
+# far larger binaries three times checks nothing more and took a minute of a two-core machine.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^install_debian_package$'
 
-echo "== fuzz every reader for 30 seconds each (clang, libFuzzer)"
+echo "== fuzz every reader (clang, libFuzzer)"
 # Without precompiled headers: this build also shows that each rules source includes what it
 # uses, which the precompiled headers of the two builds above would hide.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -43,8 +45,12 @@ done
 cmake --build build-fuzz -j"$jobs" --target "${fuzzers[@]}"
 # New inputs go to a temporary folder, never into the committed corpus; an input that makes
 # a target fail is kept under build-fuzz/failures/.
-# As many targets at once as there are cores, so that each has a core of its own for its
-# 30 seconds; each is reported as it ends, and any failure fails the run once all have ended.
+# As many targets at once as there are cores, so that each has a core of its own: 30 seconds
+# each where there are cores enough, less on a small machine (not under 15), so that the
+# fuzzing takes about two minutes there; each is reported as it ends, and any failure fails
+# the run once all have ended.
+fuzz_seconds=$((120 * jobs / ${#fuzzers[@]}))
+fuzz_seconds=$((fuzz_seconds > 30 ? 30 : fuzz_seconds < 15 ? 15 : fuzz_seconds))
 declare -A fuzzing=()
 fuzz_work=$(mktemp -d)
 trap '[ "${#fuzzing[@]}" -eq 0 ] || kill "${!fuzzing[@]}" 2>/dev/null; rm -rf "$fuzz_work"' EXIT
@@ -53,7 +59,7 @@ fuzz_failed=0
 fuzz_start() {
   local fuzzer=$1 name=${1#fuzz_}
   mkdir -p "$fuzz_work/$name"
-  "build-fuzz/fuzz/$fuzzer" -max_total_time=30 -timeout=10 -print_final_stats=1 \
+  "build-fuzz/fuzz/$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/failures/$name-" "$fuzz_work/$name" "fuzz/corpus/$name" \
     >"$fuzz_work/$name.log" 2>&1 &
   fuzzing[$!]=$fuzzer
