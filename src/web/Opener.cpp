@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrlQuery>
 
 namespace dialtaly {
 
@@ -56,7 +57,8 @@ bool asksToAttach(const QString& mailLink)
             break;
         text = decoded;
     }
-    static const QRegularExpression separators(QStringLiteral("[?&;]"));
+    // "#" too: what follows it is no parameter, and it must not hide the name before it.
+    static const QRegularExpression separators(QStringLiteral("[?&;#]"));
     for (const QString& part : text.split(separators)) {
         const QString name = part.section(QLatin1Char('='), 0, 0).trimmed().toLower();
         if (name == QLatin1String("attach") || name == QLatin1String("attachment"))
@@ -121,6 +123,12 @@ AddressCheck checkAddress(const QString& address)
             const QUrl url(QStringLiteral("mailto:") + mailbox, QUrl::TolerantMode);
             if (!url.isValid())
                 return refuse(QCoreApplication::translate("Opener", "it is not a valid mail link"));
+            // And as the link will be read: a stray "%" can make the text above decode
+            // otherwise than the address does.
+            for (const auto& item : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
+                if (asksToAttach(QStringLiteral("?") + item.first))
+                    return refuse(QCoreApplication::translate(
+                        "Opener", "the mail link asks to attach a file to the mail"));
             return {url, QString()};
         }
         if (!portPattern.match(rest).hasMatch())

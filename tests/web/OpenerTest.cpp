@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "mailto:a@example.org?%2561TTACHMENT=/etc/passwd", ""},
         AddressCase{"MailLinkAttachQuestionMarkEncoded",
                     "mailto:a@example.org%3Fattach=/etc/passwd", ""},
-        AddressCase{"MailLinkWithoutAddressAttaching", "mailto:?attach=/etc/passwd", ""}),
+        AddressCase{"MailLinkWithoutAddressAttaching", "mailto:?attach=/etc/passwd", ""},
+        // A mail program reads the name before "#" as a parameter.
+        AddressCase{"MailLinkAttachBeforeAFragment", "mailto:a?%61TTACH#", ""},
+        AddressCase{"MailLinkAttachAfterAStrayPercent", "mailto:%a?%61TTACH#", ""}),
     test::caseNames);
 
 TEST(OpenAddressOrTell, TellsWhyARefusedAddressWasNotOpened)
